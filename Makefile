@@ -10,7 +10,7 @@ deps:
 play: deps
 	cmake --preset release
 	cmake --build --preset release --target tubrail
-	./build/release/apps/tubrail/tubrail --data build/release/play-data $(PLAY_ARGS)
+	./build/release/tubrail --data build/release/play-data $(PLAY_ARGS)
 
 test: deps
 	cmake --preset test
@@ -20,7 +20,7 @@ test: deps
 bench: deps
 	cmake --preset release
 	cmake --build --preset release --target tubrail_bench
-	./build/release/bench/tubrail_bench
+	./build/release/tubrail_bench
 
 format:
 	find src apps tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -1,0 +1,93 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+namespace {
+
+GameObject* CopyTree(GameObject* src, Transform* parent, CloneMap& map, std::vector<Component*>& copies) {
+    GameObject* copy = GameObject::Create(src->name());
+    copy->SetTag(src->tag());
+    copy->SetLayer(src->layer());
+    copy->SetActive(src->activeSelf());
+    map.Add(src, copy);
+    map.Add(src->transform(), copy->transform());
+    Transform* t = copy->transform();
+    if (parent != nullptr) t->SetParent(parent, false);
+    t->SetLocalPosition(src->transform()->localPosition());
+    t->SetLocalRotation(src->transform()->localRotation());
+    t->SetLocalScale(src->transform()->localScale());
+    for (const auto& c : src->components()) {
+        if (c.get() == src->transform() || c->IsDestroyPending()) continue;
+        const ComponentType* type = c->Type();
+        if (type == nullptr || type->clone == nullptr) {
+            Debug::LogError("Component " + (type ? type->name : std::string("?")) + " on '" + src->name() +
+                            "' cannot be copied and was left out of the clone");
+            continue;
+        }
+        Component* cc = type->clone(*c);
+        copy->AttachComponent(cc, type);
+        map.Add(c.get(), cc);
+        copies.push_back(cc);
+    }
+    for (Transform* child : src->transform()->children()) {
+        if (child->gameObject()->IsDestroyPending()) continue;
+        CopyTree(child->gameObject(), t, map, copies);
+    }
+    return copy;
+}
+
+}  // namespace
+
+GameObject* detail::Lifecycle::CloneTree(GameObject* original, Transform* parent, bool worldPositionStays) {
+    EngineState& s = State();
+    ++s.suspendActivation;
+    CloneMap map;
+    std::vector<Component*> copies;
+    GameObject* copy = CopyTree(original, nullptr, map, copies);
+    for (Component* c : copies) c->RemapReferences(map);
+    if (parent != nullptr) {
+        if (worldPositionStays) {
+            copy->transform()->SetPosition(original->transform()->position());
+            copy->transform()->SetRotation(original->transform()->rotation());
+        }
+        const Vector3 lp = copy->transform()->localPosition();
+        const Quaternion lr = copy->transform()->localRotation();
+        copy->transform()->SetParent(parent, worldPositionStays);
+        if (!worldPositionStays) {
+            copy->transform()->SetLocalPosition(lp);
+            copy->transform()->SetLocalRotation(lr);
+        }
+    }
+    --s.suspendActivation;
+    if (s.suspendActivation == 0) ActivateTree(copy);
+    return copy;
+}
+
+Object* Object::InstantiateObject(Object* original, Transform* parent, bool worldPositionStays) {
+    if (original == nullptr) {
+        Debug::LogError("Instantiate: the object to copy is null");
+        return nullptr;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(original))
+        return detail::Lifecycle::CloneTree(go, parent, worldPositionStays);
+    auto* c = dynamic_cast<Component*>(original);
+    if (c == nullptr || c->gameObject() == nullptr) return nullptr;
+    GameObject* copy = detail::Lifecycle::CloneTree(c->gameObject(), parent, worldPositionStays);
+    // The component at the same index of the copy is the copy of `c` (unless it could not be copied).
+    const auto& srcList = c->gameObject()->components();
+    size_t copiedIndex = 0;
+    for (const auto& sc : srcList) {
+        if (sc.get() == c) break;
+        if (sc->Type() != nullptr && (sc->Type()->clone != nullptr || sc.get() == c->gameObject()->transform()))
+            ++copiedIndex;
+    }
+    const auto& dstList = copy->components();
+    return copiedIndex < dstList.size() ? dstList[copiedIndex].get() : nullptr;
+}
+
+}  // namespace engine

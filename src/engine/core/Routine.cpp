@@ -1,0 +1,105 @@
+#include "engine/core/Routine.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() {
+    Debug::LogError("A routine ended with an exception");
+}
+
+bool Routine::promise_type::Ready() const {
+    switch (wait) {
+        case Wait::None:
+        case Wait::NextFrame: return true;
+        case Wait::ScaledUntil: return Time::timeAsDouble() >= until;
+        case Wait::RealUntil: return Time::realtimeSinceStartupAsDouble() >= until;
+        case Wait::Condition: return condition(conditionContext);
+    }
+    return true;
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        Release();
+        h_ = std::exchange(other.h_, nullptr);
+    }
+    return *this;
+}
+
+void Routine::Release() {
+    if (!h_) return;
+    // Dropped from inside its own step: the frame is still executing, so it is destroyed by Step
+    // once the step returns.
+    if (h_.promise().running) {
+        h_.promise().orphaned = true;
+    } else {
+        h_.destroy();
+    }
+    h_ = nullptr;
+}
+
+bool Routine::Step() {
+    // Only locals from here on: the owner may replace or drop this Routine during the step.
+    const Handle root = h_;
+    if (!root || root.done()) return true;
+    promise_type& rp = root.promise();
+    if (rp.running) return false;  // a re-entrant step of the same routine does nothing
+    rp.running = true;
+    bool ended = false;
+    for (;;) {
+        Handle frame = root;
+        while (frame.promise().child) frame = frame.promise().child;
+        promise_type& p = frame.promise();
+        if (!p.Ready()) break;
+        p.wait = Wait::None;
+        frame.resume();
+        if (frame.done()) {
+            if (frame == root) {
+                ended = true;
+                break;
+            }
+            // A nested routine ended: its parent continues in this same step.
+            Handle parent = p.parent;
+            p.parent = nullptr;
+            parent.promise().child = nullptr;
+            parent.promise().wait = Wait::None;
+            continue;
+        }
+        if (p.child) continue;  // it awaited a nested routine, whose first step runs now
+        break;
+    }
+    rp.running = false;
+    if (rp.orphaned) {
+        root.destroy();
+        return true;
+    }
+    return ended;
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.wait = Routine::Wait::ScaledUntil;
+    p.until = Time::timeAsDouble() + seconds;
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.wait = Routine::Wait::RealUntil;
+    p.until = Time::realtimeSinceStartupAsDouble() + seconds;
+}
+
+bool WaitForRoutine::await_ready() const noexcept { return !Engine::IsRoutineRunning(handle.id); }
+
+void WaitForRoutine::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.wait = Routine::Wait::Condition;
+    p.condition = [](const void* self) {
+        return !Engine::IsRoutineRunning(static_cast<const WaitForRoutine*>(self)->handle.id);
+    };
+    p.conditionContext = this;
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/io/PlayerPrefs.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "engine/core/Debug.h"
+#include "engine/io/Application.h"
+#include "engine/io/FileSystem.h"
+
+namespace engine {
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct PrefsState {
+    bool loaded = false;
+    bool dirty = false;
+    std::map<std::string, Value, std::less<>> values;
+};
+
+PrefsState& S() {
+    static PrefsState state;
+    return state;
+}
+
+void Load(PrefsState& s) {
+    s.loaded = true;
+    s.values.clear();
+    const std::string path = PlayerPrefs::FilePath();
+    auto text = FileSystem::ReadText(path);
+    if (!text) return;
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        const std::string aside = FileSystem::KeepAside(path);
+        Debug::LogError("Settings store " + path + " is damaged; kept aside as " + aside + ", starting empty");
+        return;
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const nlohmann::json& v = it.value();
+        if (v.is_object() && v.size() == 1) {
+            if (v.contains("int") && v["int"].is_number_integer()) {
+                s.values[it.key()] = v["int"].get<int>();
+                continue;
+            }
+            if (v.contains("float") && v["float"].is_number()) {
+                s.values[it.key()] = v["float"].get<float>();
+                continue;
+            }
+            if (v.contains("string") && v["string"].is_string()) {
+                s.values[it.key()] = v["string"].get<std::string>();
+                continue;
+            }
+        }
+        Debug::LogWarning("Settings store entry '" + it.key() + "' is malformed and was skipped");
+    }
+}
+
+PrefsState& Loaded() {
+    PrefsState& s = S();
+    if (!s.loaded) Load(s);
+    return s;
+}
+
+template <class T>
+T Get(std::string_view key, T defaultValue) {
+    PrefsState& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return defaultValue;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return defaultValue;
+}
+
+void Set(std::string_view key, Value value) {
+    PrefsState& s = Loaded();
+    auto it = s.values.find(key);
+    if (it != s.values.end()) {
+        if (it->second == value) return;
+        it->second = std::move(value);
+    } else {
+        s.values.emplace(std::string(key), std::move(value));
+    }
+    s.dirty = true;
+}
+
+}  // namespace
+
+bool PlayerPrefs::HasKey(std::string_view key) { return Loaded().values.contains(key); }
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return Get<std::string>(key, std::string(defaultValue));
+}
+void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    PrefsState& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    s.values.erase(it);
+    s.dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    PrefsState& s = Loaded();
+    if (s.values.empty()) return;
+    s.values.clear();
+    s.dirty = true;
+}
+
+void PlayerPrefs::Save() {
+    PrefsState& s = S();
+    if (!s.loaded || !s.dirty) return;
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, value] : s.values) {
+        if (const int* i = std::get_if<int>(&value)) {
+            doc[key] = {{"int", *i}};
+        } else if (const float* f = std::get_if<float>(&value)) {
+            doc[key] = {{"float", *f}};
+        } else {
+            doc[key] = {{"string", std::get<std::string>(value)}};
+        }
+    }
+    // Invalid UTF-8 in a stored text is replaced rather than failing the whole write.
+    const std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (FileSystem::WriteAtomic(FilePath(), text)) s.dirty = false;
+}
+
+bool PlayerPrefs::IsDirty() { return S().dirty; }
+
+std::string PlayerPrefs::FilePath() { return FileSystem::Join(Application::persistentDataPath(), "playerprefs.json"); }
+
+void PlayerPrefs::Reset() {
+    PrefsState& s = S();
+    s.loaded = false;
+    s.dirty = false;
+    s.values.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Random.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Resources.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct SettingsTest : testsupport::EngineTest {};
+
+TEST_F(SettingsTest, ValuesSurviveAReloadAndTypesDoNotMix) {
+    PlayerPrefs::SetInt("coins", 42);
+    PlayerPrefs::SetFloat("volume", 0.25f);
+    PlayerPrefs::SetString("name", "Kai \"the\" runner");
+    EXPECT_TRUE(PlayerPrefs::IsDirty());
+    Frames(1);  // flushed at the end of the frame
+    EXPECT_FALSE(PlayerPrefs::IsDirty());
+    EXPECT_FALSE(FileSystem::Exists(PlayerPrefs::FilePath() + ".tmp"));
+    PlayerPrefs::Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 42);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Kai \"the\" runner");
+    EXPECT_EQ(PlayerPrefs::GetFloat("coins", -1.0f), -1.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("missing", 9), 9);
+    PlayerPrefs::DeleteKey("coins");
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Save();
+    PlayerPrefs::Reset();
+    EXPECT_FALSE(PlayerPrefs::HasKey("name"));
+}
+
+TEST_F(SettingsTest, DamagedFileIsLoggedAndKeptAside) {
+    ASSERT_TRUE(FileSystem::WriteAtomic(PlayerPrefs::FilePath(), "{\"coins\": {\"int\": 4"));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), -1);
+    EXPECT_TRUE(Logged("damaged"));
+    EXPECT_TRUE(FileSystem::Exists(PlayerPrefs::FilePath() + ".damaged"));
+    PlayerPrefs::SetInt("coins", 5);
+    PlayerPrefs::Save();
+    // The damaged copy is still there for a human to look at.
+    EXPECT_EQ(FileSystem::ReadText(PlayerPrefs::FilePath() + ".damaged").value(), "{\"coins\": {\"int\": 4");
+}
+
+TEST_F(SettingsTest, AnUnchangedValueDoesNotDirtyTheStore) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("a", 1);
+    EXPECT_FALSE(PlayerPrefs::IsDirty());
+}
+
+struct Listener {
+    std::vector<std::string>* log;
+    std::string name;
+    void On(int v) { log->push_back(name + std::to_string(v)); }
+};
+
+TEST(EventTest, AddRemoveDuringInvokeTakeEffectAfterTheCall) {
+    std::vector<std::string> log;
+    Event<int> ev;
+    Listener a{&log, "a"}, b{&log, "b"};
+    ev.Add(&a, &Listener::On);
+    ev.Add(&log, [&](int) {
+        ev.Remove(&a, &Listener::On);
+        ev.Add(&b, &Listener::On);
+    });
+    ev.Invoke(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a1"}));
+    log.clear();
+    ev.Remove(&log);
+    ev.Invoke(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"b2"}));
+}
+
+TEST(EventTest, RemoveBeforeAddKeepsOneHandlerAndAbsentRemovalIsHarmless) {
+    std::vector<std::string> log;
+    Event<int> ev;
+    Listener a{&log, "a"};
+    ev.Remove(&a, &Listener::On);
+    for (int i = 0; i < 3; ++i) {
+        ev.Remove(&a, &Listener::On);
+        ev.Add(&a, &Listener::On);
+    }
+    EXPECT_EQ(ev.Count(), 1);
+    ev.Invoke(1);
+    EXPECT_EQ(log.size(), 1u);
+    Event<int> copy = ev;  // handlers belong to the instance
+    EXPECT_FALSE(copy.HasListeners());
+}
+
+TEST(RandomTest, RangesAndSeededStreams) {
+    RandomStream s(7);
+    bool sawMin = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = s.Range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);  // the maximum is excluded
+        sawMin = sawMin || v == 0;
+        const float f = s.Range(1.0f, 2.0f);
+        ASSERT_GE(f, 1.0f);
+        ASSERT_LE(f, 2.0f);
+        ASSERT_LE(s.insideUnitSphere().magnitude(), 1.0001f);
+        ASSERT_LE(s.insideUnitCircle().magnitude(), 1.0001f);
+    }
+    EXPECT_TRUE(sawMin);
+    EXPECT_EQ(s.Range(5, 5), 5);
+    EXPECT_EQ(s.Range(5, 2), 5);
+    RandomStream x(123), y(123), z(124);
+    EXPECT_EQ(x.NextUInt(), y.NextUInt());
+    EXPECT_NE(RandomStream(123).NextUInt(), z.NextUInt());
+}
+
+struct ResourcesTest : testsupport::EngineTest {};
+
+TEST_F(ResourcesTest, LookupIgnoresCaseAndPrefersJson) {
+    testsupport::TempDir root;
+    FileSystem::WriteAtomic(root.File("Text/Characters/data.json"), "[1, 2]");
+    FileSystem::WriteAtomic(root.File("Text/Characters/data.txt"), "not this");
+    FileSystem::WriteAtomic(root.File("Text/notes.txt"), "hello");
+    Resources::SetRoot(root.path());
+    EXPECT_EQ(Resources::LoadText("TExt/characters/DATA").value(), "[1, 2]");
+    EXPECT_EQ(Resources::LoadJson("Text/Characters/data")->size(), 2u);
+    EXPECT_EQ(Resources::LoadText("Text/notes").value(), "hello");
+    EXPECT_FALSE(Resources::LoadText("Text/missing").has_value());
+    EXPECT_FALSE(Resources::LoadJson("Text/notes").has_value());
+    Resources::SetRoot("");
+}
+
+}  // namespace
+
+#include "engine/core/Clock.h"
+
+namespace {
+
+TEST(ClockTest, FixedClockWithOffsetCrossesMidnightLocallyFirst) {
+    engine::Clock::SetFixedUtc(engine::DateTime(2026, 12, 31, 22, 30, 0));
+    engine::Clock::SetTimeZoneOffsetMinutes(120);  // east of UTC
+    EXPECT_EQ(engine::Clock::Now().Year(), 2027);
+    EXPECT_EQ(engine::Clock::Today().DayOfYear(), 1);
+    EXPECT_EQ(engine::Clock::UtcNow().Day(), 31);
+    engine::Clock::Advance(engine::TimeSpan::FromHours(2));
+    EXPECT_EQ(engine::Clock::UtcNow().Year(), 2027);
+    engine::Clock::UseSystemClock();
+    EXPECT_FALSE(engine::Clock::IsFixed());
+}
+
+}  // namespace
