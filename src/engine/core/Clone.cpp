@@ -4,13 +4,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 
 namespace {
 
 GameObject* CopyTree(GameObject* src, Transform* parent, CloneMap& map, std::vector<Component*>& copies) {
-    GameObject* copy = GameObject::Create(src->name());
+    // A transform of a subclass (a UI rectangle) is copied through its type, which copies the pose too.
+    const ComponentType* transformType = src->transform()->Type();
+    const bool subclassed = transformType != nullptr && transformType != ComponentTypeOf<Transform>() &&
+                            transformType->clone != nullptr;
+    GameObject* copy =
+        subclassed ? GameObject::CreateWithTransform(
+                         src->name(), static_cast<Transform*>(transformType->clone(*src->transform())), transformType)
+                   : GameObject::Create(src->name());
     copy->SetTag(src->tag());
     copy->SetLayer(src->layer());
     copy->SetActive(src->activeSelf());
@@ -18,9 +26,11 @@ GameObject* CopyTree(GameObject* src, Transform* parent, CloneMap& map, std::vec
     map.Add(src->transform(), copy->transform());
     Transform* t = copy->transform();
     if (parent != nullptr) t->SetParent(parent, false);
-    t->SetLocalPosition(src->transform()->localPosition());
-    t->SetLocalRotation(src->transform()->localRotation());
-    t->SetLocalScale(src->transform()->localScale());
+    if (!subclassed) {
+        t->SetLocalPosition(src->transform()->localPosition());
+        t->SetLocalRotation(src->transform()->localRotation());
+        t->SetLocalScale(src->transform()->localScale());
+    }
     for (const auto& c : src->components()) {
         if (c.get() == src->transform() || c->IsDestroyPending()) continue;
         const ComponentType* type = c->Type();
@@ -49,19 +59,18 @@ GameObject* detail::Lifecycle::CloneTree(GameObject* original, Transform* parent
     CloneMap map;
     std::vector<Component*> copies;
     GameObject* copy = CopyTree(original, nullptr, map, copies);
-    for (Component* c : copies) c->RemapReferences(map);
+    for (Component* c : copies) {
+        ComponentRegistry::RemapFields(*c, map);
+        c->RemapReferences(map);
+    }
     if (parent != nullptr) {
         if (worldPositionStays) {
             copy->transform()->SetPosition(original->transform()->position());
             copy->transform()->SetRotation(original->transform()->rotation());
         }
-        const Vector3 lp = copy->transform()->localPosition();
-        const Quaternion lr = copy->transform()->localRotation();
+        // Without worldPositionStays SetParent keeps the local pose (a UI rectangle keeps its anchored
+        // values and places itself in the new parent's rectangle).
         copy->transform()->SetParent(parent, worldPositionStays);
-        if (!worldPositionStays) {
-            copy->transform()->SetLocalPosition(lp);
-            copy->transform()->SetLocalRotation(lr);
-        }
     }
     --s.suspendActivation;
     if (s.suspendActivation == 0) ActivateTree(copy);

@@ -24,19 +24,66 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
     AttachComponent(transform_, ComponentTypeOf<Transform>());
 }
 
-GameObject* GameObject::Create(std::string name) {
-    auto* go = new GameObject(std::move(name));
+GameObject::GameObject(std::string name, Transform* transform, const ComponentType* type) : name_(std::move(name)) {
+    transform_ = transform;
+    AttachComponent(transform_, type);
+}
+
+GameObject* GameObject::Place(GameObject* go, Transform* parent) {
     Scene* scene = SceneForNewObjects();
     go->scene_ = scene;
     scene->roots_.push_back(go);
     go->SetActiveInHierarchy(true);
+    if (parent != nullptr) go->transform_->SetParent(parent, false);
     return go;
 }
 
+GameObject* GameObject::Create(std::string name) { return Place(new GameObject(std::move(name)), nullptr); }
+
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    GameObject* go = Create(std::move(name));
-    if (parent != nullptr) go->transform_->SetParent(parent, false);
-    return go;
+    return Place(new GameObject(std::move(name)), parent);
+}
+
+GameObject* GameObject::CreateWithTransform(std::string name, Transform* transform, const ComponentType* type,
+                                            Transform* parent) {
+    if (transform == nullptr) return Create(std::move(name), parent);
+    return Place(new GameObject(std::move(name), transform, type), parent);
+}
+
+void GameObject::ReplaceTransform(Transform* replacement, const ComponentType* type) {
+    if (replacement == nullptr || replacement == transform_) return;
+    Transform* old = transform_;
+    if (old->Type() != ComponentTypeOf<Transform>()) {
+        Debug::LogError("The transform of '" + name_ + "' is already a " + old->Type()->name);
+        delete replacement;
+        return;
+    }
+    replacement->localPosition_ = old->localPosition_;
+    replacement->localRotation_ = old->localRotation_;
+    replacement->localScale_ = old->localScale_;
+    replacement->parent_ = old->parent_;
+    replacement->children_ = std::move(old->children_);
+    old->children_.clear();
+    for (Transform* child : replacement->children_) {
+        child->parent_ = replacement;
+        child->MarkDirty();
+    }
+    if (old->parent_ != nullptr) {
+        for (Transform*& sibling : old->parent_->children_)
+            if (sibling == old) sibling = replacement;
+    }
+    old->parent_ = nullptr;
+    replacement->gameObject_ = this;
+    replacement->type_ = type;
+    replacement->sequence_ = old->sequence_;
+    replacement->dirty_ = true;
+    for (auto& c : components_) {
+        if (c.get() == old) {
+            c.reset(replacement);  // frees the old transform
+            break;
+        }
+    }
+    transform_ = replacement;
 }
 
 GameObject::~GameObject() {
@@ -82,6 +129,8 @@ void GameObject::SetActiveInHierarchy(bool value) {
     value = value && activeSelf_;
     if (activeInHierarchy_ == value) return;
     activeInHierarchy_ = value;
+    transform_->OnHierarchyEvent(Transform::HierarchyEvent::ActiveChanged);
+    if (activeInHierarchy_ != value) return;
     if (!IsSuspended()) {
         // Index loops: callbacks may add components or children.
         for (size_t i = 0; i < components_.size(); ++i) {
@@ -282,14 +331,16 @@ void Lifecycle::DestroyGameObjectNow(GameObject* go) {
     // A callback may have destroyed the object's parent (and so the object) meanwhile.
     if (Object::Lookup(slot, generation) == nullptr) return;
     Transform* t = go->transform();
-    if (t->parent_ != nullptr) {
-        std::erase(t->parent_->children_, t);
-        t->parent_->MarkDirty();
+    Transform* parent = t->parent_;
+    if (parent != nullptr) {
+        std::erase(parent->children_, t);
+        parent->MarkDirty();
         t->parent_ = nullptr;
     } else if (go->scene_ != nullptr) {
         std::erase(go->scene_->roots_, go);
     }
     delete go;
+    if (parent != nullptr) parent->OnHierarchyEvent(Transform::HierarchyEvent::ChildrenChanged);
 }
 
 void Lifecycle::DestroyComponentNow(Component* c) {

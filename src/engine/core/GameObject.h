@@ -26,6 +26,15 @@ public:
     static GameObject* Create(std::string name = "GameObject");
     /// Creates a game object under `parent` (local pose at the origin).
     static GameObject* Create(std::string name, Transform* parent);
+    /// Creates a game object whose transform is `transform`, an instance of a Transform subclass of
+    /// type `type` made by the caller; the object owns it from now on.
+    static GameObject* CreateWithTransform(std::string name, Transform* transform, const ComponentType* type,
+                                           Transform* parent = nullptr);
+    /// Creates a game object whose transform is a new T (a Transform subclass).
+    template <class T>
+    static GameObject* CreateWith(std::string name, Transform* parent = nullptr) {
+        return CreateWithTransform(std::move(name), new T(), ComponentTypeOf<T>(), parent);
+    }
 
     ~GameObject() override;
 
@@ -62,6 +71,10 @@ public:
     }
     /// Adds a component made elsewhere (by a registry factory); the object takes ownership.
     void AttachComponent(Component* component, const ComponentType* type);
+    /// Swaps the plain transform for `replacement` (a Transform subclass of type `type`), keeping the
+    /// local pose, the parent, the children and the sibling index. The old transform is freed, so
+    /// handles to it read null. Refused (and `replacement` freed) when the transform is not plain.
+    void ReplaceTransform(Transform* replacement, const ComponentType* type);
     /// The first component of type T, or null.
     template <class T>
     T* GetComponent() const {
@@ -113,6 +126,8 @@ private:
     friend class Scene;
     friend class Object;
     explicit GameObject(std::string name);
+    GameObject(std::string name, Transform* transform, const ComponentType* type);
+    static GameObject* Place(GameObject* go, Transform* parent);
 
     void SetActiveInHierarchy(bool value);
     void SetSceneRecursive(Scene* scene);

@@ -1,11 +1,13 @@
 #include "engine/core/SceneManager.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/scene/SceneFile.h"
 
 namespace engine {
 
@@ -36,6 +38,16 @@ SceneState& S() {
     return state;
 }
 
+// The builder of a scene: the registered one, else one that reads the scene file "Scenes/<name>".
+std::optional<Registration> FindRegistration(std::string_view name) {
+    SceneState& s = S();
+    auto it = s.registry.find(name);
+    if (it != s.registry.end()) return it->second;
+    if (!SceneFile::SceneExists(name)) return std::nullopt;
+    const std::string path = SceneFile::ScenePath(name);
+    return Registration{[path](Scene& scene) { SceneFile::BuildScene(path, scene); }, 3};
+}
+
 void DestroyScene(Scene* scene) {
     // Objects go through the ordinary deferred destroy, so callbacks of the scene's own objects that
     // unload it do not pull the ground from under themselves.
@@ -52,9 +64,10 @@ bool SceneManager::IsRegistered(std::string_view name) { return S().registry.con
 
 Scene* SceneManager::BuildScene(std::string_view name, LoadSceneMode mode) {
     SceneState& s = S();
-    auto it = s.registry.find(name);
-    if (it == s.registry.end()) {
-        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: it is not registered");
+    const std::optional<Registration> registration = FindRegistration(name);
+    if (!registration) {
+        Debug::LogError("Scene '" + std::string(name) +
+                        "' couldn't be loaded: it is not registered and has no scene file");
         return nullptr;
     }
     if (mode == LoadSceneMode::Single) {
@@ -74,8 +87,8 @@ Scene* SceneManager::BuildScene(std::string_view name, LoadSceneMode mode) {
     Scene* previousBuild = es.buildScene;
     es.buildScene = scene;
     ++es.suspendActivation;
-    // Copy: the builder may register scenes and invalidate the iterator.
-    Builder builder = it->second.builder;
+    // A copy: the builder may register scenes.
+    Builder builder = registration->builder;
     builder(*scene);
     --es.suspendActivation;
     es.buildScene = previousBuild;
@@ -98,14 +111,15 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
     auto op = std::make_shared<SceneLoadOperation>();
     op->name_ = std::string(name);
     op->mode_ = mode;
-    auto it = s.registry.find(name);
-    if (it == s.registry.end()) {
-        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: it is not registered");
+    const std::optional<Registration> registration = FindRegistration(name);
+    if (!registration) {
+        Debug::LogError("Scene '" + std::string(name) +
+                        "' couldn't be loaded: it is not registered and has no scene file");
         op->failed_ = true;
         op->done_ = true;
         return op;
     }
-    op->framesTotal_ = it->second.loadFrames;
+    op->framesTotal_ = registration->loadFrames;
     op->framesLeft_ = op->framesTotal_;
     s.loads.push_back(op);
     return op;

@@ -43,8 +43,8 @@ private:
     Scene* scene_ = nullptr;
 };
 
-/// Loads and unloads scenes. A scene is made by a builder registered under its name (scene files
-/// register a builder that reads the file).
+/// Loads and unloads scenes. A scene is made by a builder registered under its name; a name without a
+/// builder is read from the scene file "Scenes/<name>" in the resources when there is one.
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
@@ -54,7 +54,7 @@ public:
     static void RegisterScene(std::string name, Builder builder, int loadFrames = 3);
     /// Whether a builder is registered under `name`.
     static bool IsRegistered(std::string_view name);
-    /// Loads a scene now; returns it, or null (logged) when no such scene exists.
+    /// Loads a scene now (builder, else scene file); returns it, or null (logged) when neither exists.
     static Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     /// Starts an asynchronous load; an unknown scene gives an operation that is done and failed.
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name,

@@ -40,6 +40,11 @@ void Transform::Recompute() const {
 }
 
 void Transform::SetLocalPosition(const Vector3& value) {
+    SetLocalPositionSilently(value);
+    OnHierarchyEvent(HierarchyEvent::LocalPositionSet);
+}
+
+void Transform::SetLocalPositionSilently(const Vector3& value) {
     localPosition_ = value;
     dirty_ = false;  // force the walk below to mark the subtree
     MarkDirty();
@@ -134,6 +139,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         return;
     }
     GameObject* go = gameObject();
+    Transform* oldParent = parent_;
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
@@ -165,6 +171,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     const bool parentActive = parent == nullptr || parent->gameObject()->activeInHierarchy();
     go->SetActiveInHierarchy(parentActive);
+    OnHierarchyEvent(HierarchyEvent::ParentChanged);
+    if (oldParent != nullptr) oldParent->OnHierarchyEvent(HierarchyEvent::ChildrenChanged);
+    if (parent != nullptr) parent->OnHierarchyEvent(HierarchyEvent::ChildrenChanged);
 }
 
 Transform* Transform::root() const {
@@ -218,6 +227,7 @@ void Transform::SetSiblingIndex(int index) {
     };
     if (parent_ != nullptr) {
         move(parent_->children_, this);
+        parent_->OnHierarchyEvent(HierarchyEvent::ChildrenChanged);
     } else if (Scene* scene = gameObject()->scene()) {
         move(scene->roots_, gameObject());
     }

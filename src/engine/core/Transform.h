@@ -110,6 +110,15 @@ public:
     /// Set whenever the pose changes; cleared by its reader.
     bool hasChanged = false;
 
+protected:
+    /// What happened to a transform, for subclasses that derive their values from the hierarchy.
+    enum class HierarchyEvent { LocalPositionSet = 0, ParentChanged = 1, ChildrenChanged = 2, ActiveChanged = 3 };
+    /// Called after the local position was set from outside, the parent changed, a child was added,
+    /// removed or moved, or the object's active-in-hierarchy state changed.
+    virtual void OnHierarchyEvent(HierarchyEvent /*event*/) {}
+    /// Sets the local position without calling OnHierarchyEvent (for subclasses that drive it).
+    void SetLocalPositionSilently(const Vector3& value);
+
 private:
     friend class GameObject;
     friend class Engine;

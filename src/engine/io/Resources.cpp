@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
+#include "engine/scene/TemplateCache.h"
 
 namespace engine {
 
@@ -117,6 +118,8 @@ std::string Resources::ResolvePath(std::string_view path) {
 }
 
 bool Resources::Exists(std::string_view path) { return !ResolvePath(path).empty(); }
+
+GameObject* Resources::LoadTemplate(std::string_view path) { return TemplateCache::Load(path); }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     const std::string file = ResolvePath(path);

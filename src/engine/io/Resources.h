@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class GameObject;
+
 /// Read-only game data by resource path: "Text/Characters/data" is Resources/Text/Characters/data
 /// with one of the extensions json, txt, xml, csv, bytes. Lookup ignores case.
 class Resources {
@@ -19,6 +21,9 @@ public:
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
     /// A JSON resource (member order kept); nullopt when absent or unparsable (logged).
     static std::optional<nlohmann::ordered_json> LoadJson(std::string_view path);
+    /// The object template of a template file (JSON, see SceneFile), built on first use and kept:
+    /// an inactive tree to copy with Object::Instantiate. Null (logged) when absent or unreadable.
+    static GameObject* LoadTemplate(std::string_view path);
     /// Whether a resource exists.
     static bool Exists(std::string_view path);
     /// The file behind a resource path, or an empty text.
