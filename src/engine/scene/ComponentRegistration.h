@@ -23,8 +23,8 @@ public:
     /// A data member of T (or of a base of T) read with its FieldCodec; reference members are also
     /// pointed into the copied tree when the component is instantiated.
     template <class B, class M>
-        requires std::is_base_of_v<B, T>
-    ComponentRegistration& Field(std::string name, M B::* member) {
+    requires(std::is_base_of_v<B, T> && !std::is_function_v<M>) ComponentRegistration& Field(std::string name,
+                                                                                             M B::*member) {
         if (info_ == nullptr) return *this;
         FieldInfo f;
         f.name = std::move(name);
@@ -43,8 +43,7 @@ public:
     /// A value set through a setter of T (or of a base), for values whose change must be noticed.
     /// References need a data member (Field), since they are resolved after the file is read.
     template <class B, class V>
-        requires std::is_base_of_v<B, T>
-    ComponentRegistration& Property(std::string name, void (B::*setter)(V)) {
+    requires std::is_base_of_v<B, T> ComponentRegistration& Property(std::string name, void (B::*setter)(V)) {
         using M = std::remove_cvref_t<V>;
         static_assert(!FieldCodec<M>::kReference, "register references with Field");
         if (info_ == nullptr) return *this;
@@ -61,7 +60,8 @@ public:
     }
 
     /// A field with its own reader (for values no codec covers, such as a sprite by name).
-    ComponentRegistration& Custom(std::string name, std::function<bool(T&, const SceneJson&, LoadContext&)> read) {
+    ComponentRegistration& Custom(std::string name,
+                                  std::function<bool(T&, const SceneJson&, LoadContext&)> read) {
         if (info_ == nullptr) return *this;
         FieldInfo f;
         f.name = std::move(name);

@@ -56,8 +56,10 @@ const std::vector<const ComponentInfo*>& ComponentRegistry::InfosOf(const Compon
     if (it != s.matches.end()) return it->second;
     std::vector<const ComponentInfo*> found;
     for (const auto& info : s.infos) {
-        if (info->type == type) found.insert(found.begin(), info.get());
-        else if (info->isInstance && info->isInstance(component)) found.push_back(info.get());
+        if (info->type == type)
+            found.insert(found.begin(), info.get());
+        else if (info->isInstance && info->isInstance(component))
+            found.push_back(info.get());
     }
     return s.matches.emplace(type, std::move(found)).first->second;
 }
@@ -93,7 +95,8 @@ Component* ComponentRegistry::FindComponent(const GameObject* go, std::string_vi
 
 std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> out;
-    for (const auto& [name, info] : S().byName) out.push_back(name);
+    for (const auto& [name, info] : S().byName)
+        out.push_back(name);
     return out;
 }
 

@@ -183,8 +183,8 @@ struct FieldCodec<M, std::enable_if_t<std::is_enum_v<M>>> {
                 return true;
             }
         }
-        ctx.Error(std::string(EnumNames<M> ? "expected a name or a number" : "expected a number") + ", found " +
-                  v.dump());
+        ctx.Error(std::string(EnumNames<M> ? "expected a name or a number" : "expected a number") +
+                  ", found " + v.dump());
         return false;
     }
 };
@@ -345,7 +345,8 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
             T* found = detail::FindReferencedComponent<T>(target, component);
             if (found == nullptr) {
                 return "object '" + target->name() + "' has no " +
-                       (component.empty() ? std::string("component of the field's type") : "'" + component + "'");
+                       (component.empty() ? std::string("component of the field's type")
+                                          : "'" + component + "'");
             }
             *slot = found;
             return {};
@@ -374,7 +375,8 @@ struct FieldCodec<Ref<T>> {
                 *slot = target;
             } else {
                 T* found = detail::FindReferencedComponent<T>(target, component);
-                if (found == nullptr) return "object '" + target->name() + "' has no component of the field's type";
+                if (found == nullptr)
+                    return "object '" + target->name() + "' has no component of the field's type";
                 *slot = found;
             }
             return {};
@@ -419,7 +421,8 @@ struct FieldCodec<std::vector<E>> {
     }
     static void Remap(std::vector<E>& value, const CloneMap& map) {
         if constexpr (FieldCodec<E>::kReference) {
-            for (E& e : value) FieldCodec<E>::Remap(e, map);
+            for (E& e : value)
+                FieldCodec<E>::Remap(e, map);
         }
     }
 };

@@ -66,7 +66,8 @@ bool LoadContext::AddReference(const SceneJson& value, Resolver resolve) {
         p.component = it->get<std::string>();
     }
     for (auto it = value.begin(); it != value.end(); ++it) {
-        if (it.key() != "ref" && it.key() != "component") Error("unknown key '" + it.key() + "' in a reference");
+        if (it.key() != "ref" && it.key() != "component")
+            Error("unknown key '" + it.key() + "' in a reference");
     }
     p.where = Where();
     p.resolve = std::move(resolve);
@@ -79,8 +80,8 @@ void LoadContext::ResolveReferences() {
     pending.swap(pending_);
     for (Pending& p : pending) {
         GameObject* target = FindTarget(p.target);
-        std::string error = target == nullptr ? "no object '" + p.target + "' in this file"
-                                              : p.resolve(target, p.component);
+        std::string error =
+            target == nullptr ? "no object '" + p.target + "' in this file" : p.resolve(target, p.component);
         if (error.empty()) continue;
         ++errors_;
         Debug::LogError(path_ + ": " + (p.where.empty() ? std::string() : p.where + ": ") + error);

@@ -27,7 +27,8 @@ bool IsOneOf(const std::string& key, std::initializer_list<const char*> keys) {
 // else the class a listed component needs; "" for a plain transform.
 std::string TransformTypeOf(const SceneJson& entry) {
     if (auto t = entry.find("transform"); t != entry.end() && t->is_object()) {
-        if (auto type = t->find("type"); type != t->end() && type->is_string()) return type->get<std::string>();
+        if (auto type = t->find("type"); type != t->end() && type->is_string())
+            return type->get<std::string>();
     }
     if (entry.contains("rect")) return "RectTransform";
     if (auto comps = entry.find("components"); comps != entry.end() && comps->is_array()) {
@@ -64,7 +65,8 @@ void EnsureTransformType(GameObject* go, const std::string& typeName, LoadContex
     go->ReplaceTransform(static_cast<Transform*>(info->create()), info->engineType);
 }
 
-void ReadFields(Component& c, const SceneJson& fields, LoadContext& ctx, std::initializer_list<const char*> skip) {
+void ReadFields(Component& c, const SceneJson& fields, LoadContext& ctx,
+                std::initializer_list<const char*> skip) {
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         if (IsOneOf(it.key(), skip)) continue;
         ctx.SetField(it.key());
@@ -148,7 +150,8 @@ void ReadComponents(GameObject* go, const SceneJson& list, LoadContext& ctx, boo
         }
         if (fields.is_null()) continue;
         ctx.SetComponent(typeName);
-        if (auto en = fields.find("enabled"); en != fields.end() && !ComponentRegistry::FindField(*c, "enabled")) {
+        if (auto en = fields.find("enabled");
+            en != fields.end() && !ComponentRegistry::FindField(*c, "enabled")) {
             ctx.SetField("enabled");
             bool enabled = true;
             if (auto* b = dynamic_cast<Behaviour*>(c)) {
@@ -203,7 +206,8 @@ std::string JoinPath(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
 
-GameObject* ReadObject(const SceneJson& entry, Transform* parent, const std::string& parentPath, LoadContext& ctx);
+GameObject* ReadObject(const SceneJson& entry, Transform* parent, const std::string& parentPath,
+                       LoadContext& ctx);
 
 void ReadOverrides(GameObject* instance, const SceneJson& list, const std::string& path, LoadContext& ctx) {
     if (!list.is_array()) {
@@ -228,7 +232,8 @@ void ReadOverrides(GameObject* instance, const SceneJson& list, const std::strin
         const std::string savedPath = ctx.objectPath();
         ctx.SetObjectPath(JoinPath(path, sub));
         for (auto it = o.begin(); it != o.end(); ++it) {
-            if (!IsOneOf(it.key(), {"path", "id", "name", "tag", "layer", "active", "transform", "rect", "components"}))
+            if (!IsOneOf(it.key(),
+                         {"path", "id", "name", "tag", "layer", "active", "transform", "rect", "components"}))
                 ctx.Error("unknown key '" + it.key() + "' in an override");
         }
         EnsureTransformType(target, TransformTypeOf(o), ctx);
@@ -244,15 +249,22 @@ void ReadOverrides(GameObject* instance, const SceneJson& list, const std::strin
     }
 }
 
-GameObject* ReadObject(const SceneJson& entry, Transform* parent, const std::string& parentPath, LoadContext& ctx) {
+GameObject* ReadObject(const SceneJson& entry, Transform* parent, const std::string& parentPath,
+                       LoadContext& ctx) {
     if (!entry.is_object()) {
         ctx.SetObjectPath(parentPath);
         ctx.Error("an object entry must be a JSON object, found " + entry.dump());
         return nullptr;
     }
-    std::string name = "GameObject";
-    if (auto it = entry.find("name"); it != entry.end() && it->is_string()) name = it->get<std::string>();
     const bool instance = entry.contains("template");
+    std::string name = "GameObject";
+    if (auto it = entry.find("name"); it != entry.end() && it->is_string()) {
+        name = it->get<std::string>();
+    } else if (instance && entry["template"].is_string()) {
+        // Until the template is read, its file name names the instance in messages.
+        const std::string t = entry["template"].get<std::string>();
+        name = t.substr(t.find_last_of('/') + 1);
+    }
     GameObject* go = nullptr;
     if (instance) {
         const auto& t = entry["template"];
@@ -271,8 +283,8 @@ GameObject* ReadObject(const SceneJson& entry, Transform* parent, const std::str
     const std::string path = JoinPath(parentPath, name);
     ctx.SetObjectPath(path);
     for (auto it = entry.begin(); it != entry.end(); ++it) {
-        if (!IsOneOf(it.key(), {"id", "name", "tag", "layer", "active", "transform", "rect", "components", "children",
-                                "template", "overrides"}))
+        if (!IsOneOf(it.key(), {"id", "name", "tag", "layer", "active", "transform", "rect", "components",
+                                "children", "template", "overrides"}))
             ctx.Error("unknown key '" + it.key() + "'");
     }
     const std::string transformType = TransformTypeOf(entry);
@@ -280,7 +292,8 @@ GameObject* ReadObject(const SceneJson& entry, Transform* parent, const std::str
         // A missing template leaves an empty object, so the rest of the file still finds it.
         const ComponentType* type = nullptr;
         Transform* t = MakeTransform(transformType, ctx, type);
-        go = t != nullptr ? GameObject::CreateWithTransform(name, t, type, parent) : GameObject::Create(name, parent);
+        go = t != nullptr ? GameObject::CreateWithTransform(name, t, type, parent)
+                          : GameObject::Create(name, parent);
     } else {
         EnsureTransformType(go, transformType, ctx);
     }
@@ -301,7 +314,8 @@ GameObject* ReadObject(const SceneJson& entry, Transform* parent, const std::str
     }
     if (auto it = entry.find("children"); it != entry.end()) {
         if (it->is_array()) {
-            for (const auto& child : *it) ReadObject(child, go->transform(), path, ctx);
+            for (const auto& child : *it)
+                ReadObject(child, go->transform(), path, ctx);
         } else {
             ctx.Error("\"children\" must be an array");
         }
@@ -338,9 +352,13 @@ std::vector<GameObject*> ReadDocument(const SceneJson& doc, Transform* parent, L
 
 }  // namespace
 
-std::string SceneFile::ScenePath(std::string_view sceneName) { return "Scenes/" + std::string(sceneName); }
+std::string SceneFile::ScenePath(std::string_view sceneName) {
+    return "Scenes/" + std::string(sceneName);
+}
 
-bool SceneFile::SceneExists(std::string_view sceneName) { return Resources::Exists(ScenePath(sceneName)); }
+bool SceneFile::SceneExists(std::string_view sceneName) {
+    return Resources::Exists(ScenePath(sceneName));
+}
 
 bool SceneFile::BuildScene(std::string_view path, Scene&) {
     std::optional<SceneJson> doc = Resources::LoadJson(path);
@@ -373,7 +391,8 @@ GameObject* SceneFile::BuildTemplate(std::string_view path, Transform* parent, L
     return roots.empty() ? nullptr : roots.front();
 }
 
-std::vector<GameObject*> SceneFile::Build(const SceneJson& document, std::string_view path, Transform* parent) {
+std::vector<GameObject*> SceneFile::Build(const SceneJson& document, std::string_view path,
+                                          Transform* parent) {
     detail::EngineState& es = detail::State();
     ++es.suspendActivation;
     LoadContext ctx{std::string(path)};
@@ -381,7 +400,8 @@ std::vector<GameObject*> SceneFile::Build(const SceneJson& document, std::string
     --es.suspendActivation;
     if (es.suspendActivation == 0) {
         for (GameObject* root : roots) {
-            if (Object::Lookup(root->Slot(), root->Generation()) != nullptr) detail::Lifecycle::ActivateTree(root);
+            if (Object::Lookup(root->Slot(), root->Generation()) != nullptr)
+                detail::Lifecycle::ActivateTree(root);
         }
     }
     return roots;

@@ -28,7 +28,7 @@ struct CacheState {
         bool failed = false;  // reported once; not tried again
     };
     std::map<std::string, Entry, std::less<>> templates;
-    std::vector<std::string> loading;                           // the chain being built
+    std::vector<std::string> loading;  // the chain being built
 };
 
 CacheState*& Instance() {
@@ -96,7 +96,8 @@ GameObject* TemplateCache::Load(std::string_view path, LoadContext* from) {
         return nullptr;
     }
     s.loading.push_back(key);
-    GameObject* built = InTemplateScene(s, [&] { return SceneFile::BuildTemplate(path, s.holder->transform(), from); });
+    GameObject* built =
+        InTemplateScene(s, [&] { return SceneFile::BuildTemplate(path, s.holder->transform(), from); });
     s.loading.pop_back();
     s.templates[key] = CacheState::Entry{built, built == nullptr};
     return built;
@@ -121,13 +122,15 @@ void TemplateCache::Clear() {
     if (s == nullptr) return;
     CacheState* state = s;
     s = nullptr;
-    if (state->holder != nullptr && Object::Lookup(state->holder->Slot(), state->holder->Generation()) != nullptr)
+    if (state->holder != nullptr &&
+        Object::Lookup(state->holder->Slot(), state->holder->Generation()) != nullptr)
         detail::Lifecycle::DestroyGameObjectNow(state->holder);
     // Anything a template made at its root (it never should) goes with the scene.
     if (state->scene) {
         const std::vector<GameObject*> roots = state->scene->GetRootGameObjects();
         for (GameObject* root : roots)
-            if (Object::Lookup(root->Slot(), root->Generation()) != nullptr) detail::Lifecycle::DestroyGameObjectNow(root);
+            if (Object::Lookup(root->Slot(), root->Generation()) != nullptr)
+                detail::Lifecycle::DestroyGameObjectNow(root);
     }
     delete state;
 }

@@ -5,14 +5,22 @@
 
 namespace engine::ui {
 
-Graphic* BaseMeshEffect::graphic() const { return GetComponent<Graphic>(); }
+Graphic* BaseMeshEffect::graphic() const {
+    return GetComponent<Graphic>();
+}
 
 void BaseMeshEffect::SetGraphicDirty() const {
     if (Graphic* g = graphic()) g->SetVerticesDirty();
 }
 
-void BaseMeshEffect::OnEnable() { SetGraphicDirty(); }
-void BaseMeshEffect::OnDisable() { SetGraphicDirty(); }
-void BaseMeshEffect::OnDidApplyAnimationProperties() { SetGraphicDirty(); }
+void BaseMeshEffect::OnEnable() {
+    SetGraphicDirty();
+}
+void BaseMeshEffect::OnDisable() {
+    SetGraphicDirty();
+}
+void BaseMeshEffect::OnDidApplyAnimationProperties() {
+    SetGraphicDirty();
+}
 
 }  // namespace engine::ui

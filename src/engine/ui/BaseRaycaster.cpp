@@ -13,13 +13,17 @@ std::vector<BaseRaycaster*>& List() {
 
 }  // namespace
 
-const std::vector<BaseRaycaster*>& BaseRaycaster::All() { return List(); }
+const std::vector<BaseRaycaster*>& BaseRaycaster::All() {
+    return List();
+}
 
 void BaseRaycaster::OnEnable() {
     auto& list = List();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
-void BaseRaycaster::OnDisable() { std::erase(List(), this); }
+void BaseRaycaster::OnDisable() {
+    std::erase(List(), this);
+}
 
 }  // namespace engine::ui

@@ -26,6 +26,8 @@ void Button::OnPointerClick(PointerEventData& eventData) {
     Press();
 }
 
-void Button::OnSubmit(BaseEventData&) { Press(); }
+void Button::OnSubmit(BaseEventData&) {
+    Press();
+}
 
 }  // namespace engine::ui

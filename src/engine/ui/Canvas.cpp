@@ -72,9 +72,13 @@ Canvas* Canvas::FindCanvas(const GameObject* go) {
     return nullptr;
 }
 
-const std::vector<Canvas*>& Canvas::ActiveCanvases() { return Active(); }
+const std::vector<Canvas*>& Canvas::ActiveCanvases() {
+    return Active();
+}
 
-void Canvas::ForceUpdateCanvases() { LayoutRebuilder::Flush(); }
+void Canvas::ForceUpdateCanvases() {
+    LayoutRebuilder::Flush();
+}
 
 void Canvas::OnEnable() {
     auto& list = Active();
@@ -90,9 +94,13 @@ void Canvas::OnDisable() {
     UIScreen::changed().Remove(this, &Canvas::OnScreenChanged);
 }
 
-void Canvas::OnTransformParentChanged() { FitToScreen(); }
+void Canvas::OnTransformParentChanged() {
+    FitToScreen();
+}
 
-void Canvas::OnScreenChanged() { FitToScreen(); }
+void Canvas::OnScreenChanged() {
+    FitToScreen();
+}
 
 void Canvas::FitToScreen() {
     if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;

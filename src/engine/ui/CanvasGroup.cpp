@@ -24,7 +24,8 @@ void NotifyTree(GameObject* go) {
             b->OnCanvasGroupChanged();
     }
     const std::vector<Transform*> kids = go->transform()->children();
-    for (Transform* child : kids) NotifyTree(child->gameObject());
+    for (Transform* child : kids)
+        NotifyTree(child->gameObject());
 }
 
 // Walks the enabled groups from `go` upwards until one ignores its parents.
@@ -70,7 +71,9 @@ void CanvasGroup::SetIgnoreParentGroups(bool value) {
     Notify();
 }
 
-bool CanvasGroup::IsRaycastLocationValid(const Vector2&) const { return blocksRaycasts_; }
+bool CanvasGroup::IsRaycastLocationValid(const Vector2&) const {
+    return blocksRaycasts_;
+}
 
 float CanvasGroup::GetAlpha(const GameObject* go) {
     float a = 1.0f;
@@ -84,8 +87,12 @@ bool CanvasGroup::GroupsAllowInteraction(const GameObject* go) {
     return allowed;
 }
 
-void CanvasGroup::OnEnable() { Notify(); }
-void CanvasGroup::OnDisable() { Notify(); }
+void CanvasGroup::OnEnable() {
+    Notify();
+}
+void CanvasGroup::OnDisable() {
+    Notify();
+}
 
 void CanvasGroup::Notify() {
     if (gameObject() != nullptr && gameObject()->activeInHierarchy()) NotifyTree(gameObject());

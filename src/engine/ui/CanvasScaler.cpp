@@ -64,7 +64,8 @@ float CanvasScaler::ComputeScaleFactor() const {
     const float w = static_cast<float>(UIScreen::width());
     const float h = static_cast<float>(UIScreen::height());
     switch (uiScaleMode_) {
-        case ScaleMode::ConstantPixelSize: return scaleFactor_;
+        case ScaleMode::ConstantPixelSize:
+            return scaleFactor_;
         case ScaleMode::ScaleWithScreenSize: {
             const float sx = w / referenceResolution_.x;
             const float sy = h / referenceResolution_.y;
@@ -72,8 +73,10 @@ float CanvasScaler::ComputeScaleFactor() const {
                 case ScreenMatchMode::MatchWidthOrHeight:
                     // Blending in log space treats halving and doubling alike.
                     return std::pow(2.0f, Mathf::Lerp(std::log2(sx), std::log2(sy), matchWidthOrHeight_));
-                case ScreenMatchMode::Expand: return std::min(sx, sy);
-                case ScreenMatchMode::Shrink: return std::max(sx, sy);
+                case ScreenMatchMode::Expand:
+                    return std::min(sx, sy);
+                case ScreenMatchMode::Shrink:
+                    return std::max(sx, sy);
             }
             return 1.0f;
         }

@@ -33,20 +33,28 @@ void ContentSizeFitter::Fit(int axis) {
     const FitMode mode = axis == 0 ? horizontalFit_ : verticalFit_;
     if (mode == FitMode::Unconstrained) return;
     RectTransform* rt = rectTransform();
-    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
-    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
+                                                : LayoutUtility::GetPreferredSize(rt, axis);
+    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                  size);
 }
 
-void ContentSizeFitter::SetLayoutHorizontal() { Fit(0); }
+void ContentSizeFitter::SetLayoutHorizontal() {
+    Fit(0);
+}
 
-void ContentSizeFitter::SetLayoutVertical() { Fit(1); }
+void ContentSizeFitter::SetLayoutVertical() {
+    Fit(1);
+}
 
 void ContentSizeFitter::SetDirty() {
     if (!IsActive()) return;
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
-void ContentSizeFitter::OnEnable() { SetDirty(); }
+void ContentSizeFitter::OnEnable() {
+    SetDirty();
+}
 
 void ContentSizeFitter::OnDisable() {
     if (auto* rt = dynamic_cast<RectTransform*>(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);

@@ -42,14 +42,18 @@ EventSystem::EventSystem(const EventSystem& other)
       pixelDragThreshold_(other.pixelDragThreshold_),
       input_(std::make_unique<PointerInputModule>(this)) {}
 
-EventSystem::~EventSystem() { std::erase(Systems(), this); }
+EventSystem::~EventSystem() {
+    std::erase(Systems(), this);
+}
 
 EventSystem* EventSystem::current() {
     const auto& list = Systems();
     return list.empty() ? nullptr : list.front();
 }
 
-void EventSystem::ResetStatics() { Systems().clear(); }
+void EventSystem::ResetStatics() {
+    Systems().clear();
+}
 
 void EventSystem::OnEnable() {
     auto& list = Systems();
@@ -77,7 +81,8 @@ void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData* eve
     selecting_ = true;
     BaseEventData fallback(this);
     BaseEventData& data = eventData != nullptr ? *eventData : fallback;
-    ExecuteEvents::Execute<IDeselectHandler>(selected_.Get(), [&data](IDeselectHandler& h) { h.OnDeselect(data); });
+    ExecuteEvents::Execute<IDeselectHandler>(selected_.Get(),
+                                             [&data](IDeselectHandler& h) { h.OnDeselect(data); });
     selected_ = selected;
     ExecuteEvents::Execute<ISelectHandler>(selected, [&data](ISelectHandler& h) { h.OnSelect(data); });
     selecting_ = false;
@@ -86,19 +91,24 @@ void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData* eve
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     results.clear();
     LayoutRebuilder::FlushIfPending();
-    // A raycaster may be disabled by a callback of another: walk a copy.
-    const std::vector<BaseRaycaster*> raycasters = BaseRaycaster::All();
-    for (BaseRaycaster* r : raycasters) {
-        if (r->isActiveAndEnabled()) r->Raycast(eventData, results);
+    const std::vector<BaseRaycaster*>& raycasters = BaseRaycaster::All();
+    for (size_t i = 0; i < raycasters.size(); ++i) {
+        if (raycasters[i]->isActiveAndEnabled()) raycasters[i]->Raycast(eventData, results);
     }
     std::stable_sort(results.begin(), results.end(), RaycastResult::Before);
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const { return input_->IsPointerOverGameObject(pointerId); }
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    return input_->IsPointerOverGameObject(pointerId);
+}
 
-PointerEventData* EventSystem::GetPointerEventData(int pointerId) const { return input_->GetPointerData(pointerId); }
+PointerEventData* EventSystem::GetPointerEventData(int pointerId) const {
+    return input_->GetPointerData(pointerId);
+}
 
-void EventSystem::QueueScroll(const Vector2& position, const Vector2& delta) { input_->QueueScroll(position, delta); }
+void EventSystem::QueueScroll(const Vector2& position, const Vector2& delta) {
+    input_->QueueScroll(position, delta);
+}
 
 void EventSystem::Process() {
     if (!isActiveAndEnabled()) return;

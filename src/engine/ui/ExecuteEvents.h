@@ -33,14 +33,26 @@ public:
     template <class H, class F>
     static bool Execute(GameObject* target, F&& call) {
         if (target == nullptr) return false;
-        std::vector<Ref<Component>> handlers;
-        for (const auto& c : target->components())
-            if (CanHandle<H>(c.get())) handlers.emplace_back(c.get());
-        for (const Ref<Component>& r : handlers) {
-            Component* c = r.Get();
+        // The handlers are noted first (a handler may add or remove components); a few fit on the
+        // stack, so sending an event every frame of a drag allocates nothing.
+        constexpr size_t kInline = 8;
+        Ref<Component> inlineHandlers[kInline];
+        std::vector<Ref<Component>> moreHandlers;
+        size_t count = 0;
+        for (const auto& c : target->components()) {
+            if (!CanHandle<H>(c.get())) continue;
+            if (count < kInline) {
+                inlineHandlers[count] = c.get();
+            } else {
+                moreHandlers.emplace_back(c.get());
+            }
+            ++count;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = i < kInline ? inlineHandlers[i].Get() : moreHandlers[i - kInline].Get();
             if (CanHandle<H>(c)) call(*dynamic_cast<H*>(c));
         }
-        return !handlers.empty();
+        return count > 0;
     }
 
     /// The first object from `root` upwards with a component that takes H, or null.

@@ -19,7 +19,9 @@ FontTable*& Table() {
 }  // namespace
 
 Font::Font(std::string name, float advance, float lineHeight)
-    : name_(std::move(name)), advance_(advance > 0.0f ? advance : 0.5f), lineHeight_(lineHeight > 0.0f ? lineHeight : 1.0f) {}
+    : name_(std::move(name)),
+      advance_(advance > 0.0f ? advance : 0.5f),
+      lineHeight_(lineHeight > 0.0f ? lineHeight : 1.0f) {}
 
 Font* Font::Get(std::string_view name) {
     FontTable*& table = Table();
@@ -31,10 +33,13 @@ Font* Font::Get(std::string_view name) {
         });
     }
     auto it = table->find(name);
-    if (it == table->end()) it = table->emplace(std::string(name), std::make_unique<Font>(std::string(name))).first;
+    if (it == table->end())
+        it = table->emplace(std::string(name), std::make_unique<Font>(std::string(name))).first;
     return it->second.get();
 }
 
-Font* Font::GetDefault() { return Get("Arial"); }
+Font* Font::GetDefault() {
+    return Get("Arial");
+}
 
 }  // namespace engine::ui

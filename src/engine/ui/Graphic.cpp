@@ -44,17 +44,28 @@ void Graphic::SetColor(const Color& value) {
     SetVerticesDirty();
 }
 
-Material* Graphic::material() const { return material_ != nullptr ? material_ : DefaultMaterial(); }
+Material* Graphic::material() const {
+    return material_ != nullptr ? material_ : DefaultMaterial();
+}
 
-void Graphic::SetMaterial(Material* value) { material_ = value; }
+void Graphic::SetMaterial(Material* value) {
+    material_ = value;
+}
 
-Material* Graphic::defaultGraphicMaterial() { return DefaultMaterial(); }
+Material* Graphic::defaultGraphicMaterial() {
+    return DefaultMaterial();
+}
 
-void Graphic::SetDefaultGraphicMaterial(Material* value) { DefaultMaterial() = value; }
+void Graphic::SetDefaultGraphicMaterial(Material* value) {
+    DefaultMaterial() = value;
+}
 
-Canvas* Graphic::canvas() const { return Canvas::FindCanvas(gameObject()); }
+Canvas* Graphic::canvas() const {
+    return Canvas::FindCanvas(gameObject());
+}
 
-void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
+void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha,
+                             bool useRGB) {
     if (!useAlpha && !useRGB) return;
     Color to = target;
     if (!useAlpha) to.a = rendererColor_.a;
@@ -131,11 +142,13 @@ bool Graphic::Raycast(const Vector2& screenPoint) const {
         bool keepGoing = true;
         for (const auto& c : t->gameObject()->components()) {
             if (c->IsDestroyPending()) continue;
-            if (auto* cv = dynamic_cast<const Canvas*>(c.get()); cv != nullptr && cv->enabled() && cv->overrideSorting())
+            if (auto* cv = dynamic_cast<const Canvas*>(c.get());
+                cv != nullptr && cv->enabled() && cv->overrideSorting())
                 keepGoing = false;
             const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c.get());
             if (filter == nullptr) continue;
-            if (const auto* b = dynamic_cast<const Behaviour*>(c.get()); b != nullptr && !b->enabled()) continue;
+            if (const auto* b = dynamic_cast<const Behaviour*>(c.get()); b != nullptr && !b->enabled())
+                continue;
             if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
                 if (ignoreParentGroups) continue;
                 ignoreParentGroups = group->ignoreParentGroups();
@@ -147,10 +160,13 @@ bool Graphic::Raycast(const Vector2& screenPoint) const {
     return true;
 }
 
-void Graphic::OnEnable() { SetAllDirty(); }
+void Graphic::OnEnable() {
+    SetAllDirty();
+}
 
 void Graphic::OnDisable() {
-    if (RectTransform* rt = dynamic_cast<RectTransform*>(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);
+    if (RectTransform* rt = dynamic_cast<RectTransform*>(transform()))
+        LayoutRebuilder::MarkLayoutForRebuild(rt);
 }
 
 void Graphic::OnRectTransformDimensionsChange() {
@@ -159,8 +175,12 @@ void Graphic::OnRectTransformDimensionsChange() {
     if (!LayoutRebuilder::IsRebuilding()) SetLayoutDirty();
 }
 
-void Graphic::OnTransformParentChanged() { SetAllDirty(); }
+void Graphic::OnTransformParentChanged() {
+    SetAllDirty();
+}
 
-void Graphic::OnDidApplyAnimationProperties() { SetAllDirty(); }
+void Graphic::OnDidApplyAnimationProperties() {
+    SetAllDirty();
+}
 
 }  // namespace engine::ui

@@ -45,7 +45,8 @@ public:
     void SetRendererColor(const Color& value) { rendererColor_ = value; }
     /// Fades the renderer colour to `target` over `duration` seconds; without useAlpha the alpha is
     /// kept, without useRGB the colour channels are.
-    void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
+    void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB = true);
     /// Fades the renderer alpha to `alpha` over `duration` seconds.
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 

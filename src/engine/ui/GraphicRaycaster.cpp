@@ -22,7 +22,9 @@ const bool registered = [] {
 }();
 
 // A canvas that sorts by itself: a root, or one that overrides sorting.
-bool SortsOnItsOwn(const Canvas* c) { return c->isRootCanvas() || c->overrideSorting(); }
+bool SortsOnItsOwn(const Canvas* c) {
+    return c->isRootCanvas() || c->overrideSorting();
+}
 
 bool HasOwnRaycaster(const GameObject* go) {
     const auto* r = go->GetComponent<GraphicRaycaster>();
@@ -64,11 +66,13 @@ struct Walk {
             r.worldNormal = rt->rotation() * Vector3::back();
             results.push_back(r);
         }
-        const std::vector<Transform*> kids = go->transform()->children();
-        for (Transform* child : kids) {
-            GameObject* cg = child->gameObject();
+        // Casting changes nothing in the tree, so the children are walked in place.
+        const std::vector<Transform*>& kids = go->transform()->children();
+        for (size_t k = 0; k < kids.size(); ++k) {
+            GameObject* cg = kids[k]->gameObject();
             int order = sortingOrder;
-            if (const Canvas* c = cg->GetComponent<Canvas>(); c != nullptr && c->enabled() && c->overrideSorting()) {
+            if (const Canvas* c = cg->GetComponent<Canvas>();
+                c != nullptr && c->enabled() && c->overrideSorting()) {
                 if (HasOwnRaycaster(cg)) continue;  // it casts for itself
                 order = c->sortingOrder();
             }
@@ -85,9 +89,11 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     const RenderMode mode = canvas->rootCanvas()->renderMode();
     if (mode == RenderMode::WorldSpace) return;  // needs a camera to turn the screen point into a ray
     const auto& canvases = Canvas::ActiveCanvases();
-    const int renderOrder = static_cast<int>(std::find(canvases.begin(), canvases.end(), canvas) - canvases.begin());
-    Walk walk{eventData, results, this, ignoreReversedGraphics, mode == RenderMode::ScreenSpaceOverlay ? 2 : 1,
-              renderOrder};
+    const int renderOrder =
+        static_cast<int>(std::find(canvases.begin(), canvases.end(), canvas) - canvases.begin());
+    Walk walk{
+        eventData,  results, this, ignoreReversedGraphics, mode == RenderMode::ScreenSpaceOverlay ? 2 : 1,
+        renderOrder};
     walk.Visit(gameObject(), canvas->drawSortingOrder());
 }
 

@@ -23,7 +23,9 @@ const bool registered = [] {
     return true;
 }();
 
-int CeilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return b <= 0 ? a : (a + b - 1) / b;
+}
 
 // How many cells of `cell` with `space` between fit in `length`; at least 1, and a non-positive step
 // fits as many as there are children.
@@ -31,7 +33,8 @@ int CellsThatFit(float length, float padding, float cell, float space, int child
     const float step = cell + space;
     if (step <= 0.0f) return std::max(1, children);
     const float fit = std::floor((length - padding + space + 0.001f) / step);
-    return std::max(1, static_cast<int>(std::min(fit, static_cast<float>(std::numeric_limits<int>::max() / 2))));
+    return std::max(1,
+                    static_cast<int>(std::min(fit, static_cast<float>(std::numeric_limits<int>::max() / 2))));
 }
 
 }  // namespace
@@ -78,8 +81,9 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     }
     const float pad = static_cast<float>(padding().horizontal());
-    SetLayoutInputForAxis(pad + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
-                          pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1.0f, 0);
+    SetLayoutInputForAxis(
+        pad + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
+        pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1.0f, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -90,8 +94,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     } else if (constraint_ == Constraint::FixedRowCount) {
         minRows = constraintCount_;
     } else {
-        const int columns = CellsThatFit(GroupSize(0), static_cast<float>(padding().horizontal()), cellSize_.x,
-                                         spacing_.x, n);
+        const int columns = CellsThatFit(GroupSize(0), static_cast<float>(padding().horizontal()),
+                                         cellSize_.x, spacing_.x, n);
         minRows = CeilDiv(n, columns);
     }
     const float space = static_cast<float>(padding().vertical()) +
@@ -99,9 +103,13 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     SetLayoutInputForAxis(space, space, -1.0f, 1);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
+void GridLayoutGroup::SetLayoutHorizontal() {
+    SetCellsAlongAxis(0);
+}
 
-void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
+void GridLayoutGroup::SetLayoutVertical() {
+    SetCellsAlongAxis(1);
+}
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const std::vector<RectTransform*>& kids = rectChildren();
@@ -124,8 +132,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         rows = constraintCount_;
         if (n > rows) columns = CeilDiv(n, rows);
     } else {
-        columns = CellsThatFit(GroupSize(0), static_cast<float>(padding().horizontal()), cellSize_.x, spacing_.x, n);
-        rows = CellsThatFit(GroupSize(1), static_cast<float>(padding().vertical()), cellSize_.y, spacing_.y, n);
+        columns = CellsThatFit(GroupSize(0), static_cast<float>(padding().horizontal()), cellSize_.x,
+                               spacing_.x, n);
+        rows =
+            CellsThatFit(GroupSize(1), static_cast<float>(padding().vertical()), cellSize_.y, spacing_.y, n);
     }
     const int cornerX = static_cast<int>(startCorner_) % 2;
     const int cornerY = static_cast<int>(startCorner_) / 2;
@@ -139,18 +149,19 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualRows = std::clamp(rows, 1, n);
         actualColumns = std::clamp(columns, 1, CeilDiv(n, perLine));
     }
-    const Vector2 required(static_cast<float>(actualColumns) * cellSize_.x + static_cast<float>(actualColumns - 1) * spacing_.x,
-                           static_cast<float>(actualRows) * cellSize_.y + static_cast<float>(actualRows - 1) * spacing_.y);
+    const Vector2 required(
+        static_cast<float>(actualColumns) * cellSize_.x + static_cast<float>(actualColumns - 1) * spacing_.x,
+        static_cast<float>(actualRows) * cellSize_.y + static_cast<float>(actualRows - 1) * spacing_.y);
     const Vector2 start(GetStartOffset(0, required.x), GetStartOffset(1, required.y));
     for (int i = 0; i < n; ++i) {
         int x = startAxis_ == Axis::Horizontal ? i % perLine : i / perLine;
         int y = startAxis_ == Axis::Horizontal ? i / perLine : i % perLine;
         if (cornerX == 1) x = actualColumns - 1 - x;
         if (cornerY == 1) y = actualRows - 1 - y;
-        SetChildAlongAxis(kids[static_cast<size_t>(i)], 0, start.x + (cellSize_.x + spacing_.x) * static_cast<float>(x),
-                          cellSize_.x);
-        SetChildAlongAxis(kids[static_cast<size_t>(i)], 1, start.y + (cellSize_.y + spacing_.y) * static_cast<float>(y),
-                          cellSize_.y);
+        SetChildAlongAxis(kids[static_cast<size_t>(i)], 0,
+                          start.x + (cellSize_.x + spacing_.x) * static_cast<float>(x), cellSize_.x);
+        SetChildAlongAxis(kids[static_cast<size_t>(i)], 1,
+                          start.y + (cellSize_.y + spacing_.y) * static_cast<float>(y), cellSize_.y);
     }
 }
 

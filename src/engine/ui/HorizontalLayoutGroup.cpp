@@ -7,7 +7,8 @@ namespace engine::ui {
 namespace {
 
 const bool registered = [] {
-    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup").RequireTransform("RectTransform");
+    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup")
+        .RequireTransform("RectTransform");
     return true;
 }();
 
@@ -20,10 +21,16 @@ void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
     CalcAlongAxis(0, kVertical);
 }
 
-void HorizontalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, kVertical); }
+void HorizontalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, kVertical);
+}
 
-void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, kVertical); }
+void HorizontalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, kVertical);
+}
 
-void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, kVertical); }
+void HorizontalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, kVertical);
+}
 
 }  // namespace engine::ui

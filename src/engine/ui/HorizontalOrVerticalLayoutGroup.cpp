@@ -64,7 +64,8 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
-    const float padding = static_cast<float>(axis == 0 ? this->padding().horizontal() : this->padding().vertical());
+    const float padding =
+        static_cast<float>(axis == 0 ? this->padding().horizontal() : this->padding().vertical());
     const bool controlSize = axis == 0 ? childControlWidth_ : childControlHeight_;
     const bool forceExpand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     float totalMin = padding, totalPreferred = padding, totalFlexible = 0.0f;
@@ -96,7 +97,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const bool controlSize = axis == 0 ? childControlWidth_ : childControlHeight_;
     const bool forceExpand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     const float alignment = GetAlignmentOnAxis(axis);
-    const float padding = static_cast<float>(axis == 0 ? this->padding().horizontal() : this->padding().vertical());
+    const float padding =
+        static_cast<float>(axis == 0 ? this->padding().horizontal() : this->padding().vertical());
     const bool across = isVertical != (axis == 1);
     if (across) {
         const float inner = size - padding;
@@ -127,7 +129,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     // Between the minimum and the preferred total, every child gets the same share of its span.
     float minMaxLerp = 0.0f;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis)) {
-        minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+        minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) /
+                                    (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     }
     for (RectTransform* child : rectChildren()) {
         float min = 0.0f, preferred = 0.0f, flexible = 0.0f;

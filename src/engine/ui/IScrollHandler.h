@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/PointerEventData.h"
 #include "engine/ui/IEventSystemHandler.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace engine::ui {
 

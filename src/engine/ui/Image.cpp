@@ -29,11 +29,16 @@ int OriginFromName(Image::FillMethod method, const std::string& name) {
         return -1;
     };
     switch (method) {
-        case Image::FillMethod::Horizontal: return find(horizontal, 2);
-        case Image::FillMethod::Vertical: return find(vertical, 2);
-        case Image::FillMethod::Radial90: return find(radial90, 4);
-        case Image::FillMethod::Radial180: return find(radial180, 4);
-        case Image::FillMethod::Radial360: return find(radial360, 4);
+        case Image::FillMethod::Horizontal:
+            return find(horizontal, 2);
+        case Image::FillMethod::Vertical:
+            return find(vertical, 2);
+        case Image::FillMethod::Radial90:
+            return find(radial90, 4);
+        case Image::FillMethod::Radial180:
+            return find(radial180, 4);
+        case Image::FillMethod::Radial360:
+            return find(radial360, 4);
     }
     return -1;
 }
@@ -116,7 +121,9 @@ Image::Image(const Image& other)
       fillOrigin_(other.fillOrigin_),
       pixelsPerUnitMultiplier_(other.pixelsPerUnitMultiplier_) {}
 
-Sprite* Image::sprite() const { return sprite_.Get(); }
+Sprite* Image::sprite() const {
+    return sprite_.Get();
+}
 
 void Image::SetSprite(Sprite* value) {
     missingSprite_ = false;
@@ -210,7 +217,8 @@ float Image::pixelsPerUnit() const {
     const Sprite* s = sprite();
     const float spritePpu = s != nullptr ? s->pixelsPerUnit() : 100.0f;
     const Canvas* c = canvas();
-    const float reference = c != nullptr && c->referencePixelsPerUnit > 0.0f ? c->referencePixelsPerUnit : 100.0f;
+    const float reference =
+        c != nullptr && c->referencePixelsPerUnit > 0.0f ? c->referencePixelsPerUnit : 100.0f;
     return spritePpu / reference * pixelsPerUnitMultiplier_;
 }
 
@@ -290,10 +298,18 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
     if (missingSprite_) return;
     switch (type_) {
-        case Type::Simple: GenerateSimple(vh); break;
-        case Type::Sliced: GenerateSliced(vh); break;
-        case Type::Tiled: GenerateTiled(vh); break;
-        case Type::Filled: GenerateFilled(vh); break;
+        case Type::Simple:
+            GenerateSimple(vh);
+            break;
+        case Type::Sliced:
+            GenerateSliced(vh);
+            break;
+        case Type::Tiled:
+            GenerateTiled(vh);
+            break;
+        case Type::Filled:
+            GenerateFilled(vh);
+            break;
     }
 }
 
@@ -349,7 +365,8 @@ void Image::GenerateTiled(VertexHelper& vh) const {
     const float x0 = r.xMin() + b.x, x1 = r.xMax() - b.z, y0 = r.yMin() + b.y, y1 = r.yMax() - b.w;
     // Keep the mesh bounded: very small tiles on a big rectangle are drawn larger.
     constexpr float kMaxTiles = 16000.0f;
-    const float count = std::ceil(std::max(0.0f, x1 - x0) / tileW) * std::ceil(std::max(0.0f, y1 - y0) / tileH);
+    const float count =
+        std::ceil(std::max(0.0f, x1 - x0) / tileW) * std::ceil(std::max(0.0f, y1 - y0) / tileH);
     if (count > kMaxTiles) {
         const float f = std::sqrt(count / kMaxTiles);
         tileW *= f;
@@ -358,12 +375,13 @@ void Image::GenerateTiled(VertexHelper& vh) const {
     const Color32 c(color());
     // Fills [ax, bx] x [ay, by], repeating the texture span every tile along an axis with a tile size
     // (a size of 0 stretches the span instead).
-    auto region = [&](float ax, float bx, float ay, float by, float tx, float ty, float u0, float u1, float v0, float v1) {
+    auto region = [&](float ax, float bx, float ay, float by, float tx, float ty, float u0, float u1,
+                      float v0, float v1) {
         if (!(bx - ax > 0.0f) || !(by - ay > 0.0f)) return;
-        for (float y = ay; y < by - 1e-4f; y = ty > 0.0f ? y + ty : by) {
+        for (float y = ay; y<by - 1e-4f; y = ty> 0.0f ? y + ty : by) {
             const float yEnd = ty > 0.0f ? std::min(y + ty, by) : by;
             const float vEnd = ty > 0.0f ? v0 + (v1 - v0) * (yEnd - y) / ty : v1;
-            for (float x = ax; x < bx - 1e-4f; x = tx > 0.0f ? x + tx : bx) {
+            for (float x = ax; x<bx - 1e-4f; x = tx> 0.0f ? x + tx : bx) {
                 const float xEnd = tx > 0.0f ? std::min(x + tx, bx) : bx;
                 const float uEnd = tx > 0.0f ? u0 + (u1 - u0) * (xEnd - x) / tx : u1;
                 AddQuad(vh, Vector2(x, y), Vector2(xEnd, yEnd), c, Vector2(u0, v0), Vector2(uEnd, vEnd));
@@ -451,10 +469,12 @@ void Image::GenerateFilled(VertexHelper& vh) const {
     const int first = vh.currentVertCount();
     place(pivot);
     place(SquareExit(pivot, start));
-    for (const auto& p : points) place(p.second);
+    for (const auto& p : points)
+        place(p.second);
     place(SquareExit(pivot, end));
     const int last = vh.currentVertCount() - 1;
-    for (int i = first + 1; i < last; ++i) vh.AddTriangle(first, i, i + 1);
+    for (int i = first + 1; i < last; ++i)
+        vh.AddTriangle(first, i, i + 1);
 }
 
 }  // namespace engine::ui

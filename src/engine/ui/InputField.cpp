@@ -21,7 +21,9 @@ const bool registered = [] {
     return true;
 }();
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // The first `limit` characters (UTF-8 code points) of `text`.
 std::string Cut(const std::string& text, int limit) {
@@ -48,9 +50,13 @@ InputField::InputField(const InputField& other)
       text_(other.text_),
       characterLimit_(other.characterLimit_) {}
 
-void InputField::SetText(const std::string& value) { Set(value, true); }
+void InputField::SetText(const std::string& value) {
+    Set(value, true);
+}
 
-void InputField::SetTextWithoutNotify(const std::string& value) { Set(value, false); }
+void InputField::SetTextWithoutNotify(const std::string& value) {
+    Set(value, false);
+}
 
 void InputField::SetCharacterLimit(int value) {
     characterLimit_ = value < 0 ? 0 : value;
@@ -73,7 +79,8 @@ void InputField::Append(std::string_view characters) {
 void InputField::Backspace() {
     if (readOnly || text_.empty()) return;
     size_t end = text_.size() - 1;
-    while (end > 0 && IsContinuation(text_[end])) --end;
+    while (end > 0 && IsContinuation(text_[end]))
+        --end;
     Set(text_.substr(0, end), true);
 }
 
@@ -107,9 +114,11 @@ void InputField::OnSubmit(BaseEventData&) {
 void InputField::OnUpdateSelected(BaseEventData& eventData) {
     if (!focused_) return;
     for (int k = static_cast<int>(KeyCode::A); k <= static_cast<int>(KeyCode::Z); ++k)
-        if (Input::GetKeyDown(static_cast<KeyCode>(k))) Append(std::string(1, static_cast<char>('a' + k - static_cast<int>(KeyCode::A))));
+        if (Input::GetKeyDown(static_cast<KeyCode>(k)))
+            Append(std::string(1, static_cast<char>('a' + k - static_cast<int>(KeyCode::A))));
     for (int k = static_cast<int>(KeyCode::Alpha0); k <= static_cast<int>(KeyCode::Alpha9); ++k)
-        if (Input::GetKeyDown(static_cast<KeyCode>(k))) Append(std::string(1, static_cast<char>('0' + k - static_cast<int>(KeyCode::Alpha0))));
+        if (Input::GetKeyDown(static_cast<KeyCode>(k)))
+            Append(std::string(1, static_cast<char>('0' + k - static_cast<int>(KeyCode::Alpha0))));
     if (Input::GetKeyDown(KeyCode::Space)) Append(" ");
     if (Input::GetKeyDown(KeyCode::Backspace)) Backspace();
     if (Input::GetKeyDown(KeyCode::Escape)) {

@@ -17,7 +17,10 @@ class Text;
 /// space typed on the keyboard are appended and Backspace removes the last character; Return ends the
 /// edit and Escape ends it with the text it had when the edit began. Ending an edit (also by selecting
 /// something else) fires onEndEdit. The text never holds more than characterLimit characters.
-class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler, public IUpdateSelectedHandler {
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public ISubmitHandler,
+                   public IUpdateSelectedHandler {
 public:
     InputField() = default;
     InputField(const InputField& other);

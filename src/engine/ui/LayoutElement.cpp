@@ -75,14 +75,20 @@ void LayoutElement::SetLayoutPriority(int value) {
     SetDirty();
 }
 
-void LayoutElement::OnEnable() { SetDirty(); }
+void LayoutElement::OnEnable() {
+    SetDirty();
+}
 
 void LayoutElement::OnDisable() {
     if (auto* rt = dynamic_cast<RectTransform*>(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);
 }
 
-void LayoutElement::OnTransformParentChanged() { SetDirty(); }
+void LayoutElement::OnTransformParentChanged() {
+    SetDirty();
+}
 
-void LayoutElement::OnDidApplyAnimationProperties() { SetDirty(); }
+void LayoutElement::OnDidApplyAnimationProperties() {
+    SetDirty();
+}
 
 }  // namespace engine::ui

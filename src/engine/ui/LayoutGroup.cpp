@@ -26,7 +26,8 @@ const bool registered = [] {
                     } else if (v.is_object()) {
                         for (auto it = v.begin(); it != v.end(); ++it) {
                             int i = 0;
-                            while (i < 4 && it.key() != keys[i]) ++i;
+                            while (i < 4 && it.key() != keys[i])
+                                ++i;
                             if (i == 4) {
                                 ctx.Error("unknown padding '" + it.key() + "'");
                                 continue;
@@ -73,7 +74,8 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         for (const auto& c : rt->gameObject()->components()) {
             const auto* ig = dynamic_cast<const ILayoutIgnorer*>(c.get());
             const auto* b = dynamic_cast<const Behaviour*>(c.get());
-            if (ig != nullptr && (b == nullptr || b->isActiveAndEnabled()) && ig->ignoreLayout()) ignore = true;
+            if (ig != nullptr && (b == nullptr || b->isActiveAndEnabled()) && ig->ignoreLayout())
+                ignore = true;
         }
         if (!ignore) rectChildren_.push_back(rt);
     }
@@ -104,7 +106,8 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size) const {
     if (rect == nullptr) return;
-    rect->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+    rect->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos,
+                                        size);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos) const {
@@ -117,7 +120,9 @@ void LayoutGroup::SetDirty() {
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
-void LayoutGroup::OnEnable() { SetDirty(); }
+void LayoutGroup::OnEnable() {
+    SetDirty();
+}
 
 void LayoutGroup::OnDisable() {
     if (auto* rt = dynamic_cast<RectTransform*>(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);
@@ -128,8 +133,12 @@ void LayoutGroup::OnRectTransformDimensionsChange() {
     if (!LayoutRebuilder::IsRebuilding()) SetDirty();
 }
 
-void LayoutGroup::OnTransformChildrenChanged() { SetDirty(); }
+void LayoutGroup::OnTransformChildrenChanged() {
+    SetDirty();
+}
 
-void LayoutGroup::OnDidApplyAnimationProperties() { SetDirty(); }
+void LayoutGroup::OnDidApplyAnimationProperties() {
+    SetDirty();
+}
 
 }  // namespace engine::ui

@@ -51,7 +51,8 @@ void Collect(const GameObject* go, std::vector<I*>& out) {
 
 int Depth(const Transform* t) {
     int d = 0;
-    for (; t != nullptr; t = t->parent()) ++d;
+    for (; t != nullptr; t = t->parent())
+        ++d;
     return d;
 }
 
@@ -62,7 +63,8 @@ void Calculate(RectTransform* rect, bool horizontal) {
     Collect(rect->gameObject(), elements);
     if (elements.empty() && !HasLive<ILayoutGroup>(rect->gameObject())) return;
     const std::vector<Transform*> kids = rect->children();
-    for (Transform* child : kids) Calculate(dynamic_cast<RectTransform*>(child), horizontal);
+    for (Transform* child : kids)
+        Calculate(dynamic_cast<RectTransform*>(child), horizontal);
     Collect(rect->gameObject(), elements);  // a child's callback may have changed the list
     for (ILayoutElement* e : elements) {
         if (horizontal) {
@@ -91,7 +93,8 @@ void Control(RectTransform* rect, bool horizontal) {
     for (ILayoutController* c : controllers)
         if (dynamic_cast<ILayoutSelfController*>(c) == nullptr) apply(c);
     const std::vector<Transform*> kids = rect->children();
-    for (Transform* child : kids) Control(dynamic_cast<RectTransform*>(child), horizontal);
+    for (Transform* child : kids)
+        Control(dynamic_cast<RectTransform*>(child), horizontal);
 }
 
 void Rebuild(RectTransform* root) {
@@ -135,9 +138,10 @@ void LayoutRebuilder::Flush() {
         std::vector<Ref<RectTransform>> roots;
         roots.swap(s.pending);
         // Outer layouts first: inner ones read the sizes the outer ones give them.
-        std::stable_sort(roots.begin(), roots.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
-            return Depth(a.Get()) < Depth(b.Get());
-        });
+        std::stable_sort(roots.begin(), roots.end(),
+                         [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
+                             return Depth(a.Get()) < Depth(b.Get());
+                         });
         for (const auto& r : roots) {
             if (RectTransform* root = r.Get()) Rebuild(root);
         }
@@ -154,9 +158,13 @@ void LayoutRebuilder::FlushIfPending() {
     if (!s.pending.empty() && !s.rebuilding) Flush();
 }
 
-bool LayoutRebuilder::IsRebuilding() { return S().rebuilding; }
+bool LayoutRebuilder::IsRebuilding() {
+    return S().rebuilding;
+}
 
-int LayoutRebuilder::PendingCount() { return static_cast<int>(S().pending.size()); }
+int LayoutRebuilder::PendingCount() {
+    return static_cast<int>(S().pending.size());
+}
 
 void LayoutRebuilder::Reset() {
     S().pending.clear();

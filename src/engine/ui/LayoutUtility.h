@@ -31,7 +31,8 @@ public:
     /// The flexible height.
     static float GetFlexibleHeight(RectTransform* rect) { return GetFlexibleSize(rect, 1); }
     /// One size read through `property` from the winning element, or `defaultValue`.
-    static float GetLayoutProperty(RectTransform* rect, const std::function<float(const ILayoutElement&)>& property,
+    static float GetLayoutProperty(RectTransform* rect,
+                                   const std::function<float(const ILayoutElement&)>& property,
                                    float defaultValue);
 };
 

@@ -19,9 +19,13 @@ const bool registered = [] {
 
 }  // namespace
 
-Graphic* Mask::graphic() const { return GetComponent<Graphic>(); }
+Graphic* Mask::graphic() const {
+    return GetComponent<Graphic>();
+}
 
-bool Mask::MaskEnabled() const { return IsActive() && graphic() != nullptr; }
+bool Mask::MaskEnabled() const {
+    return IsActive() && graphic() != nullptr;
+}
 
 bool Mask::IsRaycastLocationValid(const Vector2& screenPoint) const {
     if (!MaskEnabled()) return true;

@@ -50,25 +50,28 @@ PointerInputModule::~PointerInputModule() = default;
 
 PointerEventData* PointerInputModule::GetPointerData(int pointerId) const {
     auto it = pointers_.find(pointerId);
-    return it == pointers_.end() ? nullptr : it->second.get();
+    return it == pointers_.end() ? nullptr : it->second.data.get();
 }
 
-PointerEventData& PointerInputModule::Data(int pointerId, bool& created) {
+// The pointer's state; `fresh` tells that the pointer was not down (a new touch, or one first seen).
+PointerEventData& PointerInputModule::Data(int pointerId, bool& fresh) {
     auto it = pointers_.find(pointerId);
-    created = it == pointers_.end();
-    if (created) {
-        auto data = std::make_unique<PointerEventData>(eventSystem_);
-        data->pointerId = pointerId;
-        it = pointers_.emplace(pointerId, std::move(data)).first;
+    if (it == pointers_.end()) {
+        Pointer p;
+        p.data = std::make_unique<PointerEventData>(eventSystem_);
+        p.data->pointerId = pointerId;
+        it = pointers_.emplace(pointerId, std::move(p)).first;
     }
-    return *it->second;
+    fresh = !it->second.down;
+    it->second.down = true;
+    return *it->second.data;
 }
 
 bool PointerInputModule::IsPointerOverGameObject(int pointerId) const {
     if (const PointerEventData* d = GetPointerData(pointerId)) return d->pointerEnter.Get() != nullptr;
     if (pointerId != kMousePointer) return false;
-    for (const auto& [id, d] : pointers_)
-        if (d->pointerEnter.Get() != nullptr) return true;
+    for (const auto& [id, p] : pointers_)
+        if (p.data->pointerEnter.Get() != nullptr) return true;
     return false;
 }
 
@@ -77,9 +80,8 @@ void PointerInputModule::QueueScroll(const Vector2& position, const Vector2& del
 }
 
 void PointerInputModule::Raycast(PointerEventData& data) {
-    std::vector<RaycastResult> results;
-    eventSystem_->RaycastAll(data, results);
-    data.pointerCurrentRaycast = results.empty() ? RaycastResult() : results.front();
+    eventSystem_->RaycastAll(data, results_);
+    data.pointerCurrentRaycast = results_.empty() ? RaycastResult() : results_.front();
 }
 
 void PointerInputModule::Process() {
@@ -89,12 +91,13 @@ void PointerInputModule::Process() {
     bool keysUsed = false;
     if (eventSystem_->currentSelectedGameObject() != nullptr) {
         BaseEventData data(eventSystem_);
-        ExecuteEvents::Execute<IUpdateSelectedHandler>(eventSystem_->currentSelectedGameObject(),
-                                                       [&data](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+        ExecuteEvents::Execute<IUpdateSelectedHandler>(
+            eventSystem_->currentSelectedGameObject(),
+            [&data](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
         keysUsed = data.used();
     }
-    const std::vector<Touch> touches = Input::touches();
-    for (const Touch& t : touches) {
+    touches_ = Input::touches();
+    for (const Touch& t : touches_) {
         if (!live()) break;  // a handler switched the event system off
         ProcessTouch(t);
     }
@@ -106,12 +109,12 @@ void PointerInputModule::Process() {
 }
 
 void PointerInputModule::ProcessTouch(const Touch& touch) {
-    bool created = false;
-    PointerEventData& data = Data(touch.fingerId, created);
+    bool fresh = false;
+    PointerEventData& data = Data(touch.fingerId, fresh);
     const bool pressed = touch.phase == TouchPhase::Began;
     const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     // A finger first seen mid-gesture (it went down before the UI existed) starts here.
-    data.delta = (pressed || created) ? Vector2::zero() : touch.position - data.position;
+    data.delta = (pressed || fresh) ? Vector2::zero() : touch.position - data.position;
     data.position = touch.position;
     data.button = PointerEventData::InputButton::Left;
     data.scrollDelta = Vector2::zero();
@@ -122,10 +125,7 @@ void PointerInputModule::ProcessTouch(const Touch& touch) {
     }
     ProcessPress(data, pressed, released);
     if (released) {
-        if (auto it = pointers_.find(touch.fingerId); it != pointers_.end() && it->second.get() == &data) {
-            retired_.push_back(std::move(it->second));
-            pointers_.erase(it);
-        }
+        if (auto it = pointers_.find(touch.fingerId); it != pointers_.end()) it->second.down = false;
         return;
     }
     if (!eventSystem_->isActiveAndEnabled()) return;
@@ -139,20 +139,16 @@ void PointerInputModule::ProcessMouse() {
     const bool pressed = Input::GetMouseButtonDown(0);
     const bool released = Input::GetMouseButtonUp(0);
     const bool held = Input::GetMouseButton(0);
-    const bool moved = mouseKnown_ && !(pos.Equals(lastMouse_));
-    if (!pressed && !released && !held && !moved && GetPointerData(kMousePointer) == nullptr) {
-        lastMouse_ = pos;
-        mouseKnown_ = true;
-        return;
-    }
-    bool created = false;
-    PointerEventData& data = Data(kMousePointer, created);
-    data.delta = created ? Vector2::zero() : pos - data.position;
+    const bool moved = !pos.Equals(lastMouse_);
+    // The mouse takes part once it has moved or been pressed.
+    if (!pressed && !released && !held && !moved && GetPointerData(kMousePointer) == nullptr) return;
+    bool fresh = false;
+    PointerEventData& data = Data(kMousePointer, fresh);
+    data.delta = fresh ? Vector2::zero() : pos - data.position;
     data.position = pos;
     data.button = PointerEventData::InputButton::Left;
     data.scrollDelta = Vector2::zero();
     lastMouse_ = pos;
-    mouseKnown_ = true;
     Raycast(data);
     ProcessPress(data, pressed, released);
     if (!eventSystem_->isActiveAndEnabled()) return;
@@ -162,7 +158,8 @@ void PointerInputModule::ProcessMouse() {
 
 void PointerInputModule::DeselectIfSelectionChanged(GameObject* currentOver, PointerEventData& data) {
     GameObject* selectable = ExecuteEvents::GetEventHandler<ISelectHandler>(currentOver);
-    if (selectable != eventSystem_->currentSelectedGameObject()) eventSystem_->SetSelectedGameObject(nullptr, &data);
+    if (selectable != eventSystem_->currentSelectedGameObject())
+        eventSystem_->SetSelectedGameObject(nullptr, &data);
 }
 
 void PointerInputModule::ProcessPress(PointerEventData& data, bool pressed, bool released) {
@@ -180,7 +177,8 @@ void PointerInputModule::ProcessPress(PointerEventData& data, bool pressed, bool
             over, [&data](IPointerDownHandler& h) { h.OnPointerDown(data); });
         if (newPressed == nullptr) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         const float now = Time::unscaledTime();
-        if (newPressed != nullptr && newPressed == data.lastPress.Get() && now - data.clickTime < kMultiClickTime) {
+        if (newPressed != nullptr && newPressed == data.lastPress.Get() &&
+            now - data.clickTime < kMultiClickTime) {
             ++data.clickCount;
         } else {
             data.clickCount = 1;
@@ -196,10 +194,12 @@ void PointerInputModule::ProcessPress(PointerEventData& data, bool pressed, bool
     }
     if (released) {
         GameObject* press = data.pointerPress.Get();
-        ExecuteEvents::Execute<IPointerUpHandler>(press, [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(press,
+                                                  [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         if (press != nullptr && press == clickHandler && data.eligibleForClick) {
-            ExecuteEvents::Execute<IPointerClickHandler>(press, [&data](IPointerClickHandler& h) { h.OnPointerClick(data); });
+            ExecuteEvents::Execute<IPointerClickHandler>(
+                press, [&data](IPointerClickHandler& h) { h.OnPointerClick(data); });
         } else if (data.pointerDrag.Get() != nullptr && data.dragging) {
             ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&data](IDropHandler& h) { h.OnDrop(data); });
         }
@@ -227,14 +227,16 @@ void PointerInputModule::ProcessDrag(PointerEventData& data) {
         const float threshold = static_cast<float>(eventSystem_->pixelDragThreshold());
         const bool far = (data.pressPosition - data.position).sqrMagnitude() >= threshold * threshold;
         if (!data.useDragThreshold || far) {
-            ExecuteEvents::Execute<IBeginDragHandler>(drag, [&data](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+            ExecuteEvents::Execute<IBeginDragHandler>(drag,
+                                                      [&data](IBeginDragHandler& h) { h.OnBeginDrag(data); });
             data.dragging = true;
         }
     }
     if (!data.dragging) return;
     // Once dragging, the press no longer counts: the pressed object hears the pointer go up now.
     if (GameObject* press = data.pointerPress.Get(); press != drag) {
-        ExecuteEvents::Execute<IPointerUpHandler>(press, [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(press,
+                                                  [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
@@ -247,7 +249,8 @@ void PointerInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameO
     if (newEnter == nullptr || data.pointerEnter.Get() == nullptr) {
         const std::vector<Ref<GameObject>> hovered = data.hovered;
         for (const Ref<GameObject>& h : hovered)
-            ExecuteEvents::Execute<IPointerExitHandler>(h.Get(), [&data](IPointerExitHandler& x) { x.OnPointerExit(data); });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                h.Get(), [&data](IPointerExitHandler& x) { x.OnPointerExit(data); });
         data.hovered.clear();
         if (newEnter == nullptr) {
             data.pointerEnter = nullptr;
@@ -261,14 +264,16 @@ void PointerInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameO
         for (Transform* t = old->transform(); t != nullptr; t = t->parent()) {
             if (root != nullptr && root->transform() == t) break;
             GameObject* go = t->gameObject();
-            ExecuteEvents::Execute<IPointerExitHandler>(go, [&data](IPointerExitHandler& x) { x.OnPointerExit(data); });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                go, [&data](IPointerExitHandler& x) { x.OnPointerExit(data); });
             std::erase_if(data.hovered, [go](const Ref<GameObject>& h) { return h.Get() == go; });
         }
     }
     data.pointerEnter = newEnter;
     for (Transform* t = newEnter->transform(); t != nullptr && t->gameObject() != root; t = t->parent()) {
         GameObject* go = t->gameObject();
-        ExecuteEvents::Execute<IPointerEnterHandler>(go, [&data](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            go, [&data](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
         data.hovered.emplace_back(go);
     }
 }
@@ -320,16 +325,20 @@ void PointerInputModule::ProcessKeys() {
 }
 
 void PointerInputModule::ReleaseAll() {
-    std::map<int, std::unique_ptr<PointerEventData>> old;
+    std::map<int, Pointer> old;
     old.swap(pointers_);
-    for (auto& [id, data] : old) {
+    for (auto& [id, pointer] : old) {
+        PointerEventData* data = pointer.data.get();
         if (GameObject* press = data->pointerPress.Get())
-            ExecuteEvents::Execute<IPointerUpHandler>(press, [&d = *data](IPointerUpHandler& h) { h.OnPointerUp(d); });
+            ExecuteEvents::Execute<IPointerUpHandler>(
+                press, [&d = *data](IPointerUpHandler& h) { h.OnPointerUp(d); });
         if (GameObject* drag = data->pointerDrag.Get(); drag != nullptr && data->dragging)
-            ExecuteEvents::Execute<IEndDragHandler>(drag, [&d = *data](IEndDragHandler& h) { h.OnEndDrag(d); });
+            ExecuteEvents::Execute<IEndDragHandler>(drag,
+                                                    [&d = *data](IEndDragHandler& h) { h.OnEndDrag(d); });
         HandlePointerExitAndEnter(*data, nullptr);
     }
-    for (auto& [id, data] : old) retired_.push_back(std::move(data));
+    for (auto& [id, pointer] : old)
+        retired_.push_back(std::move(pointer.data));
     if (!processing_) retired_.clear();
 }
 

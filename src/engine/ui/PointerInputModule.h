@@ -4,11 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/RaycastResult.h"
 
 namespace engine {
 class GameObject;
-struct Touch;
 }  // namespace engine
 
 namespace engine::ui {
@@ -38,7 +40,7 @@ public:
     void ReleaseAll();
 
 private:
-    PointerEventData& Data(int pointerId, bool& created);
+    PointerEventData& Data(int pointerId, bool& fresh);
     void Raycast(PointerEventData& data);
     void ProcessTouch(const Touch& touch);
     void ProcessMouse();
@@ -54,15 +56,22 @@ private:
         Vector2 position;
         Vector2 delta;
     };
+    // A pointer's state outlives the touch: the next touch of the same finger reuses it (no allocation)
+    // and its last press counts towards a double tap.
+    struct Pointer {
+        std::unique_ptr<PointerEventData> data;
+        bool down = false;
+    };
 
     EventSystem* eventSystem_;
-    std::map<int, std::unique_ptr<PointerEventData>> pointers_;
+    std::map<int, Pointer> pointers_;
     // Pointers released while a handler runs stay alive until the frame's processing ends.
     std::vector<std::unique_ptr<PointerEventData>> retired_;
     bool processing_ = false;
     std::vector<Scroll> scrolls_;
+    std::vector<Touch> touches_;          // this frame's touches (reused)
+    std::vector<RaycastResult> results_;  // raycast hits (reused)
     Vector2 lastMouse_;
-    bool mouseKnown_ = false;
 };
 
 }  // namespace engine::ui

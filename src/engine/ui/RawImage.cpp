@@ -18,9 +18,12 @@ const bool registered = [] {
 
 }  // namespace
 
-RawImage::RawImage(const RawImage& other) : Graphic(other), texture_(other.texture_), uvRect_(other.uvRect_) {}
+RawImage::RawImage(const RawImage& other)
+    : Graphic(other), texture_(other.texture_), uvRect_(other.uvRect_) {}
 
-Texture* RawImage::texture() const { return texture_.Get(); }
+Texture* RawImage::texture() const {
+    return texture_.Get();
+}
 
 void RawImage::SetTexture(Texture* value) {
     if (texture_.Get() == value) return;
@@ -39,7 +42,8 @@ void RawImage::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (t == nullptr || rt == nullptr) return;
     rt->SetAnchorMax(rt->anchorMin());
-    rt->SetSizeDelta(Vector2(std::round(t->width() * uvRect_.width), std::round(t->height() * uvRect_.height)));
+    rt->SetSizeDelta(
+        Vector2(std::round(t->width() * uvRect_.width), std::round(t->height() * uvRect_.height)));
 }
 
 void RawImage::OnPopulateMesh(VertexHelper& vh) {

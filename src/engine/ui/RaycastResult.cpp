@@ -4,9 +4,13 @@
 
 namespace engine::ui {
 
-BaseRaycaster* RaycastResult::module() const { return static_cast<BaseRaycaster*>(module_.Get()); }
+BaseRaycaster* RaycastResult::module() const {
+    return static_cast<BaseRaycaster*>(module_.Get());
+}
 
-void RaycastResult::SetModule(BaseRaycaster* raycaster) { module_ = raycaster; }
+void RaycastResult::SetModule(BaseRaycaster* raycaster) {
+    module_ = raycaster;
+}
 
 bool RaycastResult::Before(const RaycastResult& a, const RaycastResult& b) {
     if (a.sortingRank != b.sortingRank) return a.sortingRank > b.sortingRank;

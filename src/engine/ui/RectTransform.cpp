@@ -65,7 +65,9 @@ RectTransform* RectTransform::Ensure(GameObject* go) {
     return rt;
 }
 
-RectTransform* RectTransform::parentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRectTransform() const {
+    return dynamic_cast<RectTransform*>(parent());
+}
 
 Rect RectTransform::ParentRect() const {
     if (const RectTransform* p = parentRectTransform()) return p->ComputeRect();
@@ -157,7 +159,9 @@ void RectTransform::SetSizeDelta(const Vector2& value) {
     RectChanged();
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_);
+}
 
 void RectTransform::SetOffsetMin(const Vector2& value) {
     const Vector2 offset = value - offsetMin();
@@ -207,14 +211,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
     const Rect r = rect();
-    return {Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(r.xMin(), r.yMax(), 0.0f), Vector3(r.xMax(), r.yMax(), 0.0f),
-            Vector3(r.xMax(), r.yMin(), 0.0f)};
+    return {Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(r.xMin(), r.yMax(), 0.0f),
+            Vector3(r.xMax(), r.yMax(), 0.0f), Vector3(r.xMax(), r.yMin(), 0.0f)};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     std::array<Vector3, 4> corners = GetLocalCorners();
     const Matrix4x4& m = localToWorldMatrix();
-    for (Vector3& c : corners) c = m.MultiplyPoint3x4(c);
+    for (Vector3& c : corners)
+        c = m.MultiplyPoint3x4(c);
     return corners;
 }
 

@@ -15,7 +15,8 @@ bool RectTransformUtility::IsInScreenSpace(const RectTransform* rect) {
     return canvas == nullptr || canvas->rootCanvas()->renderMode() != RenderMode::WorldSpace;
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect,
+                                                              const Vector2& screenPoint,
                                                               Vector3& worldPoint) {
     if (!IsInScreenSpace(rect)) return false;
     // The view looks along +z at screen pixels: meet the rectangle's plane on that line.
@@ -27,7 +28,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect,
+                                                              const Vector2& screenPoint,
                                                               Vector2& localPoint) {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, world)) return false;
@@ -36,7 +38,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, const Vector2& screenPoint) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect,
+                                                        const Vector2& screenPoint) {
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, local)) return false;
     const Rect r = rect->rect();
@@ -45,7 +48,9 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
            local.y <= r.yMax() + eps;
 }
 
-Vector2 RectTransformUtility::WorldToScreenPoint(const Vector3& worldPoint) { return Vector2(worldPoint.x, worldPoint.y); }
+Vector2 RectTransformUtility::WorldToScreenPoint(const Vector3& worldPoint) {
+    return Vector2(worldPoint.x, worldPoint.y);
+}
 
 Rect RectTransformUtility::ScreenRect(const RectTransform* rect) {
     if (rect == nullptr) return Rect();

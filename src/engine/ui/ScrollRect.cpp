@@ -123,9 +123,11 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left || !IsActive() || content.Get() == nullptr) return;
+    if (eventData.button != PointerEventData::InputButton::Left || !IsActive() || content.Get() == nullptr)
+        return;
     pointerStartLocal_ = Vector2::zero();
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, pointerStartLocal_);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position,
+                                                             pointerStartLocal_);
     contentStartPosition_ = content.Get()->anchoredPosition();
     dragging_ = true;
 }
@@ -135,7 +137,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     RectTransform* c = content.Get();
     if (c == nullptr) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, local))
+        return;
     Extent view, bounds;
     UpdateBounds(view, bounds);
     Vector2 position = contentStartPosition_ + (local - pointerStartLocal_);
@@ -187,8 +190,8 @@ void ScrollRect::LateUpdate() {
         for (int a = 0; a < 2; ++a) {
             if (movementType == MovementType::Elastic && offset[a] != 0.0f) {
                 float speed = velocity_[a];
-                position[a] = Mathf::SmoothDamp(position[a], position[a] + offset[a], speed, std::max(elasticity, 1e-4f),
-                                                Mathf::Infinity, dt);
+                position[a] = Mathf::SmoothDamp(position[a], position[a] + offset[a], speed,
+                                                std::max(elasticity, 1e-4f), Mathf::Infinity, dt);
                 if (std::abs(speed) < 1.0f) speed = 0.0f;
                 velocity_[a] = speed;
             } else if (inertia) {
@@ -250,10 +253,18 @@ void ScrollRect::SetNormalizedPosition(const Vector2& value) {
     SetNormalizedOnAxis(value.y, 1);
 }
 
-float ScrollRect::horizontalNormalizedPosition() const { return NormalizedOnAxis(0); }
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedOnAxis(value, 0); }
-float ScrollRect::verticalNormalizedPosition() const { return NormalizedOnAxis(1); }
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedOnAxis(value, 1); }
+float ScrollRect::horizontalNormalizedPosition() const {
+    return NormalizedOnAxis(0);
+}
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+    SetNormalizedOnAxis(value, 0);
+}
+float ScrollRect::verticalNormalizedPosition() const {
+    return NormalizedOnAxis(1);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    SetNormalizedOnAxis(value, 1);
+}
 
 void ScrollRect::OnEnable() {
     havePrev_ = false;

@@ -35,14 +35,22 @@ const bool registered = [] {
             for (auto it = v.begin(); it != v.end(); ++it) {
                 const std::string& k = it.key();
                 bool ok = true;
-                if (k == "normalColor") ok = FieldCodec<Color>::Read(*it, block.normalColor, ctx);
-                else if (k == "highlightedColor") ok = FieldCodec<Color>::Read(*it, block.highlightedColor, ctx);
-                else if (k == "pressedColor") ok = FieldCodec<Color>::Read(*it, block.pressedColor, ctx);
-                else if (k == "selectedColor") ok = FieldCodec<Color>::Read(*it, block.selectedColor, ctx);
-                else if (k == "disabledColor") ok = FieldCodec<Color>::Read(*it, block.disabledColor, ctx);
-                else if (k == "colorMultiplier") ok = FieldCodec<float>::Read(*it, block.colorMultiplier, ctx);
-                else if (k == "fadeDuration") ok = FieldCodec<float>::Read(*it, block.fadeDuration, ctx);
-                else ctx.Error("unknown colour '" + k + "'");
+                if (k == "normalColor")
+                    ok = FieldCodec<Color>::Read(*it, block.normalColor, ctx);
+                else if (k == "highlightedColor")
+                    ok = FieldCodec<Color>::Read(*it, block.highlightedColor, ctx);
+                else if (k == "pressedColor")
+                    ok = FieldCodec<Color>::Read(*it, block.pressedColor, ctx);
+                else if (k == "selectedColor")
+                    ok = FieldCodec<Color>::Read(*it, block.selectedColor, ctx);
+                else if (k == "disabledColor")
+                    ok = FieldCodec<Color>::Read(*it, block.disabledColor, ctx);
+                else if (k == "colorMultiplier")
+                    ok = FieldCodec<float>::Read(*it, block.colorMultiplier, ctx);
+                else if (k == "fadeDuration")
+                    ok = FieldCodec<float>::Read(*it, block.fadeDuration, ctx);
+                else
+                    ctx.Error("unknown colour '" + k + "'");
                 if (!ok) return false;
             }
             s.SetColors(block);
@@ -89,9 +97,13 @@ void Selectable::SetColors(const ColorBlock& value) {
     if (isActiveAndEnabled()) DoStateTransition(currentSelectionState(), true);
 }
 
-Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic.Get()); }
+Image* Selectable::image() const {
+    return dynamic_cast<Image*>(targetGraphic.Get());
+}
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::GroupsAllowInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::GroupsAllowInteraction(gameObject());
+}
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -107,7 +119,9 @@ void Selectable::Select() {
     es->SetSelectedGameObject(gameObject());
 }
 
-const std::vector<Selectable*>& Selectable::allSelectables() { return All(); }
+const std::vector<Selectable*>& Selectable::allSelectables() {
+    return All();
+}
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (!isActiveAndEnabled() || transition_ != Transition::ColorTint) return;
@@ -115,11 +129,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (g == nullptr) return;
     Color tint;
     switch (state) {
-        case SelectionState::Normal: tint = colors_.normalColor; break;
-        case SelectionState::Highlighted: tint = colors_.highlightedColor; break;
-        case SelectionState::Pressed: tint = colors_.pressedColor; break;
-        case SelectionState::Selected: tint = colors_.selectedColor; break;
-        case SelectionState::Disabled: tint = colors_.disabledColor; break;
+        case SelectionState::Normal:
+            tint = colors_.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            tint = colors_.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            tint = colors_.pressedColor;
+            break;
+        case SelectionState::Selected:
+            tint = colors_.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            tint = colors_.disabledColor;
+            break;
     }
     g->CrossFadeColor(tint * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true, true);
 }
@@ -192,6 +216,8 @@ void Selectable::OnCanvasGroupChanged() {
     EvaluateAndTransitionToSelectionState();
 }
 
-void Selectable::OnDidApplyAnimationProperties() { EvaluateAndTransitionToSelectionState(); }
+void Selectable::OnDidApplyAnimationProperties() {
+    EvaluateAndTransitionToSelectionState();
+}
 
 }  // namespace engine::ui

@@ -29,7 +29,8 @@ void Shadow::SetEffectColor(const Color& value) {
 }
 
 void Shadow::SetEffectDistance(const Vector2& value) {
-    effectDistance_ = Vector2(std::clamp(value.x, -kMaxDistance, kMaxDistance), std::clamp(value.y, -kMaxDistance, kMaxDistance));
+    effectDistance_ = Vector2(std::clamp(value.x, -kMaxDistance, kMaxDistance),
+                              std::clamp(value.y, -kMaxDistance, kMaxDistance));
     SetGraphicDirty();
 }
 
@@ -57,7 +58,8 @@ void Shadow::ModifyMesh(VertexHelper& vh) {
     if (!IsActive()) return;
     std::vector<UIVertex> verts;
     vh.GetUIVertexStream(verts);
-    ApplyShadow(verts, Color32(effectColor_), 0, static_cast<int>(verts.size()), effectDistance_.x, effectDistance_.y);
+    ApplyShadow(verts, Color32(effectColor_), 0, static_cast<int>(verts.size()), effectDistance_.x,
+                effectDistance_.y);
     vh.Clear();
     vh.AddUIVertexTriangleStream(verts);
 }

@@ -30,7 +30,8 @@ public:
 
 protected:
     /// The copy-and-shift step over vertices [start, end) of a triangle list.
-    void ApplyShadow(std::vector<UIVertex>& verts, const Color32& color, int start, int end, float x, float y) const;
+    void ApplyShadow(std::vector<UIVertex>& verts, const Color32& color, int start, int end, float x,
+                     float y) const;
 
 private:
     Color effectColor_{0.0f, 0.0f, 0.0f, 0.5f};

@@ -63,9 +63,13 @@ void Slider::SetWholeNumbers(bool value) {
     UpdateVisuals();
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
 
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 float Slider::Clamp(float value) const {
     if (!std::isfinite(value)) value = minValue_;
@@ -80,7 +84,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(Mathf::Lerp(minValue_, maxValue_, value)); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(Mathf::Lerp(minValue_, maxValue_, value));
+}
 
 void Slider::Set(float value, bool send) {
     const float v = Clamp(value);
@@ -139,7 +145,8 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     RectTransform* handle = handleRect.Get();
     if (handle != nullptr && RectTransformUtility::RectangleContainsScreenPoint(handle, eventData.position)) {
         Vector2 local;
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, eventData.position, local)) offset_ = local;
+        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, eventData.position, local))
+            offset_ = local;
         return;
     }
     UpdateDrag(eventData);
@@ -150,7 +157,9 @@ void Slider::OnDrag(PointerEventData& eventData) {
     UpdateDrag(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();
@@ -158,6 +167,8 @@ void Slider::OnEnable() {
     UpdateVisuals();
 }
 
-void Slider::OnRectTransformDimensionsChange() { UpdateVisuals(); }
+void Slider::OnRectTransformDimensionsChange() {
+    UpdateVisuals();
+}
 
 }  // namespace engine::ui

@@ -60,8 +60,12 @@ private:
     float Clamp(float value) const;
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& eventData);
-    int axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
-    bool reverse() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+    int axis() const {
+        return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+    }
+    bool reverse() const {
+        return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+    }
 
     Direction direction_ = Direction::LeftToRight;
     float minValue_ = 0.0f;

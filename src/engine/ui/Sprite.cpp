@@ -14,14 +14,18 @@ Sprite::Sprite(std::string name, const Rect& rect, const Vector4& border, const 
       textureName_(std::move(textureName)),
       textureSize_(textureSize) {}
 
-Texture* Sprite::texture() const { return texture_.Get(); }
+Texture* Sprite::texture() const {
+    return texture_.Get();
+}
 
-void Sprite::SetTexture(Texture* texture) { texture_ = texture; }
+void Sprite::SetTexture(Texture* texture) {
+    texture_ = texture;
+}
 
 Vector4 Sprite::outerUV() const {
     if (!(textureSize_.x > 0.0f) || !(textureSize_.y > 0.0f)) return Vector4(0.0f, 0.0f, 1.0f, 1.0f);
-    return Vector4(rect_.xMin() / textureSize_.x, rect_.yMin() / textureSize_.y, rect_.xMax() / textureSize_.x,
-                   rect_.yMax() / textureSize_.y);
+    return Vector4(rect_.xMin() / textureSize_.x, rect_.yMin() / textureSize_.y,
+                   rect_.xMax() / textureSize_.x, rect_.yMax() / textureSize_.y);
 }
 
 Vector4 Sprite::innerUV() const {

@@ -29,7 +29,9 @@ public:
     /// The 9-slice border in pixels: left, bottom, right, top.
     const Vector4& border() const { return border_; }
     /// The pivot in pixels from the rectangle's lower left.
-    Vector2 pivot() const { return Vector2(normalizedPivot_.x * rect_.width, normalizedPivot_.y * rect_.height); }
+    Vector2 pivot() const {
+        return Vector2(normalizedPivot_.x * rect_.width, normalizedPivot_.y * rect_.height);
+    }
     /// The pivot as a fraction of the rectangle.
     const Vector2& normalizedPivot() const { return normalizedPivot_; }
     /// Texture pixels per UI unit at the canvas's reference pixels per unit.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -40,6 +41,20 @@ std::string Lower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
     return out;
+}
+
+// The atlas name of a listed resource path, with the file's own letter case ("atlases/ui/common" from
+// Resources/Atlases/UI/Common.json gives "UI/Common").
+std::string AtlasName(const std::string& listedPath) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path rel =
+        fs::relative(fs::path(Resources::ResolvePath(listedPath)), fs::path(Resources::Root()), ec);
+    if (ec || rel.empty()) return listedPath.substr(listedPath.find('/') + 1);
+    rel.replace_extension();
+    const std::string s = rel.generic_string();
+    const size_t slash = s.find('/');
+    return slash == std::string::npos ? s : s.substr(slash + 1);
 }
 
 std::unique_ptr<SpriteAtlas> ReadManifest(const std::string& name, const SceneJson& doc, LoadContext& ctx) {
@@ -99,7 +114,8 @@ std::unique_ptr<SpriteAtlas> ReadManifest(const std::string& name, const SceneJs
             ctx.Error("a sprite's size cannot be negative");
             ok = false;
         }
-        if (ok) atlas->AddSprite(std::make_unique<Sprite>(spriteName, rect, border, pivot, ppu, texture, size));
+        if (ok)
+            atlas->AddSprite(std::make_unique<Sprite>(spriteName, rect, border, pivot, ppu, texture, size));
     }
     ctx.SetObjectPath("");
     return atlas;
@@ -137,14 +153,16 @@ Sprite* SpriteAtlas::FindSprite(std::string_view spriteName) {
     Sprite* found = nullptr;
     const size_t slash = spriteName.rfind('/');
     if (slash != std::string_view::npos) {
-        if (SpriteAtlas* atlas = Load(spriteName.substr(0, slash))) found = atlas->GetSprite(spriteName.substr(slash + 1));
+        if (SpriteAtlas* atlas = Load(spriteName.substr(0, slash)))
+            found = atlas->GetSprite(spriteName.substr(slash + 1));
     } else {
         for (const auto& [key, atlas] : s.atlases) {
             if ((found = atlas->GetSprite(spriteName)) != nullptr) break;
         }
         if (found == nullptr && !s.allLoaded) {
             s.allLoaded = true;
-            for (const std::string& path : Resources::List("Atlases")) Load(path.substr(path.find('/') + 1));
+            for (const std::string& path : Resources::List("Atlases"))
+                Load(AtlasName(path));
             for (const auto& [key, atlas] : s.atlases) {
                 if ((found = atlas->GetSprite(spriteName)) != nullptr) break;
             }
@@ -170,7 +188,8 @@ Sprite* SpriteAtlas::GetSprite(std::string_view spriteName) const {
 Sprite* SpriteAtlas::AddSprite(std::unique_ptr<Sprite> sprite) {
     if (sprite == nullptr) return nullptr;
     if (GetSprite(sprite->name()) != nullptr) {
-        Debug::LogError("Sprite atlas '" + name_ + "' has two sprites named '" + sprite->name() + "'; the first stays");
+        Debug::LogError("Sprite atlas '" + name_ + "' has two sprites named '" + sprite->name() +
+                        "'; the first stays");
         return nullptr;
     }
     sprites_.push_back(std::move(sprite));

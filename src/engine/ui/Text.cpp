@@ -152,7 +152,8 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     for (const TextGlyph& g : generator_.glyphs()) {
         std::array<UIVertex, 4> quad;
         const Rect& q = g.rect;
-        const Vector2 corners[4] = {{q.xMin(), q.yMax()}, {q.xMax(), q.yMax()}, {q.xMax(), q.yMin()}, {q.xMin(), q.yMin()}};
+        const Vector2 corners[4] = {
+            {q.xMin(), q.yMax()}, {q.xMax(), q.yMax()}, {q.xMax(), q.yMin()}, {q.xMin(), q.yMin()}};
         for (int i = 0; i < 4; ++i) {
             quad[static_cast<size_t>(i)].position = Vector3(corners[i].x, corners[i].y, 0.0f);
             quad[static_cast<size_t>(i)].color = g.color;

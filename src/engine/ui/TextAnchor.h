@@ -23,9 +23,13 @@ enum class TextAnchor {
 template <>
 struct engine::EnumTable<engine::ui::TextAnchor> {
     static constexpr std::pair<engine::ui::TextAnchor, const char*> entries[] = {
-        {engine::ui::TextAnchor::UpperLeft, "UpperLeft"},     {engine::ui::TextAnchor::UpperCenter, "UpperCenter"},
-        {engine::ui::TextAnchor::UpperRight, "UpperRight"},   {engine::ui::TextAnchor::MiddleLeft, "MiddleLeft"},
-        {engine::ui::TextAnchor::MiddleCenter, "MiddleCenter"}, {engine::ui::TextAnchor::MiddleRight, "MiddleRight"},
-        {engine::ui::TextAnchor::LowerLeft, "LowerLeft"},     {engine::ui::TextAnchor::LowerCenter, "LowerCenter"},
+        {engine::ui::TextAnchor::UpperLeft, "UpperLeft"},
+        {engine::ui::TextAnchor::UpperCenter, "UpperCenter"},
+        {engine::ui::TextAnchor::UpperRight, "UpperRight"},
+        {engine::ui::TextAnchor::MiddleLeft, "MiddleLeft"},
+        {engine::ui::TextAnchor::MiddleCenter, "MiddleCenter"},
+        {engine::ui::TextAnchor::MiddleRight, "MiddleRight"},
+        {engine::ui::TextAnchor::LowerLeft, "LowerLeft"},
+        {engine::ui::TextAnchor::LowerCenter, "LowerCenter"},
         {engine::ui::TextAnchor::LowerRight, "LowerRight"}};
 };

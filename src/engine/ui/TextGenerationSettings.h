@@ -48,14 +48,16 @@ struct TextGenerationSettings {
 template <>
 struct engine::EnumTable<engine::ui::HorizontalWrapMode> {
     static constexpr std::pair<engine::ui::HorizontalWrapMode, const char*> entries[] = {
-        {engine::ui::HorizontalWrapMode::Wrap, "Wrap"}, {engine::ui::HorizontalWrapMode::Overflow, "Overflow"}};
+        {engine::ui::HorizontalWrapMode::Wrap, "Wrap"},
+        {engine::ui::HorizontalWrapMode::Overflow, "Overflow"}};
 };
 
 /// Names of the vertical wrap modes.
 template <>
 struct engine::EnumTable<engine::ui::VerticalWrapMode> {
     static constexpr std::pair<engine::ui::VerticalWrapMode, const char*> entries[] = {
-        {engine::ui::VerticalWrapMode::Truncate, "Truncate"}, {engine::ui::VerticalWrapMode::Overflow, "Overflow"}};
+        {engine::ui::VerticalWrapMode::Truncate, "Truncate"},
+        {engine::ui::VerticalWrapMode::Overflow, "Overflow"}};
 };
 
 /// Names of the font styles.

@@ -60,7 +60,9 @@ uint32_t DecodeUtf8(std::string_view s, size_t& i) {
     return cp;
 }
 
-bool IsSpace(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == '\r' || cp == 0xA0 || cp == 0x3000; }
+bool IsSpace(uint32_t cp) {
+    return cp == ' ' || cp == '\t' || cp == '\r' || cp == 0xA0 || cp == 0x3000;
+}
 
 std::string_view Unquote(std::string_view v) {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
@@ -159,7 +161,8 @@ Layout BreakLines(const std::vector<StyledChar>& chars, float advance, float wid
             layout.lines.push_back(std::move(line));
             line = std::move(rest);
             x = 0.0f;
-            for (int k : line) x += adv(k);
+            for (int k : line)
+                x += adv(k);
         }
         line.push_back(i);
         x += a;

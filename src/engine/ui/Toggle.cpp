@@ -40,11 +40,17 @@ Toggle::Toggle(const Toggle& other)
       toggleTransition(other.toggleTransition),
       isOn_(other.isOn_) {}
 
-const std::vector<Toggle*>& Toggle::allToggles() { return All(); }
+const std::vector<Toggle*>& Toggle::allToggles() {
+    return All();
+}
 
-void Toggle::SetIsOn(bool value) { Set(value, true); }
+void Toggle::SetIsOn(bool value) {
+    Set(value, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
+void Toggle::SetIsOnWithoutNotify(bool value) {
+    Set(value, false);
+}
 
 void Toggle::SetGroup(ToggleGroup* value) {
     group = value;
@@ -82,7 +88,9 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     InternalToggle();
 }
 
-void Toggle::OnSubmit(BaseEventData&) { InternalToggle(); }
+void Toggle::OnSubmit(BaseEventData&) {
+    InternalToggle();
+}
 
 void Toggle::OnEnable() {
     auto& list = All();

@@ -60,5 +60,6 @@ private:
 template <>
 struct engine::EnumTable<engine::ui::Toggle::ToggleTransition> {
     static constexpr std::pair<engine::ui::Toggle::ToggleTransition, const char*> entries[] = {
-        {engine::ui::Toggle::ToggleTransition::None, "None"}, {engine::ui::Toggle::ToggleTransition::Fade, "Fade"}};
+        {engine::ui::Toggle::ToggleTransition::None, "None"},
+        {engine::ui::Toggle::ToggleTransition::Fade, "Fade"}};
 };

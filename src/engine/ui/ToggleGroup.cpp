@@ -8,7 +8,8 @@ namespace engine::ui {
 namespace {
 
 const bool registered = [] {
-    ComponentRegistry::Register<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup")
+        .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
     return true;
 }();
 
@@ -32,7 +33,9 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return GetFirstActiveToggle() != nullptr; }
+bool ToggleGroup::AnyTogglesOn() const {
+    return GetFirstActiveToggle() != nullptr;
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> out;
@@ -67,11 +70,16 @@ void ToggleGroup::EnsureValidState() {
         NotifyToggleOn(toggles.front());
     }
     const std::vector<Toggle*> on = ActiveToggles();
-    for (size_t i = 1; i < on.size(); ++i) on[i]->SetIsOnWithoutNotify(false);
+    for (size_t i = 1; i < on.size(); ++i)
+        on[i]->SetIsOnWithoutNotify(false);
 }
 
-void ToggleGroup::Start() { EnsureValidState(); }
+void ToggleGroup::Start() {
+    EnsureValidState();
+}
 
-void ToggleGroup::OnEnable() { EnsureValidState(); }
+void ToggleGroup::OnEnable() {
+    EnsureValidState();
+}
 
 }  // namespace engine::ui

@@ -5,6 +5,8 @@
 
 namespace engine::ui {
 
-RectTransform* UIBehaviour::rectTransform() const { return RectTransform::Ensure(gameObject()); }
+RectTransform* UIBehaviour::rectTransform() const {
+    return RectTransform::Ensure(gameObject());
+}
 
 }  // namespace engine::ui

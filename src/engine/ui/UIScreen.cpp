@@ -41,9 +41,15 @@ void RegisterReset() {
 
 }  // namespace
 
-int UIScreen::width() { return S().width; }
-int UIScreen::height() { return S().height; }
-float UIScreen::dpi() { return S().dpi; }
+int UIScreen::width() {
+    return S().width;
+}
+int UIScreen::height() {
+    return S().height;
+}
+float UIScreen::dpi() {
+    return S().dpi;
+}
 
 void UIScreen::SetSize(int width, int height) {
     ScreenState& s = S();

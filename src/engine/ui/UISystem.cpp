@@ -35,7 +35,9 @@ void UISystem::StartColorFade(Graphic* graphic, const Color& from, const Color& 
     s.fades_.push_back(Fade{graphic, from, to, duration, 0.0f, ignoreTimeScale});
 }
 
-int UISystem::RunningFades() { return static_cast<int>(Instance().fades_.size()); }
+int UISystem::RunningFades() {
+    return static_cast<int>(Instance().fades_.size());
+}
 
 void UISystem::OnInput() {
     LayoutRebuilder::FlushIfPending();
@@ -45,9 +47,9 @@ void UISystem::OnInput() {
 void UISystem::OnAfterLateUpdate() {
     if (!fades_.empty()) {
         // A fade may start from inside a colour change; the newer one wins.
-        std::vector<Fade> running;
-        running.swap(fades_);
-        for (Fade& f : running) {
+        running_.swap(fades_);
+        fades_.clear();
+        for (Fade& f : running_) {
             Graphic* g = f.graphic.Get();
             if (g == nullptr) continue;
             f.elapsed += f.ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
@@ -57,6 +59,7 @@ void UISystem::OnAfterLateUpdate() {
                                               [g](const Fade& other) { return other.graphic.Get() == g; });
             if (t < 1.0f && !replaced) fades_.push_back(f);
         }
+        running_.clear();
     }
     LayoutRebuilder::FlushIfPending();
 }

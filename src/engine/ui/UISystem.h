@@ -39,6 +39,7 @@ private:
     };
     static UISystem& Instance();
     std::vector<Fade> fades_;
+    std::vector<Fade> running_;  // the fades being stepped (kept to reuse its storage)
     bool registered_ = false;
 };
 

@@ -23,7 +23,9 @@ void VertexHelper::AddVert(const Vector3& position, Color32 color, const Vector4
     mesh_.vertices.push_back(v);
 }
 
-void VertexHelper::AddVert(const UIVertex& vertex) { mesh_.vertices.push_back(vertex); }
+void VertexHelper::AddVert(const UIVertex& vertex) {
+    mesh_.vertices.push_back(vertex);
+}
 
 void VertexHelper::AddTriangle(int a, int b, int c) {
     mesh_.indices.push_back(a);
@@ -33,7 +35,8 @@ void VertexHelper::AddTriangle(int a, int b, int c) {
 
 void VertexHelper::AddUIVertexQuad(const std::array<UIVertex, 4>& quad) {
     const int start = currentVertCount();
-    for (const UIVertex& v : quad) AddVert(v);
+    for (const UIVertex& v : quad)
+        AddVert(v);
     AddTriangle(start, start + 1, start + 2);
     AddTriangle(start + 2, start + 3, start);
 }
@@ -41,13 +44,15 @@ void VertexHelper::AddUIVertexQuad(const std::array<UIVertex, 4>& quad) {
 void VertexHelper::AddUIVertexStream(const std::vector<UIVertex>& vertices, const std::vector<int>& indices) {
     const int start = currentVertCount();
     mesh_.vertices.insert(mesh_.vertices.end(), vertices.begin(), vertices.end());
-    for (int i : indices) mesh_.indices.push_back(start + i);
+    for (int i : indices)
+        mesh_.indices.push_back(start + i);
 }
 
 void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& stream) {
     const int start = currentVertCount();
     mesh_.vertices.insert(mesh_.vertices.end(), stream.begin(), stream.end());
-    for (int i = 0; i + 2 < static_cast<int>(stream.size()); i += 3) AddTriangle(start + i, start + i + 1, start + i + 2);
+    for (int i = 0; i + 2 < static_cast<int>(stream.size()); i += 3)
+        AddTriangle(start + i, start + i + 1, start + i + 2);
 }
 
 void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {

@@ -20,10 +20,16 @@ void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
     CalcAlongAxis(0, kVertical);
 }
 
-void VerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, kVertical); }
+void VerticalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, kVertical);
+}
 
-void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, kVertical); }
+void VerticalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, kVertical);
+}
 
-void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, kVertical); }
+void VerticalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, kVertical);
+}
 
 }  // namespace engine::ui
