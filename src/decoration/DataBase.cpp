@@ -10,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Singletons.h"
+#include "engine/lang/Format.h"
 #include "engine/lang/NumberFormat.h"
 #include "engine/lang/Parse.h"
 
@@ -44,12 +45,12 @@ template <class V>
 std::string PairsToString(const std::map<int, V>& table) {
     std::string text;
     for (const auto& [key, value] : table) {
-        text += std::to_string(key);
+        text += engine::Format("{0}", key);
         text += ',';
         if constexpr (std::is_same_v<V, bool>) {
             text += value ? "True" : "False";
         } else {
-            text += std::to_string(value);
+            text += engine::Format("{0}", value);
         }
         text += ',';
     }
@@ -100,10 +101,10 @@ void DataBase::InitNew() {
 std::string DataBase::Save() const {
     std::string rooms;
     for (int state : roomSwitch)
-        rooms += std::to_string(state) + ",";
+        rooms += engine::Format("{0},", state);
     if (!rooms.empty()) rooms.pop_back();
     return rooms + "?" + PairsToString(furnitureSwitch) + "?" + PairsToString(placedFurniture) + "?" +
-           PairsToString(furnitureCategorySwitch) + "?" + std::to_string(currentRoom) + "?" +
+           PairsToString(furnitureCategorySwitch) + "?" + engine::Format("{0}", currentRoom) + "?" +
            engine::FloatToString(level) + "?" + PairsToString(furnitureFreeView);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/lang/Format.h"
 #include "engine/lang/Parse.h"
 
 namespace {
@@ -73,16 +74,16 @@ std::string CelebrationReward::ToString() const {
     };
     add(engine::EnumToString(CelebrationRewardOrigin));
     add(engine::EnumToString(rewardType));
-    add(std::to_string(amount));
+    add(engine::Format("{0}", amount));
     add(engine::EnumToString(characterType));
-    add(std::to_string(characterThemeIndex));
+    add(engine::Format("{0}", characterThemeIndex));
     add(engine::EnumToString(helmType));
     add(engine::EnumToString(helmPower));
     add(engine::EnumToString(powerupType));
     add(engine::EnumToString(attributeTokenType));
-    add(std::to_string(rank));
-    add(std::to_string(score));
-    add(std::to_string(Uid));
+    add(engine::Format("{0}", rank));
+    add(engine::Format("{0}", score));
+    add(engine::Format("{0}", Uid));
     return text;
 }
 

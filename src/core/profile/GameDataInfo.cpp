@@ -16,6 +16,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/lang/BinaryReader.h"
 #include "engine/lang/BinaryWriter.h"
+#include "engine/lang/Format.h"
 #include "engine/lang/Parse.h"
 #include "meta/Achievements.h"
 #include "meta/CelebrationReward.h"
@@ -492,7 +493,7 @@ E GameDataInfo::LoadEnum(const KeyTable& table, Key key, E defaultValue) {
 }
 
 void GameDataInfo::SaveInt(KeyTable& table, Key key, int value) {
-    table[key] = std::to_string(value);
+    table[key] = engine::Format("{0}", value);
 }
 
 void GameDataInfo::SaveBool(KeyTable& table, Key key, bool value) {
@@ -504,7 +505,7 @@ void GameDataInfo::SaveDateTime(KeyTable& table, Key key, DateTime value) {
 }
 
 void GameDataInfo::SaveLong(KeyTable& table, Key key, int64_t value) {
-    table[key] = std::to_string(value);
+    table[key] = engine::Format("{0}", value);
 }
 
 void GameDataInfo::SaveIntArray(KeyTable& table, Key key, const std::vector<int>& value) {
