@@ -53,7 +53,8 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<BurstServer>()) {
     static_cast<BurstServer*>(server_.get())->RaiseBacklog();
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() is ignored until the accept loop runs, so a short test could otherwise hang on exit.
-    for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 5000 && !server_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackServer::~LoopbackServer() {

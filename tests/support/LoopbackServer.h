@@ -22,8 +22,11 @@ class LoopbackServer {
 public:
     /// What a path answers.
     struct Reply {
+        /// The HTTP status.
         int status = 200;
+        /// The body.
         std::string body;
+        /// The body's content type.
         std::string contentType = "text/plain";
         /// Milliseconds to wait before answering (cut short when the server stops).
         int delayMs = 0;
@@ -34,21 +37,32 @@ public:
     };
     /// One part of a multipart form.
     struct Part {
+        /// The part's field name.
         std::string name;
+        /// Its content.
         std::string value;
+        /// Its file name, when it has one.
         std::string filename;
+        /// Its content type, when it has one.
         std::string contentType;
     };
     /// One request as received.
     struct Request {
+        /// "GET" or "POST".
         std::string method;
-        std::string path;    // decoded, without the query
-        std::string target;  // as sent: path and query, still escaped
-        std::string body;    // for a POST that is not multipart
+        /// The path, decoded, without the query.
+        std::string path;
+        /// The path and query as sent, still escaped.
+        std::string target;
+        /// The body of a POST that is not multipart.
+        std::string body;
+        /// The parts of a multipart POST, in the order they came.
         std::vector<Part> parts;
     };
 
+    /// Starts listening on 127.0.0.1 at a free port.
     LoopbackServer();
+    /// Stops the server, cutting short any reply that still waits.
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;

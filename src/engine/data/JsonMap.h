@@ -31,6 +31,7 @@ namespace engine {
 /// nlohmann::ordered_json (taken as it stands). Nothing here throws.
 class JsonMap {
 public:
+    /// JSON with member order kept.
     using Json = nlohmann::ordered_json;
 
     /// Reads the declared fields of a record from one JSON object.
@@ -103,10 +104,11 @@ bool JsonMap::ReadInteger(const Json& value, T& field, std::string_view where) {
         }
     } else if (value.is_number_integer()) {
         const int64_t v = value.get<int64_t>();
-        const bool fits = std::is_signed_v<T> ? v >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
-                                                    v <= static_cast<int64_t>(std::numeric_limits<T>::max())
-                                              : v >= 0 && static_cast<uint64_t>(v) <=
-                                                              static_cast<uint64_t>(std::numeric_limits<T>::max());
+        const bool fits =
+            std::is_signed_v<T>
+                ? v >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                      v <= static_cast<int64_t>(std::numeric_limits<T>::max())
+                : v >= 0 && static_cast<uint64_t>(v) <= static_cast<uint64_t>(std::numeric_limits<T>::max());
         if (fits) {
             field = static_cast<T>(v);
             return true;
@@ -114,7 +116,8 @@ bool JsonMap::ReadInteger(const Json& value, T& field, std::string_view where) {
     } else if (value.is_number_float()) {
         const double v = value.get<double>();
         // 3.0 is an integer written loosely; 2.5 is not.
-        if (std::isfinite(v) && std::floor(v) == v && v >= static_cast<double>(std::numeric_limits<T>::min()) &&
+        if (std::isfinite(v) && std::floor(v) == v &&
+            v >= static_cast<double>(std::numeric_limits<T>::min()) &&
             v <= static_cast<double>(std::numeric_limits<T>::max())) {
             field = static_cast<T>(v);
             return true;
@@ -170,7 +173,7 @@ bool JsonMap::ReadValue(const Json& value, T& field, std::string_view where) {
         Json scratch;
         const Json* v = Unwrap(value, scratch, where);
         if (v == nullptr) return false;
-        if constexpr (requires(T& t, Reader& r) { t.MapJson(r); }) {
+        if constexpr (requires(T & t, Reader & r) { t.MapJson(r); }) {
             if (!v->is_object()) {
                 LogMismatch(where, "an object", *v);
                 return false;
@@ -188,7 +191,8 @@ bool JsonMap::ReadValue(const Json& value, T& field, std::string_view where) {
             items.reserve(v->size());
             for (size_t i = 0; i < v->size(); ++i) {
                 typename T::value_type item{};
-                if (!ReadValue((*v)[i], item, std::string(where) + "[" + std::to_string(i) + "]")) return false;
+                if (!ReadValue((*v)[i], item, std::string(where) + "[" + std::to_string(i) + "]"))
+                    return false;
                 items.push_back(std::move(item));
             }
             field = std::move(items);

@@ -12,6 +12,8 @@ void WebForm::AddField(std::string name, std::string value) {
     fields_.push_back({std::move(name), std::move(value)});
 }
 
-void WebForm::AddField(std::string name, int value) { AddField(std::move(name), std::to_string(value)); }
+void WebForm::AddField(std::string name, int value) {
+    AddField(std::move(name), std::to_string(value));
+}
 
 }  // namespace engine

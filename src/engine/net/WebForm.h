@@ -10,7 +10,9 @@ class WebForm {
 public:
     /// One text field.
     struct Field {
+        /// The part's name.
         std::string name;
+        /// The part's text, sent as UTF-8 bytes.
         std::string value;
     };
 

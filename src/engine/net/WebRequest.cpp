@@ -16,7 +16,9 @@ namespace engine {
 
 namespace {
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -138,7 +140,8 @@ std::optional<std::string> StreamingFile(std::string_view url, std::string& why)
 
 }  // namespace
 
-WebRequest::WebRequest(std::string url, std::string method) : url_(std::move(url)), method_(std::move(method)) {}
+WebRequest::WebRequest(std::string url, std::string method)
+    : url_(std::move(url)), method_(std::move(method)) {}
 
 WebRequest::~WebRequest() = default;
 
@@ -212,7 +215,8 @@ std::shared_ptr<WebRequest> WebRequest::SendWebRequest() {
 float WebRequest::progress() const {
     if (done_) return 1.0f;
     if (expectedBytes_ <= 0) return 0.0f;
-    return std::min(0.99f, static_cast<float>(static_cast<double>(data_.size()) / static_cast<double>(expectedBytes_)));
+    return std::min(
+        0.99f, static_cast<float>(static_cast<double>(data_.size()) / static_cast<double>(expectedBytes_)));
 }
 
 void WebRequest::Fail(std::string error, long status) {
@@ -248,8 +252,8 @@ std::string WebRequest::EscapeURL(std::string_view text) {
     out.reserve(text.size() * 3);
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~';
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '.' || c == '_' || c == '~';
         if (plain)
             out += ch;
         else
@@ -258,8 +262,12 @@ std::string WebRequest::EscapeURL(std::string_view text) {
     return out;
 }
 
-void WebRequest::WaitForActivity(int maxMilliseconds) { WebRequestSystem::Instance().WaitForActivity(maxMilliseconds); }
+void WebRequest::WaitForActivity(int maxMilliseconds) {
+    WebRequestSystem::Instance().WaitForActivity(maxMilliseconds);
+}
 
-int WebRequest::InFlightCount() { return WebRequestSystem::Instance().InFlightCount(); }
+int WebRequest::InFlightCount() {
+    return WebRequestSystem::Instance().InFlightCount();
+}
 
 }  // namespace engine

@@ -25,11 +25,11 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
 public:
     /// How a finished request ended.
     enum class Result {
-        InProgress = 0,
-        Success = 1,
-        ConnectionError = 2,
-        ProtocolError = 3,
-        DataProcessingError = 4,
+        InProgress = 0,           ///< not finished yet
+        Success = 1,              ///< answered with a status below 400 (and a decodable image)
+        ConnectionError = 2,      ///< refused, unreachable, timed out, cut off or aborted
+        ProtocolError = 3,        ///< answered with a status of 400 or more
+        DataProcessingError = 4,  ///< answered, but the image could not be decoded
     };
 
     /// The timeout a new request gets, in seconds.
@@ -46,6 +46,7 @@ public:
 
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
+    /// Frees the request (the engine keeps it alive while it is in flight).
     ~WebRequest() override;
 
     /// Starts the request (once; later calls only warn) and returns it, for `co_await`.

@@ -15,7 +15,9 @@ namespace engine {
 
 namespace {
 
-CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
+CURLM* Multi(void* handle) {
+    return static_cast<CURLM*>(handle);
+}
 
 std::string Describe(CURLcode code, const std::string& detail) {
     if (code == CURLE_OPERATION_TIMEDOUT) return "Request timeout";
@@ -72,8 +74,8 @@ size_t WebRequestSystem::OnBody(char* data, size_t size, size_t count, void* use
     }
     if (request->expectedBytes_ < 0) {
         curl_off_t length = -1;
-        if (curl_easy_getinfo(static_cast<CURL*>(request->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
-            CURLE_OK)
+        if (curl_easy_getinfo(static_cast<CURL*>(request->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T,
+                              &length) == CURLE_OK)
             request->expectedBytes_ = length;
     }
     request->data_.insert(request->data_.end(), data, data + n);
@@ -184,8 +186,9 @@ void WebRequestSystem::Poll() {
             if (code == CURLE_OK) {
                 request->Complete(status);
             } else if (request->tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
-                request->Fail("Response too large (over " + std::to_string(WebRequest::kMaxBodyBytes) + " bytes)",
-                              status);
+                request->Fail(
+                    "Response too large (over " + std::to_string(WebRequest::kMaxBodyBytes) + " bytes)",
+                    status);
             } else {
                 request->Fail(Describe(code, detail), status);
             }

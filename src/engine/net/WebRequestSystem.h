@@ -20,6 +20,7 @@ public:
 
     WebRequestSystem(const WebRequestSystem&) = delete;
     WebRequestSystem& operator=(const WebRequestSystem&) = delete;
+    /// Aborts what is left and releases libcurl.
     ~WebRequestSystem() override;
 
     /// Takes a request whose target is resolved and starts its transfer.

@@ -60,7 +60,8 @@ bool ImageConversion::LoadImage(Texture2D& texture, const uint8_t* data, size_t 
     const int64_t width = image.width;
     const int64_t height = image.height;
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
-        Debug::LogError("LoadImage: refused an image of " + std::to_string(width) + " x " + std::to_string(height));
+        Debug::LogError("LoadImage: refused an image of " + std::to_string(width) + " x " +
+                        std::to_string(height));
         png_image_free(&image);
         return false;
     }

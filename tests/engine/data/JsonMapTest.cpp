@@ -100,18 +100,18 @@ TEST_F(JsonMapTest, WrongTypesKeepDefaultsAndLog) {
         const char* member;
     };
     const Case cases[] = {
-        {R"({"price":"175"})", "price"},         // a number in a string is not a number
-        {R"({"price":2.5})", "price"},           // not an integer
-        {R"({"price":3000000000})", "price"},    // beyond int
-        {R"({"small":256})", "small"},           // beyond uint8_t
-        {R"({"small":-1})", "small"},            // negative into unsigned
-        {R"({"role":12})", "role"},              // number into text
-        {R"({"active":1})", "active"},           // number into bool
-        {R"({"off":"0.5"})", "off"},             // text into double
-        {R"({"type":"gems"})", "type"},          // unknown enum name
-        {R"({"counts":[1,"2",3]})", "counts"},   // one bad element spoils the list
-        {R"({"bill":[1]})", "bill"},             // array into record
-        {R"({"prices":{"1":7}})", "prices"},        // an entry that is no record spoils the map
+        {R"({"price":"175"})", "price"},        // a number in a string is not a number
+        {R"({"price":2.5})", "price"},          // not an integer
+        {R"({"price":3000000000})", "price"},   // beyond int
+        {R"({"small":256})", "small"},          // beyond uint8_t
+        {R"({"small":-1})", "small"},           // negative into unsigned
+        {R"({"role":12})", "role"},             // number into text
+        {R"({"active":1})", "active"},          // number into bool
+        {R"({"off":"0.5"})", "off"},            // text into double
+        {R"({"type":"gems"})", "type"},         // unknown enum name
+        {R"({"counts":[1,"2",3]})", "counts"},  // one bad element spoils the list
+        {R"({"bill":[1]})", "bill"},            // array into record
+        {R"({"prices":{"1":7}})", "prices"},    // an entry that is no record spoils the map
     };
     for (const Case& c : cases) {
         Sale sale;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,7 +67,9 @@ TEST_F(WebRequestTest, PostSendsMultipartPartsInTheFormsOrder) {
     form.AddField("zeta", "1");
     form.AddField("app_id", "two words");
     form.AddField("", "skipped");
-    form.AddField("mid", "\xc3\xbcn\xc3\xaf" "code");
+    form.AddField("mid",
+                  "\xc3\xbcn\xc3\xaf"
+                  "code");
     form.AddField("tricky", "a\r\n--boundary\r\nb");
     form.AddField("app_id", 42);
     form.AddField("empty", "");
@@ -78,9 +81,14 @@ TEST_F(WebRequestTest, PostSendsMultipartPartsInTheFormsOrder) {
     auto log = server.Requests();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].method, "POST");
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"zeta", "1"}, {"app_id", "two words"}, {"mid", "\xc3\xbcn\xc3\xaf" "code"},
-        {"tricky", "a\r\n--boundary\r\nb"}, {"app_id", "42"}, {"empty", ""}};
+    const std::vector<std::pair<std::string, std::string>> expected = {{"zeta", "1"},
+                                                                       {"app_id", "two words"},
+                                                                       {"mid",
+                                                                        "\xc3\xbcn\xc3\xaf"
+                                                                        "code"},
+                                                                       {"tricky", "a\r\n--boundary\r\nb"},
+                                                                       {"app_id", "42"},
+                                                                       {"empty", ""}};
     ASSERT_EQ(log[0].parts.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(log[0].parts[i].name, expected[i].first) << i;
@@ -152,6 +160,7 @@ TEST_F(WebRequestTest, RefusedConnectionIsANetworkError) {
 TEST_F(WebRequestTest, AddressesOutsideHttpAndTheStreamingFolderFailAtOnce) {
     FileSystem::WriteAtomic(data.File("outside.txt"), "secret");
     FileSystem::WriteAtomic(streaming + "/inside.txt", "fine");
+    std::filesystem::create_symlink(data.File("outside.txt"), streaming + "/link.txt");
     const std::vector<std::string> refused = {
         "file:///etc/passwd",
         "ftp://127.0.0.1/file",
@@ -165,6 +174,7 @@ TEST_F(WebRequestTest, AddressesOutsideHttpAndTheStreamingFolderFailAtOnce) {
         "file://otherhost" + streaming + "/inside.txt",
         "file:" + streaming + "/inside.txt",
         "StreamingAssets/inside.txt",
+        streaming + "/link.txt",  // a link inside that leads outside
         "",
     };
     for (const std::string& url : refused) {
@@ -201,9 +211,11 @@ TEST_F(WebRequestTest, StreamingFolderFilesReadThroughTheSameInterface) {
 TEST_F(WebRequestTest, ManyRequestsAreInFlightAtOnce) {
     constexpr int kHeld = 12;
     server.On("/gate", {.body = "open", .holdUntil = kHeld});  // no answer until all twelve arrived
-    for (int i = 0; i < 4; ++i) server.On("/item/" + std::to_string(i), {.body = "item" + std::to_string(i)});
+    for (int i = 0; i < 4; ++i)
+        server.On("/item/" + std::to_string(i), {.body = "item" + std::to_string(i)});
     std::vector<std::shared_ptr<WebRequest>> gated, items;
-    for (int i = 0; i < kHeld; ++i) gated.push_back(WebRequest::Get(server.Url("/gate"))->SendWebRequest());
+    for (int i = 0; i < kHeld; ++i)
+        gated.push_back(WebRequest::Get(server.Url("/gate"))->SendWebRequest());
     for (int i = 0; i < 4; ++i)
         items.push_back(WebRequest::Get(server.Url("/item/" + std::to_string(i)))->SendWebRequest());
     EXPECT_EQ(WebRequest::InFlightCount(), kHeld + 4);
@@ -215,8 +227,10 @@ TEST_F(WebRequestTest, ManyRequestsAreInFlightAtOnce) {
         return true;
     };
     ASSERT_GE(PumpUntil(allDone, 1000), 1);
-    for (const auto& r : gated) EXPECT_EQ(r->text(), "open");
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(items[i]->text(), "item" + std::to_string(i));
+    for (const auto& r : gated)
+        EXPECT_EQ(r->text(), "open");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(items[i]->text(), "item" + std::to_string(i));
     EXPECT_EQ(server.Requests().size(), static_cast<size_t>(kHeld + 4));
 }
 
@@ -318,7 +332,8 @@ TEST(WebRequestEscape, EscapeUrlEncodesAllButUnreservedBytes) {
         {"\xc3\xa9", "%C3%A9"},
         {std::string("\0\n", 2), "%00%0A"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(WebRequest::EscapeURL(in), out) << in;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(WebRequest::EscapeURL(in), out) << in;
 }
 
 }  // namespace

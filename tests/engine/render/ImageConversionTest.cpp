@@ -19,8 +19,9 @@ Texture2D Pattern(int w, int h) {
     Texture2D t(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            t.SetPixel32(x, y, Color32(static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 60),
-                                       static_cast<uint8_t>((x + y) * 17), static_cast<uint8_t>(255 - x * y * 9)));
+            t.SetPixel32(x, y,
+                         Color32(static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 60),
+                                 static_cast<uint8_t>((x + y) * 17), static_cast<uint8_t>(255 - x * y * 9)));
     return t;
 }
 
@@ -68,10 +69,11 @@ TEST_F(ImageConversionTest, DamagedBytesFailCleanlyAndLeaveTheTextureAlone) {
     std::vector<std::vector<uint8_t>> damaged;
     damaged.push_back({});
     damaged.push_back({'<', 'h', 't', 'm', 'l', '>'});
-    damaged.push_back(std::vector<uint8_t>(good.begin(), good.begin() + 8));                 // signature only
+    damaged.push_back(std::vector<uint8_t>(good.begin(), good.begin() + 8));                // signature only
     damaged.push_back(std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2));  // cut short
     std::vector<uint8_t> flipped = good;
-    for (size_t i = 40; i < flipped.size() - 12; i += 7) flipped[i] ^= 0x5a;  // pixel data scrambled
+    for (size_t i = 40; i < flipped.size() - 12; i += 7)
+        flipped[i] ^= 0x5a;  // pixel data scrambled
     damaged.push_back(flipped);
     for (size_t i = 0; i < damaged.size(); ++i) {
         Texture2D target = Pattern(2, 2);
