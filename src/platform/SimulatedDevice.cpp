@@ -261,6 +261,7 @@ NativeValue SimulatedDevice::Call(std::string_view method, const Args& args) {
                                 "' does not take (" + Describe(args) + ")");
         return {};
     }
+    if (calls_.size() >= kMaxLoggedCalls) calls_.erase(calls_.begin(), calls_.begin() + kMaxLoggedCalls / 4);
     calls_.push_back({engine::Time::frameCount(), std::string(method), args});
     return (this->*entry->handler)(args);
 }

@@ -64,7 +64,9 @@ public:
     /// Sends any callback to the listener after `frames` frames (promotion clicks, notifications, ...).
     void Post(std::string method, std::string text, int frames = 1);
 
-    /// Every call received, in order.
+    /// How many calls the log keeps (the oldest go first).
+    static constexpr size_t kMaxLoggedCalls = 4096;
+    /// Every call received, in order (the last kMaxLoggedCalls).
     const std::vector<NativeCall>& calls() const { return calls_; }
     /// How many calls of `method` were received.
     int CallCount(std::string_view method) const;

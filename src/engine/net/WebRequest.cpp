@@ -206,6 +206,11 @@ std::shared_ptr<WebRequest> WebRequest::SendWebRequest() {
         Debug::LogWarning("WebRequest refused: " + url_ + ": " + why);
         return self;
     }
+    if (method_ == "POST") {
+        Fail("Unsupported URL: " + url_ + " (files in the streaming folder can only be read)");
+        Debug::LogWarning("WebRequest refused a POST to the file " + url_);
+        return self;
+    }
     target_ = std::move(*file);
     isFile_ = true;
     WebRequestSystem::Instance().Start(self);

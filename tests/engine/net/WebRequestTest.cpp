@@ -206,6 +206,12 @@ TEST_F(WebRequestTest, StreamingFolderFilesReadThroughTheSameInterface) {
     ASSERT_TRUE(missing->isDone());
     EXPECT_TRUE(missing->isNetworkError());
     EXPECT_NE(missing->error().find("Cannot read file"), std::string::npos);
+
+    WebForm form;
+    form.AddField("a", "b");
+    auto post = WebRequest::Post(streaming + "/Races/seed 1.bytes", form)->SendWebRequest();
+    EXPECT_TRUE(post->isDone());
+    EXPECT_TRUE(post->isNetworkError());
 }
 
 TEST_F(WebRequestTest, ManyRequestsAreInFlightAtOnce) {
