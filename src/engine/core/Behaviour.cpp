@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -51,7 +52,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     detail::EngineState& s = detail::State();
     const uint32_t id = s.nextRoutineId++;
     if (s.nextRoutineId == 0) s.nextRoutineId = 1;
-    s.routines.push_back({id, this, std::move(routine), true});
+    s.routines.push_back({id, this, std::move(routine), true, Time::frameCount()});
     const size_t index = s.routines.size() - 1;
     // The first step runs now; it may start or stop routines, so the entry is found again after it.
     const bool ended = s.routines[index].routine.Step();

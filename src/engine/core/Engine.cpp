@@ -40,10 +40,12 @@ void ForEachSystem(EngineState& s, F&& fn) {
 }
 
 void StepRoutines(EngineState& s) {
-    // Routines started during this pass take their first step at once and join from next frame.
+    // A routine took its first step inside its start call; it joins the pass from the next frame,
+    // so one started during this frame's Update is not stepped twice in the frame.
     const size_t n = s.routines.size();
+    const int frame = Time::frameCount();
     for (size_t i = 0; i < n; ++i) {
-        if (!s.routines[i].alive) continue;
+        if (!s.routines[i].alive || s.routines[i].startFrame == frame) continue;
         const bool ended = s.routines[i].routine.Step();
         if (ended && s.routines[i].alive) {
             s.routines[i].alive = false;

@@ -60,6 +60,7 @@ struct HostedRoutine {
     Behaviour* host = nullptr;
     Routine routine;
     bool alive = false;
+    int startFrame = 0;  // its first step ran inside the start call of this frame
 };
 
 struct PendingDestroy {

@@ -47,6 +47,23 @@ TEST_F(RoutineTest, FirstStepRunsInsideStartThenOnePerFrame) {
     EXPECT_EQ(Engine::RunningRoutineCount(), 0);
 }
 
+TEST_F(RoutineTest, StartedDuringUpdateResumesNextFrame) {
+    struct Starter : Behaviour {
+        std::vector<std::string>* log = nullptr;
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            StartRoutine(Counter(*log, 3));
+        }
+    };
+    go->AddComponent<Starter>()->log = &log;
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"step0"}));
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"step0", "step1"}));
+}
+
 TEST_F(RoutineTest, StopFromInsideEndsAtOnceAndFreesSafely) {
     RoutineHandle self;
     auto body = [](std::vector<std::string>& log, Host* h, RoutineHandle* me) -> Routine {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <unordered_set>
+
+#include "engine/core/Event.h"
+
+/// A flag that is true while at least one holder holds it; reports each change of the flag.
+class VariableBool {
+public:
+    /// The callback type: called with the new flag.
+    using OnChangeDelegate = engine::Event<bool>;
+
+    /// No holders, false.
+    VariableBool() = default;
+
+    /// Adds a holder (once), then updates the flag.
+    void Add(const void* o);
+    /// Removes a holder if present, then updates the flag.
+    void Remove(const void* o);
+    /// Removes every holder, then updates the flag.
+    void Clear();
+    /// Sets the flag from the holders; calls OnChange when it changed.
+    void UpdateValue();
+    /// Calls OnChange with the current flag, changed or not.
+    void FireOnChange();
+    /// Calls OnChange with the current flag, changed or not.
+    void NotifyOnChange();
+    /// The flag.
+    bool Value() const { return value; }
+
+    /// Called with the new flag.
+    OnChangeDelegate OnChange;
+
+private:
+    std::unordered_set<const void*> objects;
+    bool value = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "meta/Guild.h"
+
+/// The new-player guide notifier. So far it keeps the guides' progress (one settings-store integer per
+/// guide: -2 never started, -1 started, n the next step); showing the steps comes with the overlay.
+class UIGuildNotify : public engine::Behaviour {
+public:
+    /// The three lists of guides.
+    enum class Type { Start = 0, Once = 1, Recycle = 2 };
+
+    /// The first-tour guides.
+    std::vector<Guild> start;
+    /// The guides shown once, when a feature is first met.
+    std::vector<Guild> once;
+    /// The guides shown again whenever reset.
+    std::vector<Guild> recycle;
+    /// Whether a step is on screen.
+    bool isInGuilding = false;
+    /// Whether guides may show.
+    bool isActive = true;
+
+    /// The notifier in the loaded scenes, or null when there is none.
+    static UIGuildNotify* Instance();
+
+    /// Registers the first notifier created.
+    void Awake() override;
+    /// A guide never started becomes started.
+    void OnStart(Type type, int guildID);
+    /// Cancels the step on screen and raises the guide's progress to `dataID` + 1 when it is lower.
+    void OnEnd(Type type, int guildID, int dataID);
+    /// Takes the step on screen away.
+    void Cancel();
+
+private:
+    const Guild* Find(Type type, int guildID) const;
+};
