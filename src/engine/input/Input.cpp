@@ -119,6 +119,21 @@ void Input::QueueMousePosition(const Vector2& position) {
     S().queue.push_back({EventKind::MousePosition, 0, TouchPhase::Began, false, position});
 }
 
+void Input::QueueTap(int fingerId, const Vector2& position) {
+    QueueTouch(fingerId, TouchPhase::Began, position);
+    QueueTouch(fingerId, TouchPhase::Ended, position);
+}
+
+void Input::QueueSwipe(int fingerId, const Vector2& from, const Vector2& to, int moveFrames) {
+    moveFrames = std::max(1, moveFrames);
+    QueueTouch(fingerId, TouchPhase::Began, from);
+    for (int i = 1; i <= moveFrames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moveFrames);
+        QueueTouch(fingerId, TouchPhase::Moved, from + (to - from) * t);
+    }
+    QueueTouch(fingerId, TouchPhase::Ended, to);
+}
+
 int Input::QueuedCount() { return static_cast<int>(S().queue.size()); }
 
 void Input::Update() {

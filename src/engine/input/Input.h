@@ -80,6 +80,11 @@ public:
     static void QueueMouseButton(int button, bool down);
     /// Queues a mouse move.
     static void QueueMousePosition(const Vector2& position);
+    /// Queues a tap: the finger goes down at `position` in one frame and up in the next.
+    static void QueueTap(int fingerId, const Vector2& position);
+    /// Queues a swipe: down at `from`, `moveFrames` even steps to `to` (at least one), then up at `to`,
+    /// one event per frame.
+    static void QueueSwipe(int fingerId, const Vector2& from, const Vector2& to, int moveFrames = 3);
     /// The number of events still queued.
     static int QueuedCount();
 

@@ -1,0 +1,108 @@
+#include "engine/physics/SpatialHashGrid.h"
+
+#include <algorithm>
+
+namespace engine::detail {
+
+namespace {
+uint64_t Mix(uint64_t k) {
+    k ^= k >> 33;
+    k *= 0xff51afd7ed558ccdULL;
+    k ^= k >> 33;
+    return k;
+}
+}  // namespace
+
+SpatialHashGrid::SpatialHashGrid() : table_(1024) {}
+
+uint64_t SpatialHashGrid::Key(int x, int y, int z) {
+    auto part = [](int v) { return static_cast<uint64_t>(static_cast<uint32_t>(v) & 0x1fffffu); };
+    return part(x) | (part(y) << 21) | (part(z) << 42);
+}
+
+size_t SpatialHashGrid::Probe(uint64_t key) const {
+    const size_t mask = table_.size() - 1;
+    size_t i = Mix(key) & mask;
+    while (table_[i].cell >= 0 && table_[i].key != key) i = (i + 1) & mask;
+    return i;
+}
+
+void SpatialHashGrid::Grow() {
+    std::vector<Slot> old;
+    old.swap(table_);
+    table_.assign(old.size() * 2, Slot{});
+    for (const Slot& s : old) {
+        if (s.cell < 0) continue;
+        table_[Probe(s.key)] = s;
+    }
+}
+
+void SpatialHashGrid::Insert(int x, int y, int z, Collider* c) {
+    const uint64_t key = Key(x, y, z);
+    size_t i = Probe(key);
+    if (table_[i].cell < 0) {
+        if (static_cast<size_t>(used_ + 1) * 2 > table_.size()) {
+            Grow();
+            i = Probe(key);
+        }
+        int cell;
+        if (!freeCells_.empty()) {
+            cell = freeCells_.back();
+            freeCells_.pop_back();
+        } else {
+            cell = static_cast<int>(cells_.size());
+            cells_.emplace_back();
+        }
+        table_[i].key = key;
+        table_[i].cell = cell;
+        ++used_;
+    }
+    cells_[static_cast<size_t>(table_[i].cell)].push_back(c);
+}
+
+void SpatialHashGrid::Remove(int x, int y, int z, Collider* c) {
+    const uint64_t key = Key(x, y, z);
+    size_t i = Probe(key);
+    if (table_[i].cell < 0) return;
+    std::vector<Collider*>& list = cells_[static_cast<size_t>(table_[i].cell)];
+    auto it = std::find(list.begin(), list.end(), c);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+    if (!list.empty()) return;
+    freeCells_.push_back(table_[i].cell);
+    --used_;
+    // Backward-shift deletion keeps every probe chain unbroken without tombstones.
+    const size_t mask = table_.size() - 1;
+    size_t hole = i;
+    size_t j = i;
+    for (;;) {
+        j = (j + 1) & mask;
+        if (table_[j].cell < 0) break;
+        const size_t home = Mix(table_[j].key) & mask;
+        const bool movable = hole <= j ? (home <= hole || home > j) : (home <= hole && home > j);
+        if (movable) {
+            table_[hole] = table_[j];
+            hole = j;
+        }
+    }
+    table_[hole] = Slot{};
+}
+
+const std::vector<Collider*>* SpatialHashGrid::Find(int x, int y, int z) const {
+    const size_t i = Probe(Key(x, y, z));
+    if (table_[i].cell < 0) return nullptr;
+    return &cells_[static_cast<size_t>(table_[i].cell)];
+}
+
+void SpatialHashGrid::Clear() {
+    std::fill(table_.begin(), table_.end(), Slot{});
+    freeCells_.clear();
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        cells_[i].clear();
+        freeCells_.push_back(static_cast<int>(i));
+    }
+    used_ = 0;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class Collider;
+}
+
+namespace engine::detail {
+
+/// A sparse uniform grid of colliders keyed by integer cell coordinates (an open-addressing hash
+/// table). Emptied cells are given back and their lists reused, so a scene that moves on (a track
+/// laid ahead and removed behind) settles to a fixed set of allocations.
+class SpatialHashGrid {
+public:
+    SpatialHashGrid();
+
+    /// Adds a collider to one cell.
+    void Insert(int x, int y, int z, Collider* c);
+    /// Removes a collider from one cell (absent entries are ignored).
+    void Remove(int x, int y, int z, Collider* c);
+    /// The colliders of a cell, or null when the cell is empty.
+    const std::vector<Collider*>* Find(int x, int y, int z) const;
+    /// The number of non-empty cells.
+    int cellCount() const { return used_; }
+    /// Empties the grid.
+    void Clear();
+
+private:
+    struct Slot {
+        uint64_t key = 0;
+        int cell = -1;  // -1: free slot
+    };
+    static uint64_t Key(int x, int y, int z);
+    size_t Probe(uint64_t key) const;
+    void Grow();
+
+    std::vector<Slot> table_;
+    std::vector<std::vector<Collider*>> cells_;
+    std::vector<int> freeCells_;
+    int used_ = 0;
+};
+
+}  // namespace engine::detail
