@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene("Empty");
     engine::Engine::Run(frames);
     engine::Engine::Quit();
+    engine::Engine::Reset();
     std::printf("ran %d frames\n", frames);
     return 0;
 }
