@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "decoration/Blackboard.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Singletons.h"
 #include "engine/lang/Format.h"
@@ -149,6 +150,11 @@ int DataBase::LoadLevel(const std::string& str) {
     float stored = 0.0f;
     if (!engine::TryParseFloat(sections[5], stored)) return 1;
     return WholePart(stored);
+}
+
+bool DataBase::HasRoomUnlocked(int roomId) const {
+    const int index = Blackboard::Instance().IndexOfRoom(roomId);
+    return index >= 0 && index < static_cast<int>(roomSwitch.size()) && roomSwitch[static_cast<size_t>(index)] > 0;
 }
 
 bool DataBase::HasFurnitureCatecogyPurchased(int categoryId) const {

@@ -36,6 +36,8 @@ public:
     void Load(const std::string& str);
     /// The build level stored in a progress text, without changing the progress.
     static int LoadLevel(const std::string& str);
+    /// Whether the room of that id is unlocked or completed (state above 0); false for an unknown room.
+    bool HasRoomUnlocked(int roomId) const;
     /// Whether the category is purchased (state 2).
     bool HasFurnitureCatecogyPurchased(int categoryId) const;
     /// The whole part of the build level: the build multiplier.

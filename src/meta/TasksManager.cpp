@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "core/profile/GameDataInfo.h"
 #include "engine/core/Singletons.h"
+#include "meta/Achievements.h"
 
 namespace {
 
@@ -19,8 +21,25 @@ TasksManager& TasksManager::Instance() {
 }
 
 void TasksManager::PlayerDidThis(TaskTarget myTask, int magnitude, int taskToIgnore) {
-    // Without task tables there is nothing a report could advance yet.
+    // Without task templates there is nothing a report could advance yet.
     (void)myTask;
     (void)magnitude;
     (void)taskToIgnore;
+}
+
+void TasksManager::RemoveProgressForThis(TaskTarget myTask) {
+    // Without task templates no task is known to count this target yet.
+    (void)myTask;
+}
+
+TaskInfo TasksManager::GetTaskInfo(int taskNumber) const {
+    TaskInfo info;
+    if (taskNumber < 0) return info;
+    info.progress = GameDataInfo::Instance().GetCurrentTaskProgress(taskNumber);
+    // The task sets come with the task tables; only the achievements are known so far.
+    const Task* task = taskNumber >= 3 ? Achievements::GetAchievement(taskNumber - 3) : nullptr;
+    if (task == nullptr) return info;
+    info.task = *task;
+    info.complete = info.progress == task->aim;
+    return info;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "meta/TaskInfo.h"
 #include "meta/TaskTarget.h"
 
 /// The task engine: counts the player's actions toward the current tasks, the achievements and the side
-/// missions. Only the reporting entry exists so far; the task tables and their counting come later.
+/// missions. So far it has the reporting entries and the task view; the task tables and their counting
+/// come later.
 class TasksManager {
 public:
     /// The single task engine, created on first use.
@@ -11,4 +13,9 @@ public:
 
     /// Reports an action of kind `myTask` with an amount; `taskToIgnore` is a task index to skip (-1: none).
     void PlayerDidThis(TaskTarget myTask, int magnitude, int taskToIgnore);
+    /// Resets the progress of every current, unfinished task or achievement with that target.
+    void RemoveProgressForThis(TaskTarget myTask);
+    /// The task at a combined index (0 to 2 the current set, 3 and on the achievements), its stored
+    /// progress and whether it is complete; an index without a task gives an empty, incomplete view.
+    TaskInfo GetTaskInfo(int taskNumber) const;
 };

@@ -82,3 +82,39 @@ bool Helmets::Load() {
     }
     return true;
 }
+
+bool Helmets::Helm::With(PropType propType) const {
+    return std::find(skills.begin(), skills.end(), propType) != skills.end();
+}
+
+int Helmets::GetIdByHelmType(HelmType type) {
+    // The first helmets were numbered in the order they were designed, not by their type values.
+    switch (type) {
+        case HelmType::notset:
+            return 0;
+        case HelmType::normal:
+            return 1;
+        case HelmType::monster:
+            return 3;
+        case HelmType::snowhelm:
+            return 2;
+        case HelmType::miami:
+            return 5;
+        case HelmType::bouncer:
+            return 4;
+        case HelmType::rome:
+            return 6;
+        default:
+            return static_cast<int>(type);
+    }
+}
+
+const Helmets::Helm* Helmets::Find(HelmType type) {
+    auto it = helmData.find(type);
+    return it == helmData.end() ? nullptr : &it->second;
+}
+
+int Helmets::IndexInOrder(HelmType type) {
+    auto it = std::find(helmOrder.begin(), helmOrder.end(), type);
+    return it == helmOrder.end() ? -1 : static_cast<int>(it - helmOrder.begin());
+}

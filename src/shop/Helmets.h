@@ -37,6 +37,9 @@ public:
         marathon = 6,
     };
 
+    /// The bonus a helmet run gave, read by the game-over screen.
+    enum class HelemAdditionType { None = 0, Score = 1, Coin = 2 };
+
     /// One catalogue record.
     class Helm {
     public:
@@ -67,6 +70,8 @@ public:
         /// Localisation key of the skill description.
         std::string s_skillDescribe;
 
+        /// Whether `skills` holds that power-up kind.
+        bool With(PropType propType) const;
         /// Fills the record from its JSON object text and returns it.
         Helm& Parse(std::string_view json);
     };
@@ -80,6 +85,12 @@ public:
 
     /// Builds `helmData` and `helmOrder` from the two resources; false on a missing or malformed resource.
     static bool Load();
+    /// The helmet's number in analytics event names.
+    static int GetIdByHelmType(HelmType type);
+    /// The record of a helmet, or null when the catalogue lacks it.
+    static const Helm* Find(HelmType type);
+    /// The helmet's position in `helmOrder`, or -1.
+    static int IndexInOrder(HelmType type);
 };
 
 /// Names of the helmet kinds, as the resources and the save file write them.

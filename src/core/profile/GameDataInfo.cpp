@@ -540,28 +540,38 @@ void GameDataInfo::SaveEnum(KeyTable& table, Key key, E value) {
     table[key] = name;
 }
 
-std::string GameDataInfo::GetStringFromRewards() const {
+std::string GameDataInfo::GetStringFromRewards(const std::vector<std::shared_ptr<CelebrationReward>>& rewards) {
     std::string text;
-    for (const std::shared_ptr<CelebrationReward>& reward : _pendingRewards)
-        text += reward->ToString() + ";";
+    for (const std::shared_ptr<CelebrationReward>& reward : rewards) {
+        if (reward != nullptr) text += reward->ToString() + ";";
+    }
     if (!text.empty()) text.pop_back();
     return text;
 }
 
-void GameDataInfo::SetRewardsFromString(const std::string& rewardsAsString) {
-    _pendingRewards.clear();
+std::vector<std::shared_ptr<CelebrationReward>> GameDataInfo::GetRewardsFromString(
+    std::string_view rewardsAsString) {
+    std::vector<std::shared_ptr<CelebrationReward>> rewards;
     for (std::string_view piece : Split(rewardsAsString, ';')) {
         if (piece.empty()) continue;
         auto reward = std::make_shared<CelebrationReward>();
         if (!reward->PopulateFromString(piece)) {
-            // The pending list as a whole takes its default; nothing is saved in the middle of a load.
+            // The list as a whole takes its default: half a list could pay some rewards twice.
             Debug::LogWarning("Player profile: a pending reward \"" + std::string(piece) +
                               "\" does not read; the pending rewards are dropped");
-            _pendingRewards.clear();
-            return;
+            return {};
         }
-        _pendingRewards.push_back(std::move(reward));
+        rewards.push_back(std::move(reward));
     }
+    return rewards;
+}
+
+std::string GameDataInfo::GetStringFromRewards() const {
+    return GetStringFromRewards(_pendingRewards);
+}
+
+void GameDataInfo::SetRewardsFromString(const std::string& rewardsAsString) {
+    _pendingRewards = GetRewardsFromString(rewardsAsString);
 }
 
 // ---- Save ----

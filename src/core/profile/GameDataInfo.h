@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,9 +18,11 @@
 #include "engine/core/Event.h"
 #include "engine/lang/DateTime.h"
 #include "engine/lang/EnumTable.h"
+#include "engine/lang/TimeSpan.h"
 #include "shop/Helmets.h"
 
 class CelebrationReward;
+class Reward;
 
 /// The player profile: the one owner of every balance, unlock, counter, timer and flag of the player,
 /// saved as one file of rotating copies. Every change goes through its operations, which mark it dirty;
@@ -234,6 +237,623 @@ public:
     /// upper limit (balances, tokens, counters) add through it.
     static int AddSaturated(int value, int amount);
 
+    // ---- Currencies, characters, outfits and attributes ----
+
+    /// The coin balance.
+    int amountOfCoins() const { return _amountOfCoins; }
+    /// Stores the coin balance (a negative value as 0), marks dirty and raises `onCoinsChanged`.
+    void SetAmountOfCoins(int value);
+    /// The gem (key) balance.
+    int amountOfKeys() const { return _amountOfKeys; }
+    /// Stores the gem balance (a negative value as 0), marks dirty and raises `onKeysChanged`.
+    void SetAmountOfKeys(int value);
+    /// Adds one gem, as a write of the gem balance.
+    void AddSaveGemToUnlock();
+    /// The update compensation: adds both amounts directly (no clamp, no events), records that the update
+    /// check is done and falls back to the first character when the current one is not owned.
+    void Compensate(int coins, int keys);
+
+    /// The character chosen for play, as a character type number.
+    int currentCharacter() const { return _currentCharacter; }
+    /// Chooses the character for play (marks on change).
+    void SetCurrentCharacter(int value);
+    /// Whether the character is owned: free in the catalogue, or its collected amount reached its price.
+    bool IsCharacterTypeUnlock(Characters::CharacterType characterType) const;
+    /// Adds tokens (or a price) toward a character, without an upper limit.
+    void CollectCharacterPrice(Characters::CharacterType characterType, int amount);
+    /// Sets the collected amount of a character back to 0.
+    void ResetCollectedCharacterPrice(Characters::CharacterType characterType);
+    /// The amount collected toward a character.
+    int GetCollectedAmount(Characters::CharacterType type) const;
+    /// How many characters of the shop order are owned.
+    int CharacterUnlockedNumber() const;
+    /// Whether some character, or some attribute tier of an owned character, can be bought now.
+    bool CanUnlockCharacterOrCTheme();
+    /// The unlocked outfits of all characters plus the owned characters of the catalogue.
+    int HasUnlockedNumForCharacters() const;
+    /// The summed price of every outfit not unlocked yet.
+    int GetNeedFragmentsSum() const;
+
+    /// The last selected outfit of the current character.
+    int currentThemeIndex() const;
+    /// Selects an outfit for the current character.
+    void SetCurrentThemeIndex(int value);
+    /// Stores a character's selected outfit (0 as no entry) and marks dirty.
+    void SetLastSelectedTheme(Characters::CharacterType character, int themeIndex);
+    /// The stored outfit of a character; 0 without an entry, without outfits, or beyond its outfit list.
+    int GetIndexForLastSelectedTheme(Characters::CharacterType character) const;
+    /// Adds an outfit to the character's unlocked outfits (once), marks dirty and raises the event.
+    void UnlockCharacterTheme(Characters::CharacterType character, int index);
+    /// Whether the outfit is owned; the default outfit 0 always is.
+    bool IsThemeUnlockedForCharacter(Characters::CharacterType character, int index) const;
+
+    /// The power-up of an attribute (`_notset` for none).
+    static PropType ConvertAttributeTypeToPropType(AttributeType type);
+    /// The attribute of a power-up (`NOTSET` for none).
+    static AttributeType ConvertPropTypeToAttributeType(PropType type);
+    /// A character's tier of an attribute; a missing entry is made at the catalogue's lowest tiers.
+    int GetTiersOfCurrentCharacter(Characters::CharacterType character, AttributeType attribute);
+    /// The tier of an attribute of the character shown on the character screen.
+    int GetTiersOfCurrentShowCharacter(AttributeType attribute);
+    /// Stores a tier of a character that has an entry; no event.
+    void SetCurrentCharacterAttributeTier(Characters::CharacterType character, AttributeType attribute, int value);
+    /// Raises a tier, marks dirty and raises `OnCharacterAttributeTiersChanged`; logs for a missing entry.
+    void IncreaseCurrentCharacterAttributeTier(Characters::CharacterType character, AttributeType attribute,
+                                               int amount);
+    /// Raises a tier of the character shown on the character screen.
+    void IncreaseCurrentShowCharacterAttributeTier(AttributeType attribute, int amount);
+    /// Whether every tier of the character is at or above its catalogue maximum.
+    bool IsCharacterTypeAttributeFull(Characters::CharacterType characterType) const;
+    /// Reports a character whose attributes are all full to the tasks.
+    void CheckIfCompleteAllAttributesOfACharacter(Characters::CharacterType type);
+    /// How many characters of the shop order have every attribute full.
+    int CharacterAttributeFullNumber() const;
+
+    /// Adds attribute tokens; logs for an attribute the table lacks.
+    void IncreaseAttributeTokensAmount(AttributeType type, int amount);
+    /// Takes attribute tokens (no floor).
+    void UseAttributeTokens(AttributeType type, int amount);
+    /// Stores the tokens of an attribute the table holds.
+    void SetAttributeTokenAmount(AttributeType type, int amount);
+    /// The tokens of an attribute; 0 for one the table lacks.
+    int GetAttributeTokenAmount(AttributeType type) const;
+    /// The tokens of the four attributes together.
+    int GetAttributeTokenAmountSum() const;
+
+    // ---- Upgrades, helmets, chests and jigsaw ----
+
+    /// The stock of a consumable; 0 (logged) for one the table lacks.
+    int GetUpgradeAmount(PropType type) const;
+    /// Stores a stock, adding the consumable if needed (no event).
+    void SetUpgradeAmount(PropType type, int num);
+    /// Adds to a stock (silver chests stay within 0..1000000), marks dirty and raises
+    /// `onPowerupAmountChanged`; logs for a consumable the table lacks.
+    void IncreaseUpgradeAmount(PropType type, int amount);
+    /// Uses one of a stock (never below 0), marks dirty and raises `onPowerupAmountChanged`.
+    void UseUpgrade(PropType type);
+
+    /// A power-up's duration for a character: by its attribute tier for the four attribute power-ups,
+    /// the current helmet's duration for the helmet, else the first duration; 0 without an upgrade.
+    float GetPowerupDuration(Characters::CharacterType character, PropType type) const;
+    /// The same for the current character.
+    float GetPowerupDuration(PropType type) const;
+    /// Like the two-argument form, but the helmet takes the first duration too; `add` is not used.
+    float GetPowerupDuration(Characters::CharacterType character, PropType type, bool add) const;
+    /// The upgrade's speed; 0 without an upgrade.
+    float GetPowerupSpeed(PropType type) const;
+    /// The upgrade's landing speed; 0 without an upgrade.
+    float GetPowerupLandSpeed(PropType type) const;
+    /// The upgrade's price of tier 0; 0 without an upgrade.
+    int GetPowerupPrice(PropType type) const;
+    /// Seconds between two helmet uses.
+    float GetHelmCoolDown() const { return 5.0f; }
+
+    /// The helmet chosen for runs.
+    Helmets::HelmType currentHelmet() const { return _currentHelmet; }
+    /// Chooses the helmet for runs (marks on change).
+    void SetCurrentHelmet(Helmets::HelmType value);
+    /// The helmet whose jigsaw is being collected; `notset` when none.
+    Helmets::HelmType HelmetUnlockingType() const { return _helmetUnlocking; }
+    /// Records a helmet as owned (bought, won or tried to its aim).
+    void UnlockHelmet(Helmets::HelmType helmType);
+    /// Finishes the helmet being assembled and moves on to the next jigsaw helmet of the order.
+    void UnlockHelmet();
+
+    /// The 9 jigsaw slots of the helmet being assembled.
+    const std::vector<int>& HelmetJigsawStatus() const { return _helmetJigsawStatus; }
+    /// Replaces the jigsaw slots (fitted to 9).
+    void SetHelmetJigsawStatus(std::vector<int> value);
+    /// Adds pieces to a jigsaw slot while a helmet is being assembled.
+    void CollectHelmet(int id, int num);
+    /// The pieces in a jigsaw slot; 0 outside the slots.
+    int GetBlockNum(int id) const;
+    /// Whether a slot is complete; every slot is while no helmet is being assembled.
+    bool HasCollectedHelmet(int id) const;
+    /// How many of the 9 slots are complete.
+    int CollectedHelmetJigsawNum() const;
+    /// Whether the track may place another jigsaw piece in this run.
+    bool CanPickJigsawBlock() const;
+    /// A slot that still needs pieces, counting this run's, chosen at random; 0 when none does.
+    int GetRandomJigsawBlock() const;
+    /// Empties the 9 slots.
+    void CleanStatsWhenComplete();
+
+    /// Starts the silver chest's timer: it becomes openable in `minutes`.
+    void StartOpenSliverChest(int minutes);
+    /// The time until the silver chest becomes openable (negative once it has).
+    engine::TimeSpan SliverWaitingTime() const;
+    /// Whether the silver chest's timer has run out since the last opening.
+    bool CanSliverOpenNow() const;
+    /// Records a silver chest opening.
+    void OpenSliverChest();
+    /// Opens the silver chest without waiting.
+    void OpenSliverChestImmediately();
+    /// The run number of the last silver chest on the track.
+    int SliverChestContainerCount() const { return _sliverChestContainerCount; }
+    /// Stores the run number of the last silver chest on the track (marks on change).
+    void SetSliverChestContainerCount(int value);
+
+    /// Whether fewer than 3 copper chests were opened today (UTC).
+    bool CanOpenCopperChestWithFreeView() const;
+    /// Counts a copper opening; the third of a UTC day starts the copper chest's wait.
+    void OpenCopperChest();
+    /// The time until the copper chest becomes openable (negative once it has).
+    engine::TimeSpan CopperWaitingTime() const;
+
+    /// Whether a subscriber's free gold chest of the UTC day is still to be taken.
+    bool CanFreeOpenGoldChest();
+    /// Takes a subscriber's free gold chest of the day.
+    void FreeOpenGoldChest();
+
+    /// Copper chests opened in total.
+    int amountOfCopperChestsOpened() const { return _amountOfCopperChestsOpened; }
+    /// Stores the copper chests opened (marks on change).
+    void SetAmountOfCopperChestsOpened(int value);
+    /// Silver chests opened in total.
+    int amountOfSliverChestsOpened() const { return _amountOfSliverChestsOpened; }
+    /// Stores the silver chests opened (marks on change).
+    void SetAmountOfSliverChestsOpened(int value);
+    /// Gold chests opened in total.
+    int amountOfGoldChestsOpened() const { return _amountOfGoldChestsOpened; }
+    /// Stores the gold chests opened (marks on change).
+    void SetAmountOfGoldChestsOpened(int value);
+
+    // ---- Daily counters, timers and offer caps ----
+
+    /// Refills the free lottery videos on a new UTC day; whether one is left.
+    bool CheckIfLotteryCanWatchFreeView();
+    /// Uses one free lottery video.
+    void UseLotteryWatchView();
+    /// Refills the free attribute videos on a new UTC day; whether one is left.
+    bool IsAttributeFreeView();
+    /// Uses one free attribute video.
+    void OnAttributeFreeViewFinished();
+    /// Refills the game-over trial offers on a new UTC day; whether one may show now.
+    bool IsGameOverTryCanShow();
+    /// Uses one game-over trial offer; the next waits 5 minutes more.
+    void OnGameOverTryShow();
+
+    /// The coins a double-coins offer works with: `coins` within 500..3000.
+    int CheckGameOverDoubleCoinView(int coins) const;
+    /// The player took the double-coins video.
+    void ResetGameOverDoubleCoinViewRate();
+    /// The player declined the double-coins video.
+    void DonotClickDoubleCoinView();
+    /// Whole days since the reference time, in UTC dates.
+    int UpdateSpanDays() const;
+    /// Shifts the three double-coins day slots by one day.
+    void UpdateGameOverDoubleCoinsShowCount();
+    /// Shifts the three double-coins day slots by the UTC days since the last shift.
+    void CheckGameOverDoubleCoinsSpanDays();
+    /// The double-coins offers shown over the three day slots.
+    int LastThreeDaysGameOverDoubleCoinsCount() const;
+
+    /// Starts the wait of the box video: `timeNum` minutes.
+    void StartBoxVideo(int timeNum);
+    /// The time left of the box video's wait (negative once over).
+    engine::TimeSpan StartBoxVideoTime() const;
+    /// Starts the wait of the not-enough-currency video: `timeNum` minutes.
+    void StartNotEnoughWatch(int timeNum);
+    /// The time left of the not-enough-currency video's wait.
+    engine::TimeSpan StartNotEnoughWatchTime() const;
+    /// Starts the wait of the decoration's not-enough-currency video: `timeNum` minutes.
+    void StartNotEnoughBuild(int timeNum);
+    /// The time left of the decoration's not-enough-currency video's wait.
+    engine::TimeSpan StartNotEnoughBuildTime() const;
+    /// Starts the wait of the remove-ads offer: `timeNum` minutes.
+    void StartRemoveADWatch(int timeNum);
+    /// The time left of the remove-ads offer's wait.
+    engine::TimeSpan StartRemoveADWatchTime() const;
+    /// Starts the 2-minute wait after a locked-helmet video.
+    void StartWatchLockHelm();
+    /// The time left of the locked-helmet video's wait.
+    engine::TimeSpan StartWatchLockHelmTime() const;
+    /// Counts a locked-character video and starts the 2-minute wait after it.
+    void StartWatchLockChar();
+    /// The time left of the locked-character video's wait.
+    engine::TimeSpan StartWatchLockCharTime() const;
+
+    /// Application starts in total.
+    int openAppCount() const { return _openAppCount; }
+    /// Stores the application starts (marks on change).
+    void SetOpenAppCount(int value);
+    /// Application starts today.
+    int openAppCountPerDay() const { return _openAppCountPerDay; }
+    /// Stores today's application starts (marks on change).
+    void SetOpenAppCountPerDay(int value);
+    /// The start counter of the daily statistics.
+    int openAppCountLastDaily() const { return _openAppCountDaily; }
+    /// Stores the start counter of the daily statistics (marks on change).
+    void SetOpenAppCountLastDaily(int value);
+    /// The profile's data version.
+    int Version() const { return _version; }
+    /// Stores the data version (marks always).
+    void SetVersion(int value);
+    /// The play-time counter.
+    int playTimes() const { return _playTimes; }
+    /// Stores the play-time counter (marks always).
+    void SetPlayTimes(int value);
+    /// Play time since the application started, in milliseconds.
+    int playOnceTimes() const { return _playOnceTimes; }
+    /// Stores the play time since the start (marks always).
+    void SetPlayOnceTimes(int value);
+    /// Play time of the day, in milliseconds.
+    int playDailyTimes() const { return _playDailyTimes; }
+    /// Stores the play time of the day (marks always).
+    void SetPlayDailyTimes(int value);
+    /// The last time of play.
+    engine::DateTime LastPlayTime() const { return _lastPlayTime; }
+    /// Stores the last time of play (marks always).
+    void SetLastPlayTime(engine::DateTime value);
+    /// The day of the last play.
+    engine::DateTime lastPlayDate() const { return _lastPlayDate; }
+    /// Stores the day of the last play (marks on change).
+    void SetLastPlayDate(engine::DateTime value);
+    /// The time of the first start.
+    engine::DateTime firstInstallDate() const { return _firstInstallDate; }
+    /// Stores the time of the first start (marks always).
+    void SetFirstInstallDate(engine::DateTime value);
+    /// The day of the last box video.
+    engine::DateTime IsTodyBoxVideo() const { return _isTodyBoxVideo; }
+    /// Stores the day of the last box video (marks on change).
+    void SetIsTodyBoxVideo(engine::DateTime value);
+    /// Whether the box video pays coins.
+    bool boxVideoCoin() const { return _boxVideo_Coin; }
+    /// Stores whether the box video pays coins (marks on change).
+    void SetBoxVideoCoin(bool value);
+    /// Whether the box video pays gems.
+    bool boxVideoGem() const { return _boxVideo_Gem; }
+    /// Stores whether the box video pays gems (marks on change).
+    void SetBoxVideoGem(bool value);
+    /// Free-coin clicks today.
+    int TodyNumClickFreeCoins() const { return _todyNumClickFreeCoins; }
+    /// Stores today's free-coin clicks (marks on change).
+    void SetTodyNumClickFreeCoins(int value);
+    /// Free coin videos left today.
+    int DayFreeVideoGetCoinAmount() const { return _dayFreeVideoGetCoinAmount; }
+    /// Stores the free coin videos left today (marks on change).
+    void SetDayFreeVideoGetCoinAmount(int value);
+    /// Free-coin claims in total.
+    int AmountOfClickDayFreeCoins() const { return _amountOfClickDayFreeCoins; }
+    /// Stores the free-coin claims (marks on change).
+    void SetAmountOfClickDayFreeCoins(int value);
+    /// Videos watched for a locked character.
+    int WatchLockCharNum() const { return _watchLockCharNum; }
+    /// Stores the videos watched for a locked character (marks on change).
+    void SetWatchLockCharNum(int value);
+    /// The day of the last exchange of the collection campaign.
+    engine::DateTime collectPopupClick() const { return _collectPopupClick; }
+    /// Stores the day of the last campaign exchange (marks on change).
+    void SetCollectPopupClick(engine::DateTime value);
+    /// Whether the collection-campaign popup was shown.
+    bool collectPopupShow() const { return _collectPopupShow; }
+    /// Stores whether the campaign popup was shown (marks on change).
+    void SetCollectPopupShow(bool value);
+    /// The run counter of the remove-ads offer.
+    int gameOverFullAdCount() const { return _gameOverFullAdCount; }
+    /// Stores the remove-ads run counter (marks on change).
+    void SetGameOverFullAdCount(int value);
+    /// Double-coins offers shown, oldest day slot.
+    int gameOverDoubleCoinsShowCountOneDay() const { return _gameOverDoubleCoinsShowCountOneDay; }
+    /// Stores the oldest double-coins day slot (marks on change).
+    void SetGameOverDoubleCoinsShowCountOneDay(int value);
+    /// Double-coins offers shown, newest day slot.
+    int gameOverDoubleCoinsShowCountLastDay() const { return _gameOverDoubleCoinsShowCountLastDay; }
+    /// Stores the newest double-coins day slot (marks on change).
+    void SetGameOverDoubleCoinsShowCountLastDay(int value);
+    /// Lottery offers shown at game over.
+    int gameOverLotteryShowCount() const { return _gameOverLotteryShowCount; }
+    /// Stores the lottery offers shown at game over (marks on change).
+    void SetGameOverLotteryShowCount(int value);
+    /// The double-coins watcher class reported to analytics.
+    int watchDoublePlayerLevel() const { return _watchDoublePlayerLevel; }
+    /// Stores the double-coins watcher class (marks on change).
+    void SetWatchDoublePlayerLevel(int value);
+    /// The player level.
+    int playerLevel() const { return _playerLevel; }
+    /// Stores the player level (marks on change).
+    void SetPlayerLevel(int value);
+    /// Trial popups shown.
+    int showTrialPopupCount() const { return _showTrialPopupCount; }
+    /// Stores the trial popups shown (marks on change).
+    void SetShowTrialPopupCount(int value);
+    /// Main screen showings.
+    int mainScreenShowCount() const { return _mainScreenShowCount; }
+    /// Stores the main screen showings (marks always).
+    void SetMainScreenShowCount(int value);
+    /// Game-over screen showings.
+    int gameOverScreenShowCount() const { return _gameOverScreenShowCount; }
+    /// Stores the game-over screen showings (marks always).
+    void SetGameOverScreenShowCount(int value);
+    /// Free attribute videos left today.
+    int attributeFreeViewCount() const { return _attributeFreeViewCount; }
+    /// Stores the free attribute videos left today (marks always).
+    void SetAttributeFreeViewCount(int value);
+    /// Build count of the living room.
+    int LivingRoomBuildAmount() const { return _livingRoomBuildAmount; }
+    /// Stores the living room's build count (marks always).
+    void SetLivingRoomBuildAmount(int value);
+    /// Build count of the bedroom.
+    int BedRoomBuildAmount() const { return _bedRoomBuildAmount; }
+    /// Stores the bedroom's build count (marks always).
+    void SetBedRoomBuildAmount(int value);
+    /// Build count of the dining room.
+    int DiningRoomBuildAmount() const { return _diningRoomBuildAmount; }
+    /// Stores the dining room's build count (marks always).
+    void SetDiningRoomBuildAmount(int value);
+    /// Build count of the bathroom.
+    int BathRoomBuildAmount() const { return _bathRoomBuildAmount; }
+    /// Stores the bathroom's build count (marks always).
+    void SetBathRoomBuildAmount(int value);
+    /// The new-player build guide progress.
+    int NewPlayerBuildProgress() const { return _newPlayerBuildProgress; }
+    /// Stores the build guide progress (marks on change).
+    void SetNewPlayerBuildProgress(int value);
+
+    // ---- Rewards, achievements, missions, trials, options and flags ----
+
+    /// The ad placement tag of reward videos.
+    static constexpr const char* videoTag = "default";
+    /// The native-ad placement tag.
+    static constexpr const char* nativeTag = "loading1";
+
+    /// Queues a reward to be celebrated and paid (once per identity, before new-high-score rewards).
+    void AddPendingReward(const std::shared_ptr<CelebrationReward>& reward);
+    /// Removes the pending reward of the same identity.
+    void RemovePendingReward(const CelebrationReward& reward);
+    /// The pending rewards, in order.
+    const std::vector<std::shared_ptr<CelebrationReward>>& pendingRewards() const { return _pendingRewards; }
+    /// Replaces the pending rewards (marks always).
+    void SetPendingRewards(std::vector<std::shared_ptr<CelebrationReward>> value);
+    /// The reward most recently added to the pending list, or null.
+    const std::shared_ptr<CelebrationReward>& lastAddedReward() const { return _lastAddedReward; }
+    /// Reads the saved text of a reward list; a piece that does not read drops the list (logged).
+    static std::vector<std::shared_ptr<CelebrationReward>> GetRewardsFromString(std::string_view rewardsAsString);
+    /// The saved text of a reward list.
+    static std::string GetStringFromRewards(const std::vector<std::shared_ptr<CelebrationReward>>& rewards);
+
+    /// The daily-login streak after today's check: `Istoday` tells whether today's reward was taken; a
+    /// missed day resets the streak and a new day clears the paid flag.
+    int GetDailyLandingDaysInRow(bool& Istoday);
+    /// Runs the daily check; whether today's reward is still unpaid.
+    bool DailyLandingTip();
+    /// Whether today's reward is still unpaid.
+    bool DailyLandingPayOut() const { return !_dailyLandingPayedOut; }
+    /// Clears today's paid flag.
+    void InitDailyLanding();
+    /// Today's reward row, or null on the final day of the schedule and after it (gold chests).
+    const Reward* GetReward() const;
+    /// Pays today's reward `multiple` times over, then runs `callback`; nothing when already paid.
+    void ReceiveDailyLandingPayout(int multiple, std::function<void()> callback);
+    /// Records today's payout and saves.
+    void AfterGetReward();
+    /// Clears the progress of the login-streak task when the streak broke.
+    void CheckIfWeShouldRemoveProgressForDailyQuestInRow();
+    /// The end of a run: reports its length and makes the daily-login popup due when today is unpaid.
+    void RunCompleted();
+    /// Counts a started run.
+    void StartNewRun();
+    /// Whether the daily-login popup was shown since the application started.
+    bool hasShowDailyLandingPopup() const { return _hasShowDailyLandingPopup; }
+    /// Stores whether the daily-login popup was shown (not saved).
+    void SetHasShowDailyLandingPopup(bool value);
+    /// Whether the daily-login popup is due.
+    bool shouldShowDailyLandingPopup() const { return _shouldShowDailyLandingPopup; }
+    /// Stores whether the daily-login popup is due (not saved).
+    void SetShouldShowDailyLandingPopup(bool value);
+
+    /// Whether an achievement's reward was claimed; false outside the achievements.
+    bool GetCurrentAchievementAward(int index) const;
+    /// Whether an achievement's completion was announced; false outside the achievements.
+    bool GetCurrentAchievementNotify(int index) const;
+    /// Stores an achievement's claimed flag; an index outside the achievements is ignored.
+    void SetCurrentAchivementReward(int index, bool value);
+    /// Stores an achievement's announced flag; an index outside the achievements is ignored.
+    void SetCurrentAchivementNotify(int index, bool value);
+    /// Whether some completed achievement's reward waits to be claimed.
+    bool GetAllAchievementAward() const;
+
+    /// The current task set; -1 when none.
+    int currentTaskSet() const { return _currentTaskSet; }
+    /// Makes a task set current; with `resetProgress` its progress starts at zeros.
+    void InitCurrentTaskSet(int taskSet, int taskCount, bool resetProgress);
+    /// A task's progress: 0 to 2 the current set, 3 and on achievement number minus 3.
+    int GetCurrentTaskProgress(int task) const;
+    /// Stores a task's progress by the same numbering.
+    void SetCurrentTaskProgress(int task, int progress);
+    /// Counts one toward `target`; whether the task just reached it.
+    bool IncreaseCurrentTaskProgress(int task, int target);
+    /// Completed task sets; a stored 0 reads as the current set plus one.
+    int taskCompletedSum();
+    /// Stores the completed task sets.
+    void SetTaskCompletedSum(int value);
+    /// The task set last shown to the player.
+    int prevTaskShowedSet() const { return _currentTaskShowedSet; }
+    /// Stores the task set last shown to the player.
+    void SetPrevTaskShowedSet(int value);
+    /// The task-set multiplier: the current set plus one, within 1..30.
+    int rawMultiplier() const;
+    /// The run's score multiplier: the build level, plus 5 with the score booster, doubled with doubling.
+    int scoreMultiplier() const;
+    /// Raises `onScoreMultiplierChanged`.
+    void TriggerOnScoreMultiplierChanged();
+    /// Whether the score doubling is on.
+    bool doubleScore() const { return _doubleScore; }
+    /// Switches the score doubling (not saved); a change raises `onScoreMultiplierChanged`.
+    void SetDoubleScore(bool value);
+    /// Whether the coin doubling is on.
+    bool DoubleCoins() const { return _doubleCoins; }
+    /// Switches the coin doubling (not saved); a change raises `onSpawnedObjectChanged`.
+    void SetDoubleCoins(bool value);
+    /// Raises `onSpawnedObjectChanged` with "Coin" and the state.
+    void TriggerOnDoubleCoinsChanged(bool value);
+
+    /// The current side-mission set; -1 when none.
+    int currentSideMissionSet() const { return _currentSideMissionSet; }
+    /// Stores the current side-mission set (marks always).
+    void SetCurrentSideMissionSet(int value);
+    /// Starts the side-mission progress: all `valueCount` values with `cleanAll`, else value `valueIndex`.
+    void InitCurrentSideMissionProgress(int valueIndex, int valueCount, bool cleanAll);
+    /// Stores a side-mission progress value.
+    void SetCurrentSideMissionProgress(int valueIndex, int progress);
+    /// A side-mission progress value; 0 outside the progress.
+    int GetCurrentSideMissionProgress(int valueIndex) const;
+
+    /// The current trial slot; -1 when none.
+    int currentTrialIndex() const { return _currentTrialIndex; }
+    /// Stores the current trial slot (marks on change).
+    void SetCurrentTrialIndex(int value);
+    /// The trial day counter.
+    int totalTrialDays() const { return _totalTrialDays; }
+    /// Stores the trial day counter (marks on change).
+    void SetTotalTrialDays(int value);
+    /// The progress of the current trial slot (its hundreds).
+    int CurrentTrialInfoProgress() const;
+    /// The level of the current trial slot (its last two digits).
+    int CurrentTrialInfoLevel() const;
+    /// Moves to the next trial slot, back to the first after the last; the new slot.
+    int NextTrial();
+    /// Raises the current trial by one level and pays it out at its aim.
+    void NextTrialLevel();
+
+    /// The best endless score.
+    int highestScore() const { return _highestScore; }
+    /// Takes a better best score (raise only) and raises `onHighestScoreChanged`.
+    void SetHighestScore(int value);
+    /// Stores any best score (marks on change).
+    void ResetHighestScoreTo(int score);
+    /// The best score of the week.
+    int weeklyHighestScore() const { return _weeklyHighestScore; }
+    /// Takes a better weekly best (raise only).
+    void SetWeeklyHighestScore(int value);
+    /// The best race result (lower is better).
+    int RaceHighestScore() const { return _raceHighestScore; }
+    /// Takes a better race result (lower only).
+    void SetRaceHighestScore(int value);
+    /// Whether the top-run target has been passed.
+    bool TopRunHasUp() const { return _topRunHadUp; }
+    /// Stores whether the top-run target has been passed (marks on change).
+    void SetTopRunHasUp(bool value);
+    /// Runs started.
+    int numberOfRuns() const { return _numberOfRuns; }
+    /// Stores the runs started (marks on change).
+    void SetNumberOfRuns(int value);
+
+    /// Music on.
+    bool OptionSound() const { return _optionSound; }
+    /// Switches the music (marks on change).
+    void SetOptionSound(bool value);
+    /// Sound effects on.
+    bool OptionEffect() const { return _optionEffect; }
+    /// Switches the sound effects (marks on change).
+    void SetOptionEffect(bool value);
+    /// Whether ads are removed, by purchase or by the subscription.
+    bool hasRemoveAds() const { return _hasRemoveAds || _hasSubscribed; }
+    /// Records the remove-ads purchase; a change switches the back-home ad off when ads are gone.
+    void SetHasRemoveAds(bool value);
+    /// Whether the subscription is active.
+    bool hasSubscribed() const { return _hasSubscribed; }
+    /// Records the subscription; a change switches the back-home ad to the opposite.
+    void SetHasSubscribed(bool value);
+    /// The tutorial run has been completed.
+    bool tutorialCompleted() const { return _tutorialCompleted; }
+    /// Stores whether the tutorial run was completed (marks on change).
+    void SetTutorialCompleted(bool value);
+    /// The story dialogue has been completed.
+    bool dialogueCompleted() const { return _dialogueCompleted; }
+    /// Stores whether the story dialogue was completed (marks on change).
+    void SetDialogueCompleted(bool value);
+    /// The special track has been shown.
+    bool HadShowSpecialTrack() const { return _hadShowSpecialTrack; }
+    /// Stores whether the special track was shown (marks on change).
+    void SetHadShowSpecialTrack(bool value);
+    /// Older settings-store keys have been moved into the profile.
+    bool ExchangePlayerPref() const { return _exchangePlayerPref; }
+    /// Stores whether the older keys were moved (marks on change).
+    void SetExchangePlayerPref(bool value);
+    /// The one-time compensation check after an update is done.
+    bool isFirstOpenUpdate() const { return _isFirstOpenUpdate; }
+    /// Stores whether the update check is done (marks on change).
+    void SetIsFirstOpenUpdate(bool value);
+    /// The player started on this install.
+    bool isNewPlayer() const { return _isNewPlayer; }
+    /// Stores whether the player started on this install (marks on change).
+    void SetIsNewPlayer(bool value);
+    /// The leaderboard overtaking flag.
+    bool transcendByLeadborad() const { return _transcendByLeadborad; }
+    /// Stores the leaderboard overtaking flag (marks on change).
+    void SetTranscendByLeadborad(bool value);
+    /// The player-name dialog has been shown automatically.
+    bool autoShowChangePlayerName() const { return _autoShowChangePlayerName; }
+    /// Stores whether the player-name dialog was shown (marks on change).
+    void SetAutoShowChangePlayerName(bool value);
+    /// A change of the device clock backwards was detected.
+    bool ChangeLocalTime() const { return _changeLocalTime; }
+    /// Stores whether the clock went backwards (marks on change).
+    void SetChangeLocalTime(bool value);
+    /// The main-menu slider is shown.
+    bool menuSliderShow() const { return _menuSliderShow; }
+    /// Stores whether the main-menu slider shows (marks on change).
+    void SetMenuSliderShow(bool value);
+    /// The first game-over reminder is off.
+    bool firstGameOverNoRemind() const { return _firstGameOverNoRemind; }
+    /// Stores whether the first game-over reminder is off (marks on change).
+    void SetFirstGameOverNoRemind(bool value);
+    /// The player chose not to be asked again before declining double coins.
+    bool gameOverDoubleConfirmNoRemind() const { return _gameOverDoubleConfirmNoRemind; }
+    /// Stores the double-coins no-remind choice (marks on change).
+    void SetGameOverDoubleConfirmNoRemind(bool value);
+    /// The next update reward.
+    int UpdateRewardIndex() const { return _updateRewardIndex; }
+    /// Stores the next update reward (marks on change).
+    void SetUpdateRewardIndex(int value);
+    /// The install is an update of an older version.
+    bool UpdateFromLastApp() const { return _updateFromLastApp; }
+    /// Stores whether the install is an update (marks on change).
+    void SetUpdateFromLastApp(bool value);
+    /// The player has logged in through Facebook.
+    bool hasFacebookLogin() const { return _hasFacebookLogin; }
+    /// Stores the Facebook login (marks always).
+    void SetHasFacebookLogin(bool value);
+    /// The player has rated the game.
+    bool hasRated() const { return _hasRated; }
+    /// Stores whether the player rated the game (marks always).
+    void SetHasRated(bool value);
+    /// The device runs in low-performance mode.
+    bool isLowPerformance() const { return _isLowPerformance; }
+    /// Stores the low-performance mode (marks always).
+    void SetIsLowPerformance(bool value);
+    /// The birth year entered by the player; 0 when unknown.
+    int BirthYear() const { return _birthYear; }
+    /// Stores the birth year (a negative value as 0; marks on change).
+    void SetBirthYear(int value);
+    /// The character specials popup was shown since the application started.
+    bool hasShowCharacterSpectialsPopup() const { return _hasShowCharacterSpectialsPopup; }
+    /// Stores whether the character specials popup was shown (not saved).
+    void SetHasShowCharacterSpectialsPopup(bool value);
+    /// Does nothing.
+    void BragCompleted() {}
+
 private:
     // Tests reach the fields through this to plant values no operation can make yet.
     friend struct GameDataInfoTestAccess;
@@ -284,6 +904,22 @@ private:
         field = value;
         return true;
     }
+
+    // Helpers of the operations.
+    /// The catalogue's lowest tiers of a character, one per attribute.
+    static std::vector<int> DefaultTiers(CharacterType character);
+    /// The tier entry of a character's attribute, or null (logged) for an attribute outside the four.
+    int* TierOf(CharacterType character, AttributeType attribute);
+    /// The collected amount slot of a character, or null (logged) outside the table.
+    int* CollectedSlot(CharacterType character);
+    /// The catalogue record of the helmet being assembled, or null when none is (or the catalogue lacks it).
+    const Helmets::Helm* UnlockingHelm() const;
+    /// Sends the analytics event of a helmet's first unlock, once per helmet.
+    static void ReportFirstHelmetUnlock(HelmType helmType);
+    /// The slot of `_currentTrialProgress` the current trial reads, or -1 without one.
+    int TrialSlot() const;
+    /// The local date of the last daily-login payout, when it is known and agrees with the saved day.
+    std::optional<engine::DateTime> LastPayoutDay() const;
 
     void Load();
     void ApplyCopy(const SavedCopy& copy);

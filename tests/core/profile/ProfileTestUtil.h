@@ -21,6 +21,38 @@ struct GameDataInfoTestAccess {
     static engine::DateTime LastPlayTime(const GameDataInfo& p) { return p._lastPlayTime; }
     static bool DialogueCompleted(const GameDataInfo& p) { return p._dialogueCompleted; }
     static size_t PendingRewardCount(const GameDataInfo& p) { return p._pendingRewards.size(); }
+    static OrderedDictionary<Characters::CharacterType, std::vector<int>>& Tiers(GameDataInfo& p) {
+        return p._characterAttributeTiers;
+    }
+    static OrderedDictionary<Helmets::HelmType, bool>& OwnedHelmets(GameDataInfo& p) { return p._helmetUnlockStatus; }
+    static engine::DateTime& CopperFirstToday(GameDataInfo& p) { return p._copperChestLastFreeViewTime; }
+    static int& CopperCountToday(GameDataInfo& p) { return p._viewOfCopperChestOpendCountInDay; }
+    static engine::DateTime& CopperOpenTime(GameDataInfo& p) { return p._copperChestOpenTime; }
+    static engine::DateTime& SilverOpenTime(GameDataInfo& p) { return p._sliverChestOpenTime; }
+    static engine::DateTime& LastSilverOpen(GameDataInfo& p) { return p._lastOpenSliverTime; }
+    static int& FreeGoldChest(GameDataInfo& p) { return p._oneTimeFreeGoldChest; }
+    static engine::DateTime& LastFreeGoldChest(GameDataInfo& p) { return p._lastFreeOpenGoldChestDate; }
+    static engine::DateTime& LotteryDate(GameDataInfo& p) { return p._lastLotteryFreeViewDateTime; }
+    static int& LotteryLeft(GameDataInfo& p) { return p._lotteryWatchViewRemainCount; }
+    static engine::DateTime& AttributeVideoDate(GameDataInfo& p) { return p._lastAttributerFreeViewDate; }
+    static engine::DateTime& TryShowDate(GameDataInfo& p) { return p._lastgameOverTryShowDate; }
+    static int& TryShowLeft(GameDataInfo& p) { return p._gameOverTryShowCount; }
+    static engine::DateTime& DoubleCoinsShiftDate(GameDataInfo& p) { return p._lastGameOverDoubleCoinsDateTime; }
+    static int& DoubleCoinsMiddleDay(GameDataInfo& p) { return p._gameOverDoubleCoinsShowCountTwoDay; }
+    static int& DoubleCoinViewCycles(GameDataInfo& p) { return p._gameOverDoubleCoinViewCycleCount; }
+    static int& DoubleCoinDeclines(GameDataInfo& p) { return p._donotClickGameOverDoubleCoinViewCount; }
+    static engine::DateTime& UpdateDate(GameDataInfo& p) { return p._updateDateTime; }
+    static int& PayoutDayOfYear(GameDataInfo& p) { return p._dailyLandingLastPayoutDayOfYear; }
+    static int& Streak(GameDataInfo& p) { return p._dailyLandingInRow; }
+    static bool& PaidToday(GameDataInfo& p) { return p._dailyLandingPayedOut; }
+    static std::vector<int>& TrialProgress(GameDataInfo& p) { return p._currentTrialProgress; }
+    static int& TrialIndex(GameDataInfo& p) { return p._currentTrialIndex; }
+    static int& RunsSinceLastGuide(GameDataInfo& p) { return p._numberOfRunsSinceLastGuide; }
+    static int& TaskCompletedSum(GameDataInfo& p) { return p._taskCompletedSum; }
+    static int& CurrentTaskSet(GameDataInfo& p) { return p._currentTaskSet; }
+    static bool& Subscribed(GameDataInfo& p) { return p._hasSubscribed; }
+    static int& Keys(GameDataInfo& p) { return p._amountOfKeys; }
+    static int& Coins(GameDataInfo& p) { return p._amountOfCoins; }
 };
 
 namespace profiletest {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+/// The run controller. So far it carries the jigsaw limit and the run length the profile reads; the
+/// frame loop, states and modes come with the run controller.
+class Game : public engine::Behaviour {
+public:
+    /// The most jigsaw pieces that may be picked in one run.
+    int pickBlockNumSingleRun = 3;
+
+    /// The run controller in the loaded scenes, or null when there is none.
+    static Game* Instance();
+    /// Registers the first run controller created.
+    void Awake() override;
+    /// The current mode's run length in whole seconds; 0 without a mode.
+    int GetRunDuration() const;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+/// The bridge to the publisher's native SDK. So far it holds the back-home ad switch and the analytics
+/// call the profile makes; binding to the native SDK comes with the platform layer.
+class VellSdk {
+public:
+    /// Whether the back-home ad bookkeeping runs.
+    bool BACK_HOME_AD_ENABLE = false;
+
+    /// The single bridge, made on first use.
+    static VellSdk& Instance();
+
+    /// Sends one analytics event through the native SDK; nothing while the SDK is not bound.
+    void TrackEventToFirebase(const std::string& category, const std::string& keyValueData);
+};

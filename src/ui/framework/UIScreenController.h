@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "character/Helmet.h"
+#include "core/catalogue/Characters.h"
+#include "engine/core/Behaviour.h"
+#include "shop/Helmets.h"
+
+/// The one owner of every screen and popup, opened, queued and closed by name. So far it keeps the popup
+/// queue and records unlock celebrations; creating and showing the screens comes with the UI framework.
+class UIScreenController : public engine::Behaviour {
+public:
+    /// The controller in the loaded scenes, or null when there is none.
+    static UIScreenController* Instance();
+    /// Whether a controller exists in the loaded scenes.
+    static bool isInstanced();
+
+    /// Registers the first controller created.
+    void Awake() override;
+    /// Puts the popup at the head of the queue, above the one that was showing.
+    void PushPopup(const std::string& name);
+    /// The popup at the head of the queue; the empty text when the queue is empty.
+    std::string GetCurrentPopupName() const;
+    /// Whether the queue is empty.
+    bool IsPopupQueueEmpty() const;
+
+    /// Records a character or outfit unlock to be celebrated on the next reward screen.
+    static void AddUnlockForCharacterToReward(Characters::CharacterType characterType, int themeId);
+    /// Records a helmet unlock to be celebrated on the next reward screen.
+    static void AddUnlockForHelmetToReward(Helmets::HelmType helmType, Helmet::HelmAbility ability);
+
+private:
+    std::vector<std::string> _popupQueue;
+};
