@@ -61,10 +61,12 @@ TEST_F(TablesContentTest, EveryPowerUpKindHasAnUpgradeWhoseTiersCoverEveryCharac
             ASSERT_TRUE(upgrade->pricesLadder.has_value());
             EXPECT_GE(static_cast<int>(upgrade->pricesLadder->size()), top);
             for (size_t i = 1; i < upgrade->durations.size(); ++i)
-                EXPECT_GE(upgrade->durations[i], upgrade->durations[i - 1]) << "a higher tier never lasts less";
+                EXPECT_GE(upgrade->durations[i], upgrade->durations[i - 1])
+                    << "a higher tier never lasts less";
         }
         if (upgrade->pricesLadder) {
-            EXPECT_GE(upgrade->priceTypes.size(), upgrade->pricesLadder->size()) << "each price has its currency";
+            EXPECT_GE(upgrade->priceTypes.size(), upgrade->pricesLadder->size())
+                << "each price has its currency";
             for (int price : *upgrade->pricesLadder)
                 EXPECT_GT(price, 0);
         }
@@ -81,7 +83,8 @@ TEST_F(TablesContentTest, HelmetsStartTheirSkillsAndAssembleTheJigsawHelmetsInOr
     for (const auto& [type, helm] : Helmets::helmData) {
         SCOPED_TRACE(engine::EnumToString(type));
         for (PropType skill : helm.skills)
-            EXPECT_NE(Upgrades::Find(static_cast<int>(skill)), nullptr) << "a skill is a power-up with an upgrade";
+            EXPECT_NE(Upgrades::Find(static_cast<int>(skill)), nullptr)
+                << "a skill is a power-up with an upgrade";
         if (helm.unlockType == Helmets::UnlockType::coins || helm.unlockType == Helmets::UnlockType::keys) {
             EXPECT_GT(helm.price, 0);
         }

@@ -71,17 +71,32 @@ TEST_F(RewardsTest, PendingRewardsAreKeptOncePerIdentityWithNewHighScoresLast) {
         bool marks;
     };
     const Case cases[] = {
-        {"before the high score", {{1, O::CharacterUnlock}, {2, O::NewHighScore}}, {3, O::HelmetUnlock}, {1, 3, 2},
+        {"before the high score",
+         {{1, O::CharacterUnlock}, {2, O::NewHighScore}},
+         {3, O::HelmetUnlock},
+         {1, 3, 2},
          true},
-        {"appended without a high score", {{1, O::CharacterUnlock}, {2, O::HelmetUnlock}}, {3, O::Notset}, {1, 2, 3},
+        {"appended without a high score",
+         {{1, O::CharacterUnlock}, {2, O::HelmetUnlock}},
+         {3, O::Notset},
+         {1, 2, 3},
          true},
-        {"before the first of two high scores", {{1, O::NewHighScore}, {2, O::NewHighScore}}, {3, O::CharacterUnlock},
-         {3, 1, 2}, true},
-        {"a high score joins the end", {{1, O::CharacterUnlock}, {2, O::NewHighScore}}, {3, O::NewHighScore},
-         {1, 3, 2}, true},
+        {"before the first of two high scores",
+         {{1, O::NewHighScore}, {2, O::NewHighScore}},
+         {3, O::CharacterUnlock},
+         {3, 1, 2},
+         true},
+        {"a high score joins the end",
+         {{1, O::CharacterUnlock}, {2, O::NewHighScore}},
+         {3, O::NewHighScore},
+         {1, 3, 2},
+         true},
         {"into an empty list", {}, {7, O::NewHighScore}, {7}, true},
-        {"an identity already pending", {{1, O::CharacterUnlock}, {2, O::NewHighScore}}, {2, O::HelmetUnlock},
-         {1, 2}, false},
+        {"an identity already pending",
+         {{1, O::CharacterUnlock}, {2, O::NewHighScore}},
+         {2, O::HelmetUnlock},
+         {1, 2},
+         false},
     };
     for (const Case& c : cases) {
         std::vector<std::shared_ptr<CelebrationReward>> pending;
@@ -130,11 +145,11 @@ TEST_F(RewardsTest, RemovingAPendingRewardDropsItByIdentityAndForgetsItAsTheLast
 TEST_F(RewardsTest, TheLoginStreakFollowsWholeLocalDates) {
     struct Case {
         const char* name;
-        int zone;                     // minutes east of UTC
-        int payout[4];                // local year, month, day, hour of the payout
-        int check[5];                 // local year, month, day, hour, minute of the check
+        int zone;       // minutes east of UTC
+        int payout[4];  // local year, month, day, hour of the payout
+        int check[5];   // local year, month, day, hour, minute of the check
         bool today;
-        int streak;                   // after the check; the payout left it at 4
+        int streak;  // after the check; the payout left it at 4
     };
     const Case cases[] = {
         {"later the same day", 0, {2024, 6, 10, 9}, {2024, 6, 10, 23, 59}, true, 4},
@@ -174,11 +189,9 @@ TEST_F(RewardsTest, AStreakFromASaveWithoutTheFullDateFollowsTheDayOfTheYear) {
         int streak;
     };
     const Case cases[] = {
-        {365, {2024, 1, 1}, false, 4},   // 31 December 2023 to 1 January
-        {365, {2024, 1, 2}, false, 0},
-        {100, {2024, 4, 9}, true, 4},    // day 100 of 2024
-        {100, {2024, 4, 10}, false, 4},
-        {100, {2024, 4, 11}, false, 0},
+        {365, {2024, 1, 1}, false, 4},                                 // 31 December 2023 to 1 January
+        {365, {2024, 1, 2}, false, 0},  {100, {2024, 4, 9}, true, 4},  // day 100 of 2024
+        {100, {2024, 4, 10}, false, 4}, {100, {2024, 4, 11}, false, 0},
     };
     for (const Case& c : cases) {
         A::PayoutDayOfYear(*profile) = c.payoutDayOfYear;
@@ -374,7 +387,7 @@ TEST_F(AchievementsTest, TaskNumbersFromThreeCountTheAchievements) {
     };
     // Each row counts once more on the same task as the row before it.
     const Case cases[] = {
-        {0, 2, false, 1}, {0, 2, true, 2}, {0, 2, false, 2},  // at the target nothing more counts
+        {0, 2, false, 1}, {0, 2, true, 2},  {0, 2, false, 2},  // at the target nothing more counts
         {2, 1, true, 1},  {4, 3, false, 1}, {4, 3, false, 2}, {4, 3, true, 3}, {27, 1, true, 1},
     };
     for (const Case& c : cases) {
@@ -391,7 +404,8 @@ TEST_F(AchievementsTest, TaskNumbersFromThreeCountTheAchievements) {
 // ---- Tasks and the multipliers ----
 
 TEST_F(RewardsTest, TheTaskSetSetsTheRawMultiplier) {
-    const std::pair<int, int> cases[] = {{-1, 1}, {0, 1}, {1, 2}, {10, 11}, {28, 29}, {29, 30}, {30, 30}, {500, 30}};
+    const std::pair<int, int> cases[] = {{-1, 1},  {0, 1},   {1, 2},   {10, 11},
+                                         {28, 29}, {29, 30}, {30, 30}, {500, 30}};
     for (const auto& [set, multiplier] : cases) {
         A::CurrentTaskSet(*profile) = set;
         EXPECT_EQ(profile->rawMultiplier(), multiplier) << "set " << set;
@@ -428,13 +442,17 @@ TEST_F(RewardsTest, TheScoreMultiplierAddsTheBoosterToTheBuildLevelAndDoubles) {
         int multiplier;
     };
     const Case cases[] = {
-        {1.0f, false, false, 1}, {3.0f, true, true, 16}, {3.7f, false, true, 6}, {2.0f, true, false, 7},
+        {1.0f, false, false, 1},
+        {3.0f, true, true, 16},
+        {3.7f, false, true, 6},
+        {2.0f, true, false, 7},
     };
     for (const Case& c : cases) {
         Cultivate::DataBase::Instance().level = c.level;
         GameStats::Instance().SetScoreBoosterActivated(c.booster);
         profile->SetDoubleScore(c.doubled);
-        EXPECT_EQ(profile->scoreMultiplier(), c.multiplier) << c.level << " " << c.booster << " " << c.doubled;
+        EXPECT_EQ(profile->scoreMultiplier(), c.multiplier)
+            << c.level << " " << c.booster << " " << c.doubled;
     }
 
     std::vector<bool> coinDoubling;
@@ -557,7 +575,8 @@ TEST_F(TrialsTest, ACharacterTrialAtItsAimGivesTheCharacterOrItsOutfit) {
     EXPECT_FALSE(trials->currentTrialInfo.has_value());
     EXPECT_FALSE(profile->IsDirty()) << "saved at once";
     ASSERT_EQ(profile->pendingRewards().size(), 1u);
-    EXPECT_EQ(profile->pendingRewards()[0]->CelebrationRewardOrigin, CelebrationRewardOrigin::CharacterUnlock);
+    EXPECT_EQ(profile->pendingRewards()[0]->CelebrationRewardOrigin,
+              CelebrationRewardOrigin::CharacterUnlock);
 
     ASSERT_FALSE(profile->IsThemeUnlockedForCharacter(CT::slick, 2));
     Offer(CharacterTrial(CT::slick, 2, 1), 2, 0);
@@ -605,10 +624,14 @@ TEST_F(RewardsTest, ScoresOnlyEverImprove) {
     const auto getWeekly = [&] { return p.weeklyHighestScore(); };
     const auto getRace = [&] { return p.RaceHighestScore(); };
     const Case cases[] = {
-        {"best, lower", highest, getHighest, 100, 50, 100},  {"best, equal", highest, getHighest, 100, 100, 100},
-        {"best, higher", highest, getHighest, 100, 150, 150}, {"weekly, lower", weekly, getWeekly, 100, 50, 100},
-        {"weekly, higher", weekly, getWeekly, 100, 101, 101}, {"race, higher", race, getRace, 100, 150, 100},
-        {"race, equal", race, getRace, 100, 100, 100},        {"race, lower", race, getRace, 100, 40, 40},
+        {"best, lower", highest, getHighest, 100, 50, 100},
+        {"best, equal", highest, getHighest, 100, 100, 100},
+        {"best, higher", highest, getHighest, 100, 150, 150},
+        {"weekly, lower", weekly, getWeekly, 100, 50, 100},
+        {"weekly, higher", weekly, getWeekly, 100, 101, 101},
+        {"race, higher", race, getRace, 100, 150, 100},
+        {"race, equal", race, getRace, 100, 100, 100},
+        {"race, lower", race, getRace, 100, 40, 40},
     };
     int raised = 0;
     p.onHighestScoreChanged.Add(this, [&] { ++raised; });
@@ -643,14 +666,17 @@ TEST_F(RewardsTest, OptionsAndFlagsMarkAsTheirKindSays) {
     const Case cases[] = {
         {"sound", [&](bool v) { p.SetOptionSound(v); }, [&] { return p.OptionSound(); }, false},
         {"effects", [&](bool v) { p.SetOptionEffect(v); }, [&] { return p.OptionEffect(); }, false},
-        {"tutorial", [&](bool v) { p.SetTutorialCompleted(v); }, [&] { return p.tutorialCompleted(); }, false},
-        {"dialogue", [&](bool v) { p.SetDialogueCompleted(v); }, [&] { return p.dialogueCompleted(); }, false},
-        {"special track", [&](bool v) { p.SetHadShowSpecialTrack(v); }, [&] { return p.HadShowSpecialTrack(); },
+        {"tutorial", [&](bool v) { p.SetTutorialCompleted(v); }, [&] { return p.tutorialCompleted(); },
          false},
+        {"dialogue", [&](bool v) { p.SetDialogueCompleted(v); }, [&] { return p.dialogueCompleted(); },
+         false},
+        {"special track", [&](bool v) { p.SetHadShowSpecialTrack(v); },
+         [&] { return p.HadShowSpecialTrack(); }, false},
         {"new player", [&](bool v) { p.SetIsNewPlayer(v); }, [&] { return p.isNewPlayer(); }, false},
         {"facebook", [&](bool v) { p.SetHasFacebookLogin(v); }, [&] { return p.hasFacebookLogin(); }, true},
         {"rated", [&](bool v) { p.SetHasRated(v); }, [&] { return p.hasRated(); }, true},
-        {"low performance", [&](bool v) { p.SetIsLowPerformance(v); }, [&] { return p.isLowPerformance(); }, true},
+        {"low performance", [&](bool v) { p.SetIsLowPerformance(v); }, [&] { return p.isLowPerformance(); },
+         true},
     };
     for (const Case& c : cases) {
         const bool now = c.get();
