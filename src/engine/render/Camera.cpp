@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/GeometryUtility.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/UIScreen.h"
@@ -161,7 +162,10 @@ void Camera::SetProjectionMatrix(const Matrix4x4& value) {
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-    const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
+    // Offset and turn rather than a 4x4 inverse: fewer digits lost for points near the camera.
+    const Transform* t = transform();
+    Vector3 view = Quaternion::Inverse(t->rotation()) * (world - t->position());
+    view.z = -view.z;
     const Vector4 clip = projectionMatrix() * Vector4(view.x, view.y, view.z, 1.0f);
     if (clip.w == 0.0f) return Vector3(0.5f, 0.5f, -view.z);
     return Vector3((clip.x / clip.w + 1.0f) * 0.5f, (clip.y / clip.w + 1.0f) * 0.5f, -view.z);
@@ -174,11 +178,16 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 }
 
 Vector3 Camera::ViewportToView(const Vector3& viewport) const {
+    const float nx = viewport.x * 2.0f - 1.0f;
+    const float ny = viewport.y * 2.0f - 1.0f;
+    if (!customProjection_) {
+        // Straight from the field of view: exact, where unprojecting loses digits to the far plane.
+        const float halfHeight = std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad) * viewport.z;
+        return Vector3(nx * halfHeight * aspect(), ny * halfHeight, -viewport.z);
+    }
     // Unproject the pixel's line between the near and far planes, then take its point at depth z;
     // this holds for off-centre projections too.
     const Matrix4x4 inv = projectionMatrix().inverse();
-    const float nx = viewport.x * 2.0f - 1.0f;
-    const float ny = viewport.y * 2.0f - 1.0f;
     auto unproject = [&](float nz) {
         const Vector4 p = inv * Vector4(nx, ny, nz, 1.0f);
         return p.w != 0.0f ? Vector3(p.x / p.w, p.y / p.w, p.z / p.w) : Vector3(p.x, p.y, p.z);
@@ -191,7 +200,10 @@ Vector3 Camera::ViewportToView(const Vector3& viewport) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
-    return cameraToWorldMatrix().MultiplyPoint3x4(ViewportToView(viewport));
+    Vector3 view = ViewportToView(viewport);
+    view.z = -view.z;
+    const Transform* t = transform();
+    return t->position() + t->rotation() * view;
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
