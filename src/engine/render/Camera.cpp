@@ -32,7 +32,9 @@ CameraList& L() {
     return list;
 }
 
-float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+float Finite(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
 
 const bool registered = [] {
     ComponentRegistry::Register<Camera>("Camera")
@@ -66,7 +68,9 @@ Camera::Camera(const Camera& other)
       projection_(other.projection_),
       order_(L().created++) {}
 
-Camera::~Camera() { std::erase(L().enabled, this); }
+Camera::~Camera() {
+    std::erase(L().enabled, this);
+}
 
 Camera* Camera::main() {
     for (Camera* c : L().enabled)
@@ -74,7 +78,9 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return L().enabled; }
+const std::vector<Camera*>& Camera::allCameras() {
+    return L().enabled;
+}
 
 void Camera::OnEnable() {
     auto& list = L().enabled;
@@ -85,9 +91,13 @@ void Camera::OnEnable() {
     list.insert(at, this);
 }
 
-void Camera::OnDisable() { std::erase(L().enabled, this); }
+void Camera::OnDisable() {
+    std::erase(L().enabled, this);
+}
 
-void Camera::SetFieldOfView(float degrees) { fieldOfView_ = std::clamp(Finite(degrees, fieldOfView_), 0.00001f, 179.0f); }
+void Camera::SetFieldOfView(float degrees) {
+    fieldOfView_ = std::clamp(Finite(degrees, fieldOfView_), 0.00001f, 179.0f);
+}
 
 void Camera::SetNearClipPlane(float value) {
     value = Finite(value, near_);
@@ -116,8 +126,12 @@ Rect Camera::pixelRect() const {
     return Rect(rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h);
 }
 
-int Camera::pixelWidth() const { return std::max(1, static_cast<int>(std::lround(pixelRect().width))); }
-int Camera::pixelHeight() const { return std::max(1, static_cast<int>(std::lround(pixelRect().height))); }
+int Camera::pixelWidth() const {
+    return std::max(1, static_cast<int>(std::lround(pixelRect().width)));
+}
+int Camera::pixelHeight() const {
+    return std::max(1, static_cast<int>(std::lround(pixelRect().height)));
+}
 
 float Camera::aspect() const {
     const Rect r = pixelRect();
@@ -148,7 +162,8 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {
     const Transform* t = transform();
-    return Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()) * Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f));
+    return Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()) *
+           Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f));
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
@@ -226,18 +241,20 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     return ViewportPointToRay(Vector3((screen.x - r.x) / w, (screen.y - r.y) / h, 0.0f));
 }
 
-bool Camera::Sees(const Bounds& bounds, int layer) const {
-    if (layer < 0 || layer > 31 || (cullingMask_ & (1 << layer)) == 0) return false;
-    const float cull = layerCullDistances_[static_cast<size_t>(layer)];
-    if (cull > 0.0f) {
-        const Vector3 eye = transform()->position();
-        const Vector3 lo = bounds.min();
-        const Vector3 hi = bounds.max();
-        const Vector3 nearest(std::clamp(eye.x, lo.x, hi.x), std::clamp(eye.y, lo.y, hi.y), std::clamp(eye.z, lo.z, hi.z));
-        if (Vector3::Distance(eye, nearest) > cull) return false;
-    }
-    return GeometryUtility::TestPlanesAABB(GeometryUtility::CalculateFrustumPlanes(projectionMatrix() * worldToCameraMatrix()),
-                                          bounds);
+Camera::View Camera::MakeView() const {
+    View v;
+    v.planes = GeometryUtility::CalculateFrustumPlanes(projectionMatrix() * worldToCameraMatrix());
+    v.eye = transform()->position();
+    v.cullingMask = cullingMask_;
+    v.layerCullDistances = layerCullDistances_;
+    return v;
+}
+
+bool Camera::View::Sees(const Bounds& bounds, int layer) const {
+    if (layer < 0 || layer > 31 || (cullingMask & (1 << layer)) == 0) return false;
+    const float cull = layerCullDistances[static_cast<size_t>(layer)];
+    if (cull > 0.0f && bounds.SqrDistance(eye) > cull * cull) return false;
+    return GeometryUtility::TestPlanesAABB(planes, bounds);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Plane.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -100,8 +101,20 @@ public:
     /// The ray from the near plane through viewport coordinates (x, y).
     Ray ViewportPointToRay(const Vector3& viewport) const;
 
+    /// What decides visibility for this camera now, worked out once for many tests (copies, so a
+    /// camera destroyed during a visibility pass leaves nothing dangling).
+    struct View {
+        std::array<Plane, 6> planes;
+        Vector3 eye;
+        int cullingMask = -1;
+        std::array<float, 32> layerCullDistances{};
+        /// Whether world bounds on `layer` are inside the view (frustum, culling mask, layer distance).
+        bool Sees(const Bounds& bounds, int layer) const;
+    };
+    /// The camera's view as it stands.
+    View MakeView() const;
     /// Whether world bounds are inside the view (frustum, culling mask and layer distance).
-    bool Sees(const Bounds& bounds, int layer) const;
+    bool Sees(const Bounds& bounds, int layer) const { return MakeView().Sees(bounds, layer); }
 
     void OnEnable() override;
     void OnDisable() override;

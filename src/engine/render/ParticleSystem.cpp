@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+float Finite(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
 
 // Scene files give the modules' values as flat fields ("duration", "rateOverTime", ...).
 template <class V, class Set>
@@ -31,18 +33,22 @@ const bool registered = [] {
         .Custom("loop", Setting<bool>([](ParticleSystem& p, bool v) { p.main().loop = v; }))
         .Custom("playOnAwake", Setting<bool>([](ParticleSystem& p, bool v) { p.main().playOnAwake = v; }))
         .Custom("maxParticles", Setting<int>([](ParticleSystem& p, int v) { p.main().maxParticles = v; }))
-        .Custom("simulationSpeed", Setting<float>([](ParticleSystem& p, float v) { p.main().simulationSpeed = v; }))
-        .Custom("startLifetime", Setting<float>([](ParticleSystem& p, float v) { p.main().startLifetime = v; }))
+        .Custom("simulationSpeed",
+                Setting<float>([](ParticleSystem& p, float v) { p.main().simulationSpeed = v; }))
+        .Custom("startLifetime",
+                Setting<float>([](ParticleSystem& p, float v) { p.main().startLifetime = v; }))
         .Custom("startSpeed", Setting<float>([](ParticleSystem& p, float v) { p.main().startSpeed = v; }))
         .Custom("emission", Setting<bool>([](ParticleSystem& p, bool v) { p.emission().enabled = v; }))
-        .Custom("rateOverTime", Setting<float>([](ParticleSystem& p, float v) { p.emission().rateOverTime = v; }));
+        .Custom("rateOverTime",
+                Setting<float>([](ParticleSystem& p, float v) { p.emission().rateOverTime = v; }));
     return true;
 }();
 
 }  // namespace
 
 float MinMaxCurve::Evaluate(float t) const {
-    const float v = mode == ParticleSystemCurveMode::Constant ? constant : curve.Evaluate(t) * curveMultiplier;
+    const float v =
+        mode == ParticleSystemCurveMode::Constant ? constant : curve.Evaluate(t) * curveMultiplier;
     return Finite(v, 0.0f);
 }
 
@@ -111,18 +117,26 @@ void ParticleSystem::Apply(Op op, bool withChildren) {
         ApplyOwn(op);
         return;
     }
-    for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) p->ApplyOwn(op);
+    for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
+        p->ApplyOwn(op);
 }
 
-void ParticleSystem::Play(bool withChildren) { Apply(Op::Play, withChildren); }
+void ParticleSystem::Play(bool withChildren) {
+    Apply(Op::Play, withChildren);
+}
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
-    Apply(behavior == ParticleSystemStopBehavior::StopEmittingAndClear ? Op::StopClear : Op::Stop, withChildren);
+    Apply(behavior == ParticleSystemStopBehavior::StopEmittingAndClear ? Op::StopClear : Op::Stop,
+          withChildren);
 }
 
-void ParticleSystem::Clear(bool withChildren) { Apply(Op::Clear, withChildren); }
+void ParticleSystem::Clear(bool withChildren) {
+    Apply(Op::Clear, withChildren);
+}
 
-void ParticleSystem::Pause(bool withChildren) { Apply(Op::Pause, withChildren); }
+void ParticleSystem::Pause(bool withChildren) {
+    Apply(Op::Pause, withChildren);
+}
 
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     std::vector<ParticleSystem*> systems;
@@ -145,7 +159,8 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
         p->paused_ = false;
         // Small steps, so that particles born early in the span age as they would have frame by frame.
         const float chunk = std::max(Time::fixedDeltaTime(), t / 10000.0f);
-        for (float left = t; left > 0.0f; left -= chunk) p->Step(std::min(chunk, left));
+        for (float left = t; left > 0.0f; left -= chunk)
+            p->Step(std::min(chunk, left));
         p->paused_ = p->playing_ || !p->lifetimes_.empty();
         p->Track();
     }
@@ -159,7 +174,9 @@ void ParticleSystem::OnEnable() {
     if (main_.playOnAwake) Play(false);
 }
 
-void ParticleSystem::OnDisable() { ApplyOwn(Op::StopClear); }
+void ParticleSystem::OnDisable() {
+    ApplyOwn(Op::StopClear);
+}
 
 void ParticleSystem::Advance(float dt) {
     if (paused_) return;

@@ -30,7 +30,9 @@ struct MinMaxCurve {
     /// The value at normalised time t (0..1).
     float Evaluate(float t) const;
     /// The constant, or the curve's multiplier.
-    float multiplier() const { return mode == ParticleSystemCurveMode::Constant ? constant : curveMultiplier; }
+    float multiplier() const {
+        return mode == ParticleSystemCurveMode::Constant ? constant : curveMultiplier;
+    }
     /// Sets the constant, or the curve's multiplier.
     void SetMultiplier(float value);
 };

@@ -24,11 +24,15 @@ RenderSystem& RenderSystem::Get() {
 void RenderSystem::Add(Renderer* r) {
     if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end()) renderers_.push_back(r);
 }
-void RenderSystem::Remove(Renderer* r) { std::erase(renderers_, r); }
+void RenderSystem::Remove(Renderer* r) {
+    std::erase(renderers_, r);
+}
 void RenderSystem::Add(ParticleSystem* p) {
     if (std::find(particles_.begin(), particles_.end(), p) == particles_.end()) particles_.push_back(p);
 }
-void RenderSystem::Remove(ParticleSystem* p) { std::erase(particles_, p); }
+void RenderSystem::Remove(ParticleSystem* p) {
+    std::erase(particles_, p);
+}
 
 void RenderSystem::SendVisibility(GameObject* go, bool visible) {
     // Every behaviour hears it, enabled or not, as with triggers.
@@ -48,8 +52,11 @@ void RenderSystem::SendVisibility(GameObject* go, bool visible) {
 void RenderSystem::UpdateVisibility() {
     // Callbacks may destroy, disable or add renderers: walk a snapshot and skip the dead.
     snapshot_.clear();
-    for (Renderer* r : renderers_) snapshot_.push_back({r, r->Slot(), r->Generation()});
-    const std::vector<Camera*>& cameras = Camera::allCameras();
+    for (Renderer* r : renderers_)
+        snapshot_.push_back({r, r->Slot(), r->Generation()});
+    views_.clear();
+    for (const Camera* c : Camera::allCameras())
+        views_.push_back(c->MakeView());
     for (const Entry& e : snapshot_) {
         if (Object::Lookup(e.slot, e.generation) != e.object) continue;
         auto* r = static_cast<Renderer*>(e.object);
@@ -57,8 +64,8 @@ void RenderSystem::UpdateVisibility() {
         const Bounds b = r->bounds();
         const int layer = r->gameObject()->layer();
         bool seen = false;
-        for (const Camera* c : cameras) {
-            if (c->Sees(b, layer)) {
+        for (const Camera::View& v : views_) {
+            if (v.Sees(b, layer)) {
                 seen = true;
                 break;
             }
@@ -70,7 +77,8 @@ void RenderSystem::UpdateVisibility() {
 void RenderSystem::OnAfterLateUpdate() {
     const float dt = Time::deltaTime();
     snapshot_.clear();
-    for (ParticleSystem* p : particles_) snapshot_.push_back({p, p->Slot(), p->Generation()});
+    for (ParticleSystem* p : particles_)
+        snapshot_.push_back({p, p->Slot(), p->Generation()});
     for (const Entry& e : snapshot_) {
         if (Object::Lookup(e.slot, e.generation) != e.object) continue;
         static_cast<ParticleSystem*>(e.object)->Advance(dt);

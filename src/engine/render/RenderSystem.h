@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 class GameObject;
@@ -46,6 +47,7 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<ParticleSystem*> particles_;
     std::vector<Entry> snapshot_;
+    std::vector<Camera::View> views_;
 };
 
 }  // namespace engine::detail

@@ -15,12 +15,13 @@ namespace {
 
 const bool registered = [] {
     ComponentRegistry::Register<Renderer>("Renderer")
-        .Custom("boundsCenter", [](Renderer& r, const SceneJson& v, LoadContext& ctx) {
-            Vector3 c;
-            if (!FieldCodec<Vector3>::Read(v, c, ctx)) return false;
-            r.SetLocalBounds(Bounds(c, r.localBounds().size()));
-            return true;
-        })
+        .Custom("boundsCenter",
+                [](Renderer& r, const SceneJson& v, LoadContext& ctx) {
+                    Vector3 c;
+                    if (!FieldCodec<Vector3>::Read(v, c, ctx)) return false;
+                    r.SetLocalBounds(Bounds(c, r.localBounds().size()));
+                    return true;
+                })
         .Custom("boundsSize", [](Renderer& r, const SceneJson& v, LoadContext& ctx) {
             Vector3 s;
             if (!FieldCodec<Vector3>::Read(v, s, ctx)) return false;
@@ -46,7 +47,9 @@ Renderer::Renderer(const Renderer& other)
     }
 }
 
-Renderer::~Renderer() { detail::RenderSystem::Get().Remove(this); }
+Renderer::~Renderer() {
+    detail::RenderSystem::Get().Remove(this);
+}
 
 void Renderer::SetSharedMaterial(Material* material) {
     if (sharedMaterials_.empty()) {
@@ -56,7 +59,9 @@ void Renderer::SetSharedMaterial(Material* material) {
     }
 }
 
-void Renderer::SetSharedMaterials(std::vector<Material*> materials) { sharedMaterials_ = std::move(materials); }
+void Renderer::SetSharedMaterials(std::vector<Material*> materials) {
+    sharedMaterials_ = std::move(materials);
+}
 
 Material* Renderer::OwnCopy(size_t slot) {
     Material* current = sharedMaterials_[slot];
@@ -76,7 +81,8 @@ Material* Renderer::material() {
 
 std::vector<Material*> Renderer::materials() {
     std::vector<Material*> out;
-    for (size_t i = 0; i < sharedMaterials_.size(); ++i) out.push_back(OwnCopy(i));
+    for (size_t i = 0; i < sharedMaterials_.size(); ++i)
+        out.push_back(OwnCopy(i));
     return out;
 }
 
@@ -95,7 +101,9 @@ Bounds Renderer::bounds() const {
     return b;
 }
 
-void Renderer::OnEnable() { detail::RenderSystem::Get().Add(this); }
+void Renderer::OnEnable() {
+    detail::RenderSystem::Get().Add(this);
+}
 
 void Renderer::OnDisable() {
     detail::RenderSystem::Get().Remove(this);

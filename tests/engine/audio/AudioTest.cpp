@@ -28,7 +28,8 @@ struct AudioTest : testsupport::EngineTest {
     }
     std::vector<AudioEventKind> Kinds() const {
         std::vector<AudioEventKind> out;
-        for (const AudioDeviceEvent& e : AudioDevice::events()) out.push_back(e.kind);
+        for (const AudioDeviceEvent& e : AudioDevice::events())
+            out.push_back(e.kind);
         return out;
     }
     GameObject* go = nullptr;

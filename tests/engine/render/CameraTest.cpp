@@ -16,8 +16,9 @@ namespace {
 
 ::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected, float tolerance) {
     if (Vector3::Distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs ("
-                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
+           << expected.y << ", " << expected.z << ")";
 }
 
 struct CameraTest : testsupport::EngineTest {
@@ -38,10 +39,13 @@ TEST_F(CameraTest, ProjectsKnownPointsOntoThePixelsTheFieldOfViewGives) {
         Vector3 world;
         Vector3 screen;
     };
-    const Case cases[] = {{{0, 0, 10}, {1000, 500, 10}},  {{20, 10, 10}, {2000, 1000, 10}},
-                          {{-10, 0, 10}, {500, 500, 10}}, {{0, -5, 10}, {1000, 250, 10}},
+    const Case cases[] = {{{0, 0, 10}, {1000, 500, 10}},
+                          {{20, 10, 10}, {2000, 1000, 10}},
+                          {{-10, 0, 10}, {500, 500, 10}},
+                          {{0, -5, 10}, {1000, 250, 10}},
                           {{0, 0, 250}, {1000, 500, 250}}};
-    for (const Case& c : cases) EXPECT_TRUE(Near(cam->WorldToScreenPoint(c.world), c.screen, 1e-2f));
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(cam->WorldToScreenPoint(c.world), c.screen, 1e-2f));
     EXPECT_LT(cam->WorldToScreenPoint(Vector3(0, 0, -10)).z, 0.0f);
 
     // The camera's pose and viewport move the picture: turned right by 90 degrees it looks along +x;
@@ -111,9 +115,11 @@ TEST_F(CameraTest, OffCentreProjectionsRoundTripToo) {
     for (const Vector3& px : {Vector3(0, 0, 5), Vector3(500, 500, 50), Vector3(999, 10, 400)})
         EXPECT_TRUE(Near(cam->WorldToScreenPoint(cam->ScreenToWorldPoint(px)), px, 1e-2f));
     // The left edge of this tile is the camera's forward line.
-    EXPECT_NEAR(cam->WorldToScreenPoint(cam->transform()->position() + cam->transform()->forward() * 10).x, 0.0f, 1e-2f);
+    EXPECT_NEAR(cam->WorldToScreenPoint(cam->transform()->position() + cam->transform()->forward() * 10).x,
+                0.0f, 1e-2f);
     cam->ResetProjectionMatrix();
-    EXPECT_NEAR(cam->WorldToScreenPoint(cam->transform()->position() + cam->transform()->forward() * 10).x, 500.0f, 1e-2f);
+    EXPECT_NEAR(cam->WorldToScreenPoint(cam->transform()->position() + cam->transform()->forward() * 10).x,
+                500.0f, 1e-2f);
 }
 
 TEST_F(CameraTest, MainIsTheEnabledTaggedCameraAndAllCamerasGoByDepth) {

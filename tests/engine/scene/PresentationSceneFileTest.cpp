@@ -45,19 +45,22 @@ struct PresentationSceneFileTest : testsupport::EngineTest {
     testsupport::ResourceFolder resources;
     void SetUp() override {
         EngineTest::SetUp();
-        resources.Write("Animation/Runner.json", R"({"clips": [{"name": "run", "length": 0.8, "wrapMode": "Loop"},
+        resources.Write("Animation/Runner.json",
+                        R"({"clips": [{"name": "run", "length": 0.8, "wrapMode": "Loop"},
                                                               {"name": "roll", "length": 0.9}]})");
         resources.Write("Audio/clips.json", R"({"clips": [{"name": "footsteps", "length": 0.6}]})");
-        resources.Write("Animators/Runner.json", R"({"defaultState": "run", "states": [{"name": "run", "length": 1}]})");
+        resources.Write("Animators/Runner.json",
+                        R"({"defaultState": "run", "states": [{"name": "run", "length": 1}]})");
         resources.Write("Timelines/Intro.json", R"({"duration": 3, "tracks": []})");
         resources.Write("Scenes/Run.json", kScene);
     }
 };
 
 TEST_F(PresentationSceneFileTest, PhysicsAnimationAudioAndRenderingComeFromSceneFiles) {
-    for (const char* name : {"BoxCollider", "SphereCollider", "CapsuleCollider", "CharacterController", "Rigidbody",
-                             "Animation", "Animator", "PlayableDirector", "AudioSource", "AudioListener",
-                             "AudioLowPassFilter", "Camera", "Renderer", "MeshRenderer", "ParticleSystem"})
+    for (const char* name :
+         {"BoxCollider", "SphereCollider", "CapsuleCollider", "CharacterController", "Rigidbody", "Animation",
+          "Animator", "PlayableDirector", "AudioSource", "AudioListener", "AudioLowPassFilter", "Camera",
+          "Renderer", "MeshRenderer", "ParticleSystem"})
         EXPECT_NE(ComponentRegistry::Find(name), nullptr) << name;
 
     ASSERT_NE(SceneManager::LoadScene("Run"), nullptr);
