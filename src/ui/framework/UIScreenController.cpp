@@ -452,9 +452,19 @@ void UIScreenController::_ActivateNextPopup(const std::string& oldPopupName) {
     const std::string head = _popupQueue.front();
     UIBaseScreen* screen = GetScreenFromCache(head);
     if (screen == nullptr) screen = _LoadScreenToCache(head, true);
+    if (screen == nullptr) {
+        // A popup without a template can never show or close: it leaves the queue so that the ones
+        // behind it, and the covered screen's input, are not held up.
+        _popupQueue.erase(_popupQueue.begin());
+        if (_popupQueue.empty()) {
+            if (UIBaseScreen* top = GetScreenFromCache(GetTopScreenName())) top->GainFocus();
+        }
+        _ActivateNextPopup(oldPopupName);
+        return;
+    }
     if (head == "HighScorePopup" && GetTopScreenName() == "EndlessGameoverUI")
         CelebrationRewardManager::canShowMultipleQueuedCelebrations = true;
-    if (screen != nullptr && !screen->isActive()) {
+    if (!screen->isActive()) {
         screen->transform()->SetAsLastSibling();
         if (!oldPopupName.empty()) screen->parentScreen = oldPopupName;
         screen->Show();

@@ -44,9 +44,11 @@ void UISliderInController::Start() {
 void UISliderInController::QueueSlideIn(const SlideIn& slideIn) {
     const bool dedup = slideIn._type == SlideInType::TopRunTip || slideIn._type == SlideInType::ErrorMessage ||
                        slideIn._type == SlideInType::Info;
-    if (dedup && !queueSliderIn.empty()) {
-        const SlideIn& last = queueSliderIn.back();
-        if (last._type == slideIn._type && last._payload == slideIn._payload) return;
+    if (dedup) {
+        // The notice on show counts as the last one while nothing waits behind it, so a repeat that
+        // arrives while its twin shows is dropped too.
+        const SlideIn* last = !queueSliderIn.empty() ? &queueSliderIn.back() : (slideInActive ? &_showing : nullptr);
+        if (last != nullptr && last->_type == slideIn._type && last->_payload == slideIn._payload) return;
     }
     queueSliderIn.push_back(slideIn);
     if (!stopping && !slideInActive) ShowSlideIn();
@@ -106,6 +108,7 @@ void UISliderInController::ShowSlideIn() {
     const SlideIn next = queueSliderIn.front();
     queueSliderIn.erase(queueSliderIn.begin());
     slideInActive = true;
+    _showing = next;
     // The slide-in sounds come with the sound manager.
     switch (next._type) {
         case SlideInType::TopRunTip:
@@ -156,6 +159,7 @@ namespace {
 
 const bool registered = [] {
     engine::ComponentRegistry::Register<UISliderInController>("UISliderInController")
+        .RequireTransform("RectTransform")
         .Field("messageHelper", &UISliderInController::messageHelper)
         .Field("taskHelperSlide", &UISliderInController::taskHelperSlide)
         .Field("unlockSlide", &UISliderInController::unlockSlide)

@@ -89,6 +89,7 @@ private:
     void ShowSlideIn();
     void QueueErrorUnlessGameOver(const char* textKey);
     bool stopping = false;
+    SlideIn _showing;
 };
 
 /// Names of the notice kinds.
