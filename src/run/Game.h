@@ -7,6 +7,8 @@
 #include "ui/widgets/SwipeDir.h"
 
 class BaseGameManager;
+class CharacterAttachmentCollection;
+class CharacterState;
 
 /// The run controller. So far it carries the pause flags, the run flags and events the screens read,
 /// the jigsaw limit and the run length; the frame loop, states and modes come with the run controller.
@@ -24,6 +26,10 @@ public:
     bool tutorialPause = false;
     /// The direction the tutorial waits for.
     SwipeDir tutorialDir = SwipeDir::None;
+    /// The runner's current movement state; null between runs.
+    CharacterState* characterState = nullptr;
+    /// The run's attachments (not owned; the run controller creates them with its scene).
+    CharacterAttachmentCollection* attachment = nullptr;
     /// True while a run is in progress.
     Variable<bool> IsInGame{false};
     /// True while the top menu shows.

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "character/CharacterAttachmentCollection.h"
+#include "character/CharacterState.h"
+#include "character/Helmet.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"
 #include "decoration/DataBase.h"
@@ -196,6 +199,55 @@ TEST_F(IngameScreenTest, FirstAttackHintShowsOncePerProfile) {
     PlayerPrefsDict::SetInt("IsFirstAttack", 7);
     screen->ShowJianTou();
     EXPECT_EQ(PlayerPrefsDict::GetInt("IsFirstAttack", 0), 7);
+}
+
+}  // namespace
+
+
+namespace {
+
+// Counts restarts, so a second start of an active helmet shows.
+class CountingHelmet : public Helmet {
+public:
+    int resets = 0;
+    void Reset() override { ++resets; }
+};
+
+TEST_F(IngameScreenTest, HelmetButtonStartsAHelmetOnlyWhileRunningWithStockAndNoneActive) {
+    struct Case {
+        const char* name;
+        bool running;
+        int stock;
+        bool alreadyActive;
+        bool active;
+    };
+    const Case cases[] = {
+        {"running with stock", true, 2, false, true},
+        {"another state", false, 2, false, false},
+        {"empty stock", true, 0, false, false},
+        {"already active", true, 2, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        CharacterAttachmentCollection attachments;
+        engine::GameObject* runner = engine::GameObject::Create("Runner");
+        auto* helmet = runner->AddComponent<CountingHelmet>();
+        game->attachment = &attachments;
+        game->characterState = c.running ? static_cast<CharacterState*>(runner->AddComponent<Running>())
+                                         : runner->AddComponent<CharacterState>();
+        GameDataInfo& profile = GameDataInfo::Instance();
+        profile.IncreaseUpgradeAmount(PropType::helmet, c.stock - profile.GetUpgradeAmount(PropType::helmet));
+        if (c.alreadyActive) attachments.Add(helmet);
+        OpenRun();
+        ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/IngameUI/HelmetButton"));
+        EXPECT_EQ(attachments.IsActive(helmet), c.active);
+        EXPECT_EQ(helmet->resets, 0);
+        EXPECT_EQ(profile.GetUpgradeAmount(PropType::helmet), c.stock);
+        game->attachment = nullptr;
+        game->characterState = nullptr;
+    }
 }
 
 }  // namespace

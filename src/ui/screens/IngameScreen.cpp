@@ -4,6 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "character/CharacterAttachmentCollection.h"
+#include "character/CharacterState.h"
+#include "character/Helmet.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"
 #include "core/util/Utility.h"
@@ -18,6 +21,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -80,10 +84,15 @@ void IngameScreen::OnEnable() {
         StartRoutine(ShowMesh(currentDir));
     if (getGo != nullptr) getGo->SetActive(false);
     ResetRealTimeClock();
+    if (helmetButton != nullptr) {
+        helmetButton->onClick.Remove(this, &IngameScreen::ThemeBtnClick);
+        helmetButton->onClick.Add(this, &IngameScreen::ThemeBtnClick);
+    }
     // The marathon token handler is attached here once the marathon event exists.
 }
 
 void IngameScreen::OnDisable() {
+    if (helmetButton != nullptr) helmetButton->onClick.Remove(this, &IngameScreen::ThemeBtnClick);
     HideCoinIcons();
     StopHint();
     StopAllRoutines();
@@ -175,6 +184,17 @@ void IngameScreen::Hide() {
     _countingDown = false;
     StopAllRoutines();
     if (countdownLabel != nullptr) countdownLabel->SetText("");
+}
+
+void IngameScreen::ThemeBtnClick() {
+    Game* game = Game::Instance();
+    Helmet* helmet = Helmet::Instance();
+    if (game == nullptr || game->attachment == nullptr || helmet == nullptr) return;
+    if (dynamic_cast<Running*>(game->characterState) == nullptr) return;
+    if (GameDataInfo::Instance().GetUpgradeAmount(PropType::helmet) <= 0) return;
+    if (game->attachment->IsActive(helmet)) return;
+    // The screen takes nothing from the stock.
+    game->attachment->Add(helmet);
 }
 
 void IngameScreen::SetPauseButtonVisibility(bool visible) {
@@ -507,7 +527,8 @@ const bool registered = [] {
         .Field("pickBoxAni", &IngameScreen::pickBoxAni)
         .Field("CoinsIcons", &IngameScreen::CoinsIcons)
         .Field("CoinsToIcons", &IngameScreen::CoinsToIcons)
-        .Field("marathonTokenObj", &IngameScreen::marathonTokenObj);
+        .Field("marathonTokenObj", &IngameScreen::marathonTokenObj)
+        .Field("helmetButton", &IngameScreen::helmetButton);
     return true;
 }();
 

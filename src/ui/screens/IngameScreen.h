@@ -14,6 +14,7 @@ namespace engine {
 class Animation;
 class GameObject;
 namespace ui {
+class Button;
 class Image;
 class RectTransform;
 class Text;
@@ -69,6 +70,8 @@ public:
     engine::ui::RectTransform* CoinsToIcons = nullptr;
     /// The marathon token counter (hidden while the event is closed).
     engine::GameObject* marathonTokenObj = nullptr;
+    /// The helmet button, when the layout has one.
+    engine::ui::Button* helmetButton = nullptr;
     /// Direction of the last tutorial hint.
     SwipeDir currentDir = SwipeDir::None;
 
@@ -106,6 +109,8 @@ public:
     void OnCollectsChanged();
     /// Run start: fired twice per run.
     void OnGameStarted();
+    /// Starts the helmet: only while running, with a helmet in stock and none active.
+    void ThemeBtnClick();
     /// Shows or hides the pause button.
     void SetPauseButtonVisibility(bool visible);
     /// Starts a 3-second countdown and pauses the game.
