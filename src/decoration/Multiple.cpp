@@ -30,7 +30,8 @@ namespace {
 
 const bool registered = [] {
     engine::ComponentRegistry::Register<Multiple>("Multiple")
-        .RequireTransform("RectTransform").Field("label", &Multiple::label);
+        .RequireTransform("RectTransform")
+        .Field("label", &Multiple::label);
     return true;
 }();
 

@@ -7,11 +7,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/UiFixture.h"
 #include "ui/framework/Notification.h"
 #include "ui/framework/NotificationsObserver.h"
@@ -36,7 +36,8 @@ struct FrameworkPiecesTest : uitest::UiFixture {
     // What will show, in order: the notice on show (when a banner is up) and the queue behind it.
     std::vector<std::string> Pending() const {
         std::vector<std::string> out;
-        for (const auto& s : slides->queueSliderIn) out.push_back(s._payload);
+        for (const auto& s : slides->queueSliderIn)
+            out.push_back(s._payload);
         return out;
     }
 };
@@ -49,16 +50,21 @@ TEST_F(FrameworkPiecesTest, BannerQueueDropsRepeatsOfTipsErrorsAndInfosOnly) {
     };
     const Case cases[] = {
         {"two equal errors", {{Type::ErrorMessage, "A"}, {Type::ErrorMessage, "A"}}, {}},
-        {"two equal infos and tips", {{Type::Info, "I"}, {Type::Info, "I"}, {Type::TopRunTip, "T"}, {Type::TopRunTip, "T"}}, {"T"}},
+        {"two equal infos and tips",
+         {{Type::Info, "I"}, {Type::Info, "I"}, {Type::TopRunTip, "T"}, {Type::TopRunTip, "T"}},
+         {"T"}},
         {"two equal tasks", {{Type::Task, "K"}, {Type::Task, "K"}}, {"K"}},
         {"same text, other kind", {{Type::ErrorMessage, "A"}, {Type::Info, "A"}}, {"A"}},
-        {"a repeat after another", {{Type::ErrorMessage, "A"}, {Type::ErrorMessage, "B"}, {Type::ErrorMessage, "A"}}, {"B", "A"}},
+        {"a repeat after another",
+         {{Type::ErrorMessage, "A"}, {Type::ErrorMessage, "B"}, {Type::ErrorMessage, "A"}},
+         {"B", "A"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        for (const auto& [type, text] : c.queued) slides->QueueSlideIn({text, 0, type});
+        for (const auto& [type, text] : c.queued)
+            slides->QueueSlideIn({text, 0, type});
         EXPECT_TRUE(slides->slideInActive);
         EXPECT_EQ(Pending(), c.waiting);
     }
@@ -194,8 +200,8 @@ namespace {
 
 // Every screen and popup template loads, is named as the code opens it and carries a screen.
 TEST_F(FrameworkPiecesTest, EveryScreenTemplateLoadsUnderItsOwnName) {
-    const char* screens[] = {"FrontUI", "IngameUI", "PauseUI", "EndlessGameoverUI", "TopPanel", "BottomPanel",
-                             "NotebookPanel"};
+    const char* screens[] = {"FrontUI",  "IngameUI",    "PauseUI",      "EndlessGameoverUI",
+                             "TopPanel", "BottomPanel", "NotebookPanel"};
     engine::Debug::ClearCaptured();
     const char* popups[] = {"SaveMePopup", "HighScorePopup", "JigsawPopup", "CelebrationPopup"};
     for (const char* name : screens) {

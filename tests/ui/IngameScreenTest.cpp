@@ -55,7 +55,8 @@ TEST_F(IngameScreenTest, ScoreTextIsPaddedToSixDigits) {
         float meters;
         const char* text;
     };
-    const Case cases[] = {{0, "000000"}, {4521, "004521"}, {99999, "099999"}, {123456, "123456"}, {1234567, "1234567"}};
+    const Case cases[] = {
+        {0, "000000"}, {4521, "004521"}, {99999, "099999"}, {123456, "123456"}, {1234567, "1234567"}};
     for (const Case& c : cases) {
         GameStats::Instance().Reset();
         GameStats::Instance().meters = c.meters;
@@ -157,7 +158,8 @@ TEST_F(IngameScreenTest, BadgeFollowsTheMultiplier) {
         GameStats::Instance().SetScoreBoosterActivated(s.booster);
         GameDataInfo::Instance().SetDoubleScore(s.doubled);
         Frames(1);
-        EXPECT_EQ(screen->multiple->Number(), s.badge) << "booster " << s.booster << ", doubled " << s.doubled;
+        EXPECT_EQ(screen->multiple->Number(), s.badge)
+            << "booster " << s.booster << ", doubled " << s.doubled;
     }
 }
 
@@ -202,7 +204,6 @@ TEST_F(IngameScreenTest, FirstAttackHintShowsOncePerProfile) {
 }
 
 }  // namespace
-
 
 namespace {
 

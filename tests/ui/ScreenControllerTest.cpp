@@ -16,10 +16,10 @@
 #include "meta/CelebrationRewardManager.h"
 #include "meta/TasksManager.h"
 #include "run/GameStats.h"
+#include "ui/UiFixture.h"
 #include "ui/framework/IUIAnim.h"
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/screens/GameOverScreen.h"
-#include "ui/UiFixture.h"
 
 using Strings = std::vector<std::string>;
 
@@ -64,7 +64,8 @@ TEST_F(ScreenControllerTest, QueuedAndPushedPopupsKeepStackQueueFocusAndDrawOrde
     EXPECT_EQ(Stack(), Strings({"IngameUI"}));
     EXPECT_TRUE(TakesInput(Cached("IngameUI")));
 
-    for (const char* name : {"SaveMePopup", "HighScorePopup", "JigsawPopup"}) ui->QueuePopup(name);
+    for (const char* name : {"SaveMePopup", "HighScorePopup", "JigsawPopup"})
+        ui->QueuePopup(name);
     EXPECT_EQ(Queue(), Strings({"SaveMePopup", "HighScorePopup", "JigsawPopup"}));
     EXPECT_EQ(ui->GetCurrentPopupName(), "SaveMePopup");
     EXPECT_FALSE(TakesInput(Cached("IngameUI")));
@@ -114,7 +115,8 @@ TEST_F(ScreenControllerTest, QueuedAndPushedPopupsKeepStackQueueFocusAndDrawOrde
 
 TEST_F(ScreenControllerTest, ClosingQueuedPopupsNeverTouchesOnesThatWereNotMade) {
     ui->PushScreen("IngameUI");
-    for (const char* name : {"SaveMePopup", "HighScorePopup", "JigsawPopup"}) ui->QueuePopup(name);
+    for (const char* name : {"SaveMePopup", "HighScorePopup", "JigsawPopup"})
+        ui->QueuePopup(name);
 
     ui->CloseActivePopup("JigsawPopup");
     ui->CloseActivePopup("NoSuchPopup");
@@ -208,7 +210,8 @@ TEST_F(ScreenControllerTest, PauseAndResumeByButtonsKeepTheStackFromGrowing) {
 }
 
 TEST_F(ScreenControllerTest, ReturningToAStackedScreenCutsBackToIt) {
-    for (const char* name : {"FrontUI", "IngameUI", "PauseUI", "EndlessGameoverUI"}) ui->PushScreen(name);
+    for (const char* name : {"FrontUI", "IngameUI", "PauseUI", "EndlessGameoverUI"})
+        ui->PushScreen(name);
     EXPECT_EQ(Stack(), Strings({"FrontUI", "IngameUI", "PauseUI", "EndlessGameoverUI"}));
     ui->PushScreen("IngameUI");
     EXPECT_EQ(Stack(), Strings({"FrontUI", "IngameUI"}));
@@ -219,8 +222,8 @@ TEST_F(ScreenControllerTest, ReturningToAStackedScreenCutsBackToIt) {
     EXPECT_TRUE(Cached("FrontUI")->isActive());
     ui->BackToPrevious();
     EXPECT_EQ(Stack(), Strings({"FrontUI"}));
-    EXPECT_TRUE(engine::Debug::CapturedContains("Tried to remove the only screen in the stack. You dun goofed.",
-                                                engine::LogType::Error));
+    EXPECT_TRUE(engine::Debug::CapturedContains(
+        "Tried to remove the only screen in the stack. You dun goofed.", engine::LogType::Error));
 }
 
 TEST_F(ScreenControllerTest, PushRulesForEmptyTopPauseAndGameOverNames) {
@@ -269,7 +272,8 @@ TEST_F(ScreenControllerTest, PauseButtonWithoutARunControllerDoesNothing) {
     Frames(1);
     ASSERT_EQ(Game::Instance(), nullptr);
     ui->PushScreen("IngameUI");
-    EXPECT_TRUE(engine::Debug::CapturedContains("You must be running the wrong scene", engine::LogType::Error));
+    EXPECT_TRUE(
+        engine::Debug::CapturedContains("You must be running the wrong scene", engine::LogType::Error));
     EXPECT_TRUE(probe.Click("UIRoot/ScreenCanvas/IngameUI/PauseButton"));
     Frames(2);
     EXPECT_EQ(Stack(), Strings({"IngameUI"}));
@@ -312,7 +316,8 @@ TEST_F(ScreenControllerTest, FieldOfViewUsesTheScreenRatioAsAFraction) {
         const double a = std::atan(0.5 * 1080.0 / 800.0);
         const double r = static_cast<double>(c.width) / c.height;
         const double expected = 2.0 * std::atan(std::tan(0.5 * a) / r) * 180.0 / M_PI;
-        EXPECT_NEAR(UIScreenController::CalculateCameraFieldOfView(c.width, c.height, 1080.0f, 800.0f), expected, 1e-3)
+        EXPECT_NEAR(UIScreenController::CalculateCameraFieldOfView(c.width, c.height, 1080.0f, 800.0f),
+                    expected, 1e-3)
             << c.width << " x " << c.height;
     }
     EXPECT_EQ(UIScreenController::CalculateCameraFieldOfView(1080, 0, 1080.0f, 800.0f), 0.0f);

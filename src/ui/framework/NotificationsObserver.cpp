@@ -24,9 +24,11 @@ NotificationsObserver& NotificationsObserver::instance() {
 }
 
 NotificationsObserver::NotificationsObserver() {
-    if (liveObservers > 0) engine::Debug::LogWarning("There is more than one NotificationsObserver in the scene!");
+    if (liveObservers > 0)
+        engine::Debug::LogWarning("There is more than one NotificationsObserver in the scene!");
     ++liveObservers;
-    for (int kind = 0; kind <= 4; ++kind) notificationData[static_cast<NotificationType>(kind)] = false;
+    for (int kind = 0; kind <= 4; ++kind)
+        notificationData[static_cast<NotificationType>(kind)] = false;
 }
 
 NotificationsObserver::~NotificationsObserver() {
@@ -40,11 +42,16 @@ void NotificationsObserver::NotifyNotificationDataChange() {
 bool NotificationsObserver::Refresh(NotificationType type) const {
     GameDataInfo& profile = GameDataInfo::Instance();
     switch (type) {
-        case NotificationType::AchiementFinished: return profile.GetAllAchievementAward();
-        case NotificationType::DialyLandingReward: return profile.DailyLandingTip();
-        case NotificationType::TopRunUp: return profile.TopRunHasUp();
-        case NotificationType::CharacterCanUnlock: return profile.CanUnlockCharacterOrCTheme();
-        default: return false;
+        case NotificationType::AchiementFinished:
+            return profile.GetAllAchievementAward();
+        case NotificationType::DialyLandingReward:
+            return profile.DailyLandingTip();
+        case NotificationType::TopRunUp:
+            return profile.TopRunHasUp();
+        case NotificationType::CharacterCanUnlock:
+            return profile.CanUnlockCharacterOrCTheme();
+        default:
+            return false;
     }
 }
 

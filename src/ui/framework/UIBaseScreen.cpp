@@ -67,7 +67,8 @@ void UIBaseScreen::Collider(bool active) {
 }
 
 bool UIBaseScreen::IsOutOfProportion() {
-    return static_cast<float>(engine::ui::UIScreen::width()) / static_cast<float>(engine::ui::UIScreen::height()) >
+    return static_cast<float>(engine::ui::UIScreen::width()) /
+               static_cast<float>(engine::ui::UIScreen::height()) >
            0.5625f;
 }
 

@@ -12,21 +12,34 @@ void UIButtonChangeScreen::Send() {
         if (Game* game = Game::Instance()) game->wasButtonClicked = true;
     }
     if (!useSend || !enabled() || !gameObject()->activeInHierarchy()) return;
-    if (ScreenNameToOpen.empty() &&
-        (screenChangeType == ScreenChangeType::PushScreen || screenChangeType == ScreenChangeType::SwitchScreen ||
-         screenChangeType == ScreenChangeType::QueuePopup)) {
+    if (ScreenNameToOpen.empty() && (screenChangeType == ScreenChangeType::PushScreen ||
+                                     screenChangeType == ScreenChangeType::SwitchScreen ||
+                                     screenChangeType == ScreenChangeType::QueuePopup)) {
         engine::Debug::LogError(gameObject()->name() + " tried to send an empty Change Screen message");
     }
     UIScreenController* controller = UIScreenController::Instance();
     if (controller == nullptr) return;
     switch (screenChangeType) {
-        case ScreenChangeType::PushScreen: controller->PushScreen(ScreenNameToOpen); break;
-        case ScreenChangeType::SwitchScreen: controller->SwitchScreen(ScreenNameToOpen); break;
-        case ScreenChangeType::GoToMainMenuFromGame: controller->GoToMainMenuFromGame(); break;
-        case ScreenChangeType::QueuePopup: controller->QueuePopup(ScreenNameToOpen); break;
-        case ScreenChangeType::ClosePopup: controller->ClosePopup(ScreenNameToOpen); break;
-        case ScreenChangeType::PushPopup: controller->PushPopup(ScreenNameToOpen); break;
-        case ScreenChangeType::None: break;
+        case ScreenChangeType::PushScreen:
+            controller->PushScreen(ScreenNameToOpen);
+            break;
+        case ScreenChangeType::SwitchScreen:
+            controller->SwitchScreen(ScreenNameToOpen);
+            break;
+        case ScreenChangeType::GoToMainMenuFromGame:
+            controller->GoToMainMenuFromGame();
+            break;
+        case ScreenChangeType::QueuePopup:
+            controller->QueuePopup(ScreenNameToOpen);
+            break;
+        case ScreenChangeType::ClosePopup:
+            controller->ClosePopup(ScreenNameToOpen);
+            break;
+        case ScreenChangeType::PushPopup:
+            controller->PushPopup(ScreenNameToOpen);
+            break;
+        case ScreenChangeType::None:
+            break;
     }
 }
 
@@ -34,9 +47,11 @@ namespace {
 
 const bool registered = [] {
     engine::ComponentRegistry::Register<UIBasicButton>("UIBasicButton")
-        .RequireTransform("RectTransform").Field("trigger", &UIBasicButton::trigger);
+        .RequireTransform("RectTransform")
+        .Field("trigger", &UIBasicButton::trigger);
     engine::ComponentRegistry::Register<UIButtonSender>("UIButtonSender")
-        .RequireTransform("RectTransform").Field("trigger", &UIBasicButton::trigger);
+        .RequireTransform("RectTransform")
+        .Field("trigger", &UIBasicButton::trigger);
     engine::ComponentRegistry::Register<UIButtonChangeScreen>("UIButtonChangeScreen")
         .RequireTransform("RectTransform")
         .Field("trigger", &UIBasicButton::trigger)

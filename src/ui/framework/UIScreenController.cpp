@@ -40,7 +40,8 @@ constexpr const char* kScreenFolder = "Prefabs/UGUI/Screens/";
 int SortingBound(const UIBaseScreen* screen, bool highest, bool& any) {
     int bound = 0;
     any = false;
-    for (const engine::ui::Canvas* canvas : screen->gameObject()->GetComponentsInChildren<engine::ui::Canvas>(true)) {
+    for (const engine::ui::Canvas* canvas :
+         screen->gameObject()->GetComponentsInChildren<engine::ui::Canvas>(true)) {
         const int order = canvas->sortingOrder();
         if (!any || (highest ? order > bound : order < bound)) bound = order;
         any = true;
@@ -66,17 +67,20 @@ void UIScreenController::Awake() {
         _screenNamesWithTopBottomDepth[_screenNamesWithTopBottom[i]] = _topBottomDepth[i];
     if (_topBottomDepth.size() < _screenNamesWithTopBottom.size()) return;
     Game::OnGameStarted.Add(this, &UIScreenController::OnGameStarted);
-    if (Game* game = Game::Instance()) game->OnStageMenuSequence.Add(this, &UIScreenController::OnStageMenuSequence);
+    if (Game* game = Game::Instance())
+        game->OnStageMenuSequence.Add(this, &UIScreenController::OnStageMenuSequence);
     _subscribed = true;
     curDeviceType = DeviceType::Android;
-    const float scale = screenCanvas != nullptr && screenCanvas->scaleFactor() > 0.0f ? screenCanvas->scaleFactor() : 1.0f;
+    const float scale =
+        screenCanvas != nullptr && screenCanvas->scaleFactor() > 0.0f ? screenCanvas->scaleFactor() : 1.0f;
     bannerHeight = engine::ui::UIScreen::dpi() / 160.0f * 65.0f / scale;
 }
 
 void UIScreenController::OnDestroy() {
     if (!_subscribed) return;
     Game::OnGameStarted.Remove(this, &UIScreenController::OnGameStarted);
-    if (Game* game = Game::Instance()) game->OnStageMenuSequence.Remove(this, &UIScreenController::OnStageMenuSequence);
+    if (Game* game = Game::Instance())
+        game->OnStageMenuSequence.Remove(this, &UIScreenController::OnStageMenuSequence);
 }
 
 void UIScreenController::Start() {
@@ -112,7 +116,8 @@ void UIScreenController::ShowMainMenu() {
 UIBaseScreen* UIScreenController::_LoadScreenToCache(const std::string& screenName, bool isPopup) {
     const std::string folder = isPopup ? kPopupFolder : kScreenFolder;
     engine::GameObject* tpl = nullptr;
-    if (!uiPrefabNameSuffix.empty()) tpl = engine::Resources::LoadTemplate(folder + screenName + uiPrefabNameSuffix);
+    if (!uiPrefabNameSuffix.empty())
+        tpl = engine::Resources::LoadTemplate(folder + screenName + uiPrefabNameSuffix);
     if (tpl == nullptr) tpl = engine::Resources::LoadTemplate(folder + screenName);
     if (tpl == nullptr) {
         engine::Debug::LogError("No screen template \"" + folder + screenName + "\"; it is not opened");
@@ -193,7 +198,8 @@ UIBaseScreen* UIScreenController::_ActivateScreen(const std::string& screenName)
     if (GetScreenFromCache(screenName) != nullptr && !_screenStack.empty()) {
         auto found = std::find(_screenStack.rbegin(), _screenStack.rend(), screenName);
         if (found != _screenStack.rend()) {
-            const auto i = static_cast<std::ptrdiff_t>(_screenStack.size()) - 1 - (found - _screenStack.rbegin());
+            const auto i =
+                static_cast<std::ptrdiff_t>(_screenStack.size()) - 1 - (found - _screenStack.rbegin());
             const auto top = static_cast<std::ptrdiff_t>(_screenStack.size()) - 1;
             if (i < top) {
                 // Going back to a stacked screen drops it and everything above it but the top, which
@@ -214,7 +220,8 @@ UIBaseScreen* UIScreenController::_ActivateScreen(const std::string& screenName)
         const std::string oldTop = _screenStack.back();
         engine::Ref<UIBaseScreen> shown = screen;
         auto step = [this, screenName, shown, oldTop, replacesTop] {
-            if (replacesTop && !_screenStack.empty() && _screenStack.back() == oldTop) _screenStack.pop_back();
+            if (replacesTop && !_screenStack.empty() && _screenStack.back() == oldTop)
+                _screenStack.pop_back();
             _screenStack.push_back(screenName);
             if (UIBaseScreen* s = shown.Get()) _ShowScreen(screenName, s);
         };
@@ -251,8 +258,9 @@ void UIScreenController::SetupAfterChestOnTop() {
 }
 
 void UIScreenController::_ShowScreen(const std::string& screenName, UIBaseScreen* screen) {
-    const bool background = std::find(_screenNamesWithoutBackground.begin(), _screenNamesWithoutBackground.end(),
-                                      screenName) == _screenNamesWithoutBackground.end();
+    const bool background =
+        std::find(_screenNamesWithoutBackground.begin(), _screenNamesWithoutBackground.end(), screenName) ==
+        _screenNamesWithoutBackground.end();
     _SetBackground(background);
     _SetTopBottom(screenName);
     screen->Show();
@@ -275,8 +283,8 @@ void UIScreenController::_SetBackground(bool state) {
 }
 
 void UIScreenController::_SetTopBottom(const std::string& item) {
-    const bool withBars =
-        std::find(_screenNamesWithTopBottom.begin(), _screenNamesWithTopBottom.end(), item) != _screenNamesWithTopBottom.end();
+    const bool withBars = std::find(_screenNamesWithTopBottom.begin(), _screenNamesWithTopBottom.end(),
+                                    item) != _screenNamesWithTopBottom.end();
     if (withBars) {
         UIBaseScreen* top = _LoadPanel("TopPanel", topBottomAnchor);
         if (top != nullptr) top->Show();
@@ -339,7 +347,8 @@ engine::Routine UIScreenController::GoToMainMenuFromGame_C() {
 
 void UIScreenController::EndlessGameOverTriggered() {
     // The run-length analytics come with the endless mode; the tutorial marker is kept as stored.
-    if (PlayerPrefsDict::GetInt("UMOnTutorialSingleRun", 0) == 1) PlayerPrefsDict::SetInt("UMOnTutorialSingleRun", 2);
+    if (PlayerPrefsDict::GetInt("UMOnTutorialSingleRun", 0) == 1)
+        PlayerPrefsDict::SetInt("UMOnTutorialSingleRun", 2);
     EndlessGameOver();
 }
 
@@ -561,7 +570,8 @@ void UIScreenController::SaveAndDelayPopups() {
 void UIScreenController::RequeueDelayedPopups() {
     const std::vector<std::string> delayed = std::move(_delayedPopups);
     _delayedPopups.clear();
-    for (const std::string& name : delayed) QueuePopup(name);
+    for (const std::string& name : delayed)
+        QueuePopup(name);
 }
 
 void UIScreenController::ActivateAnchors(bool active) {
@@ -578,13 +588,14 @@ void UIScreenController::QueueChest(bool queue) {
     }
 }
 
-void UIScreenController::ShowUnlockAnimationForCharacter(Characters::CharacterType ctype, int themeIndex, bool popup,
-                                                         bool queueChest) {
+void UIScreenController::ShowUnlockAnimationForCharacter(Characters::CharacterType ctype, int themeIndex,
+                                                         bool popup, bool queueChest) {
     AddUnlockForCharacterToReward(ctype, themeIndex);
     if (popup) QueueChest(queueChest);
 }
 
-void UIScreenController::ShowUnlockAnimationForHelmet(Helmets::HelmType helmType, Helmet::HelmAbility helmPower) {
+void UIScreenController::ShowUnlockAnimationForHelmet(Helmets::HelmType helmType,
+                                                      Helmet::HelmAbility helmPower) {
     AddUnlockForHelmetToReward(helmType, helmPower);
     QueueChest(false);
 }
@@ -643,17 +654,20 @@ void UIScreenController::LateUpdate() {
 float UIScreenController::PixelSizeAdjustment() const {
     if (screenCanvasScaler == nullptr ||
         screenCanvasScaler->uiScaleMode() != engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize ||
-        screenCanvasScaler->screenMatchMode() != engine::ui::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight)
+        screenCanvasScaler->screenMatchMode() !=
+            engine::ui::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight)
         return 1.0f;
     const engine::Vector2 reference = screenCanvasScaler->referenceResolution();
     const float match = screenCanvasScaler->matchWidthOrHeight();
-    if (match == 0.0f && reference.x > 0.0f) return static_cast<float>(engine::ui::UIScreen::width()) / reference.x;
-    if (match == 1.0f && reference.y > 0.0f) return static_cast<float>(engine::ui::UIScreen::height()) / reference.y;
+    if (match == 0.0f && reference.x > 0.0f)
+        return static_cast<float>(engine::ui::UIScreen::width()) / reference.x;
+    if (match == 1.0f && reference.y > 0.0f)
+        return static_cast<float>(engine::ui::UIScreen::height()) / reference.y;
     return 1.0f;
 }
 
-float UIScreenController::CalculateCameraFieldOfView(int pixelWidth, int pixelHeight, float designedScreenWidth,
-                                                     float distanceToUI) {
+float UIScreenController::CalculateCameraFieldOfView(int pixelWidth, int pixelHeight,
+                                                     float designedScreenWidth, float distanceToUI) {
     if (pixelWidth <= 0 || pixelHeight <= 0 || distanceToUI == 0.0f) return 0.0f;
     const float a = std::atan(0.5f * designedScreenWidth / distanceToUI);
     // A floating-point ratio: whole-number division gives 0 on a portrait screen.
@@ -678,7 +692,8 @@ engine::Routine UIScreenController::AnimateAlpha(engine::ui::Text* label, float 
     text->SetColor(c);
 }
 
-engine::Routine UIScreenController::MoveTransform(engine::Transform* trans, float duration, engine::Vector3 toPos) {
+engine::Routine UIScreenController::MoveTransform(engine::Transform* trans, float duration,
+                                                  engine::Vector3 toPos) {
     engine::Ref<engine::Transform> moved = trans;
     if (!moved) co_return;
     const engine::Vector3 from = moved->localPosition();

@@ -174,7 +174,8 @@ public:
     bool anchorsActive() const { return _anchorsActive; }
 
     /// Records a character unlock and, when `popup`, brings up the celebration popup.
-    void ShowUnlockAnimationForCharacter(Characters::CharacterType ctype, int themeIndex, bool popup, bool queueChest);
+    void ShowUnlockAnimationForCharacter(Characters::CharacterType ctype, int themeIndex, bool popup,
+                                         bool queueChest);
     /// Records a helmet unlock and brings up the celebration popup.
     void ShowUnlockAnimationForHelmet(Helmets::HelmType helmType, Helmet::HelmAbility helmPower);
     /// Records a character or outfit unlock to be celebrated on the next reward screen.
@@ -220,8 +221,8 @@ private:
     std::vector<std::string> _popupQueue;
     std::vector<std::string> _delayedPopups;
     bool _popupActive = false;
-    std::vector<std::string> _screenNamesWithoutBackground{"FrontUI", "IngameUI", "SearchingUI", "MatchIngameUI",
-                                                           "DecorateScreen"};
+    std::vector<std::string> _screenNamesWithoutBackground{"FrontUI", "IngameUI", "SearchingUI",
+                                                           "MatchIngameUI", "DecorateScreen"};
     std::vector<std::string> _screenNamesWithTopBottom{"ChestScreen", "CharacterScreen", "FrontUI",
                                                        "DecorateScreen", "HelmScreen"};
     std::map<std::string, int> _screenNamesWithTopBottomDepth;

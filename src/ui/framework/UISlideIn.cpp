@@ -10,7 +10,8 @@
 void UISlideIn::Awake() {
     if (rectTransform == nullptr) rectTransform = dynamic_cast<engine::ui::RectTransform*>(transform());
     if (!GameDataInfo::Instance().hasRemoveAds()) {
-        if (UIScreenController* controller = UIScreenController::Instance()) posOn.y -= controller->bannerHeight;
+        if (UIScreenController* controller = UIScreenController::Instance())
+            posOn.y -= controller->bannerHeight;
     }
     if (rectTransform != nullptr) rectTransform->SetAnchoredPosition(posOff);
     gameObject()->SetActive(false);

@@ -34,7 +34,8 @@ void UISliderInController::Start() {
     // Task completion reaches OnTaskCompleted once the task tables raise their event.
     if (hasPreloadAllSlide) return;
     hasPreloadAllSlide = true;
-    engine::Behaviour* banners[] = {taskHelperSlide, unlockSlide, errorMessageSlide, infoSlide, topRunTipSlide};
+    engine::Behaviour* banners[] = {taskHelperSlide, unlockSlide, errorMessageSlide, infoSlide,
+                                    topRunTipSlide};
     for (engine::Behaviour* banner : banners) {
         // The first activation places each banner off screen and hides it again.
         if (banner != nullptr && !banner->gameObject()->activeSelf()) banner->gameObject()->SetActive(true);
@@ -42,12 +43,13 @@ void UISliderInController::Start() {
 }
 
 void UISliderInController::QueueSlideIn(const SlideIn& slideIn) {
-    const bool dedup = slideIn._type == SlideInType::TopRunTip || slideIn._type == SlideInType::ErrorMessage ||
-                       slideIn._type == SlideInType::Info;
+    const bool dedup = slideIn._type == SlideInType::TopRunTip ||
+                       slideIn._type == SlideInType::ErrorMessage || slideIn._type == SlideInType::Info;
     if (dedup) {
         // The notice on show counts as the last one while nothing waits behind it, so a repeat that
         // arrives while its twin shows is dropped too.
-        const SlideIn* last = !queueSliderIn.empty() ? &queueSliderIn.back() : (slideInActive ? &_showing : nullptr);
+        const SlideIn* last =
+            !queueSliderIn.empty() ? &queueSliderIn.back() : (slideInActive ? &_showing : nullptr);
         if (last != nullptr && last->_type == slideIn._type && last->_payload == slideIn._payload) return;
     }
     queueSliderIn.push_back(slideIn);

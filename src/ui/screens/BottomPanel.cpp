@@ -5,8 +5,7 @@
 namespace {
 
 const bool registered = [] {
-    engine::ComponentRegistry::Register<BottomPanel>("BottomPanel")
-        .RequireTransform("RectTransform");
+    engine::ComponentRegistry::Register<BottomPanel>("BottomPanel").RequireTransform("RectTransform");
     return true;
 }();
 

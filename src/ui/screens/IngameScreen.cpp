@@ -309,7 +309,8 @@ engine::Routine IngameScreen::PickBoxRoutine(PropType pickType) {
     if (pickIconAni_Icon != nullptr) pickIconAni_Icon->SetEnabled(true);
     if (pickIconAni != nullptr) pickIconAni->Play("UIani04");
     // Game time: the box freezes with the game.
-    for (float left = ClipLength(pickIconAni, "UIani04") + 0.1f; left > 0.0f; left -= engine::Time::deltaTime())
+    for (float left = ClipLength(pickIconAni, "UIani04") + 0.1f; left > 0.0f;
+         left -= engine::Time::deltaTime())
         co_await engine::NextFrame();
     GameStats& stats = GameStats::Instance();
     const int now = pickType == PropType::blocks ? stats.GetAllBlockNum() : stats.chestPickups;
@@ -337,8 +338,8 @@ engine::Routine IngameScreen::ChangeCoinsNum() {
     stats.SetCoinsForHelmet(stats.coinsForHelmet() + stolen);
     for (float t = 0.0f; t < 3.0f; t += engine::Time::deltaTime()) {
         const float k = engine::Mathf::Clamp01(t / 3.0f);
-        stats.SetCoins(static_cast<int>(engine::Mathf::Lerp(static_cast<float>(stats.coins()),
-                                                             static_cast<float>(target), k)));
+        stats.SetCoins(static_cast<int>(
+            engine::Mathf::Lerp(static_cast<float>(stats.coins()), static_cast<float>(target), k)));
         if (CoinsToIcons != nullptr) {
             const float s = 1.0f + 0.2f * engine::Mathf::Clamp01(t);
             CoinsToIcons->SetLocalScale(engine::Vector3(s, s, s));
@@ -371,7 +372,8 @@ engine::Routine IngameScreen::SetCoinsIconPos(engine::ui::RectTransform* icon, i
     for (float t = 0.0f; t < 2.0f; t += engine::Time::deltaTime()) {
         if (!moved) co_return;
         const float k = engine::Mathf::Clamp01(t / 2.0f);
-        const engine::Vector2 to = CoinsToIcons != nullptr ? CoinsToIcons->anchoredPosition() : engine::Vector2();
+        const engine::Vector2 to =
+            CoinsToIcons != nullptr ? CoinsToIcons->anchoredPosition() : engine::Vector2();
         const engine::Vector2 at = moved->anchoredPosition();
         moved->SetAnchoredPosition(engine::Vector2(at.x + (to.x - at.x) * k, at.y + (to.y - at.y) * k));
         co_await engine::NextFrame();
@@ -418,7 +420,9 @@ void IngameScreen::OrientHint(SwipeDir dir) {
             first->SetLocalRotation(roll(180.0f));
             second->SetLocalRotation(engine::Quaternion::identity());
             break;
-        case SwipeDir::None: first->SetLocalRotation(half); break;
+        case SwipeDir::None:
+            first->SetLocalRotation(half);
+            break;
     }
 }
 
@@ -433,9 +437,7 @@ float IngameScreen::PrepareHint() {
             state->SetNormalizedTime(0.0f);
         }
     }
-    auto stateOf = [](engine::Animation* a) {
-        return a->clip() ? a->GetState(a->clip()->name()) : nullptr;
-    };
+    auto stateOf = [](engine::Animation* a) { return a->clip() ? a->GetState(a->clip()->name()) : nullptr; };
     if (engine::AnimationState* s = stateOf(mesh[0])) s->SetEnabled(false);
     if (engine::AnimationState* s = stateOf(mesh[1])) s->SetEnabled(true);
     return mesh[0]->clip() ? mesh[0]->clip()->length() : 0.0f;
@@ -443,7 +445,8 @@ float IngameScreen::PrepareHint() {
 
 void IngameScreen::StopHint() {
     const std::vector<engine::Animation*>& mesh = Mesh();
-    for (engine::Animation* animation : mesh) animation->Stop();
+    for (engine::Animation* animation : mesh)
+        animation->Stop();
     if (!mesh.empty()) {
         if (engine::Transform* root = mesh[0]->transform()->parent()) root->gameObject()->SetActive(false);
     }
@@ -465,7 +468,8 @@ engine::Routine IngameScreen::ShowMesh(SwipeDir dir) {
     while (running && running->tutorialPause) {
         for (engine::Animation* animation : Mesh()) {
             if (animation->clip())
-                if (engine::AnimationState* s = animation->GetState(animation->clip()->name())) s->SetNormalizedTime(f);
+                if (engine::AnimationState* s = animation->GetState(animation->clip()->name()))
+                    s->SetNormalizedTime(f);
         }
         f += d > 0.0f ? engine::Time::unscaledDeltaTime() / d : 1.0f;
         // The world slows to a near stop over one clip length, then stays where it is.

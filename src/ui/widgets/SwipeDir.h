@@ -11,7 +11,9 @@ enum class SwipeDir { Up = 0, Down = 1, Left = 2, Right = 3, None = 4 };
 template <>
 struct engine::EnumTable<SwipeDir> {
     /// Member names.
-    static constexpr std::pair<SwipeDir, const char*> entries[] = {
-        {SwipeDir::Up, "Up"}, {SwipeDir::Down, "Down"}, {SwipeDir::Left, "Left"}, {SwipeDir::Right, "Right"},
-        {SwipeDir::None, "None"}};
+    static constexpr std::pair<SwipeDir, const char*> entries[] = {{SwipeDir::Up, "Up"},
+                                                                   {SwipeDir::Down, "Down"},
+                                                                   {SwipeDir::Left, "Left"},
+                                                                   {SwipeDir::Right, "Right"},
+                                                                   {SwipeDir::None, "None"}};
 };
