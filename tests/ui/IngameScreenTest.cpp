@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "core/store/PlayerPrefsDict.h"
 #include "decoration/DataBase.h"
 #include "decoration/Multiple.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -249,6 +252,64 @@ TEST_F(IngameScreenTest, HelmetButtonStartsAHelmetOnlyWhileRunningWithStockAndNo
         game->attachment = nullptr;
         game->characterState = nullptr;
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct HintTest : IngameScreenTest {
+    engine::GameObject* hint = nullptr;
+    std::vector<engine::Animation*> parts;
+    void MakeHint() {
+        engine::Transform* teach = engine::GameObject::Create("TeacHua", screen->transform())->transform();
+        hint = engine::GameObject::Create("Hint", teach);
+        hint->SetActive(false);
+        for (const char* name : {"Finger", "Arrow"}) {
+            auto* animation = engine::GameObject::Create(name, hint->transform())->AddComponent<engine::Animation>();
+            animation->SetClip(std::make_shared<engine::AnimationClip>(std::string(name), 1.0f));
+            parts.push_back(animation);
+        }
+    }
+};
+
+TEST_F(HintTest, TutorialHintSlowsTheWorldOnRealTimeUntilTheSwipe) {
+    OpenRun();
+    MakeHint();
+    screen->TutorialTeach(SwipeDir::Left);
+    EXPECT_TRUE(game->tutorialPause);
+    EXPECT_EQ(game->tutorialDir, SwipeDir::Left);
+    EXPECT_TRUE(hint->activeSelf());
+    const engine::Quaternion halfTurn = engine::Quaternion::Euler(0, 180, 0);
+    for (engine::Animation* part : parts)
+        EXPECT_NEAR(engine::Quaternion::Angle(part->transform()->localRotation(), halfTurn), 0.0f, 0.01f);
+
+    Frames(15);  // a quarter of the clip: the time scale is 1 - sqrt(1/4)
+    EXPECT_NEAR(engine::Time::timeScale(), 0.5f, 0.05f);
+    Frames(60);
+    const float held = engine::Time::timeScale();
+    EXPECT_LT(held, 0.15f);
+    Frames(30);
+    EXPECT_EQ(engine::Time::timeScale(), held);  // past one clip length it is left where it was
+
+    game->tutorialPause = false;  // the asked swipe
+    engine::Time::SetTimeScale(1.0f);
+    Frames(2);
+    EXPECT_FALSE(hint->activeSelf());
+}
+
+TEST_F(HintTest, FirstAttackHintShowsForTwoClipLengthsWithoutPausing) {
+    OpenRun();
+    MakeHint();
+    PlayerPrefsDict::SetInt("IsFirstAttack", 0);
+    screen->ShowJianTou();
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_FALSE(game->tutorialPause);
+    Frames(60);
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Frames(65);
+    EXPECT_FALSE(hint->activeSelf());
 }
 
 }  // namespace

@@ -388,8 +388,8 @@ engine::Routine IngameScreen::SetCoinsIconPos(engine::ui::RectTransform* icon, i
 // Hints
 
 const std::vector<engine::Animation*>& IngameScreen::Mesh() {
-    if (!_meshFound) {
-        _meshFound = true;
+    // Kept once found; a layout without hints is asked again, as the hint may be added later.
+    if (_mesh.empty()) {
         if (engine::Transform* root = transform()->Find("TeacHua"))
             _mesh = root->gameObject()->GetComponentsInChildren<engine::Animation>(true);
     }

@@ -155,6 +155,5 @@ private:
 
     std::string stringBuilder;
     std::vector<engine::Animation*> _mesh;
-    bool _meshFound = false;
     bool _subscribed = false;
 };
