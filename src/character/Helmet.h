@@ -2,14 +2,18 @@
 
 #include <utility>
 
+#include "character/CharacterAttachment.h"
 #include "engine/lang/EnumTable.h"
 
-/// The hover-helmet attachment of the run. Only the ability kind exists so far; the celebration records
-/// name it.
-class Helmet {
+/// The hover-helmet attachment of the run. So far it has its single instance and the ability kind the
+/// celebration records name; the helmet's routine, skills and crash absorption come with the attachment.
+class Helmet : public CharacterAttachment {
 public:
     /// The helmet's special ability shown with an unlock; the profile's unlocks pass `None`.
     enum class HelmAbility { None = 0 };
+
+    /// The helmet in the loaded scenes, or null.
+    static Helmet* Instance();
 };
 
 /// Names of the helmet abilities.

@@ -8,6 +8,11 @@ class CelebrationReward;
 /// the payout and the celebration popup come with the celebration screens.
 class CelebrationRewardManager {
 public:
+    /// The new best score of the last run, shown by the new-best popup; null when there is none.
+    static inline std::shared_ptr<CelebrationReward> highestScoreReward;
+    /// Whether the celebration popup may show several queued celebrations in a row.
+    static inline bool canShowMultipleQueuedCelebrations = false;
+
     /// Queues a celebration; a reward without an origin or a type is refused with a warning. The profile
     /// is saved afterwards when it changed.
     static void AddRewardToUnlock(const std::shared_ptr<CelebrationReward>& reward, bool shouldSaveToDisk);

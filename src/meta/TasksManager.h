@@ -11,6 +11,9 @@ public:
     /// The single task engine, created on first use.
     static TasksManager& Instance();
 
+    /// Whether a run is in progress for the task counting (set by the in-run screen, cleared by game over).
+    bool inRun = false;
+
     /// Reports an action of kind `myTask` with an amount; `taskToIgnore` is a task index to skip (-1: none).
     void PlayerDidThis(TaskTarget myTask, int magnitude, int taskToIgnore);
     /// Resets the progress of every current, unfinished task or achievement with that target.

@@ -1,6 +1,10 @@
 #include "run/Game.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "run/BaseGameManager.h"
+
+engine::Event<> Game::OnGameStarted;
 
 namespace {
 
@@ -20,4 +24,19 @@ void Game::Awake() {
 int Game::GetRunDuration() const {
     // The endless and race modes, which keep the run clock, are not part of the controller yet.
     return 0;
+}
+
+void Game::Pause(bool active) {
+    // The sound is muted here once the sound manager exists.
+    _paused = active;
+}
+
+void Game::TriggerPause(bool pauseGame) {
+    _gamePaused = pauseGame;
+    engine::Time::SetTimeScale(pauseGame ? 0.0f : 1.0f);
+    OnPauseChange.Invoke(_gamePaused);
+}
+
+bool Game::IsDead() const {
+    return currentGameManager != nullptr && currentGameManager->IsDead();
 }

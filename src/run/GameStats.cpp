@@ -7,6 +7,7 @@
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Singletons.h"
+#include "meta/TasksManager.h"
 #include "shop/Helmets.h"
 
 namespace {
@@ -58,4 +59,50 @@ int GameStats::GetNumCompletBlockStatus() const {
         if (pieces >= helm->blockNum) ++complete;
     }
     return complete;
+}
+
+void GameStats::CalculateScore() {
+    if (_metersLastUsedForScore >= meters) return;
+    _meterScore = meters - _metersLastUsedForScore;
+    _metersLastUsedForScore = meters;
+    const int points = static_cast<int>(_meterScore * static_cast<float>(GameDataInfo::Instance().scoreMultiplier()));
+    const double bonus = 1.0 + additionScore / 100.0;
+    const double next = static_cast<double>(_score) + static_cast<double>(static_cast<long long>(bonus * points));
+    _score = static_cast<int>(std::clamp(next, 0.0, 2147483647.0));
+    TasksManager& tasks = TasksManager::Instance();
+    tasks.PlayerDidThis(TaskTarget::Score, points, -1);
+    tasks.PlayerDidThis(TaskTarget::NoCoinsWithoutScore, points, -1);
+    tasks.PlayerDidThis(TaskTarget::NoRollsWithoutScore, points, -1);
+    tasks.PlayerDidThis(TaskTarget::NoJumpsWithoutScore, points, -1);
+    // The active power-up list comes with the power-up timers; until then none is active.
+    tasks.PlayerDidThis(TaskTarget::NoPowerUpsWithoutScore, points, -1);
+    if (_scoreBoosterActivated) tasks.PlayerDidThis(TaskTarget::ScoreWithScorebooster, points, -1);
+}
+
+void GameStats::SetCoins(int value) {
+    _coins = value;
+    OnCoinsChanged.Invoke();
+    if (value == 0) return;
+    OnCoinsIncreased.Invoke();
+    TasksManager& tasks = TasksManager::Instance();
+    tasks.PlayerDidThis(TaskTarget::EarnCoin, GameDataInfo::Instance().DoubleCoins() ? 2 : 1, -1);
+    tasks.RemoveProgressForThis(TaskTarget::NoCoinsWithoutScore);
+}
+
+void GameStats::SetCollectPickups(int value) {
+    if (value == _collectPickups) return;
+    _collectPickups = value;
+    OnCollectsChanged.Invoke();
+}
+
+void GameStats::Reset() {
+    _meterScore = 0.0f;
+    _metersLastUsedForScore = 0.0f;
+    _score = 0;
+    meters = 0.0f;
+    SetCoins(0);
+    _coinsForHelmet = 0;
+    SetScoreBoosterActivated(false);
+    chestPickups = 0;
+    _collectPickups = 0;
 }

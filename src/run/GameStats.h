@@ -3,8 +3,10 @@
 #include <array>
 #include <vector>
 
-/// The numbers of the current run. So far it keeps the jigsaw pieces found and the score-booster flag,
-/// which the profile reads; the score, coins and power-up timers come with the run controller.
+#include "engine/core/Event.h"
+
+/// The numbers of the current run. So far it keeps the score, the meters, the coins, the jigsaw pieces
+/// found and the score-booster flag; the counters and power-up timers come with the run controller.
 class GameStats {
 public:
     /// The number of jigsaw piece kinds.
@@ -12,6 +14,39 @@ public:
 
     /// The single run statistics, made on first use.
     static GameStats& Instance();
+
+    /// Fired after every write of the run's coins.
+    engine::Event<> OnCoinsChanged;
+    /// Fired after a write of a non-zero coin count.
+    engine::Event<> OnCoinsIncreased;
+    /// Fired when the collectible count changes.
+    engine::Event<> OnCollectsChanged;
+
+    /// The runner's distance in whole meters (written by the run controller).
+    float meters = 0.0f;
+    /// Extra score in percent (helmet skills).
+    int additionScore = 0;
+    /// Chests picked up in this run.
+    int chestPickups = 0;
+
+    /// The run's score, never below 0.
+    int score() const { return _score; }
+    /// Turns the meters run since the last call into score, times the profile's score multiplier.
+    void CalculateScore();
+    /// The run's coins.
+    int coins() const { return _coins; }
+    /// Stores the run's coins; fires `OnCoinsChanged` (and `OnCoinsIncreased` and the coin task when not 0).
+    void SetCoins(int value);
+    /// Coins collected towards the next helmet charge.
+    int coinsForHelmet() const { return _coinsForHelmet; }
+    /// Stores the coins towards the helmet charge.
+    void SetCoinsForHelmet(int value) { _coinsForHelmet = value; }
+    /// Campaign items collected in this run.
+    int collectPickups() const { return _collectPickups; }
+    /// Stores the collectible count; fires `OnCollectsChanged` on a change.
+    void SetCollectPickups(int value);
+    /// Clears the score, meters and coins for a new run.
+    void Reset();
 
     /// Whether the score booster runs in this run.
     bool scoreBoosterActivated() const { return _scoreBoosterActivated; }
@@ -33,6 +68,12 @@ public:
     int GetNumCompletBlockStatus() const;
 
 private:
+    int _score = 0;
+    int _coins = 0;
+    int _coinsForHelmet = 0;
+    int _collectPickups = 0;
+    float _meterScore = 0.0f;
+    float _metersLastUsedForScore = 0.0f;
     bool _scoreBoosterActivated = false;
     std::vector<int> _blocks;
     std::array<int, kBlockKinds> _blockStatus{};

@@ -1,0 +1,65 @@
+#include "ui/framework/UISlideIn.h"
+
+#include "core/profile/GameDataInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/UIScreenController.h"
+#include "ui/framework/UISliderInController.h"
+
+void UISlideIn::Awake() {
+    if (rectTransform == nullptr) rectTransform = dynamic_cast<engine::ui::RectTransform*>(transform());
+    if (!GameDataInfo::Instance().hasRemoveAds()) {
+        if (UIScreenController* controller = UIScreenController::Instance())
+            posOn.y -= controller->bannerHeight;
+    }
+    if (rectTransform != nullptr) rectTransform->SetAnchoredPosition(posOff);
+    gameObject()->SetActive(false);
+}
+
+void UISlideIn::SlideIn() {
+    // Placed at once: the springs of the UI widgets take over the motion when they exist.
+    if (rectTransform != nullptr) rectTransform->SetAnchoredPosition(posOn);
+    _readyForNextTimer = 1.0f;
+    _slideOutTimer = 3.0f;
+    _triggerReadyForNext = true;
+    _triggerSlideOut = true;
+    _shownTimer = kShownCallbackDelay;
+    _triggerShown = true;
+}
+
+void UISlideIn::SlideOut() {
+    if (rectTransform != nullptr) rectTransform->SetAnchoredPosition(posOff);
+}
+
+void UISlideIn::ReadyForNewMessage() {
+    if (UISliderInController* controller = UISliderInController::Instance()) {
+        controller->slideInActive = false;
+        controller->ReadyForNextSlide();
+    }
+}
+
+void UISlideIn::Update() {
+    const float dt = engine::Time::unscaledDeltaTime();
+    if (_triggerShown) {
+        _shownTimer -= dt;
+        if (_shownTimer <= 0.0f) {
+            _triggerShown = false;
+            if (_onDidShowCallback) _onDidShowCallback();
+        }
+    }
+    if (_triggerSlideOut) {
+        _slideOutTimer -= dt;
+        if (_slideOutTimer <= 0.0f) {
+            _triggerSlideOut = false;
+            SlideOut();
+        }
+    }
+    if (_triggerReadyForNext) {
+        _readyForNextTimer -= dt;
+        if (_readyForNextTimer <= 0.0f) {
+            _triggerReadyForNext = false;
+            ReadyForNewMessage();
+        }
+    }
+}

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "character/CharacterAttachmentCollection.h"
+#include "character/CharacterState.h"
+#include "character/Helmet.h"
+#include "core/profile/GameDataInfo.h"
+#include "core/store/PlayerPrefsDict.h"
+#include "decoration/DataBase.h"
+#include "decoration/Multiple.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "meta/TasksManager.h"
+#include "run/GameStats.h"
+#include "run/ThiefMove.h"
+#include "ui/UiFixture.h"
+#include "ui/screens/IngameScreen.h"
+
+namespace {
+
+// Stands in for the runner: covers `speed` meters a second of game time, in whole meters.
+class Runner : public engine::Behaviour {
+public:
+    float speed = 30.0f;
+    double distance = 0.0;
+    void Update() override {
+        distance += static_cast<double>(speed) * engine::Time::deltaTime();
+        GameStats::Instance().meters = static_cast<float>(std::floor(distance));
+    }
+};
+
+constexpr const char* kScore = "UIRoot/ScreenCanvas/IngameUI/Top/Score";
+constexpr const char* kCountdown = "UIRoot/ScreenCanvas/IngameUI/Countdown";
+
+struct IngameScreenTest : uitest::UiFixture {
+    testsupport::UiProbe probe;
+    IngameScreen* screen = nullptr;
+    void OpenRun() {
+        GameStats::Instance().Reset();
+        ui->PushScreen("IngameUI");
+        screen = dynamic_cast<IngameScreen*>(ui->GetScreenFromCache("IngameUI"));
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(IngameScreen::instance, screen);
+    }
+};
+
+TEST_F(IngameScreenTest, ScoreTextIsPaddedToSixDigits) {
+    OpenRun();
+    struct Case {
+        float meters;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "000000"}, {4521, "004521"}, {99999, "099999"}, {123456, "123456"}, {1234567, "1234567"}};
+    for (const Case& c : cases) {
+        GameStats::Instance().Reset();
+        GameStats::Instance().meters = c.meters;
+        Frames(1);
+        EXPECT_EQ(probe.GetText(kScore), c.text);
+    }
+}
+
+TEST_F(IngameScreenTest, TheFrameStepDrivesTheScoreOnlyWhileTheScreenRunsUnpaused) {
+    OpenRun();
+    Runner* runner = engine::GameObject::Create("Runner")->AddComponent<Runner>();
+    runner->SetExecutionOrder(-100);  // meters first, as the run controller updates them
+    Frames(60);
+    const int afterOneSecond = GameStats::Instance().score();
+    EXPECT_GE(afterOneSecond, 29);
+    EXPECT_LE(afterOneSecond, 30);
+    EXPECT_EQ(probe.GetText(kScore), "0000" + std::to_string(afterOneSecond));
+
+    // A frozen run controller freezes the score, then it catches up with the distance.
+    game->Pause(true);
+    Frames(30);
+    EXPECT_EQ(GameStats::Instance().score(), afterOneSecond);
+    game->Pause(false);
+    Frames(1);
+    EXPECT_EQ(GameStats::Instance().score(), static_cast<int>(GameStats::Instance().meters));
+
+    // The decoration level multiplies: at level 3 the next meters count three times.
+    Cultivate::DataBase::Instance().level = 3.0f;
+    const int before = GameStats::Instance().score();
+    const float metersBefore = GameStats::Instance().meters;
+    Frames(30);
+    EXPECT_EQ(GameStats::Instance().score() - before,
+              3 * static_cast<int>(GameStats::Instance().meters - metersBefore));
+    Cultivate::DataBase::Instance().level = 1.0f;
+
+    // With the screen gone, nothing turns distance into score.
+    ui->PushScreen("EndlessGameoverUI");
+    const int atGameOver = GameStats::Instance().score();
+    Frames(30);
+    EXPECT_EQ(GameStats::Instance().score(), atGameOver);
+}
+
+TEST_F(IngameScreenTest, ResumeCountdownRunsOnRealTimeWhileTheTimeScaleIsZero) {
+    OpenRun();
+    ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/IngameUI/PauseButton"));
+    game->TriggerPause(true);  // as the pause screen does
+    ASSERT_EQ(ui->GetTopScreenName(), "PauseUI");
+    ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/PauseUI/Resume"));
+    ASSERT_EQ(ui->GetTopScreenName(), "IngameUI");
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+
+    const double gameTimeAtStart = engine::Time::timeAsDouble();
+    const double realAtStart = engine::Time::realtimeSinceStartupAsDouble();
+    std::vector<std::string> shown;
+    float largestScale = 0.0f;
+    int frames = 0;
+    while (game->isGamePaused() && frames < 600) {
+        Frames(1);
+        ++frames;
+        const std::string text = probe.GetText(kCountdown);
+        if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+        largestScale = std::max(largestScale, screen->countdownLabel->transform()->localScale().x);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+    const double realElapsed = engine::Time::realtimeSinceStartupAsDouble() - realAtStart;
+    EXPECT_NEAR(realElapsed, 3.0 / 1.75, 0.05);
+    EXPECT_EQ(engine::Time::timeAsDouble(), gameTimeAtStart);  // the game stood still meanwhile
+    EXPECT_GT(largestScale, 1.4f);
+    EXPECT_LE(largestScale, 1.5f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(probe.GetText(kCountdown), "");
+    EXPECT_FALSE(screen->countdownLabel->enabled());
+}
+
+TEST_F(IngameScreenTest, FreshShowStartsTheRunWithoutACountdown) {
+    TasksManager::Instance().inRun = false;
+    Cultivate::DataBase::Instance().level = 2.0f;
+    OpenRun();
+    Frames(5);
+    EXPECT_FALSE(screen->_countingDown);
+    EXPECT_EQ(probe.GetText(kCountdown), "");
+    EXPECT_TRUE(TasksManager::Instance().inRun);
+    EXPECT_EQ(screen->multiple->Number(), 2);
+    EXPECT_TRUE(probe.Find("UIRoot/ScreenCanvas/IngameUI/PauseButton")->activeSelf());
+    EXPECT_FALSE(probe.Find("UIRoot/ScreenCanvas/IngameUI/MarathonToken")->activeSelf());
+    Cultivate::DataBase::Instance().level = 1.0f;
+}
+
+TEST_F(IngameScreenTest, BadgeFollowsTheMultiplier) {
+    OpenRun();
+    struct Step {
+        bool booster;
+        bool doubled;
+        int badge;
+    };
+    // Level 1: the booster adds 5, doubling doubles; the badge only drops once doubling is off.
+    const Step steps[] = {{true, false, 6}, {true, true, 12}, {false, true, 12}, {false, false, 1}};
+    for (const Step& s : steps) {
+        GameStats::Instance().SetScoreBoosterActivated(s.booster);
+        GameDataInfo::Instance().SetDoubleScore(s.doubled);
+        Frames(1);
+        EXPECT_EQ(screen->multiple->Number(), s.badge)
+            << "booster " << s.booster << ", doubled " << s.doubled;
+    }
+}
+
+TEST_F(IngameScreenTest, StolenCoinsCountBackIntoTheRun) {
+    OpenRun();
+    ThiefMove* thief = engine::GameObject::Create("Thief")->AddComponent<ThiefMove>();
+    thief->thiefStealCoins = 12;
+    GameStats::Instance().SetCoins(5);
+    screen->MoveCoinIcons();
+    Frames(30);
+    EXPECT_GT(GameStats::Instance().coins(), 5);
+    EXPECT_TRUE(probe.Find("UIRoot/ScreenCanvas/IngameUI/CoinIcons/Coin0")->activeSelf());
+    Frames(240);
+    EXPECT_EQ(GameStats::Instance().coins(), 17);
+    EXPECT_EQ(GameStats::Instance().coinsForHelmet(), 12);
+    EXPECT_EQ(thief->thiefStealCoins, 0);
+    EXPECT_EQ(probe.GetText("UIRoot/ScreenCanvas/IngameUI/Top/Coins"), "17");
+    EXPECT_FALSE(probe.Find("UIRoot/ScreenCanvas/IngameUI/CoinIcons/Coin4")->activeSelf());
+}
+
+TEST_F(IngameScreenTest, PickupBoxCountsChestsAndPiecesThenHides) {
+    OpenRun();
+    GameStats::Instance().PickupBlocks(1);
+    GameStats::Instance().PickupBlocks(4);
+    screen->ShowPickBox(PropType::blocks, 0, 0);
+    EXPECT_TRUE(probe.Find("UIRoot/ScreenCanvas/IngameUI/PickBox")->activeSelf());
+    EXPECT_EQ(probe.GetText("UIRoot/ScreenCanvas/IngameUI/PickBox/Num"), "X 1");
+    Frames(12);
+    EXPECT_EQ(probe.GetText("UIRoot/ScreenCanvas/IngameUI/PickBox/Num"), "X 2");
+    Frames(40);
+    EXPECT_FALSE(probe.Find("UIRoot/ScreenCanvas/IngameUI/PickBox")->activeSelf());
+}
+
+TEST_F(IngameScreenTest, FirstAttackHintShowsOncePerProfile) {
+    OpenRun();
+    PlayerPrefsDict::SetInt("IsFirstAttack", 0);
+    screen->ShowJianTou();
+    EXPECT_EQ(PlayerPrefsDict::GetInt("IsFirstAttack", 0), 1);
+    PlayerPrefsDict::SetInt("IsFirstAttack", 7);
+    screen->ShowJianTou();
+    EXPECT_EQ(PlayerPrefsDict::GetInt("IsFirstAttack", 0), 7);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts restarts, so a second start of an active helmet shows.
+class CountingHelmet : public Helmet {
+public:
+    int resets = 0;
+    void Reset() override { ++resets; }
+};
+
+TEST_F(IngameScreenTest, HelmetButtonStartsAHelmetOnlyWhileRunningWithStockAndNoneActive) {
+    struct Case {
+        const char* name;
+        bool running;
+        int stock;
+        bool alreadyActive;
+        bool active;
+    };
+    const Case cases[] = {
+        {"running with stock", true, 2, false, true},
+        {"another state", false, 2, false, false},
+        {"empty stock", true, 0, false, false},
+        {"already active", true, 2, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        CharacterAttachmentCollection attachments;
+        engine::GameObject* runner = engine::GameObject::Create("Runner");
+        auto* helmet = runner->AddComponent<CountingHelmet>();
+        game->attachment = &attachments;
+        game->characterState = c.running ? static_cast<CharacterState*>(runner->AddComponent<Running>())
+                                         : runner->AddComponent<CharacterState>();
+        GameDataInfo& profile = GameDataInfo::Instance();
+        profile.IncreaseUpgradeAmount(PropType::helmet, c.stock - profile.GetUpgradeAmount(PropType::helmet));
+        if (c.alreadyActive) attachments.Add(helmet);
+        OpenRun();
+        ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/IngameUI/HelmetButton"));
+        EXPECT_EQ(attachments.IsActive(helmet), c.active);
+        EXPECT_EQ(helmet->resets, 0);
+        EXPECT_EQ(profile.GetUpgradeAmount(PropType::helmet), c.stock);
+        game->attachment = nullptr;
+        game->characterState = nullptr;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct HintTest : IngameScreenTest {
+    engine::GameObject* hint = nullptr;
+    std::vector<engine::Animation*> parts;
+    void MakeHint() {
+        engine::Transform* teach = engine::GameObject::Create("TeacHua", screen->transform())->transform();
+        hint = engine::GameObject::Create("Hint", teach);
+        hint->SetActive(false);
+        for (const char* name : {"Finger", "Arrow"}) {
+            auto* animation = engine::GameObject::Create(name, hint->transform())->AddComponent<engine::Animation>();
+            animation->SetClip(std::make_shared<engine::AnimationClip>(std::string(name), 1.0f));
+            parts.push_back(animation);
+        }
+    }
+};
+
+TEST_F(HintTest, TutorialHintSlowsTheWorldOnRealTimeUntilTheSwipe) {
+    OpenRun();
+    MakeHint();
+    screen->TutorialTeach(SwipeDir::Left);
+    EXPECT_TRUE(game->tutorialPause);
+    EXPECT_EQ(game->tutorialDir, SwipeDir::Left);
+    EXPECT_TRUE(hint->activeSelf());
+    const engine::Quaternion halfTurn = engine::Quaternion::Euler(0, 180, 0);
+    for (engine::Animation* part : parts)
+        EXPECT_NEAR(engine::Quaternion::Angle(part->transform()->localRotation(), halfTurn), 0.0f, 0.01f);
+
+    Frames(15);  // a quarter of the clip: the time scale is 1 - sqrt(1/4)
+    EXPECT_NEAR(engine::Time::timeScale(), 0.5f, 0.05f);
+    Frames(60);
+    const float held = engine::Time::timeScale();
+    EXPECT_LT(held, 0.15f);
+    Frames(30);
+    EXPECT_EQ(engine::Time::timeScale(), held);  // past one clip length it is left where it was
+
+    game->tutorialPause = false;  // the asked swipe
+    engine::Time::SetTimeScale(1.0f);
+    Frames(2);
+    EXPECT_FALSE(hint->activeSelf());
+}
+
+TEST_F(HintTest, FirstAttackHintShowsForTwoClipLengthsWithoutPausing) {
+    OpenRun();
+    MakeHint();
+    PlayerPrefsDict::SetInt("IsFirstAttack", 0);
+    screen->ShowJianTou();
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_FALSE(game->tutorialPause);
+    Frames(60);
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Frames(65);
+    EXPECT_FALSE(hint->activeSelf());
+}
+
+}  // namespace
