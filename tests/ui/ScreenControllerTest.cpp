@@ -10,8 +10,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIScreen.h"
 #include "meta/CelebrationReward.h"
 #include "meta/CelebrationRewardManager.h"
 #include "meta/TasksManager.h"
@@ -321,6 +323,13 @@ TEST_F(ScreenControllerTest, FieldOfViewUsesTheScreenRatioAsAFraction) {
             << c.width << " x " << c.height;
     }
     EXPECT_EQ(UIScreenController::CalculateCameraFieldOfView(1080, 0, 1080.0f, 800.0f), 0.0f);
+
+    // The camera form reads the camera's own viewport.
+    engine::ui::UIScreen::SetSize(1080, 1920);
+    auto* camera = engine::GameObject::Create("UICamera")->AddComponent<engine::Camera>();
+    EXPECT_FLOAT_EQ(UIScreenController::CalculateCameraFieldOfView(camera, 1080.0f, 800.0f),
+                    UIScreenController::CalculateCameraFieldOfView(1080, 1920, 1080.0f, 800.0f));
+    EXPECT_EQ(UIScreenController::CalculateCameraFieldOfView(nullptr, 1080.0f, 800.0f), 0.0f);
 }
 
 TEST_F(ScreenControllerTest, MissingTemplateIsLoggedAndOpensNothing) {

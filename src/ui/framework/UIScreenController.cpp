@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Canvas.h"
@@ -673,6 +674,13 @@ float UIScreenController::CalculateCameraFieldOfView(int pixelWidth, int pixelHe
     // A floating-point ratio: whole-number division gives 0 on a portrait screen.
     const float r = static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight);
     return 2.0f * std::atan(std::tan(0.5f * a) / r) * engine::Mathf::Rad2Deg;
+}
+
+float UIScreenController::CalculateCameraFieldOfView(const engine::Camera* camera, float designedScreenWidth,
+                                                     float distanceToUI) {
+    if (camera == nullptr) return 0.0f;
+    return CalculateCameraFieldOfView(camera->pixelWidth(), camera->pixelHeight(), designedScreenWidth,
+                                      distanceToUI);
 }
 
 engine::Routine UIScreenController::AnimateAlpha(engine::ui::Text* label, float duration, float toAlpha) {

@@ -16,6 +16,7 @@
 #include "shop/Helmets.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class Transform;
 namespace ui {
@@ -189,6 +190,9 @@ public:
     /// The vertical field of view, in degrees, that shows `designedScreenWidth` at `distanceToUI` on a
     /// screen of the given pixel size.
     static float CalculateCameraFieldOfView(int pixelWidth, int pixelHeight, float designedScreenWidth,
+                                            float distanceToUI);
+    /// The same for the camera's own pixel size; 0 without a camera.
+    static float CalculateCameraFieldOfView(const engine::Camera* camera, float designedScreenWidth,
                                             float distanceToUI);
     /// Fades a text's alpha linearly to `toAlpha` over `duration` seconds.
     static engine::Routine AnimateAlpha(engine::ui::Text* label, float duration, float toAlpha);
