@@ -15,6 +15,7 @@ Game* Game::Instance() {
 
 void Game::Awake() {
     if (!registered) registered = this;
+    awakeDone = true;
 }
 
 int Game::GetRunDuration() const {
