@@ -33,6 +33,7 @@ struct PieceSpec {
     int subscene = 0;
     std::vector<TrackCheckPoint> checkPoints;
     bool thief = false;
+    int items = 1;  // track objects on the piece, 10 apart in z
 };
 
 /// A sub-scene line of a city description.
@@ -68,9 +69,12 @@ inline TrackPieceEditor* AddPiece(engine::Transform* parent, const PieceSpec& sp
     p->subscene = spec.subscene;
     p->CheckPoints = spec.checkPoints;
     p->isThiefPiece = spec.thief;
-    engine::GameObject* item = engine::GameObject::Create("item", go->transform());
-    item->AddComponent<TrackObject>();
-    item->AddComponent<EventCounter>();
+    for (int i = 0; i < spec.items; ++i) {
+        engine::GameObject* item = engine::GameObject::Create("item", go->transform());
+        item->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 10.0f * static_cast<float>(i)));
+        item->AddComponent<TrackObject>();
+        item->AddComponent<EventCounter>();
+    }
     return p;
 }
 
@@ -115,8 +119,8 @@ inline TrackController* MakeController() {
 }
 
 /// The track object counter of a piece made by AddPiece.
-inline EventCounter* Counter(TrackPieceEditor* piece) {
-    return piece->transform()->GetChild(0)->gameObject()->GetComponent<EventCounter>();
+inline EventCounter* Counter(TrackPieceEditor* piece, int index = 0) {
+    return piece->transform()->GetChild(index)->gameObject()->GetComponent<EventCounter>();
 }
 
 /// Whether the laid pieces follow each other without gap or overlap; the first fault otherwise.
