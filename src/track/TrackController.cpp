@@ -11,6 +11,7 @@
 #include "meta/MarathonSpinManager.h"
 #include "run/GlobalInit.h"
 #include "run/Record.h"
+#include "track/Bridge.h"
 #include "track/City.h"
 #include "track/Randomizer.h"
 #include "track/SelectorOffset.h"
@@ -622,4 +623,5 @@ Routine TrackController::LayTrackPieceAsync(TrackPieceEditor* trackPiece, bool) 
         o->Activate();
         co_await NextFrame{};
     }
+    if (Bridge* bridge = trackPiece->GetComponent<Bridge>()) bridge->Reset();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "track/City.h"
+#include "track/SpawnUpgrade.h"
 #include "track/SubScene.h"
 #include "track/TrackTestUtil.h"
 
@@ -290,6 +291,43 @@ TEST_F(TrackControllerTest, SkipsUsedOnceSubScenes) {
     EXPECT_EQ(track->currentSubSceneId, 1);
     // A maxLength of -1 is never reached.
     EXPECT_EQ(track->subScenes[0]->maxLength, std::numeric_limits<int>::max());
+}
+
+std::vector<std::string> decided;
+
+// Keeps each spawn point's first child and notes the order in which the points were asked.
+void KeepFirst(SpawnUpgrade* spawn, std::vector<GameObject*>& objects) {
+    decided.push_back(spawn->name());
+    objects.push_back(spawn->transform()->GetChild(0)->gameObject());
+}
+
+TEST_F(TrackControllerTest, SpawnPointsAreDecidedNearestFirstAfterEverythingElseIsOn) {
+    StartCity(Normals("n", 12));
+    controller->Restart(false);
+    GameObject* root = GameObject::Create("piece", GameObject::Find("Start")->transform());
+    root->SetActive(false);
+    auto* piece = root->AddComponent<TrackPieceEditor>();
+    piece->zSize = 200.0f;
+    for (float z : {150.0f, 40.0f}) {
+        GameObject* point = GameObject::Create("spawn" + std::to_string(static_cast<int>(z)), root->transform());
+        point->transform()->SetLocalPosition(Vector3(0.0f, 1.0f, z));
+        for (const char* kind : {"flypackPickup", "gem"}) GameObject::Create(kind, point->transform());
+        point->AddComponent<SpawnUpgrade>();
+    }
+    for (int i = 0; i < 6; ++i) GameObject::Create("obstacle" + std::to_string(i), root->transform());
+    root->SetActive(true);
+    decided.clear();
+    SpawnUpgrade::performSelection = KeepFirst;
+    controller->LayTrackPiece(piece, false);
+    // The walk never visits the spawn points: they are decided once the other objects are on.
+    EXPECT_TRUE(decided.empty());
+    Engine::Tick(1.0f / 60.0f);
+    SpawnUpgrade::performSelection = nullptr;
+    EXPECT_EQ(decided, (std::vector<std::string>{"spawn40", "spawn150"}));
+    for (Transform* point : {root->transform()->GetChild(0), root->transform()->GetChild(1)}) {
+        EXPECT_TRUE(point->GetChild(0)->gameObject()->activeSelf());
+        EXPECT_FALSE(point->GetChild(1)->gameObject()->activeSelf());
+    }
 }
 
 }  // namespace
