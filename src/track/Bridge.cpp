@@ -21,9 +21,13 @@ const bool registered = [] {
 
 }  // namespace
 
-void Bridge::Start() { tp = GetComponent<TrackPieceEditor>(); }
+void Bridge::Start() {
+    tp = GetComponent<TrackPieceEditor>();
+}
 
-int Bridge::LaneOf(float x) { return static_cast<int>(std::floor(x / 20.0f)) + 1; }
+int Bridge::LaneOf(float x) {
+    return static_cast<int>(std::floor(x / 20.0f)) + 1;
+}
 
 void Bridge::Reset() {
     if (tp == nullptr) tp = GetComponent<TrackPieceEditor>();
@@ -44,7 +48,8 @@ void Bridge::Reset() {
         const CheckPointList& entry = checkPoints[i];
         tp->CheckPoints = entry.checkPoints;
         for (size_t j = 0; j < entry.muiqaos.size() && j < tp->CheckPoints.size(); ++j) {
-            if (entry.muiqaos[j] != nullptr) tp->CheckPoints[j].TrackNumber = LaneOf(entry.muiqaos[j]->position().x);
+            if (entry.muiqaos[j] != nullptr)
+                tp->CheckPoints[j].TrackNumber = LaneOf(entry.muiqaos[j]->position().x);
         }
     }
 }

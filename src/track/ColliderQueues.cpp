@@ -8,7 +8,8 @@ using namespace engine;
 namespace {
 
 const bool registered = [] {
-    ComponentRegistry::Register<ColliderQueues>("ColliderQueues").Field("dequeueBatchSize", &ColliderQueues::dequeueBatchSize);
+    ComponentRegistry::Register<ColliderQueues>("ColliderQueues")
+        .Field("dequeueBatchSize", &ColliderQueues::dequeueBatchSize);
     return true;
 }();
 

@@ -28,13 +28,14 @@ protected:
 
     /// A start city of one endless sub-scene with `pieces`.
     Track* StartCity(const std::vector<PieceSpec>& pieces, float ahead = 200.0f, float cleanUp = 50.0f) {
-        return MakeCity(res, "Start", CityJson("Start", 0, false, {SubSceneJson(0, -1, -1, false)}), pieces, ahead,
-                        cleanUp);
+        return MakeCity(res, "Start", CityJson("Start", 0, false, {SubSceneJson(0, -1, -1, false)}), pieces,
+                        ahead, cleanUp);
     }
 
     std::vector<std::string> LaidNames() const {
         std::vector<std::string> out;
-        for (TrackPieceEditor* p : controller->ActiveTrackPieces()) out.push_back(p->name());
+        for (TrackPieceEditor* p : controller->ActiveTrackPieces())
+            out.push_back(p->name());
         return out;
     }
 
@@ -44,7 +45,8 @@ protected:
 
 TEST_F(TrackControllerTest, LaysEachPieceAtThePreviousOnesEndUpToTheLookAhead) {
     std::vector<PieceSpec> pieces = Normals("n", 12);
-    for (size_t i = 0; i < pieces.size(); ++i) pieces[i].zSize = 30.0f + 10.0f * static_cast<float>(i % 4);
+    for (size_t i = 0; i < pieces.size(); ++i)
+        pieces[i].zSize = 30.0f + 10.0f * static_cast<float>(i % 4);
     StartCity(pieces);
     controller->Restart(false);
     for (float z = 0.0f; z <= 3000.0f; z += 17.0f) {
@@ -121,7 +123,8 @@ TEST_F(TrackControllerTest, CandidatesFollowTheirDistanceWindows) {
     for (const Case& c : cases) {
         set.MoveForward(c.z, false, false, false, false);
         std::set<std::string> names;
-        for (TrackPieceEditor* p : set.activeTrackPieces) names.insert(p->name());
+        for (TrackPieceEditor* p : set.activeTrackPieces)
+            names.insert(p->name());
         EXPECT_EQ(names, c.expected) << "at z " << c.z;
     }
     // A fresh set at z 600 admits the window piece at once; past its maximum it never does.
@@ -147,14 +150,16 @@ TEST_F(TrackControllerTest, DrawsByWeightFromTheRandomSpaceOnASeededStream) {
 
     // Each candidate's index is repeated as often as its weight; weight 0 is never in the space.
     std::vector<std::string> space;
-    for (int i : set.randomSpace) space.push_back(set.activeTrackPieces[static_cast<size_t>(i)]->name());
+    for (int i : set.randomSpace)
+        space.push_back(set.activeTrackPieces[static_cast<size_t>(i)]->name());
     std::sort(space.begin(), space.end());
     EXPECT_EQ(space, (std::vector<std::string>{"p0", "p0", "p0", "p1"}));
 
     auto draws = [&set](uint32_t seed) {
         Random::InitState(seed);
         std::vector<std::string> out;
-        for (int i = 0; i < 64; ++i) out.push_back(set.GetRandomActive()->name());
+        for (int i = 0; i < 64; ++i)
+            out.push_back(set.GetRandomActive()->name());
         return out;
     };
     const auto first = draws(42);
@@ -166,7 +171,8 @@ TEST_F(TrackControllerTest, DrawsByWeightFromTheRandomSpaceOnASeededStream) {
     // A forced sub-scene change keeps the normal pieces listed but draws only the transition.
     set.MoveForward(10.0f, true, true, false, false);
     EXPECT_EQ(set.activeTrackPieces.size(), 4u);
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(set.GetRandomActive()->name(), "change");
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(set.GetRandomActive()->name(), "change");
 }
 
 TEST_F(TrackControllerTest, ChangingCityStartsTheNextCityAfterAGap) {
@@ -194,7 +200,8 @@ TEST_F(TrackControllerTest, ChangingCityStartsTheNextCityAfterAGap) {
     ASSERT_EQ(laid.size(), 1u);
     EXPECT_EQ(laid[0]->name()[0], 'b');
     EXPECT_FLOAT_EQ(laid[0]->transform()->position().z, oldEnd + 180.0f);
-    for (TrackPieceEditor* p : before) EXPECT_EQ(Counter(p)->deactivations, 1) << p->name();
+    for (TrackPieceEditor* p : before)
+        EXPECT_EQ(Counter(p)->deactivations, 1) << p->name();
 
     // The runner is put 90 into the new city, and laying goes on from there without a gap.
     GameObject* runner = GameObject::Create("runner");
@@ -217,7 +224,7 @@ TEST_F(TrackControllerTest, SwitchesOnFourObjectsAFrameLayer16First) {
         float z;
         int layer;
     };
-    const Child children[] = {{"a", 30, 16}, {"b", 10, 0}, {"c", 20, 0}, {"d", 5, 16},
+    const Child children[] = {{"a", 30, 16}, {"b", 10, 0}, {"c", 20, 0},  {"d", 5, 16},
                               {"e", 35, 0},  {"f", 36, 0}, {"g", 37, 16}, {"h", 38, 0}};
     for (const Child& c : children) {
         GameObject* go = GameObject::Create(c.name, root->transform());
@@ -259,7 +266,8 @@ TEST_F(TrackControllerTest, EntersTheSpecialCityAfterItsGapAndLeavesThroughItsPo
         const bool wasSpecial = controller->specialTrack != nullptr;
         if (!wasSpecial) mainLocalBefore = controller->mainTrackData.localTrackPieceZ;
         controller->LayTrackPieces(z);
-        if (!wasSpecial && controller->specialTrack != nullptr) enteredAt = controller->mainTrackData.localTrackPieceZ;
+        if (!wasSpecial && controller->specialTrack != nullptr)
+            enteredAt = controller->mainTrackData.localTrackPieceZ;
         for (TrackPieceEditor* p : controller->ActiveTrackPieces())
             if (p->name() == "exit") exitAt = p->transform()->position().z;
         ASSERT_EQ(ContiguityFault(controller->ActiveTrackPieces()), "") << "at z " << z;
@@ -309,12 +317,15 @@ TEST_F(TrackControllerTest, SpawnPointsAreDecidedNearestFirstAfterEverythingElse
     auto* piece = root->AddComponent<TrackPieceEditor>();
     piece->zSize = 200.0f;
     for (float z : {150.0f, 40.0f}) {
-        GameObject* point = GameObject::Create("spawn" + std::to_string(static_cast<int>(z)), root->transform());
+        GameObject* point =
+            GameObject::Create("spawn" + std::to_string(static_cast<int>(z)), root->transform());
         point->transform()->SetLocalPosition(Vector3(0.0f, 1.0f, z));
-        for (const char* kind : {"flypackPickup", "gem"}) GameObject::Create(kind, point->transform());
+        for (const char* kind : {"flypackPickup", "gem"})
+            GameObject::Create(kind, point->transform());
         point->AddComponent<SpawnUpgrade>();
     }
-    for (int i = 0; i < 6; ++i) GameObject::Create("obstacle" + std::to_string(i), root->transform());
+    for (int i = 0; i < 6; ++i)
+        GameObject::Create("obstacle" + std::to_string(i), root->transform());
     root->SetActive(true);
     decided.clear();
     SpawnUpgrade::performSelection = KeepFirst;

@@ -139,7 +139,8 @@ TEST_F(TrackObjectsTest, ACrashFreezesTheTrainsCloseAheadOnly) {
 
 TEST_F(TrackObjectsTest, RandomizersKeepOneChildAndOffsetsPickAnAllowedLane) {
     GameObject* one = GameObject::Create("one");
-    for (int i = 0; i < 3; ++i) GameObject::Create("c" + std::to_string(i), one->transform());
+    for (int i = 0; i < 3; ++i)
+        GameObject::Create("c" + std::to_string(i), one->transform());
     auto* r = one->AddComponent<RandomizerOne>();
     r->InitializeRandomizer();
     std::vector<GameObject*> kept;
@@ -180,7 +181,8 @@ TEST_F(TrackObjectsTest, HiddenObstaclesComeBackWhenThePieceIsLaidAgain) {
     }
     piece->RestoreHiddenObstacles();
     piece->RestoreHiddenObstacles();
-    for (Transform* t : root->transform()->children()) EXPECT_FLOAT_EQ(t->localPosition().y, 2.0f);
+    for (Transform* t : root->transform()->children())
+        EXPECT_FLOAT_EQ(t->localPosition().y, 2.0f);
 }
 
 TEST_F(TrackObjectsTest, CheckpointsTakeTheLaneOfTheBridgePresent) {
@@ -233,7 +235,8 @@ TEST_F(TrackObjectsTest, QueuedCollidersSwitchFiveAFrame) {
     queues->Flush();
     EXPECT_EQ(queues->activated, 12);
     EXPECT_EQ(queues->activatedQueued, 12);
-    for (size_t i = 1; i < boxes.size(); ++i) EXPECT_TRUE(boxes[i]->enabled());
+    for (size_t i = 1; i < boxes.size(); ++i)
+        EXPECT_TRUE(boxes[i]->enabled());
     EXPECT_FALSE(boxes[0]->enabled());
 }
 

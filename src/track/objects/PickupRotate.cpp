@@ -31,7 +31,9 @@ void PickupRotate::OnActivate() {
     SetEnabled(true);
 }
 
-void PickupRotate::DelegateComponentOne(bool visible) { SetEnabled(visible); }
+void PickupRotate::DelegateComponentOne(bool visible) {
+    SetEnabled(visible);
+}
 
 void PickupRotate::PhasedRotate() {
     if (target == nullptr) return;

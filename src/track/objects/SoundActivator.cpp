@@ -37,4 +37,6 @@ void SoundActivator::OnActivate() {
     source->Play();
 }
 
-void SoundActivator::OnDeactivate() { source->Stop(); }
+void SoundActivator::OnDeactivate() {
+    source->Stop();
+}
