@@ -6,6 +6,7 @@
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "meta/MarathonSpinManager.h"
 #include "track/City.h"
 #include "track/SpawnUpgrade.h"
 #include "track/SubScene.h"
@@ -339,6 +340,37 @@ TEST_F(TrackControllerTest, SpawnPointsAreDecidedNearestFirstAfterEverythingElse
         EXPECT_TRUE(point->GetChild(0)->gameObject()->activeSelf());
         EXPECT_FALSE(point->GetChild(1)->gameObject()->activeSelf());
     }
+}
+
+TEST_F(TrackControllerTest, MarathonPiecesReplaceDrawsOnTheirSchedule) {
+    std::vector<PieceSpec> pieces = Normals("n", 12);
+    PieceSpec event;
+    event.name = "event";
+    event.type = TrackPieceType::Event_Marathon;
+    pieces.push_back(event);
+    PieceSpec tutorial;
+    tutorial.name = "tutorial";
+    tutorial.type = TrackPieceType::Tutorial;
+    pieces.push_back(tutorial);
+    StartCity(pieces);
+    MarathonSpinManager& m = MarathonSpinManager::Instance();
+    m = MarathonSpinManager{};
+    m.open = true;
+    GameDataInfo::Instance().SetTutorialCompleted(false);
+    controller->Restart(false);
+    controller->LayTrackPieces(0.0f);
+    m.open = false;
+    const auto names = LaidNames();
+    // The tutorial's first piece is never replaced; the first ordinary draw after it is.
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "tutorial");
+    EXPECT_EQ(names[1], "event");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "event"), 1);
+    EXPECT_TRUE(m._isFreshMarathonPiece40);
+    EXPECT_FALSE(m._isFreshMarathonPiece90);
+    EXPECT_EQ(m.marathonCurrentFreshCollectCount, 1);
+    EXPECT_FLOAT_EQ(m.marathonNextFreshDistance, 4000.0f);
+    m = MarathonSpinManager{};
 }
 
 }  // namespace
