@@ -166,11 +166,14 @@ TEST_F(TrackContentTest, EveryPieceHasGroundUnderEveryLane) {
 TEST_F(TrackContentTest, ARaceLaysItsPiecesInOrderAndThenNothing) {
     controller->Restart(true);
     ASSERT_EQ(controller->GetCurrentCity()->sceneName, "Race");
-    for (float z : {0.0f, 1000.0f, 2000.0f}) controller->LayRacePieces(z);
+    for (float z : {0.0f, 1000.0f, 2000.0f})
+        controller->LayRacePieces(z);
     std::vector<std::string> names;
-    for (TrackPieceEditor* p : controller->ActiveTrackPieces()) names.push_back(p->name());
+    for (TrackPieceEditor* p : controller->ActiveTrackPieces())
+        names.push_back(p->name());
     ASSERT_EQ(names.size(), 8u);
-    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], "Race_Race0" + std::to_string(i));
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(names[i], "Race_Race0" + std::to_string(i));
     EXPECT_EQ(tracktest::ContiguityFault(controller->ActiveTrackPieces()), "");
 }
 

@@ -173,6 +173,17 @@ TEST_F(TrackFaultsTest, AHeldBackThiefPieceDoesNotBlockThePiecesAfterIt) {
     EXPECT_EQ(names(), (std::vector<std::string>{"after", "n0", "thief"}));
 }
 
+TEST_F(TrackFaultsTest, AnEmptyCandidateSetLaysNothingAndSaysSo) {
+    PieceSpec jet;
+    jet.name = "jet";
+    jet.type = TrackPieceType::Jetpack;
+    StartCity({jet});
+    controller->Restart(false);
+    controller->LayTrackPieces(0.0f);
+    EXPECT_TRUE(controller->ActiveTrackPieces().empty());
+    EXPECT_TRUE(Logged("No track piece can be laid: the candidate set is empty"));
+}
+
 TEST_F(TrackFaultsTest, APieceWithoutLengthEndsTheLayingWithALogLine) {
     StartCity(Normals("flat", 3, 0.0f));
     controller->Restart(false);
