@@ -19,6 +19,7 @@ Game* Game::Instance() {
 
 void Game::Awake() {
     if (!registered) registered = this;
+    awakeDone = true;
 }
 
 int Game::GetRunDuration() const {

@@ -41,6 +41,8 @@ public:
     engine::Event<bool> OnPauseChange;
     /// Fired when the top-menu sequence starts.
     engine::Event<> OnStageMenuSequence;
+    /// Set once the run controller has finished its own creation set-up.
+    bool awakeDone = false;
 
     /// The run controller in the loaded scenes, or null when there is none.
     static Game* Instance();

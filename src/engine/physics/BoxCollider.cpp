@@ -11,6 +11,7 @@ namespace {
 
 const bool registered = [] {
     ComponentRegistry::Register<BoxCollider>("BoxCollider")
+        .Property("isTrigger", &Collider::SetIsTrigger)
         .Property("center", &BoxCollider::SetCenter)
         .Property("size", &BoxCollider::SetSize);
     return true;

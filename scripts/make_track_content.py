@@ -1,0 +1,276 @@
+#!/usr/bin/env python3
+"""Writes the track content pack: city descriptions (Resources/City), city scenes (Resources/Scenes)
+and piece templates (Resources/Prefabs/Track). Run from the repository root; the output is
+deterministic, so re-running after an edit here gives a reviewable diff.
+
+Lanes lie at x -20, 0 and 20; the ground of every piece is a box on layer 16 tagged "Ground"
+covering all lanes over the whole piece, its top at y 0. Solid obstacles are on layer 14 ("Hit").
+"""
+import json
+import os
+import random
+
+HIT = 14
+FIRST = 16
+LANES = [-20, 0, 20]
+ROOT = "Resources"
+
+
+def write(path, doc):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+def box(size, center, trigger=False):
+    return {"BoxCollider": {"size": size, "center": center, "isTrigger": trigger}}
+
+
+def obj(name, pos, components=None, children=None, tag=None, layer=None, active=None):
+    o = {"name": name, "transform": {"position": pos}}
+    if tag:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    if active is not None:
+        o["active"] = active
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def ground(length):
+    return obj("Ground", [0, 0, 0], [box([60, 1, length], [0, -0.5, length / 2])], tag="Ground", layer=FIRST)
+
+
+# One maker per obstacle kind the runner knows; each returns an object at lane x and local z.
+def train(x, z):
+    return obj("train", [x, 0, z], [box([16, 20, 60], [0, 10, 30]), {"FlagObject": {}}], tag="HitTrain", layer=HIT,
+               children=[obj("trainJump", [0, 0, -4], [box([16, 4, 4], [0, 2, 0], True)], tag="JumpTrain")])
+
+
+def moving_train(x, z):
+    return obj("movingTrain", [x, 0, z],
+               [box([16, 20, 60], [0, 10, 30]), {"TrackObject": {}}, {"MovingTrain": {"type": "Alongwith", "speed": 1}},
+                {"FlagObject": {}}],
+               tag="HitMovingTrain", layer=HIT, children=[obj("carriage", [0, -200, 0])])
+
+
+def ramp(x, z):
+    return obj("rampTrain", [x, 0, z], [box([16, 4, 4], [0, 2, 0], True), {"FlagObject": {}}], tag="JumpTrain",
+               children=[obj("ramp", [0, 0, 0], [box([16, 10, 30], [0, 5, 15])], tag="Ground", layer=HIT),
+                         obj("train", [0, 0, 30], [box([16, 20, 60], [0, 10, 30])], tag="HitTrain", layer=HIT)])
+
+
+def jump_barrier(x, z):
+    return obj("blocker_jump", [x, 0, z], [box([16, 4, 2], [0, 2, 0]), {"FlagObject": {}}], tag="HitBarrier", layer=HIT,
+               children=[obj("jumpZone", [0, 0, -6], [box([16, 6, 4], [0, 3, 0], True)], tag="JumpBarrier")])
+
+
+def roll_barrier(x, z):
+    return obj("blocker_roll", [x, 0, z], [box([16, 6, 2], [0, 11, 0]), {"FlagObject": {}}], tag="HitBarrier", layer=HIT,
+               children=[obj("rollZone", [0, 0, -6], [box([16, 6, 4], [0, 3, 0], True)], tag="RollBarrier")])
+
+
+def high_barrier(x, z):
+    return obj("blocker_standard", [x, 0, z], [box([16, 12, 2], [0, 6, 0]), {"FlagObject": {}}], tag="HitBarrier",
+               layer=HIT,
+               children=[obj("highZone", [0, 0, -6], [box([16, 6, 4], [0, 3, 0], True)], tag="JumpHighBarrier")])
+
+
+def one_way(x, z):
+    return obj("oneWay", [x, 0, z], [box([16, 10, 40], [0, 5, 20], True)], tag="OneWay", children=[
+        obj("wallLeft", [-9, 0, 0], [box([2, 10, 40], [0, 5, 20])], tag="HitLeftBoundSide", layer=HIT),
+        obj("wallRight", [9, 0, 0], [box([2, 10, 40], [0, 5, 20])], tag="HitRightBoundSide", layer=HIT)])
+
+
+def underpass(x, z):
+    return obj("underpass", [x, 0, z], [box([16, 10, 30], [0, 5, 15], True)], tag="Underpass",
+               children=[obj("roof", [0, 14, 0], [box([18, 2, 30], [0, 0, 15])], tag="HitBarrier", layer=HIT)])
+
+
+def station(x, z):
+    return obj("station", [x, 0, z], [box([16, 4, 40], [0, 2, 20]), {"FlagObject": {}}], tag="Station", layer=HIT)
+
+
+KINDS = [train, moving_train, ramp, jump_barrier, roll_barrier, high_barrier, one_way, underpass, station]
+
+
+def coin_line(x, z, n=5):
+    # The coin placer of the coin lines fills these; each marks a line of n coins from its place on.
+    return obj("CoinLine", [x, 0, z], [{"TrackObject": {}}], children=[obj("coin%d" % i, [0, 1, i * 8]) for i in range(n)])
+
+
+def spawn_point(x, z):
+    kinds = ["jigsaBlockwPickup", "doubleScoreMultiplier", "flypackPickup", "doubleCoins", "magnetBooster",
+             "mysteryBox", "gem"]
+    fields = {k: {"ref": k} for k in kinds}
+    children = []
+    for k in kinds:
+        child = obj(k, [0, 0, 0])
+        child["id"] = k
+        children.append(child)
+    return obj("SpawnPoint", [x, 1, z], [{"SpawnUpgrade": fields}], children=children)
+
+
+def piece(name, fields, length, children):
+    f = dict(fields)
+    f["zSize"] = length
+    return obj(name, [0, 0, 0], [{"TrackPieceEditor": f}], children=[ground(length)] + children)
+
+
+def normal_pieces(prefix, sub, rng, count):
+    """count distinct normal pieces; between them every obstacle kind appears more than once."""
+    pieces = []
+    for i in range(count):
+        length = rng.choice([60, 80, 100, 120])
+        children = []
+        first = KINDS[i % len(KINDS)]
+        second = KINDS[(i * 4 + 3) % len(KINDS)]
+        lanes = rng.sample(range(3), 2)
+        children.append(first(LANES[lanes[0]], 10))
+        if length >= 100:
+            # Alternatives chosen at each lay; the mirror flips the pair left to right.
+            alt = obj("Alternatives", [0, 0, 50], [{"RandomizerOne": {}}], children=[
+                obj("A", [0, 0, 0], children=[second(LANES[lanes[1]], 0)]),
+                obj("B", [0, 0, 0], [{"TrackObject": {}}, {"Mirror": {}}],
+                    children=[jump_barrier(-20, 0), roll_barrier(20, 0)])])
+            children.append(alt)
+        else:
+            children.append(second(LANES[lanes[1]], 30))
+        if i % 5 == 2:
+            children.append(obj("shifter", [0, 0, length - 20], [{"SelectorOffset": {"randomOffsets": {"left": True, "mid": True, "right": True}}}],
+                                children=[jump_barrier(0, 0)]))
+        if i % 6 == 4:
+            children.append(obj("swinger", [0, 0, length - 10], [box([16, 4, 2], [0, 2, 0]), {"TrackObject": {}},
+                                                                 {"MoveRecycle": {"duration": 2, "begin": 0, "end": 2}},
+                                                                 {"FlagObject": {}}], tag="HitBarrier", layer=HIT))
+        free = [x for x in range(3) if x != lanes[0]][0]
+        children.append(coin_line(LANES[free], 5))
+        if i % 3 == 0:
+            children.append(spawn_point(LANES[lanes[0]], length - 8))
+        fields = {"key": i, "subscene": sub, "trackPieceType": "Normal", "probability": 1 + (i % 3)}
+        pieces.append(piece("%s_N%02d" % (prefix, i), fields, length, children))
+    # Two pieces with a distance window: one from 600 on, one only between 600 and 3000.
+    pieces.append(piece("%s_Late" % prefix, {"key": count, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 600},
+                        80, [station(0, 10), high_barrier(-20, 50), coin_line(20, 5)]))
+    pieces.append(piece("%s_Window" % prefix, {"key": count + 1, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 600,
+                                               "zMaximumActive": True, "zMaximum": 3000},
+                        80, [underpass(20, 20), train(-20, 10), coin_line(0, 5)]))
+    return pieces
+
+
+def flight_pieces(prefix, sub, count=11):
+    out = []
+    for i in range(count):
+        # zMinimum keeps the list in lay order (lists are sorted by it).
+        out.append(piece("%s_Jetpack%02d" % (prefix, i), {"key": 100 + i, "subscene": sub, "trackPieceType": "Jetpack",
+                                                           "zMinimum": i, "cantReplaceByMarathon": True},
+                         400, [coin_line(LANES[i % 3], 20, 10)]))
+    out.append(piece("%s_Landing" % prefix, {"key": 120, "subscene": sub, "trackPieceType": "Jetpacklanding",
+                                             "cantReplaceByMarathon": True},
+                     120, [coin_line(0, 20), jump_barrier(-20, 80), jump_barrier(20, 80)]))
+    return out
+
+
+def transition(prefix, sub, kind, key):
+    children = [coin_line(0, 10)]
+    if kind == "CityTransition":
+        children.append(obj("Portal", [0, 0, 60], [box([60, 20, 4], [0, 10, 0], True)]))
+    return piece("%s_%s" % (prefix, kind), {"key": key, "subscene": sub, "trackPieceType": kind,
+                                             "cantReplaceByMarathon": True}, 120, children)
+
+
+def tutorial(prefix):
+    zones = [obj(n, [0, 0, z], [box([60, 20, 4], [0, 10, 0], True)]) for n, z in
+             [("TutorialJump", 60), ("TutorialRoll", 200), ("TutorialLeft", 340), ("TutorialRight", 440),
+              ("TutorialEnd", 580)]]
+    obstacles = [jump_barrier(0, 80), roll_barrier(0, 220), train(0, 360), train(20, 460)]
+    return piece("%s_Tutorial" % prefix, {"key": 200, "subscene": 0, "trackPieceType": "Tutorial",
+                                          "cantReplaceByMarathon": True,
+                                          "CheckPoints": [{"TrackNumber": 1, "y": 0, "Z": 0},
+                                                          {"TrackNumber": 1, "y": 0, "Z": 160},
+                                                          {"TrackNumber": 1, "y": 0, "Z": 300},
+                                                          {"TrackNumber": 1, "y": 0, "Z": 420}]},
+                 600, zones + obstacles + [coin_line(-20, 20, 10), coin_line(20, 240, 10)])
+
+
+def race_pieces(prefix, count=8):
+    out = []
+    for i in range(count):
+        out.append(piece("%s_Race%02d" % (prefix, i), {"key": 300 + i, "subscene": 0, "trackPieceType": "Race",
+                                                        "zMinimum": i},
+                         100, [KINDS[i % len(KINDS)](LANES[i % 3], 20), coin_line(LANES[(i + 1) % 3], 10)]))
+    return out
+
+
+def city(name, order, special, subs, minLength, minInterval, maxInterval, fog):
+    return {"cityName": name, "sceneName": name, "distort": [0.0, 0.002 * order, 0.0, 0.0], "minLength": minLength,
+            "minIntervalLength": minInterval, "maxIntervalLength": maxInterval, "allowSnow": name == "Mine",
+            "special": special, "fogGradientTop": fog, "fogGradientBottom": "#20304080",
+            "fogSilhouetteColor": "#101820FF", "fogGradientOffset": 0.25, "order": order,
+            "subScenes": subs}
+
+
+def sub(order, minLength, maxLength, allowCityEnd, allowFlypack, once=False):
+    return {"order": order, "minLength": minLength, "maxLength": maxLength, "allowCityEnd": allowCityEnd,
+            "allowFlypack": allowFlypack, "once": once}
+
+
+def scene(name, pieces):
+    folder = "Prefabs/Track/%s" % name
+    entries = []
+    for p in pieces:
+        write("%s/%s.json" % (folder, p["name"]), p)
+        entries.append({"template": "%s/%s" % (folder, p["name"])})
+    root = obj(name, [0, 0, 0], [{"Track": {"cityName": name, "trackLeft": {"ref": "%s/TrackLeft" % name},
+                                            "trackRight": {"ref": "%s/TrackRight" % name}, "numberOfTracks": 3,
+                                            "cleanUpDistance": 100, "aheadDistance": 400}}],
+               children=[obj("TrackLeft", [-20, 0.68, 0]), obj("TrackRight", [20, 0.68, 0]),
+                         obj("Pieces", [0, -1000, 0], children=entries)])
+    write("Scenes/%s.json" % name, {"objects": [root]})
+
+
+def main():
+    rng = random.Random(12)
+    # The start city: a first stage with the tutorial, a second that may end in a portal.
+    write("City/City.json", city("City", 0, False, [sub(0, 1200, 2400, False, True), sub(1, 1200, 2400, True, True)],
+                                 2000, 3000, 6000, "#80A0C0FF"))
+    pieces = [tutorial("City")]
+    for s in (0, 1):
+        prefix = "City_S%d" % s
+        pieces += normal_pieces(prefix, s, rng, 14)
+        pieces += flight_pieces(prefix, s)
+        pieces.append(transition(prefix, s, "SubsceneTransition", 150))
+    pieces.append(transition("City_S1", 1, "CityTransition", 151))
+    scene("City", pieces)
+
+    # The special city on the roofs of the start city: one stage, left through a portal.
+    write("City/Roof.json", city("Roof", 0, True, [sub(0, -1, -1, True, False)], 0, 1500, 4000, "#C0A080FF"))
+    pieces = normal_pieces("Roof_S0", 0, rng, 14) + [transition("Roof_S0", 0, "CityTransition", 151)]
+    scene("Roof", pieces)
+
+    # The second city, reached through a portal of the start city.
+    write("City/Mine.json", city("Mine", 1, False, [sub(0, 1000, 2000, True, True), sub(1, 1000, 2000, True, True)],
+                                 1500, 2500, 5000, "#605040FF"))
+    pieces = []
+    for s in (0, 1):
+        prefix = "Mine_S%d" % s
+        pieces += normal_pieces(prefix, s, rng, 14)
+        pieces += flight_pieces(prefix, s)
+        pieces.append(transition(prefix, s, "SubsceneTransition", 150))
+        pieces.append(transition(prefix, s, "CityTransition", 151))
+    scene("Mine", pieces)
+
+    # The race city: its race pieces come in order; its order is outside the city sequence.
+    write("City/Race.json", city("Race", 5, False, [sub(0, -1, -1, False, False)], 0, 0, 0, "#A0C0E0FF"))
+    pieces = normal_pieces("Race_S0", 0, rng, 14) + race_pieces("Race")
+    scene("Race", pieces)
+
+
+if __name__ == "__main__":
+    main()

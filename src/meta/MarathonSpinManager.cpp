@@ -1,0 +1,6 @@
+#include "meta/MarathonSpinManager.h"
+
+MarathonSpinManager& MarathonSpinManager::Instance() {
+    static MarathonSpinManager instance;
+    return instance;
+}

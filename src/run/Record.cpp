@@ -1,0 +1,6 @@
+#include "run/Record.h"
+
+Record& Record::Instance() {
+    static Record instance;
+    return instance;
+}

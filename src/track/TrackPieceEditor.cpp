@@ -1,0 +1,189 @@
+#include "track/TrackPieceEditor.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/anim/PlayableDirector.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/ComponentRegistration.h"
+#include "engine/scene/LoadContext.h"
+#include "track/Randomizer.h"
+#include "track/Track.h"
+#include "track/TrackController.h"
+#include "track/objects/FlagObject.h"
+#include "track/objects/TrackObject.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kNeverHiddenLayer = 16;
+constexpr float kHiddenHeight = -1000.0f;
+
+bool ReadCheckPoints(TrackPieceEditor& piece, const SceneJson& v, LoadContext& ctx) {
+    if (!v.is_array()) {
+        ctx.Error("expected a list of checkpoints");
+        return false;
+    }
+    piece.CheckPoints.clear();
+    for (const SceneJson& e : v) {
+        if (!e.is_object()) {
+            ctx.Error("a checkpoint is not an object");
+            continue;
+        }
+        TrackCheckPoint cp;
+        if (e.contains("TrackNumber") && e["TrackNumber"].is_number_integer())
+            cp.TrackNumber = e["TrackNumber"];
+        if (e.contains("y") && e["y"].is_number()) cp.y = e["y"];
+        if (e.contains("Z") && e["Z"].is_number()) cp.Z = e["Z"];
+        piece.CheckPoints.push_back(cp);
+    }
+    return true;
+}
+
+const bool registered = [] {
+    ComponentRegistry::Register<TrackPieceEditor>("TrackPieceEditor")
+        .Field("key", &TrackPieceEditor::key)
+        .Field("subscene", &TrackPieceEditor::subscene)
+        .Field("trackPieceType", &TrackPieceEditor::trackPieceType)
+        .Field("zSize", &TrackPieceEditor::zSize)
+        .Field("probability", &TrackPieceEditor::probability)
+        .Field("zMinimum", &TrackPieceEditor::zMinimum)
+        .Field("zMaximumActive", &TrackPieceEditor::zMaximumActive)
+        .Field("zMaximum", &TrackPieceEditor::zMaximum)
+        .Custom("CheckPoints", ReadCheckPoints)
+        .Field("isThiefPiece", &TrackPieceEditor::isThiefPiece)
+        .Field("thiefPieceSpace", &TrackPieceEditor::thiefPieceSpace)
+        .Field("isNoBridgePiece", &TrackPieceEditor::isNoBridgePiece)
+        .Field("playableDirector", &TrackPieceEditor::playableDirector)
+        .Field("cantReplaceByMarathon", &TrackPieceEditor::cantReplaceByMarathon);
+    return true;
+}();
+
+}  // namespace
+
+void TrackPieceEditor::Awake() {
+    hasInited = false;
+    objects = gameObject()->GetComponentsInChildren<TrackObject>(true);
+    if (!zMaximumActive) zMaximum = std::numeric_limits<float>::max();
+    if (Track* track = transform()->root()->gameObject()->GetComponent<Track>()) {
+        owner = track;
+        track->AddToChunks(this);
+    }
+    for (Randomizer* r : gameObject()->GetComponentsInChildren<Randomizer>(true))
+        r->InitializeRandomizer();
+    std::stable_sort(CheckPoints.begin(), CheckPoints.end(),
+                     [](const TrackCheckPoint& a, const TrackCheckPoint& b) { return a.Z < b.Z; });
+    OrderObjects();
+}
+
+void TrackPieceEditor::OnDestroy() {
+    if (TrackController* tc = TrackController::Instance()) tc->ForgetPiece(this);
+    if (Track* track = owner.Get()) track->RemoveFromChunks(this);
+}
+
+void TrackPieceEditor::OrderObjects() {
+    if (objectsOrdered) return;
+    std::stable_sort(objects.begin(), objects.end(), [](TrackObject* a, TrackObject* b) {
+        return a->transform()->position().z < b->transform()->position().z;
+    });
+    objectsOrdered = true;
+}
+
+void TrackPieceEditor::Init() {
+    // Binding the cut-scene's "Character" outputs needs the runner's model, which comes with the
+    // runner; the binding is made once all the same.
+    hasInited = true;
+}
+
+void TrackPieceEditor::Deactivate() {
+    for (TrackObject* o : objects)
+        o->Deactivate();
+    if (playableDirector != nullptr) playableDirector->Stop();
+}
+
+void TrackPieceEditor::Hide(Transform* t) {
+    if (hiddenObstacles.find(t) == hiddenObstacles.end())
+        hiddenObstacles[t] = HiddenPlace{t, t->localPosition()};
+    const Vector3 p = t->localPosition();
+    t->SetLocalPosition(Vector3(p.x, kHiddenHeight, p.z));
+}
+
+void TrackPieceEditor::DeactivateObstacle(Transform* t) {
+    if (t == nullptr || t->gameObject()->layer() == kNeverHiddenLayer) return;
+    Hide(t);
+}
+
+void TrackPieceEditor::ActivateObstacle(Transform* t) {
+    if (t == nullptr || t->gameObject()->layer() == kNeverHiddenLayer) return;
+    auto it = hiddenObstacles.find(t);
+    if (it == hiddenObstacles.end()) return;
+    t->SetLocalPosition(it->second.localPosition);
+    hiddenObstacles.erase(it);
+}
+
+void TrackPieceEditor::DeactivateObstacles(float maxZ) {
+    DeactivateObstaclesIn(transform(), maxZ);
+}
+
+void TrackPieceEditor::DeactivateObstaclesIn(Transform* parent, float maxZ) {
+    for (Transform* child : parent->children()) {
+        GameObject* go = child->gameObject();
+        if (go->GetComponent<FlagObject>() == nullptr) {
+            DeactivateObstaclesIn(child, maxZ);
+            continue;
+        }
+        const Collider* c = go->GetComponent<Collider>();
+        const float leading = c != nullptr ? c->bounds().min().z : child->position().z;
+        if (leading < maxZ && go->layer() != kNeverHiddenLayer && !CheckFly(child)) Hide(child);
+    }
+}
+
+void TrackPieceEditor::RestoreHiddenObstacles() {
+    for (auto& [t, place] : hiddenObstacles) {
+        if (Transform* live = place.handle.Get()) live->SetLocalPosition(place.localPosition);
+    }
+    hiddenObstacles.clear();
+}
+
+bool TrackPieceEditor::CheckFly(Transform*) const {
+    return false;
+}
+
+bool TrackPieceEditor::CheckIfOnTrackPiece(float z) const {
+    const float start = transform()->position().z;
+    return start <= z && z < start + zSize;
+}
+
+float TrackPieceEditor::GetLastCheckPoint(float characterZ) const {
+    if (CheckPoints.empty()) return 0.0f;
+    for (size_t i = CheckPoints.size() - 1; i >= 1; --i) {
+        if (CheckPoints[i].Z <= characterZ) return CheckPoints[i].Z;
+    }
+    return CheckPoints.front().Z;
+}
+
+const TrackCheckPoint* TrackPieceEditor::GetLastCheckPoint_Number(float characterZ) const {
+    if (CheckPoints.empty()) return nullptr;
+    const float start = transform()->position().z;
+    for (size_t i = CheckPoints.size() - 1; i >= 1; --i) {
+        if (start + CheckPoints[i].Z <= characterZ) return &CheckPoints[i];
+    }
+    return &CheckPoints.front();
+}
+
+bool TrackPieceEditor::GetNextCheckPoint(float characterZ, TrackCheckPoint& out) const {
+    const float start = transform()->position().z;
+    for (const TrackCheckPoint& cp : CheckPoints) {
+        if (start + cp.Z >= characterZ) {
+            out = TrackCheckPoint{0, cp.y, start + cp.Z};
+            return true;
+        }
+    }
+    return false;
+}
+
+void TrackPieceEditor::OnRunnerReachedThiefPiece() {
+    if (isThiefPiece) zMinimum = transform()->position().z + thiefPieceSpace;
+}

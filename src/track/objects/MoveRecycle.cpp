@@ -1,0 +1,58 @@
+#include "track/objects/MoveRecycle.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/ComponentRegistration.h"
+#include "track/TrackController.h"
+
+using namespace engine;
+
+namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<MoveRecycle>("MoveRecycle")
+        .Field("duration", &MoveRecycle::duration)
+        .Field("begin", &MoveRecycle::begin)
+        .Field("end", &MoveRecycle::end)
+        .Field("trackController", &MoveRecycle::trackController);
+    return true;
+}();
+
+}  // namespace
+
+void MoveRecycle::Awake() {
+    BaseO::Awake();
+    OnDeactivate();
+}
+
+void MoveRecycle::OnActivate() {
+    if (!curveBuilt) {
+        TrackController* tc = trackController != nullptr ? trackController : TrackController::Instance();
+        const float xBegin = tc != nullptr ? tc->GetTrackX(begin) : 0.0f;
+        const float xEnd = tc != nullptr ? tc->GetTrackX(end) : 0.0f;
+        curve = AnimationCurve{Keyframe(0.0f, xBegin), Keyframe(duration * 0.5f, xEnd),
+                               Keyframe(duration, xBegin)};
+        curveBuilt = true;
+    }
+    StartRoutine(Move());
+}
+
+void MoveRecycle::OnDeactivate() {
+    StopAllRoutines();
+}
+
+Routine MoveRecycle::Move() {
+    moving = true;
+    float t = 0.0f;
+    const Vector3 p = transform()->position();
+    while (moving) {
+        const float next = t + Time::deltaTime();
+        t = duration > 0.0f ? next - duration * std::floor(next / duration) : 0.0f;
+        t = Mathf::Clamp(t, 0.0f, duration);
+        transform()->SetPosition(Vector3(curve.Evaluate(t), p.y, p.z));
+        co_await NextFrame{};
+    }
+}
