@@ -171,7 +171,8 @@ Routine Game::TopMenu() {
     s.SetPAUSEPOWERUPS(false);
     if (gameManager == nullptr) co_return;
     Routine managerRoutine = gameManager->TopMenu();
-    while (!managerRoutine.Step()) co_await NextFrame();
+    while (!managerRoutine.Step())
+        co_await NextFrame();
     co_await NextFrame();
 }
 
@@ -187,7 +188,8 @@ Routine Game::Intro() {
     OnIntroRun.Invoke();
     if (gameManager == nullptr) co_return;
     Routine managerIntro = gameManager->Intro();
-    while (!managerIntro.Step()) co_await NextFrame();
+    while (!managerIntro.Step())
+        co_await NextFrame();
 }
 
 void Game::HandleControls() {
@@ -259,7 +261,8 @@ bool Game::HandleTap() {
     const float now = Time::time();
     bool doubleTap = false;
     if (now < lastTapTime + swipe.doubleTapDuration) {
-        if (!_paused && !_gamePaused && characterState != nullptr && !wasButtonClicked) characterState->HandleDoubleTap();
+        if (!_paused && !_gamePaused && characterState != nullptr && !wasButtonClicked)
+            characterState->HandleDoubleTap();
         doubleTap = true;
     }
     // A single tap's marker belongs to the UI's cursor, which is not part of the headless game.
