@@ -67,7 +67,9 @@ void BasePlayer::Initialize() {
 
 void BasePlayer::OnDisable() {
     if (!bound_) return;
-    if (game != nullptr) game->IsInGame.OnChange.Remove(this, &BasePlayer::DelegateIsInGame);
+    // The controller may already be gone when the scene closes.
+    if (Game* g = Game::Instance(); g != nullptr && g == game)
+        g->IsInGame.OnChange.Remove(this, &BasePlayer::DelegateIsInGame);
     squeezeCollider.OnChange.Remove(this, &BasePlayer::DelegateSqueeze);
     bound_ = false;
 }

@@ -181,7 +181,8 @@ void RacePlayerRendering::OnDestroy() {
     if (subscribed_) {
         if (Game* g = Game::Instance(); g != nullptr && g == game)
             g->OnIntroRun.Remove(this, &RacePlayerRendering::OnIntroRun);
-        if (player != nullptr) {
+        // A runner destroyed together with this renderer takes its events with it.
+        if (player != nullptr && GetComponent<BasePlayer>() == player) {
             player->OnChangeTrack.Remove(this, &RacePlayerRendering::OnChangeTrack);
             player->OnLanding.Remove(this, &RacePlayerRendering::OnLanding);
             player->OnJump.Remove(this, &RacePlayerRendering::OnJump);

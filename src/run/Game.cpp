@@ -197,7 +197,7 @@ void Game::HandleControls() {
     const Touch touch = Input::GetTouch(0);
     const float now = Time::time();
     if (touch.phase == TouchPhase::Began) {
-        currentSwipe = std::make_unique<Swipe>();
+        currentSwipe.emplace();
         currentSwipe->start = ScreenPoint(touch.position);
         currentSwipe->startTime = now;
     }

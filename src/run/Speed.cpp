@@ -59,6 +59,7 @@ void Speed::Intro() {
 }
 
 void Speed::ResetSpeed() {
+    if (manager == nullptr) manager = SpeedManager::Instance();  // a manager made after the runner
     Game* game = Game::Instance();
     if (game != nullptr && game->IsInRaceGame()) {
         if (manager != nullptr) _speed.Reset(manager->raceSpeed);

@@ -85,7 +85,7 @@ TEST_F(GameControlsTest, GesturesBecomeSwipesOrTaps) {
             EXPECT_EQ(probe->swipes[0], c.expected);
             EXPECT_EQ(game->lastTapTime, tapBefore);  // no tap after the swipe
         }
-        EXPECT_EQ(game->currentSwipe, nullptr);
+        EXPECT_FALSE(game->currentSwipe.has_value());
         Frames(30);
     }
 }
