@@ -215,7 +215,9 @@ Routine BasePlayer::ChangeTrackCoroutine(int move, float duration, bool norotati
     trackIndexTarget = newTrackIndex;
     float facter = 0.0f;
     while (facter <= 1.0f) {
-        facter += Time::deltaTime() / (trackChangeIndexDistance * duration);
+        const float length = trackChangeIndexDistance * duration;
+        // Nothing left to cover (a reversal right at the start) completes at once.
+        facter = length > 0.0f ? facter + Time::deltaTime() / length : 2.0f;
         const float a = Mathf::Clamp01(facter);
         trackIndexPosition =
             trackIndexPositionBegin + a * (static_cast<float>(newTrackIndex) - trackIndexPositionBegin);
