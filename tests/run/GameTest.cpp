@@ -17,6 +17,7 @@
 #include "sdk/VellSdk.h"
 #include "support/RunnerScene.h"
 #include "track/TrackController.h"
+#include "ui/framework/UIScreenController.h"
 
 using namespace engine;
 
@@ -120,6 +121,16 @@ TEST_F(GameControlsTest, DoubleTapsNeedAShortGapAndNoButton) {
         EXPECT_FALSE(game->wasButtonClicked);
         Frames(20, dt);
     }
+}
+
+TEST_F(GameControlsTest, WithoutAUiCameraEveryTouchIsATap) {
+    UIScreenController::mainCamera = nullptr;
+    const float tapBefore = game->lastTapTime;
+    Touch(TouchPhase::Began, {100, 100});
+    Touch(TouchPhase::Moved, {100, 500});
+    Touch(TouchPhase::Ended, {100, 500});
+    EXPECT_TRUE(probe->swipes.empty());
+    EXPECT_GT(game->lastTapTime, tapBefore);
 }
 
 TEST_F(GameControlsTest, DoubleTapsWaitWhileTheRunIsPausedButSwipesDoNot) {
