@@ -18,6 +18,17 @@ bool CharacterAttachmentCollection::IsActive(const CharacterAttachment* modifier
     return std::find(modifiers.begin(), modifiers.end(), modifier) != modifiers.end();
 }
 
+void CharacterAttachmentCollection::SetAllStop() {
+    for (CharacterAttachment* modifier : modifiers) modifier->stop = 1;
+}
+
+void CharacterAttachmentCollection::SetAllToStopImmediately() {
+    for (CharacterAttachment* modifier : modifiers) {
+        if (modifier->_isPause) modifier->Continue();
+        modifier->stop = 2;
+    }
+}
+
 void CharacterAttachmentCollection::Update() {
     if (modifiers.empty()) return;
     std::vector<CharacterAttachment*> removeModifiers;

@@ -15,6 +15,11 @@ public:
     void Add(CharacterAttachment* modifier);
     /// Whether the attachment is active.
     bool IsActive(const CharacterAttachment* modifier) const;
+    /// Asks every active attachment to stop at its next step.
+    void SetAllStop();
+    /// Asks every active attachment to stop quietly at its next step, continuing paused ones first so
+    /// that the request is seen.
+    void SetAllToStopImmediately();
     /// Steps every unpaused attachment once and drops those whose routine ended.
     void Update();
 };

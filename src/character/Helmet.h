@@ -14,6 +14,10 @@ public:
 
     /// The helmet in the loaded scenes, or null.
     static Helmet* Instance();
+    /// Whether a helmet run is active (the attachment itself comes with the power-up attachments).
+    static bool IsActive() { return isActive; }
+    /// Set while a helmet run is active.
+    static inline bool isActive = false;
 };
 
 /// Names of the helmet abilities.

@@ -545,7 +545,8 @@ Vector3 TrackController::GetPosition(float x, float z) const {
 
 float TrackController::GetTrackX(int trackIndex) const {
     Track* t = currentTrack();
-    return t != nullptr ? t->GetTrackX(trackIndex) : 0.0f;
+    // Without a track, lanes keep the default spacing so that they match GetPosition's fallback.
+    return t != nullptr ? t->GetTrackX(trackIndex) : GetTrackSpacing() * static_cast<float>(trackIndex);
 }
 
 float TrackController::GetTrackSpacing() const {

@@ -8,6 +8,7 @@
 #include "character/CharacterAttachmentCollection.h"
 #include "character/CharacterState.h"
 #include "character/Helmet.h"
+#include "character/Running.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"
 #include "decoration/DataBase.h"
@@ -177,7 +178,7 @@ TEST_F(IngameScreenTest, StolenCoinsCountBackIntoTheRun) {
     EXPECT_TRUE(probe.Find("UIRoot/ScreenCanvas/IngameUI/CoinIcons/Coin0")->activeSelf());
     Frames(240);
     EXPECT_EQ(GameStats::Instance().coins(), 17);
-    EXPECT_EQ(GameStats::Instance().coinsForHelmet(), 12);
+    EXPECT_EQ(GameStats::Instance().coinsForHelm(), 12);
     EXPECT_EQ(thief->thiefStealCoins, 0);
     EXPECT_EQ(probe.GetText("UIRoot/ScreenCanvas/IngameUI/Top/Coins"), "17");
     EXPECT_FALSE(probe.Find("UIRoot/ScreenCanvas/IngameUI/CoinIcons/Coin4")->activeSelf());
@@ -215,6 +216,10 @@ class CountingHelmet : public Helmet {
 public:
     int resets = 0;
     void Reset() override { ++resets; }
+    // Stays active until asked to stop, as a helmet run does.
+    engine::Routine Begain() override {
+        while (stop == 0) co_await engine::NextFrame();
+    }
 };
 
 TEST_F(IngameScreenTest, HelmetButtonStartsAHelmetOnlyWhileRunningWithStockAndNoneActive) {
@@ -235,10 +240,10 @@ TEST_F(IngameScreenTest, HelmetButtonStartsAHelmetOnlyWhileRunningWithStockAndNo
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        CharacterAttachmentCollection attachments;
+        game->attachment = std::make_unique<CharacterAttachmentCollection>();
+        CharacterAttachmentCollection& attachments = *game->attachment;
         engine::GameObject* runner = engine::GameObject::Create("Runner");
         auto* helmet = runner->AddComponent<CountingHelmet>();
-        game->attachment = &attachments;
         game->characterState = c.running ? static_cast<CharacterState*>(runner->AddComponent<Running>())
                                          : runner->AddComponent<CharacterState>();
         GameDataInfo& profile = GameDataInfo::Instance();
@@ -278,7 +283,7 @@ TEST_F(HintTest, TutorialHintSlowsTheWorldOnRealTimeUntilTheSwipe) {
     MakeHint();
     screen->TutorialTeach(SwipeDir::Left);
     EXPECT_TRUE(game->tutorialPause);
-    EXPECT_EQ(game->tutorialDir, SwipeDir::Left);
+    EXPECT_EQ(game->tutorialEnableDir, SwipeDir::Left);
     EXPECT_TRUE(hint->activeSelf());
     const engine::Quaternion halfTurn = engine::Quaternion::Euler(0, 180, 0);
     for (engine::Animation* part : parts)

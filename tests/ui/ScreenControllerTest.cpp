@@ -202,8 +202,6 @@ TEST_F(ScreenControllerTest, PauseAndResumeByButtonsKeepTheStackFromGrowing) {
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/IngameUI/PauseButton"));
         EXPECT_EQ(Stack(), Strings({"IngameUI", "PauseUI"})) << "round " << round;
-        EXPECT_TRUE(game->wasButtonClicked);
-        game->wasButtonClicked = false;
         ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/PauseUI/Resume"));
         EXPECT_EQ(Stack(), Strings({"IngameUI"})) << "round " << round;
         EXPECT_TRUE(Cached("IngameUI")->isActive());

@@ -29,7 +29,7 @@ struct UiFixture : testsupport::EngineTest {
         engine::GameObject* run = engine::GameObject::Create("Game");
         game = run->AddComponent<Game>();
         mode = run->AddComponent<BaseGameManager>();
-        game->currentGameManager = mode;
+        game->gameManager = mode;
         ASSERT_NE(engine::SceneManager::LoadScene("UI", engine::LoadSceneMode::Additive), nullptr);
         ui = UIScreenController::Instance();
         ASSERT_NE(ui, nullptr);

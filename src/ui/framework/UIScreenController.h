@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -94,6 +95,11 @@ public:
     engine::Event<const std::string&> OnPopupClosed;
     /// Fired when the last popup of the queue has closed.
     engine::Event<> OnLastPopupClosed;
+
+    /// Turns a screen point (pixels, z = depth before the camera) into a world point.
+    using ScreenToWorld = std::function<engine::Vector3(const engine::Vector3&)>;
+    /// The UI camera's screen-to-world conversion; empty while there is no UI camera.
+    static inline ScreenToWorld mainCamera;
 
     /// The controller in the loaded scenes, or null when there is none.
     static UIScreenController* Instance();

@@ -6,6 +6,7 @@
 
 #include "character/CharacterAttachmentCollection.h"
 #include "character/CharacterState.h"
+#include "character/Running.h"
 #include "character/Helmet.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"
@@ -107,9 +108,9 @@ void IngameScreen::Update() {
     GameStats& stats = GameStats::Instance();
     stats.CalculateScore();
     if (stats.score() != score) SetScoreLabel();
-    if (game != nullptr && game->isReadyForSlideinPowerups) {
+    if (game != nullptr && game->isReadyForSlideinPowerups()) {
         // The tutorial track and the slide-in panels come with the track and the power-up slide-ins.
-        game->isReadyForSlideinPowerups = false;
+        game->SetIsReadyForSlideinPowerups(false);
     }
 }
 
@@ -290,7 +291,7 @@ void IngameScreen::ShowPickBox(PropType pickType, float /*blockId*/, float /*hel
         before = stats.GetAllBlockNum() - 1;
     } else if (pickType == PropType::sliverChest) {
         sprite = "A_baox";
-        before = stats.chestPickups - 1;
+        before = stats.chestPickups() - 1;
     }
     if (sprite != nullptr) {
         if (pickNum != nullptr) pickNum->SetText("X " + std::to_string(before));
@@ -313,7 +314,7 @@ engine::Routine IngameScreen::PickBoxRoutine(PropType pickType) {
          left -= engine::Time::deltaTime())
         co_await engine::NextFrame();
     GameStats& stats = GameStats::Instance();
-    const int now = pickType == PropType::blocks ? stats.GetAllBlockNum() : stats.chestPickups;
+    const int now = pickType == PropType::blocks ? stats.GetAllBlockNum() : stats.chestPickups();
     if (pickNum != nullptr) pickNum->SetText("X " + std::to_string(now));
     ClearTuoWeiEffectObj();
     if (pickBoxAni != nullptr) pickBoxAni->Play("UIani01");
@@ -335,7 +336,7 @@ engine::Routine IngameScreen::ChangeCoinsNum() {
     const int stolen = thief != nullptr ? thief->thiefStealCoins : 0;
     GameStats& stats = GameStats::Instance();
     const int target = stats.coins() + stolen;
-    stats.SetCoinsForHelmet(stats.coinsForHelmet() + stolen);
+    stats.SetCoinsForHelm(stats.coinsForHelm() + stolen);
     for (float t = 0.0f; t < 3.0f; t += engine::Time::deltaTime()) {
         const float k = engine::Mathf::Clamp01(t / 3.0f);
         stats.SetCoins(static_cast<int>(
