@@ -29,8 +29,13 @@ struct State {
 
 bool registered = false;
 
-State& S() {
+State& RawState() {
     static State state;
+    return state;
+}
+
+State& S() {
+    State& state = RawState();
     if (!registered) {
         // Engine::Reset starts every test and restart from an empty table.
         registered = true;
@@ -275,7 +280,7 @@ void Localization::UnregisterLocalize(ILocalize* localize) {
 }
 
 void Localization::Reset() {
-    S() = State();
+    RawState() = State();
     registered = false;
     loadFunction = nullptr;
     onLocalize.Clear();
