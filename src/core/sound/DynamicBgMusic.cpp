@@ -29,7 +29,11 @@ void DynamicBgMusic::Awake() {
         layer->SetVolume(0.0f);
         audioSources.push_back(layer);
     }
-    for (int i = 0; i < layerCount; ++i) StartRoutine(LayerRoutine(i));
+}
+
+void DynamicBgMusic::Start() {
+    // Routines need an enabled host, which a waking behaviour is not yet.
+    for (int i = 0; i < static_cast<int>(audioSources.size()); ++i) StartRoutine(LayerRoutine(i));
 }
 
 std::shared_ptr<AudioClip> DynamicBgMusic::ChooseUnusedClip(int layer) const {

@@ -35,6 +35,7 @@ public:
     engine::Ref<engine::AudioSource> masterSource;
 
     void Awake() override;
+    void Start() override;
     /// A clip for `layer` that no layer plays; when every clip plays on some layer, one that no other
     /// layer plays; null when there is none either.
     std::shared_ptr<engine::AudioClip> ChooseUnusedClip(int layer) const;
