@@ -44,6 +44,7 @@ void SoundManager::Awake() {
     for (int i = 0; i < initialCapacity; ++i) _soundList.push_back(std::make_unique<SoundInfo>(this));
     FindLoops();
     currentSound_ = nullptr;
+    currentOwner_ = nullptr;
     SetEnabled(false);
 }
 
@@ -125,8 +126,10 @@ void SoundManager::removeSound(SoundInfo* s) {
 
 void SoundManager::SetLoopState(LoopType loop, int order) {
     if (ingame.Get() == nullptr) FindLoops();
-    auto pick = [this](SoundLoop* loop) {
-        if (loop != nullptr) currentSound_ = loop;
+    auto pick = [this](auto* loop) {
+        if (loop == nullptr) return;
+        currentSound_ = loop;
+        currentOwner_ = loop;
     };
     switch (loop) {
         case LoopType::flypack: pick(flyback.Get()); break;
@@ -158,10 +161,11 @@ void SoundManager::SetLoopState(LoopType loop, int order) {
 }
 
 void SoundManager::BackgroundSoundChange(bool stop, bool zero) {
-    if (currentSound_ == nullptr) return;
+    SoundLoop* loop = currentSound();
+    if (loop == nullptr) return;
     if (stop) {
-        currentSound_->Stop();
+        loop->Stop();
     } else {
-        currentSound_->Play(zero);
+        loop->Play(zero);
     }
 }

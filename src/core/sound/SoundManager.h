@@ -55,8 +55,8 @@ public:
     void BackgroundSoundChange(bool stop, bool zero = false);
     /// Takes an entry out of the pool.
     void removeSound(SoundInfo* s);
-    /// The current loop, or null.
-    SoundLoop* currentSound() const { return currentSound_; }
+    /// The current loop, or null (also once its component is gone).
+    SoundLoop* currentSound() const { return currentOwner_.Get() != nullptr ? currentSound_ : nullptr; }
     /// The pool, in order.
     const std::vector<std::unique_ptr<SoundInfo>>& soundList() const { return _soundList; }
 
@@ -69,5 +69,6 @@ private:
 
     std::vector<std::unique_ptr<SoundInfo>> _soundList;
     SoundLoop* currentSound_ = nullptr;
+    engine::Ref<engine::Behaviour> currentOwner_;  // the component behind currentSound_
     bool primary_ = false;
 };

@@ -14,6 +14,7 @@
 #include "core/dev/DevGui.h"
 #include "core/dev/FPS.h"
 #include "core/dev/HiResScreenShots.h"
+#include "core/dev/TwoGradientToTexture.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -120,6 +121,25 @@ TEST_F(DevToolsTest, ScreenshotsGoUnderThePersistentFolder) {
     ASSERT_TRUE(engine::ImageConversion::LoadImage(image, *bytes));
     EXPECT_EQ(image.width(), 4);
     EXPECT_EQ(image.height(), 3);
+}
+
+TEST_F(DevToolsTest, GradientStripTakesEachHalfFromItsGradient) {
+    auto* strip = engine::GameObject::Create("Strip")->AddComponent<TwoGradientToTexture>();
+    const engine::Color black(0, 0, 0, 1);
+    const engine::Color white(1, 1, 1, 1);
+    strip->firstGradient.SetKeys({{black, 0.0f}, {white, 1.0f}}, {});
+    strip->secondGradient.SetKeys({{white, 0.0f}, {black, 1.0f}}, {});
+    engine::Texture2D* texture = strip->Initialize();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 64);
+    EXPECT_EQ(texture->height(), 1);
+    struct Case {
+        int x;
+        float value;  // the grey level expected
+    };
+    for (const Case& c : std::vector<Case>{{0, 0.0f}, {31, 31.0f / 31.5f}, {32, 1.0f - 0.5f / 31.5f}, {63, 0.0f}}) {
+        EXPECT_EQ(texture->GetPixel32(c.x, 0).r, engine::Color32::Quantize(c.value)) << "pixel " << c.x;
+    }
 }
 
 #endif
