@@ -83,6 +83,7 @@ void ParticleSystem::ApplyOwn(Op op) {
     switch (op) {
         case Op::Play:
             if (!isActiveAndEnabled()) return;
+            ++playCount_;
             if (paused_) {
                 paused_ = false;
             } else if (!playing_) {

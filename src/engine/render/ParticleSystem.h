@@ -103,6 +103,8 @@ public:
     bool isEmitting() const { return playing_ && !paused_ && emitting_; }
     /// Whether it is paused.
     bool isPaused() const { return paused_; }
+    /// How many times Play reached it while active, since creation.
+    int playCount() const { return playCount_; }
     /// Whether it is neither playing nor paused.
     bool isStopped() const { return !playing_ && !paused_; }
     /// Whether it plays or still has particles.
@@ -132,6 +134,7 @@ private:
     bool playing_ = false;
     bool paused_ = false;
     bool emitting_ = false;
+    int playCount_ = 0;
     float time_ = 0.0f;
     float toEmit_ = 0.0f;
     bool tracked_ = false;
