@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/lang/Format.h"
 #include "engine/lang/Parse.h"
+#include "core/text/Localization.h"
 
 using nlohmann::ordered_json;
 
@@ -91,4 +92,8 @@ engine::Color32 CharacterTheme::StringToColor32(std::string_view text) {
         return static_cast<std::uint8_t>(value);
     };
     return engine::Color32(channel(0), channel(1), channel(2), channel(3));
+}
+
+std::string CharacterTheme::Title() const {
+    return Localization::Get(s_title);
 }

@@ -18,6 +18,8 @@ public:
     engine::Color32 buttonIconColor;
     /// Localisation key of the outfit's title.
     std::string s_title;
+    /// The title in the player's language.
+    std::string Title() const;
     /// Position key of the outfit in the outfit screen, ascending.
     int uiPriority = 0;
 

@@ -5,6 +5,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
+#include "core/text/Localization.h"
 
 using engine::Debug;
 using nlohmann::ordered_json;
@@ -183,4 +184,12 @@ bool Characters::SaveFile() {
 const Characters::Model* Characters::Find(CharacterType type) {
     auto it = characterData.find(type);
     return it == characterData.end() ? nullptr : &it->second;
+}
+
+std::string Characters::CharacterAttribute::Decription() const {
+    return Localization::Get(s_decription);
+}
+
+std::string Characters::Model::Name() const {
+    return Localization::Get(s_name);
 }

@@ -91,6 +91,8 @@ public:
         int max = 0;
         /// Localisation key of the description.
         std::string s_decription;
+        /// The description in the player's language.
+        std::string Decription() const;
         /// Sprite name of the attribute icon.
         std::string icon;
         /// Sprite name of the icon on the upgrade button.
@@ -102,6 +104,8 @@ public:
     public:
         /// Localisation key of the display name.
         std::string s_name;
+        /// The display name in the player's language.
+        std::string Name() const;
         /// Name of the character's model resource.
         std::string modelName;
         /// Price or token count that owns the character, in the unit of `unlockType`.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/CharacterThemes.h"
 #include "core/catalogue/Characters.h"
 #include "core/text/ByteReader.h"
 #include "core/text/Localization.h"
@@ -51,6 +52,19 @@ TEST_F(LocalizationContentTest, EveryKeyHasAnEnglishTextInElevenColumns) {
         EXPECT_FALSE(Localization::Get(key).empty()) << key;
     }
     EXPECT_FALSE(Logged("already present"));
+}
+
+TEST_F(LocalizationContentTest, CatalogueTextsReadInThePlayersLanguage) {
+    ASSERT_TRUE(Characters::LoadFile());
+    ASSERT_TRUE(CharacterThemes::LoadFile());
+    const Characters::Model& first = Characters::characterData.begin()->second;
+    ASSERT_FALSE(first.attributes.empty());
+    EXPECT_EQ(first.Name(), Localization::Get(first.s_name));
+    EXPECT_NE(first.Name(), first.s_name) << "an authored key reads as its text";
+    EXPECT_EQ(first.attributes[0].Decription(), Localization::Get(first.attributes[0].s_decription));
+    for (const auto& [character, themes] : CharacterThemes::characterCustomThemes) {
+        for (const CharacterTheme& theme : themes) EXPECT_EQ(theme.Title(), Localization::Get(theme.s_title));
+    }
 }
 
 TEST_F(LocalizationContentTest, ClipTableHoldsTheSoundsOfTheLoopsAndJingles) {
