@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "run/Game.h"
 #include "support/EngineTest.h"
 #include "track/Bridge.h"
@@ -16,6 +20,8 @@
 #include "track/objects/Mirror.h"
 #include "track/objects/MoveRecycle.h"
 #include "track/objects/MovingTrain.h"
+#include "track/objects/RendererActivator.h"
+#include "track/objects/RenderersActivator.h"
 #include "track/objects/TrackObject.h"
 
 using namespace engine;
@@ -81,6 +87,30 @@ TEST_F(TrackObjectsTest, AMoverWithOneLaneHoldsItsPlaceAndStopsWhenDeactivated) 
     go->transform()->SetPosition(Vector3(7.0f, 2.0f, 50.0f));
     Engine::Run(3);
     EXPECT_FLOAT_EQ(go->transform()->position().x, 7.0f);
+}
+
+TEST_F(TrackObjectsTest, RendererActivatorsShowTheirRenderersOnlyWhileActive) {
+    GameObject* go = Holder("signs");
+    std::vector<MeshRenderer*> shown;
+    for (const char* name : {"a", "b"})
+        shown.push_back(GameObject::Create(name, go->transform())->AddComponent<MeshRenderer>());
+    auto* all = go->AddComponent<RenderersActivator>();  // no list: takes every renderer below
+    auto* one = go->AddComponent<RendererActivator>();
+    auto* own = go->AddComponent<MeshRenderer>();
+    one->render = own;
+    go->SetActive(true);
+    ASSERT_EQ(all->renderers.size(), 3u);  // its own object counts too
+    auto* t = go->GetComponent<TrackObject>();
+    for (bool active : {true, false, true}) {
+        if (active) {
+            t->Activate();
+        } else {
+            t->Deactivate();
+        }
+        EXPECT_EQ(shown[0]->enabled(), active);
+        EXPECT_EQ(shown[1]->enabled(), active);
+        EXPECT_EQ(own->enabled(), active);
+    }
 }
 
 TEST_F(TrackObjectsTest, AMovingTrainStopsWhereItReachesItsStopDistance) {
