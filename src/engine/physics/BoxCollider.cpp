@@ -3,10 +3,19 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 
 namespace engine {
 
 namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<BoxCollider>("BoxCollider")
+        .Property("center", &BoxCollider::SetCenter)
+        .Property("size", &BoxCollider::SetSize);
+    return true;
+}();
+
 Vector3 Abs(const Vector3& v) { return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
 }  // namespace
 
