@@ -6,10 +6,31 @@
 #include "core/util/Layers.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/ComponentRegistration.h"
 
 using namespace engine;
 
 namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<CharacterModel>("CharacterModel")
+        .Field("meshHelmet", &CharacterModel::meshHelmet)
+        .Field("meshElephant", &CharacterModel::meshElephant)
+        .Field("meshCoinMagnet", &CharacterModel::meshCoinMagnet)
+        .Field("meshFlypack", &CharacterModel::meshFlypack)
+        .Field("meshFlypackPropellerL", &CharacterModel::meshFlypackPropellerL)
+        .Field("meshFlypackPropellerR", &CharacterModel::meshFlypackPropellerR)
+        .Field("meshBlobShadow", &CharacterModel::meshBlobShadow)
+        .Field("spineTransform", &CharacterModel::spineTransform)
+        .Field("shoulderTransform", &CharacterModel::shoulderTransform)
+        .Field("flypackThrusterTail", &CharacterModel::flypackThrusterTail)
+        .Field("stumbleTrans", &CharacterModel::stumbleTrans)
+        .Field("Bip", &CharacterModel::Bip)
+        .Field("headJoint", &CharacterModel::headJoint)
+        .Field("rightHand", &CharacterModel::rightHand)
+        .Field("focus", &CharacterModel::focus);
+    return true;
+}();
 
 void PlaceUnder(GameObject* go, Transform* parent) {
     go->transform()->SetParent(parent, false);

@@ -14,11 +14,20 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "run/Game.h"
 
 using namespace engine;
 
 namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<RacePlayerRendering>("RacePlayerRendering")
+        .Field("clipSet", &RacePlayerRendering::clipSet)
+        .Field("characterModelPrefab", &RacePlayerRendering::characterModelPrefab)
+        .Field("characterRenderingEffectsPrefab", &RacePlayerRendering::characterRenderingEffectsPrefab);
+    return true;
+}();
 
 RacePlayerRendering::ClipList ClipsNamed(std::string_view set, const std::vector<std::string>& names) {
     RacePlayerRendering::ClipList out;
@@ -117,6 +126,8 @@ void RacePlayerRendering::InitializeCharacterModel() {
     model->transform()->SetLocalPosition(Vector3::zero());
     model->transform()->SetLocalScale(Vector3::one());
     characterModel = model->GetComponent<CharacterModel>();
+    // A model template carries no clips of its own: they come from the runner's clip table.
+    if (model->GetComponentInChildren<Animation>(true) == nullptr) model->AddComponent<Animation>();
     characterAnimation = characterModel != nullptr ? characterModel->GetAnimation() : nullptr;
     if (stumbleAnim != nullptr && characterModel != nullptr && characterModel->stumbleTrans != nullptr)
         stumbleAnim->transform()->SetParent(characterModel->stumbleTrans, false);

@@ -11,6 +11,7 @@
 #include "character/Running.h"
 #include "character/SpringJump.h"
 #include "core/profile/GameDataInfo.h"
+#include "core/store/PlayerPrefsDict.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -73,6 +74,14 @@ void Game::Start() {
 
 void Game::OnDestroy() {
     if (registered.Get() == this) registered = nullptr;
+}
+
+void Game::OnApplicationPause(bool paused) {
+    if (paused || gameManager == nullptr) return;
+    // One reading of the time away, added to each timer.
+    const float away = gameManager->GetFlagDuration();
+    for (const char* key : {"LivingRoomBuildTime", "BedRoomBuildTime", "LivingRoomStep2Time"})
+        PlayerPrefsDict::SetFloat(key, PlayerPrefsDict::GetFloat(key, 0.0f) + away);
 }
 
 Routine Game::GameIntro() {
@@ -340,6 +349,19 @@ bool Game::IsInRaceGame() const {
 
 bool Game::IsDead() const {
     return gameManager != nullptr && gameManager->IsDead();
+}
+
+int Game::HitType() const {
+    if (IsInEndlessGame() && endlessManager != nullptr) return static_cast<int>(endlessManager->hitType);
+    return 4;
+}
+
+bool Game::isReadyForSlideinPowerups() const {
+    return IsInEndlessGame() && endlessManager != nullptr && endlessManager->isReadyForSlideinPowerups;
+}
+
+void Game::SetIsReadyForSlideinPowerups(bool value) {
+    if (IsInEndlessGame() && endlessManager != nullptr) endlessManager->isReadyForSlideinPowerups = value;
 }
 
 void Game::Pause(bool active) {
