@@ -47,3 +47,15 @@ void TrackController::Restart(bool race) {
     laidUpTo = 0.0f;
     piecesActive = false;
 }
+
+float TrackController::GetLastCheckPoint(float z) const {
+    float last = 0.0f;
+    for (float c : checkPoints)
+        if (c <= z) last = c;
+    return last;
+}
+
+void TrackController::LayEmptyPieces(float z, float distance) {
+    emptyFrom = z;
+    emptyTo = z + distance;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
 
@@ -19,6 +21,11 @@ public:
     float laidUpTo = 0.0f;
     /// Whether the laid pieces are on.
     bool piecesActive = false;
+    /// Distances of the tutorial track's checkpoints, ascending (the pieces carry them).
+    std::vector<float> checkPoints;
+    /// The stretch last cleared of obstacles, from and to.
+    float emptyFrom = 0.0f;
+    float emptyTo = 0.0f;
 
     /// The generator in the loaded scenes, or null.
     static TrackController* Instance();
@@ -35,6 +42,10 @@ public:
     void LayRacePieces(float characterZ);
     /// Turns every laid piece off.
     void DeactivateTrackPieces();
+    /// The last checkpoint at or behind `z`; 0 (the track's start) when there is none.
+    float GetLastCheckPoint(float z) const;
+    /// Lays obstacle-free track from `z` over `distance`.
+    void LayEmptyPieces(float z, float distance);
     /// Clears the laid pieces for a new track.
     void Restart(bool race);
 };

@@ -37,6 +37,14 @@ bool UIScreenController::IsPopupQueueEmpty() const {
     return _popupQueue.empty();
 }
 
+void UIScreenController::QueuePopup(const std::string& name) {
+    _popupQueue.push_back(name);
+}
+
+void UIScreenController::CloseTopPopup() {
+    if (!_popupQueue.empty()) _popupQueue.erase(_popupQueue.begin());
+}
+
 void UIScreenController::AddUnlockForCharacterToReward(Characters::CharacterType characterType, int themeId) {
     auto reward = std::make_shared<CelebrationReward>();
     reward->CelebrationRewardOrigin = CelebrationRewardOrigin::CharacterUnlock;

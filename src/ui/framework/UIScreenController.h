@@ -20,6 +20,8 @@ public:
     static inline ScreenToWorld mainCamera;
     /// Set when the start button was pressed; cleared when the run's intro ends.
     static inline bool isGetBtnPressed = false;
+    /// Whether the device is an iPad (the follow camera then always uses a field of view of 66).
+    static inline bool isIPad = false;
 
     /// The controller in the loaded scenes, or null when there is none.
     static UIScreenController* Instance();
@@ -34,6 +36,16 @@ public:
     std::string GetCurrentPopupName() const;
     /// Whether the queue is empty.
     bool IsPopupQueueEmpty() const;
+    /// Puts the popup at the end of the queue.
+    void QueuePopup(const std::string& name);
+    /// Closes the popup at the head of the queue; nothing when the queue is empty.
+    void CloseTopPopup();
+    /// Makes `name` the screen under the popups.
+    void ShowScreen(const std::string& name) { _topScreen = name; }
+    /// The screen under the popups; the empty text before any was shown.
+    const std::string& GetTopScreenName() const { return _topScreen; }
+    /// Opens the game-over screen of an endless run.
+    void EndlessGameOverTriggered() { ShowScreen("GameOverUI"); }
 
     /// Records a character or outfit unlock to be celebrated on the next reward screen.
     static void AddUnlockForCharacterToReward(Characters::CharacterType characterType, int themeId);
@@ -42,4 +54,5 @@ public:
 
 private:
     std::vector<std::string> _popupQueue;
+    std::string _topScreen;
 };
