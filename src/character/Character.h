@@ -22,7 +22,13 @@ class Running;
 class Character : public BasePlayer {
 public:
     /// What kind of obstacle trigger the runner passed.
-    enum class ObstacleType { JumpHighBarrier = 0, JumpTrain = 1, RollBarrier = 2, JumpBarrier = 3, None = 4 };
+    enum class ObstacleType {
+        JumpHighBarrier = 0,
+        JumpTrain = 1,
+        RollBarrier = 2,
+        JumpBarrier = 3,
+        None = 4
+    };
 
     /// Played by the helmet after an absorbed crash (set in the scene).
     engine::ParticleSystem* helmetCrashParticleSystem = nullptr;

@@ -41,7 +41,8 @@ void PlaceUnder(GameObject* go, Transform* parent) {
 
 void SetLayerRecursively(GameObject* go, int layer) {
     go->SetLayer(layer);
-    for (Transform* child : go->transform()->children()) SetLayerRecursively(child->gameObject(), layer);
+    for (Transform* child : go->transform()->children())
+        SetLayerRecursively(child->gameObject(), layer);
 }
 
 }  // namespace
@@ -54,12 +55,14 @@ void CharacterModel::Awake() {
 
 void CharacterModel::ChangeCharacterOfPlayByPlayerInfo() {
     const GameDataInfo& profile = GameDataInfo::Instance();
-    const Characters::Model* model = Characters::Find(static_cast<Characters::CharacterType>(profile.currentCharacter()));
+    const Characters::Model* model =
+        Characters::Find(static_cast<Characters::CharacterType>(profile.currentCharacter()));
     if (model != nullptr) ChangeCharacterModel(model->modelName, profile.currentThemeIndex(), false);
 }
 
 void CharacterModel::ChangeCharacterOfPlayById(int currentCharacter, int currentThemeIndex) {
-    const Characters::Model* model = Characters::Find(static_cast<Characters::CharacterType>(currentCharacter));
+    const Characters::Model* model =
+        Characters::Find(static_cast<Characters::CharacterType>(currentCharacter));
     if (model != nullptr) ChangeCharacterModel(model->modelName, currentThemeIndex, true);
 }
 
@@ -89,7 +92,8 @@ void CharacterModel::AddModuleHelmetModel(GameObject* modelPrefab, bool isMenu, 
     GameObject* part = Object::Instantiate(modelPrefab);
     PlaceUnder(part, parent);
     currentModuleHelmModels.push_back(part);
-    if (part->transform()->childCount() > 0) currentModuleHelmModelsRenderes.push_back(part->transform()->children()[0]->gameObject());
+    if (part->transform()->childCount() > 0)
+        currentModuleHelmModelsRenderes.push_back(part->transform()->children()[0]->gameObject());
     if (isMenu) SetLayerRecursively(part, Layers::Instance()._3DGUI);
 }
 

@@ -177,7 +177,8 @@ Routine Game::TopMenu() {
     s.SetPAUSEPOWERUPS(false);
     if (gameManager == nullptr) co_return;
     Routine managerRoutine = gameManager->TopMenu();
-    while (!managerRoutine.Step()) co_await NextFrame();
+    while (!managerRoutine.Step())
+        co_await NextFrame();
     co_await NextFrame();
 }
 
@@ -193,7 +194,8 @@ Routine Game::Intro() {
     OnIntroRun.Invoke();
     if (gameManager == nullptr) co_return;
     Routine managerIntro = gameManager->Intro();
-    while (!managerIntro.Step()) co_await NextFrame();
+    while (!managerIntro.Step())
+        co_await NextFrame();
 }
 
 void Game::HandleControls() {
@@ -201,7 +203,7 @@ void Game::HandleControls() {
     const Touch touch = Input::GetTouch(0);
     const float now = Time::time();
     if (touch.phase == TouchPhase::Began) {
-        currentSwipe = std::make_unique<Swipe>();
+        currentSwipe.emplace();
         currentSwipe->start = ScreenPoint(touch.position);
         currentSwipe->startTime = now;
     }
@@ -265,7 +267,8 @@ bool Game::HandleTap() {
     const float now = Time::time();
     bool doubleTap = false;
     if (now < lastTapTime + swipe.doubleTapDuration) {
-        if (!_paused && !_gamePaused && characterState != nullptr && !wasButtonClicked) characterState->HandleDoubleTap();
+        if (!_paused && !_gamePaused && characterState != nullptr && !wasButtonClicked)
+            characterState->HandleDoubleTap();
         doubleTap = true;
     }
     // A single tap's marker belongs to the UI's cursor, which is not part of the headless game.

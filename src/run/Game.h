@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -110,7 +111,7 @@ public:
     /// The current state, or null.
     CharacterState* characterState = nullptr;
     /// The gesture in progress.
-    std::unique_ptr<Swipe> currentSwipe;
+    std::optional<Swipe> currentSwipe;
     /// The current routine, stepped once a frame by the controller.
     engine::Routine currentThread;
     /// The jetpack state.

@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "character/AddChar.h"
+#include "character/Character.h"
 #include "character/CharacterCustomization.h"
 #include "character/CharacterModel.h"
 #include "character/CharacterRendering.h"
 #include "character/CharacterRenderingEffects.h"
-#include "character/Character.h"
 #include "character/HelmetRendering.h"
 #include "character/RacePlayerRendering.h"
+#include "core/catalogue/Characters.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/GameObject.h"
-#include "core/catalogue/Characters.h"
 #include "support/RunnerScene.h"
 
 using namespace engine;

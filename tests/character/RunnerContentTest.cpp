@@ -23,12 +23,26 @@ struct RunnerContentTest : testsupport::EngineTest {};
 
 TEST_F(RunnerContentTest, TheClipTableHoldsEveryDefaultClipName) {
     const RacePlayerRendering::Animations d;
-    const std::vector<const std::vector<std::string>*> rows = {
-        &d.RUN,       &d.BACKRUN,    &d.LAND,          &d.LANDCAR,           &d.JUMP,
-        &d.HANGTIME,  &d.ROLL,       &d.DODGE_LEFT,    &d.DODGE_RIGHT,       &d.HIT_MID,
-        &d.HIT_UPPER, &d.HIT_LOWER,  &d.HIT_MOVING,    &d.FALLWATER,         &d.STUMBLE_MIX,
-        &d.STUMBLE,   &d.STUMBLE_LEFT_SIDE, &d.STUMBLE_RIGHT_SIDE, &d.STUMBLE_LEFT_CORNER,
-        &d.STUMBLE_RIGHT_CORNER};
+    const std::vector<const std::vector<std::string>*> rows = {&d.RUN,
+                                                               &d.BACKRUN,
+                                                               &d.LAND,
+                                                               &d.LANDCAR,
+                                                               &d.JUMP,
+                                                               &d.HANGTIME,
+                                                               &d.ROLL,
+                                                               &d.DODGE_LEFT,
+                                                               &d.DODGE_RIGHT,
+                                                               &d.HIT_MID,
+                                                               &d.HIT_UPPER,
+                                                               &d.HIT_LOWER,
+                                                               &d.HIT_MOVING,
+                                                               &d.FALLWATER,
+                                                               &d.STUMBLE_MIX,
+                                                               &d.STUMBLE,
+                                                               &d.STUMBLE_LEFT_SIDE,
+                                                               &d.STUMBLE_RIGHT_SIDE,
+                                                               &d.STUMBLE_LEFT_CORNER,
+                                                               &d.STUMBLE_RIGHT_CORNER};
     for (const auto* row : rows)
         for (const std::string& name : *row) {
             const auto clip = AnimationClipLibrary::Find("Runner", name);
@@ -43,18 +57,20 @@ TEST_F(RunnerContentTest, TheModelTemplateBindsEveryAnchorAndHasABodyPerCharacte
     EXPECT_FALSE(Logged("RunnerModel"));
     const CharacterModel* m = tpl->GetComponent<CharacterModel>();
     ASSERT_NE(m, nullptr);
-    for (Transform* t : {m->meshHelmet, m->meshElephant, m->spineTransform, m->shoulderTransform,
-                         m->flypackThrusterTail, m->stumbleTrans, m->Bip, m->headJoint, m->rightHand, m->focus})
+    for (Transform* t :
+         {m->meshHelmet, m->meshElephant, m->spineTransform, m->shoulderTransform, m->flypackThrusterTail,
+          m->stumbleTrans, m->Bip, m->headJoint, m->rightHand, m->focus})
         EXPECT_NE(t, nullptr);
-    for (GameObject* g : {m->meshCoinMagnet, m->meshFlypack, m->meshFlypackPropellerL, m->meshFlypackPropellerR,
-                          m->meshBlobShadow})
+    for (GameObject* g : {m->meshCoinMagnet, m->meshFlypack, m->meshFlypackPropellerL,
+                          m->meshFlypackPropellerR, m->meshBlobShadow})
         EXPECT_NE(g, nullptr);
     const CharacterCustomization* c = tpl->GetComponent<CharacterCustomization>();
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(Characters::LoadFile());
     for (const auto& [type, model] : Characters::characterData) {
         bool found = false;
-        for (const auto& control : c->Customs) found = found || (control.name == model.modelName && control.body);
+        for (const auto& control : c->Customs)
+            found = found || (control.name == model.modelName && control.body);
         EXPECT_TRUE(found) << model.modelName;
     }
     Characters::characterData.clear();

@@ -41,7 +41,9 @@ namespace testsupport {
 void RunnerScene::Build() {
     const char* layers[] = {"HitBounceOnly", "KeepOnHelmet", "Hit"};
     for (int i = 0; i < 3; ++i) LayerMask::SetLayerName(8 + i, layers[i]);
-    UIScreenController::mainCamera = [](const Vector3& p) { return Vector3(p.x / 100.0f, p.y / 100.0f, p.z); };
+    UIScreenController::mainCamera = [](const Vector3& p) {
+        return Vector3(p.x / 100.0f, p.y / 100.0f, p.z);
+    };
     floor = GameObject::Create("Floor");
     floor->SetTag("Ground");
     floor->transform()->SetPosition(Vector3(0.0f, -0.5f, 50000.0f));
@@ -128,7 +130,8 @@ void RunnerSceneTest::TearDown() {
 
 void RunnerSceneTest::StartRun() {
     scene.game->StartNewRun(true);
-    for (int i = 0; i < 10 && !scene.game->IsInRunningMode(); ++i) Frames(1);
+    for (int i = 0; i < 10 && !scene.game->IsInRunningMode(); ++i)
+        Frames(1);
     Frames(1);
 }
 
