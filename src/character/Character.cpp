@@ -39,8 +39,10 @@ void Character::Awake() {
 
 void Character::OnDestroy() {
     if (registered.Get() == this) registered = nullptr;
-    if (helmet != nullptr && Helmet::Instance() == helmet) helmet->OnJumpFromWater.Remove(this, &Character::OnJumpFromWater);
-    if (revive != nullptr && Revive::Instance() == revive) revive->OnRevive.Remove(this, &Character::HandleRevive);
+    if (helmet != nullptr && Helmet::Instance() == helmet)
+        helmet->OnJumpFromWater.Remove(this, &Character::OnJumpFromWater);
+    if (revive != nullptr && Revive::Instance() == revive)
+        revive->OnRevive.Remove(this, &Character::HandleRevive);
 }
 
 bool Character::IsAboveGround() const {
@@ -196,7 +198,8 @@ void Character::OnCharacterColliderEnter(Collider* collider) {
             lastHitTag = tag;
             HitByFireHydrant();
         } else {
-            HandleStumble(StumbleType::Normal, StumbleHorizontalHit::Center, StumbleVerticalHit::Middle, name);
+            HandleStumble(StumbleType::Normal, StumbleHorizontalHit::Center, StumbleVerticalHit::Middle,
+                          name);
         }
         return;
     }
@@ -246,7 +249,8 @@ void Character::HandleSolidHit(Collider* collider, const std::string& name) {
                 HitByTrainSequence();
                 NotifyCriticalHit();
             } else if (bounceOnly) {
-                HandleStumble(StumbleType::Normal, StumbleHorizontalHit::Center, StumbleVerticalHit::Lower, name);
+                HandleStumble(StumbleType::Normal, StumbleHorizontalHit::Center, StumbleVerticalHit::Lower,
+                              name);
             } else {
                 ForceChangeTrack(-trackMovement, 0.5f, false);
             }
@@ -254,9 +258,11 @@ void Character::HandleSolidHit(Collider* collider, const std::string& name) {
             ForceChangeTrack(-trackMovement, 0.5f, false);
         }
         if (ix == ImpactX::Right)
-            HandleStumble(StumbleType::Normal, StumbleHorizontalHit::RightCorner, StumbleVerticalHit::Middle, name);
+            HandleStumble(StumbleType::Normal, StumbleHorizontalHit::RightCorner, StumbleVerticalHit::Middle,
+                          name);
         else if (ix == ImpactX::Left)
-            HandleStumble(StumbleType::Normal, StumbleHorizontalHit::LeftCorner, StumbleVerticalHit::Middle, name);
+            HandleStumble(StumbleType::Normal, StumbleHorizontalHit::LeftCorner, StumbleVerticalHit::Middle,
+                          name);
         return;
     }
     if (iz != ImpactZ::Before) return;
@@ -280,7 +286,8 @@ void Character::OnCharacterColliderExit(Collider* collider) {
     if (ElephantActive()) return;
     // Race speed strips come with the race mode.
     const ObstacleType type = ObstacleTypeByTag(tag);
-    if (type == lastObstacleTriggerType && trackIndex == lastObstacleTriggerTrackIndex) OnPassedObstacle.Invoke(type);
+    if (type == lastObstacleTriggerType && trackIndex == lastObstacleTriggerTrackIndex)
+        OnPassedObstacle.Invoke(type);
     if (type == ObstacleType::RollBarrier) OnRollGuard.Invoke();
 }
 
@@ -330,7 +337,8 @@ void Character::OnJumpFromWater() {
 void Character::HandleStumble(StumbleType stumbleType, StumbleHorizontalHit horizontalHit,
                               StumbleVerticalHit verticalHit, const std::string& colliderName) {
     if (game == nullptr) game = Game::Instance();
-    if (game != nullptr && (game->IsInRaceGame() || game->IsInFlypackMode() || game->IsInSpringJumpMode())) return;
+    if (game != nullptr && (game->IsInRaceGame() || game->IsInFlypackMode() || game->IsInSpringJumpMode()))
+        return;
     // Raised before the window restarts, so a listener sees whether an earlier stumble still counts.
     NotifyOnStumble(stumbleType, horizontalHit, verticalHit, colliderName);
     StartStumble();
@@ -409,7 +417,8 @@ Routine Character::ChangeTrackCoroutine(int move, float duration, bool norotatio
 void Character::Jump() {
     if (isInsideUnderpass || isStairing()) return;
     const bool fromHeight = running != nullptr && running->transitionFromHeight;
-    BasePlayer::Jump(!isJumping && verticalSpeed <= 0.0f && verticalSpeed > verticalSpeed_jumpTolerance && !fromHeight);
+    BasePlayer::Jump(!isJumping && verticalSpeed <= 0.0f && verticalSpeed > verticalSpeed_jumpTolerance &&
+                     !fromHeight);
 }
 
 void Character::Roll() {
@@ -447,7 +456,8 @@ Routine Character::MoveToCheckPoint(float zoomTime, float newX, float newZ) {
         x = oldX + s * (newX - oldX);
         z = oldZ + s * (newZ - oldZ);
         const Vector3 p = transform()->position();
-        const Vector3 target = trackController != nullptr ? trackController->GetPosition(x, z) : Vector3(x, p.y, z);
+        const Vector3 target =
+            trackController != nullptr ? trackController->GetPosition(x, z) : Vector3(x, p.y, z);
         transform()->SetPosition(Vector3(target.x, p.y, target.z));
         if (t >= 1.0f) break;
         co_await NextFrame();

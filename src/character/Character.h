@@ -113,8 +113,8 @@ public:
     engine::Routine ChangeTrackCoroutine(int move, float duration, bool norotation) override;
     using BasePlayer::Jump;
     void Jump() override;
-    void HandleStumble(StumbleType stumbleType, StumbleHorizontalHit horizontalHit, StumbleVerticalHit verticalHit,
-                       const std::string& colliderName) override;
+    void HandleStumble(StumbleType stumbleType, StumbleHorizontalHit horizontalHit,
+                       StumbleVerticalHit verticalHit, const std::string& colliderName) override;
     void ChangeTrack(int movement, float duration, bool norotation) override;
     void Restart() override;
     using BasePlayer::Roll;

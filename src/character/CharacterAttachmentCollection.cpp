@@ -59,11 +59,13 @@ void CharacterAttachmentCollection::PauseInElephantMode() {
 void CharacterAttachmentCollection::Continue() {
     Debug::Log("Continue");
     // Continuing the helmet re-adds its skills, which may append to the list while it is walked.
-    for (size_t i = 0; i < modifiers.size(); ++i) modifiers[i]->Continue();
+    for (size_t i = 0; i < modifiers.size(); ++i)
+        modifiers[i]->Continue();
 }
 
 void CharacterAttachmentCollection::SetAllStop() {
-    for (CharacterAttachment* m : modifiers) m->SetStop(1);
+    for (CharacterAttachment* m : modifiers)
+        m->SetStop(1);
 }
 
 void CharacterAttachmentCollection::SetAllToStopImmediately() {

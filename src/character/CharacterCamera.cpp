@@ -69,24 +69,35 @@ void CharacterCamera::SetCameraTransition(CameraFollowMode mode, float transitio
     StartCameraConfig = CurrentCameraConfig;
     const CameraFollowPlayerConfig& c = currentCameraFollowPlayerConfig;
     switch (mode) {
-        case CameraFollowMode::FlyUp: EndCameraConfig = c.FlyingConfig; break;
+        case CameraFollowMode::FlyUp:
+            EndCameraConfig = c.FlyingConfig;
+            break;
         case CameraFollowMode::FlyDown:
         case CameraFollowMode::StairDown:
         case CameraFollowMode::StairUp:
-        case CameraFollowMode::SpeedDown: EndCameraConfig = c.NormalConfig; break;
-        case CameraFollowMode::SpringUp: EndCameraConfig = c.SpringConfig; break;
+        case CameraFollowMode::SpeedDown:
+            EndCameraConfig = c.NormalConfig;
+            break;
+        case CameraFollowMode::SpringUp:
+            EndCameraConfig = c.SpringConfig;
+            break;
         case CameraFollowMode::SpringDown:
             // Runs backwards: from the set-up held at the top back to the normal one.
             StartCameraConfig = c.NormalConfig;
             EndCameraConfig = CurrentCameraConfig;
             break;
-        case CameraFollowMode::SpeedUp: EndCameraConfig = c.OverdriveConfig; break;
-        case CameraFollowMode::WallUp: EndCameraConfig = c.WallConfig; break;
+        case CameraFollowMode::SpeedUp:
+            EndCameraConfig = c.OverdriveConfig;
+            break;
+        case CameraFollowMode::WallUp:
+            EndCameraConfig = c.WallConfig;
+            break;
         case CameraFollowMode::WallDown:
             StartCameraConfig = previousEnd;
             EndCameraConfig = c.NormalConfig;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -101,16 +112,22 @@ void CharacterCamera::TransitionUpdatePosition(float deltaTime) {
     switch (CurrentFollowMode) {
         case CameraFollowMode::FlyUp:
         case CameraFollowMode::SpeedUp:
-        case CameraFollowMode::WallUp: CurrentFollowMode = CameraFollowMode::Flying; break;
+        case CameraFollowMode::WallUp:
+            CurrentFollowMode = CameraFollowMode::Flying;
+            break;
         case CameraFollowMode::FlyDown:
         case CameraFollowMode::SpeedDown:
-        case CameraFollowMode::WallDown: CurrentFollowMode = CameraFollowMode::Normal; break;
-        default: break;
+        case CameraFollowMode::WallDown:
+            CurrentFollowMode = CameraFollowMode::Normal;
+            break;
+        default:
+            break;
     }
 }
 
 void CharacterCamera::TunnelStep() {
-    CurrentCameraConfig.Lerp(StartCameraConfig, EndCameraConfig, TunnelCameraBlending.Evaluate(currentTunnelProgress));
+    CurrentCameraConfig.Lerp(StartCameraConfig, EndCameraConfig,
+                             TunnelCameraBlending.Evaluate(currentTunnelProgress));
     if (currentTunnelProgress < 1.0f) return;
     currentTunnelProgress = 0.0f;
     CurrentCameraConfig = StartCameraConfig;
@@ -129,7 +146,8 @@ void CharacterCamera::StairStep(bool down) {
         const AnimationCurve& look = down ? st.DescendLookAtYoffsetAC : st.AscendLookAtYoffsetAC;
         const AnimationCurve& pos = down ? st.DescendPositionYoffsetAC : st.AscendPositionYoffsetAC;
         const CameraConfig& a = StartCameraConfig;
-        CurrentCameraConfig.LookAtOffset.y = a.LookAtOffset.y + (centre.LookAtOffset.y - a.LookAtOffset.y) * look.Evaluate(s);
+        CurrentCameraConfig.LookAtOffset.y =
+            a.LookAtOffset.y + (centre.LookAtOffset.y - a.LookAtOffset.y) * look.Evaluate(s);
         CurrentCameraConfig.PositionOffset.y =
             a.PositionOffset.y + (centre.PositionOffset.y - a.PositionOffset.y) * pos.Evaluate(s);
     } else {
@@ -168,34 +186,46 @@ void CharacterCamera::UpdatePosition(const Vector3& position, const Quaternion& 
     bool springUp = false;
     bool springDown = false;
     switch (CurrentFollowMode) {
-        case CameraFollowMode::TunnelTransition: TunnelStep(); break;
+        case CameraFollowMode::TunnelTransition:
+            TunnelStep();
+            break;
         case CameraFollowMode::Normal:
-        case CameraFollowMode::Flying: break;
+        case CameraFollowMode::Flying:
+            break;
         case CameraFollowMode::FlyUp:
         case CameraFollowMode::FlyDown:
         case CameraFollowMode::SpeedUp:
         case CameraFollowMode::SpeedDown:
         case CameraFollowMode::WallUp:
-        case CameraFollowMode::WallDown: TransitionUpdatePosition(deltaTime); break;
+        case CameraFollowMode::WallDown:
+            TransitionUpdatePosition(deltaTime);
+            break;
         case CameraFollowMode::StairDown:
-        case CameraFollowMode::TransitionDown: StairStep(true); break;
+        case CameraFollowMode::TransitionDown:
+            StairStep(true);
+            break;
         case CameraFollowMode::StairUp:
-        case CameraFollowMode::TransitionUp: StairStep(false); break;
+        case CameraFollowMode::TransitionUp:
+            StairStep(false);
+            break;
         case CameraFollowMode::SpringUp:
             CurrentCameraConfig.Lerp(StartCameraConfig, EndCameraConfig,
                                      TubrailSpringUpCameraBlending.Evaluate(currentSpringProgress));
             springUp = true;
             break;
         case CameraFollowMode::SpringDown:
-            CurrentCameraConfig.Lerp(EndCameraConfig, StartCameraConfig,
-                                     TubrailSpringDownCameraBlending.Evaluate(std::min(currentSpringProgress, 1.0f)));
+            CurrentCameraConfig.Lerp(
+                EndCameraConfig, StartCameraConfig,
+                TubrailSpringDownCameraBlending.Evaluate(std::min(currentSpringProgress, 1.0f)));
             springDown = true;
             break;
         case CameraFollowMode::None:
             transform()->SetPosition(position);
             transform()->SetRotation(rotation);
             return;
-        default: follow = false; break;
+        default:
+            follow = false;
+            break;
     }
     if (!follow) return;
     NormalUpdatePosition(position, rotation, CurrentCameraConfig.cameraFOV, deltaTime, allowHeightBlending);
@@ -219,23 +249,28 @@ void CharacterCamera::NormalUpdatePosition(const Vector3& position, const Quater
     const Vector2& clamp = CurrentCameraConfig.CameraClamp;
     float x = position.x < 0.0f ? std::max(position.x, clamp.x) : std::min(position.x, clamp.y);
     if (SmoothCameraHorizontalMovement) {
-        const float smoothed = Mathf::SmoothDamp(previousCharacterPosX, x, valueSpeedX, XFactor, Mathf::Infinity, frame);
+        const float smoothed =
+            Mathf::SmoothDamp(previousCharacterPosX, x, valueSpeedX, XFactor, Mathf::Infinity, frame);
         if (!std::isnan(smoothed)) x = smoothed;
     }
     previousCharacterPosX = x;
     previousCharacterPosY = y;
     const Vector3 followed(x, y, position.z);
     const Vector3 cameraPosition = followed + rotation * CurrentCameraConfig.PositionOffset;
-    const Vector3 wobble = CameraWobbleController != nullptr ? CameraWobbleController->UpdateWobbleController()
-                                                             : Vector3::zero();
-    const Vector3 lookAt = followed + (rotation * Quaternion::Euler(wobble)) * CurrentCameraConfig.LookAtOffset;
+    const Vector3 wobble = CameraWobbleController != nullptr
+                               ? CameraWobbleController->UpdateWobbleController()
+                               : Vector3::zero();
+    const Vector3 lookAt =
+        followed + (rotation * Quaternion::Euler(wobble)) * CurrentCameraConfig.LookAtOffset;
     Vector3 direction = lookAt - cameraPosition;
     direction = direction.magnitude() > 1e-5f ? direction.normalized() : Vector3::zero();
     CurrentCameraState.Rotation = Quaternion::LookRotation(direction, up);
     CurrentCameraState.Position = cameraPosition;
-    if (CameraShakeController != nullptr) CurrentCameraState.Position += CameraShakeController->UpdateShakeController();
+    if (CameraShakeController != nullptr)
+        CurrentCameraState.Position += CameraShakeController->UpdateShakeController();
     const float target = fov / 720.0f * 1280.0f;
-    CurrentCameraState.FieldOfView += (target - CurrentCameraState.FieldOfView) * Mathf::Clamp01(FOVBlendSpeed * deltaTime);
+    CurrentCameraState.FieldOfView +=
+        (target - CurrentCameraState.FieldOfView) * Mathf::Clamp01(FOVBlendSpeed * deltaTime);
 }
 
 void CharacterCamera::StartRun(const Vector3& position, const Quaternion& rotation) {

@@ -95,7 +95,9 @@ public:
     void SetCurrentTunnelProgress(float v) { currentTunnelProgress = v; }
     void SetTubrailEnterCameraProgress(float v) { InternalTubrailEnterCameraProgress = v; }
     void SetTubrailExitCameraProgress(float v) { InternalTubrailExitCameraProgress = v; }
-    const CameraFollowPlayerConfig& CurrentCameraFollowPlayerConfig() const { return currentCameraFollowPlayerConfig; }
+    const CameraFollowPlayerConfig& CurrentCameraFollowPlayerConfig() const {
+        return currentCameraFollowPlayerConfig;
+    }
     engine::Animation* Animation() const { return _anim; }
     engine::Camera* Camera() const { return _camera; }
 

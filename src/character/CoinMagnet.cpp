@@ -43,7 +43,8 @@ Routine CoinMagnet::Begain() {
     _isPause = false;
     stop = 0;
     // The coin pull of the magnet volume comes with the track's coins.
-    while (Powerup->timeLeft > 0.0f && stop == 0) co_await NextFrame();
+    while (Powerup->timeLeft > 0.0f && stop == 0)
+        co_await NextFrame();
     IsActive = false;
     SetEnabled(false);
     ShowMesh(false);

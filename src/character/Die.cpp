@@ -103,7 +103,8 @@ Routine Die::Begin() {
     }
     // With the offer up only a decline ends the death view; a revive replaces this routine.
     if (isShowHelpMe && !skipRevive) {
-        while (!skipRevive) co_await NextFrame();
+        while (!skipRevive)
+            co_await NextFrame();
     }
     StartRoutine(DelayGameOverScreen());
 }

@@ -289,7 +289,8 @@ void Helmet::TriggerHit(Collider* collider) {
     HitCollider = nullptr;
     if (collider == nullptr || _isPause) return;
     const std::string& tag = collider->gameObject()->tag();
-    if (tag == "Ground" || tag == "NoKicked" || tag == "HitLeftBoundSide" || tag == "HitRightBoundSide") return;
+    if (tag == "Ground" || tag == "NoKicked" || tag == "HitLeftBoundSide" || tag == "HitRightBoundSide")
+        return;
     if (collider->isTrigger() && tag != "ForceKicked") return;
     if (collider->gameObject()->layer() != Layers::Instance().Hit && tag != "ForceKicked") return;
     Transform* root = Character::GetRoot(collider->transform());

@@ -191,16 +191,16 @@ void EndlessManager::Megaheadstart() {
 }
 
 const char* EndlessManager::SingleRunDurationEvent(float d) {
-    static constexpr Limit table[] = {{30, "pass_0_30s"},      {60, "pass_31_60s"},     {120, "pass_61_120s"},
+    static constexpr Limit table[] = {{30, "pass_0_30s"},     {60, "pass_31_60s"},    {120, "pass_61_120s"},
                                       {180, "pass_121_180s"}, {300, "pass_180_300s"}, {420, "pass_301_420s"}};
     return ByLength(table, d, "pass_420s_");
 }
 
 const char* EndlessManager::TutorialSingleRunDurationEvent(float d) {
     static constexpr Limit table[] = {
-        {10, "tutorial_play_0_10s"},     {20, "tutorial_play_11_20s"},    {30, "tutorial_play_21_30s"},
-        {40, "tutorial_play_31_40s"},    {50, "tutorial_play_41_50s"},    {60, "tutorial_play_51_60s"},
-        {90, "tutorial_play_61_90s"},    {120, "tutorial_play_91_120s"},  {180, "tutorial_play_121_180s"},
+        {10, "tutorial_play_0_10s"},     {20, "tutorial_play_11_20s"},   {30, "tutorial_play_21_30s"},
+        {40, "tutorial_play_31_40s"},    {50, "tutorial_play_41_50s"},   {60, "tutorial_play_51_60s"},
+        {90, "tutorial_play_61_90s"},    {120, "tutorial_play_91_120s"}, {180, "tutorial_play_121_180s"},
         {240, "tutorial_play_181_240s"}, {300, "tutorial_play_241_300s"}};
     return ByLength(table, d, "tutorial_play_300s_");
 }

@@ -49,11 +49,12 @@ Routine Revive::ReviveNow() {
         reviveParticle->Play();
     }
     // The revive sound loop comes with the sound manager.
-    for (float wait = WaitForParticlesDelay; wait > 0.0f; wait -= Time::deltaTime()) co_await NextFrame();
+    for (float wait = WaitForParticlesDelay; wait > 0.0f; wait -= Time::deltaTime())
+        co_await NextFrame();
     Game* game = Game::Instance();
     if (trackController != nullptr && character != nullptr)
-        trackController->LayEmptyPieces(character->z,
-                                        RemoveObstaclesDistance * (game != nullptr ? game->NormalizedGameSpeed() : 1.0f));
+        trackController->LayEmptyPieces(
+            character->z, RemoveObstaclesDistance * (game != nullptr ? game->NormalizedGameSpeed() : 1.0f));
     if (game != nullptr && game->HitType() == static_cast<int>(BasePlayer::CriticalHitType::FallIntoWater) &&
         character != nullptr)
         character->MoveCharacterToRevivePosition();

@@ -15,7 +15,8 @@
 #include "ui/framework/UIScreenController.h"
 
 void SaveMeButton::OnEnable() {
-    if (saveMePrice != nullptr) saveMePrice->SetText(std::to_string(SaveMeManager::GetNumberOfKeysToSaveMe()));
+    if (saveMePrice != nullptr)
+        saveMePrice->SetText(std::to_string(SaveMeManager::GetNumberOfKeysToSaveMe()));
 }
 
 void SaveMeButton::OnClick() {

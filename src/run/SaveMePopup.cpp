@@ -95,7 +95,8 @@ void SaveMePopup::LooseFocus() {
 void SaveMePopup::NormalShow() {
     if (clock_) StopRoutine(clock_);
     clock_ = StartRoutine(startClockAnimation());
-    if (UIScreenController* ui = UIScreenController::Instance(); ui != nullptr && ui->GetTopScreenName() == "IngameUI")
+    if (UIScreenController* ui = UIScreenController::Instance();
+        ui != nullptr && ui->GetTopScreenName() == "IngameUI")
         SetPauseButtonVisible(false);
     VellSdk& sdk = VellSdk::Instance();
     if (GameStats::Instance().reviveCount >= 1) {
@@ -172,7 +173,8 @@ void SaveMePopup::Close() {
         StopRoutine(clock_);
         clock_ = {};
     }
-    if (UIScreenController* ui = UIScreenController::Instance(); ui != nullptr && ui->GetCurrentPopupName() == "SaveMePopup")
+    if (UIScreenController* ui = UIScreenController::Instance();
+        ui != nullptr && ui->GetCurrentPopupName() == "SaveMePopup")
         ui->CloseTopPopup();
 }
 

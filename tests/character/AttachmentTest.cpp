@@ -57,7 +57,8 @@ struct AttachmentTest : testsupport::RunnerSceneTest {
 
 TEST_F(AttachmentTest, EachPauseModePausesItsOwnKinds) {
     CharacterAttachment* all[] = {scene.helmet, scene.coinMagnet, scene.doubleCoins, scene.doubleScore};
-    for (CharacterAttachment* a : all) attachments->Add(a);
+    for (CharacterAttachment* a : all)
+        attachments->Add(a);
     Frames(2);
     struct Case {
         const char* mode;
@@ -73,14 +74,24 @@ TEST_F(AttachmentTest, EachPauseModePausesItsOwnKinds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         switch (c.pause) {
-            case 0: attachments->PauseInFlypackMode(); break;
-            case 1: attachments->PauseInHelmetMagentMode(); break;
-            case 2: attachments->PauseInElephantMode(); break;
-            default: attachments->PauseInOutControllerMode(); break;
+            case 0:
+                attachments->PauseInFlypackMode();
+                break;
+            case 1:
+                attachments->PauseInHelmetMagentMode();
+                break;
+            case 2:
+                attachments->PauseInElephantMode();
+                break;
+            default:
+                attachments->PauseInOutControllerMode();
+                break;
         }
-        for (CharacterAttachment* a : all) EXPECT_EQ(a->isPause(), a == c.paused) << a->gameObject()->name();
+        for (CharacterAttachment* a : all)
+            EXPECT_EQ(a->isPause(), a == c.paused) << a->gameObject()->name();
         attachments->Continue();
-        for (CharacterAttachment* a : all) EXPECT_FALSE(a->isPause());
+        for (CharacterAttachment* a : all)
+            EXPECT_FALSE(a->isPause());
     }
 }
 
@@ -106,7 +117,8 @@ TEST_F(AttachmentTest, AddingAnActiveAttachmentRestartsItWithOneEntry) {
     attachments->Add(scene.doubleScore);
     Seconds(6.0f);
     EXPECT_TRUE(attachments->IsActive(scene.doubleScore));
-    EXPECT_EQ(std::count(attachments->Modifiers().begin(), attachments->Modifiers().end(), scene.doubleScore), 1);
+    EXPECT_EQ(std::count(attachments->Modifiers().begin(), attachments->Modifiers().end(), scene.doubleScore),
+              1);
     EXPECT_EQ(GameStats::Instance().pickedUpPowerups(), 2);
 }
 

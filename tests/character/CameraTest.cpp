@@ -95,9 +95,12 @@ TEST_F(CameraTest, FlyUpRestsInFlyingUntilFlyDownBlendsBackToNormal) {
 
 TEST_F(CameraTest, TimedModesFallBackToTheirRestingMode) {
     const std::pair<CameraFollowMode, CameraFollowMode> chains[] = {
-        {CameraFollowMode::SpeedUp, CameraFollowMode::Flying},  {CameraFollowMode::SpeedDown, CameraFollowMode::Normal},
-        {CameraFollowMode::WallUp, CameraFollowMode::Flying},   {CameraFollowMode::WallDown, CameraFollowMode::Normal},
-        {CameraFollowMode::FlyUp, CameraFollowMode::Flying},    {CameraFollowMode::FlyDown, CameraFollowMode::Normal}};
+        {CameraFollowMode::SpeedUp, CameraFollowMode::Flying},
+        {CameraFollowMode::SpeedDown, CameraFollowMode::Normal},
+        {CameraFollowMode::WallUp, CameraFollowMode::Flying},
+        {CameraFollowMode::WallDown, CameraFollowMode::Normal},
+        {CameraFollowMode::FlyUp, CameraFollowMode::Flying},
+        {CameraFollowMode::FlyDown, CameraFollowMode::Normal}};
     cam->StartRun(Vector3(0, 0, 100), Quaternion::identity());
     for (const auto& [mode, rest] : chains) {
         cam->SetCameraTransition(mode, 0.2f, nullptr);
@@ -155,8 +158,8 @@ TEST_F(CameraTest, AStairProgressOfExactlySixTenthsSplitsTheTwoWays) {
     TubrailCameraSettings& st = cam->TubrailStairCameraSettings;
     st.TubrailDownCenterCameraConfig = Config(-10.0f, 40.0f);
     st.TubrailUpCenterCameraConfig = Config(-10.0f, 40.0f);
-    for (AnimationCurve* c : {&st.AscendLookAtYoffsetAC, &st.AscendPositionYoffsetAC, &st.DescendLookAtYoffsetAC,
-                              &st.DescendPositionYoffsetAC})
+    for (AnimationCurve* c : {&st.AscendLookAtYoffsetAC, &st.AscendPositionYoffsetAC,
+                              &st.DescendLookAtYoffsetAC, &st.DescendPositionYoffsetAC})
         *c = AnimationCurve::Linear(0, 0, 1, 1);
     cam->StartRun(Vector3(0, 0, 100), Quaternion::identity());
     cam->SetCameraTransition(CameraFollowMode::StairDown, 1.0f, nullptr);
@@ -206,7 +209,8 @@ TEST_F(CameraTest, AShakeRunsDownToNothing) {
     EXPECT_EQ(shake->UpdateShakeController(), Vector3::zero());
     shake->Shake();
     EXPECT_NE(shake->UpdateShakeController(), Vector3::zero());
-    for (int i = 0; i < 40; ++i) shake->UpdateShakeController();
+    for (int i = 0; i < 40; ++i)
+        shake->UpdateShakeController();
     EXPECT_EQ(shake->UpdateShakeController(), Vector3::zero());
 }
 

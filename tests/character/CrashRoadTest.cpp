@@ -7,11 +7,11 @@
 #include "character/CharacterAttachmentCollection.h"
 #include "character/Die.h"
 #include "character/Elephant.h"
+#include "character/Flypack.h"
 #include "character/Helmet.h"
 #include "character/Running.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/profile/PropType.h"
-#include "character/Flypack.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
@@ -139,7 +139,8 @@ TEST_F(CrashRoadTest, TheHelmetAbsorbsACrashAndThrowsTheRunnerUp) {
     EXPECT_FALSE(runner->isStumbling);
     Frames(2);
     EXPECT_FALSE(Helmet::IsActive());
-    for (const auto& p : GameStats::Instance().GetActivePowerups()) EXPECT_NE(p->type, PropType::helmet);
+    for (const auto& p : GameStats::Instance().GetActivePowerups())
+        EXPECT_NE(p->type, PropType::helmet);
     Seconds(scene.helmet->WaitForParticlesDelay + 0.1f);
     EXPECT_TRUE(game->IsInRunningMode());
     EXPECT_GE(scene.track->emptyFrom, z);
@@ -389,10 +390,12 @@ TEST_F(CrashRoadTest, VolumeFlagsFollowTheRunnerOnceTheMountEnds) {
 TEST_F(CrashRoadTest, RunLengthEventsByTable) {
     const std::pair<float, const char*> endless[] = {
         {29.9f, "pass_0_30s"}, {30.0f, "pass_31_60s"}, {419.0f, "pass_301_420s"}, {420.0f, "pass_420s_"}};
-    for (const auto& [d, name] : endless) EXPECT_STREQ(EndlessManager::SingleRunDurationEvent(d), name) << d;
+    for (const auto& [d, name] : endless)
+        EXPECT_STREQ(EndlessManager::SingleRunDurationEvent(d), name) << d;
     const std::pair<float, const char*> tutorial[] = {
         {75.0f, "tutorial_play_61_90s"}, {100.0f, "tutorial_play_91_120s"}, {300.0f, "tutorial_play_300s_"}};
-    for (const auto& [d, name] : tutorial) EXPECT_STREQ(EndlessManager::TutorialSingleRunDurationEvent(d), name) << d;
+    for (const auto& [d, name] : tutorial)
+        EXPECT_STREQ(EndlessManager::TutorialSingleRunDurationEvent(d), name) << d;
 }
 
 }  // namespace
