@@ -9,6 +9,7 @@
 #include "character/DoubleCoins.h"
 #include "character/DoubleScore.h"
 #include "character/Helmet.h"
+#include "character/LongMagnet.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/profile/PropType.h"
 #include "engine/core/GameObject.h"
@@ -187,6 +188,18 @@ TEST_F(AttachmentTest, AttachmentsEndingInTheSameFrameAreBothRemoved) {
     attachments->SetAllStop();
     attachments->Update();
     EXPECT_TRUE(attachments->Modifiers().empty());
+}
+
+TEST_F(AttachmentTest, EnteringAGameSwitchesTheLongMagnetOff) {
+    auto* magnet = GameObject::Create("LongMagnet")->AddComponent<LongMagnet>();
+    Frames(1);
+    magnet->Activate();
+    EXPECT_TRUE(magnet->suctionOn);
+    scene.game->IsInGame.SetValue(false);
+    EXPECT_TRUE(magnet->suctionOn);
+    scene.game->IsInGame.SetValue(true);
+    EXPECT_FALSE(magnet->longMagnetSuction.Value());
+    EXPECT_FALSE(magnet->suctionOn);
 }
 
 }  // namespace

@@ -286,6 +286,40 @@ TEST_F(CrashRoadTest, ABoughtKeyPackRevivesWithTheKeysItBrought) {
     EXPECT_TRUE(FramesUntil([&] { return game->IsInRunningMode(); }, 60));
 }
 
+TEST_F(CrashRoadTest, VideoAndFreeRevivesCostNoKeysAndStillRaiseThePrice) {
+    GameObject* popupObject = GameObject::Create("SaveMePopup");
+    auto* popup = popupObject->AddComponent<SaveMePopup>();
+    auto* button = popupObject->AddComponent<SaveMeButton>();
+    button->saveMePopup = popup;
+    GameDataInfo::Instance().SetAmountOfKeys(50);
+    VellSdk::Instance().rewardVideoReady = true;
+    StartRun();
+    Seconds(1.0f);
+    Crash();
+    ASSERT_TRUE(FramesUntil([&] { return PopupQueued(); }));
+    popup->Show();
+    button->WatchVideoOnClick();
+    ASSERT_EQ(VellSdk::Instance().shownRewardAds.size(), 1u);
+    EXPECT_EQ(VellSdk::Instance().shownRewardAds[0], SaveMeButton::kRewardId);
+    button->OnFreeReward(SaveMeButton::kRewardAdShowFinished, 22, "", 2);  // another reward: ignored
+    EXPECT_TRUE(PopupQueued());
+    button->OnFreeReward(SaveMeButton::kRewardAdShowFinished, SaveMeButton::kRewardId, "", 2);
+    EXPECT_FALSE(PopupQueued());
+    ASSERT_TRUE(FramesUntil([&] { return game->IsInRunningMode(); }, 60));
+    EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 4);
+
+    GameStats::Instance().reviveCount = 1;
+    Seconds(1.0f);
+    Crash();
+    ASSERT_TRUE(FramesUntil([&] { return PopupQueued(); }));
+    popup->Show();
+    button->OnFreeClick();
+    ASSERT_TRUE(FramesUntil([&] { return game->IsInRunningMode(); }, 60));
+    EXPECT_EQ(GameStats::Instance().reviveCount, 0);
+    EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 8);
+    EXPECT_EQ(GameDataInfo::Instance().amountOfKeys(), 50);
+}
+
 TEST_F(CrashRoadTest, CancelIsIgnoredInTheClocksFirstHalfSecondThenDeclines) {
     GameObject* popupObject = GameObject::Create("SaveMePopup");
     auto* popup = popupObject->AddComponent<SaveMePopup>();
