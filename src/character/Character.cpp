@@ -148,10 +148,18 @@ void Character::OnCharacterColliderEnter(Collider* collider) {
     const std::string& tag = go->tag();
     const Layers& layers = Layers::Instance();
     if (game->IsInRaceGame()) {
-        // Race speed strips, sprint and finish line come with the race mode.
+        // Race inputs are recorded and the finish line is crossed with the race mode.
         if (stopColliding || go->layer() == layers.KeepOnHelmet) return;
-        if (go->layer() == layers.Default && collider->isTrigger() && characterController != nullptr &&
-            characterController->isGrounded())
+        if (go->layer() != layers.Default) {
+            if (!collider->isTrigger())
+                HandleOnHalo(collider->transform());
+            else if (name == "speedup" && !isInSprint)
+                HandleSpeedupStart();
+            else if (name == "speeddown" && !isInSprint && speed != nullptr)
+                speed->ActivateLowSpeedInfo();
+            return;
+        }
+        if (collider->isTrigger() && characterController != nullptr && characterController->isGrounded())
             IsGrounded.SetValue(true);
         return;
     }
@@ -284,11 +292,55 @@ void Character::OnCharacterColliderExit(Collider* collider) {
     const std::string& tag = collider->gameObject()->tag();
     if (ExitVolume(collider, tag)) return;
     if (ElephantActive()) return;
-    // Race speed strips come with the race mode.
+    if (collider->isTrigger() && !isInSprint && game != nullptr && game->IsInRaceGame()) {
+        const std::string& name = collider->gameObject()->name();
+        if (name == "speedup") HandleSpeedupEnd();
+        if (name == "speeddown" && speed != nullptr) speed->DeactivateLowSpeedInfo();
+    }
     const ObstacleType type = ObstacleTypeByTag(tag);
     if (type == lastObstacleTriggerType && trackIndex == lastObstacleTriggerTrackIndex)
         OnPassedObstacle.Invoke(type);
     if (type == ObstacleType::RollBarrier) OnRollGuard.Invoke();
+}
+
+// ---- race strips, sprint and halo ----
+
+void Character::HandleSpeedupStart() {
+    if (speed != nullptr) speed->ActivateHighSpeedInfo(false);
+    NotifyOnSpeedupStart();
+}
+
+void Character::HandleSpeedupEnd() {
+    if (speed != nullptr) speed->DeactivateHighSpeedInfo([this] { OnSpeedUpEnd.Invoke(); });
+}
+
+void Character::HandleSprintStart() {
+    if (speed != nullptr) speed->ActivateSprintSpeed(true);
+    OnSprintStart.Invoke();
+    isInSprint = true;
+}
+
+void Character::HandleSprintEnd() {
+    if (speed == nullptr) return;
+    speed->DeactivateSprintSpeed(
+        [this] {
+            OnSprintEnd.Invoke();
+            isInSprint = false;
+        },
+        true);
+}
+
+void Character::HandleOnHalo(Transform* collider) {
+    BasePlayer::HandleOnHalo(collider);
+    if (speed != nullptr) speed->ActivateHalo();
+    // The race display's energy sprint and the piece's obstacle come with the race screens and the track.
+}
+
+void Character::NotifyOnSpeedupStart() {
+    if (game != nullptr && game->IsInRaceGame())
+        OnSpeedUpStart.Invoke();
+    else
+        OnEndlessSpeedUpStart.Invoke();
 }
 
 // ---- critical hits ----

@@ -148,6 +148,16 @@ public:
     static ObstacleType ObstacleTypeByTag(const std::string& tag);
     /// The nearest of `child` and its ancestors that is a kickable object; `child` when none is.
     static engine::Transform* GetRoot(engine::Transform* child);
+    /// A speed strip of a race starts or ends.
+    void HandleSpeedupStart();
+    void HandleSpeedupEnd();
+    /// The race energy sprint starts or ends.
+    void HandleSprintStart();
+    void HandleSprintEnd();
+    /// A survived race hit: the base halo and the speed ramp's restart.
+    void HandleOnHalo(engine::Transform* collider) override;
+    /// Raises OnSpeedUpStart in a race, OnEndlessSpeedUpStart otherwise.
+    void NotifyOnSpeedupStart();
     /// Sets the volume flags from the volumes the runner is inside of (after the elephant mount).
     void RefreshVolumeFlags();
     /// The helmet bounces the runner out of water.

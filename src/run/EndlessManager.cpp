@@ -55,6 +55,12 @@ void EndlessManager::Awake() {
     die = Die::Instance();
 }
 
+void EndlessManager::OnDestroy() {
+    if (registered.Get() == this) registered = nullptr;
+    // The runner may be gone already; only a live one is told.
+    if (character != nullptr && Character::Instance() == character) Listen(false);
+}
+
 void EndlessManager::Listen(bool on) {
     if (character == nullptr) character = Character::Instance();
     if (character == nullptr) return;

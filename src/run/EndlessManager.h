@@ -36,6 +36,8 @@ public:
     static EndlessManager* Instance();
     /// Registers the first manager and takes the references.
     void Awake() override;
+    /// Stops listening to the runner and forgets the instance.
+    void OnDestroy() override;
     /// Ends the menu sky and listens to the runner's stumbles and crashes.
     void StartNewGame() override;
     /// Stops listening to the runner.

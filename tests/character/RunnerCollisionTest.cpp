@@ -171,4 +171,20 @@ TEST_F(RunnerCollisionTest, TheOffersClockRunningOutDeclinesIt) {
     EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 2);
 }
 
+TEST_F(RunnerCollisionTest, InARaceStripsChangeTheSpeedAndStumblesDoNothing) {
+    scene.game->SetGameManager(false);
+    Watch();
+    int speedups = 0;
+    runner->OnSpeedUpStart.Add(this, [&] { ++speedups; });
+    Meet("speedup", "Untagged", true);
+    EXPECT_EQ(speedups, 1);
+    runner->HandleStumble(BasePlayer::StumbleType::Normal, BasePlayer::StumbleHorizontalHit::Center,
+                          BasePlayer::StumbleVerticalHit::Middle, "barrier");
+    EXPECT_EQ(counts.stumbles, 0);
+    EXPECT_FALSE(runner->isStumbling);
+    Meet("Barrier", "HitBarrier", false);  // a solid hit in a race is a halo, not a crash
+    EXPECT_EQ(counts.crashes, 0);
+    EXPECT_TRUE(runner->ishaloing);
+}
+
 }  // namespace
