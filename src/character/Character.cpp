@@ -128,7 +128,18 @@ bool Character::ExitVolume(Collider* collider, const std::string& tag) {
     if (set->erase(collider) == 0) return true;
     // During the mount the flags hold; the sets keep following the runner so that the flags can be
     // put right when the mount ends.
-    if (!ElephantActive()) RefreshVolumeFlags();
+    if (ElephantActive()) return true;
+    const bool inside = !set->empty();
+    if (tag == "Underpass") {
+        isInsideUnderpass = inside;
+    } else if (tag == "Tubrail") {
+        isInsideTubrail = inside;
+    } else if (tag == "OneWay") {
+        isInOneway = inside;
+        forceToOneway = inside;
+    } else {
+        isInspeedup = inside;
+    }
     return true;
 }
 

@@ -147,6 +147,12 @@ Routine SaveMePopup::startClockAnimation() {
     timeLeft = ANIMATION_DURATION;
     pause = false;
     while (timeLeft > -0.2f) {
+        // Closed from outside (a purchase revived the runner): the clock of that showing is over.
+        if (UIScreenController* ui = UIScreenController::Instance();
+            ui != nullptr && !ui->HasPopup("SaveMePopup")) {
+            clock_ = {};
+            co_return;
+        }
         Game* game = Game::Instance();
         if (!pause && (game == nullptr || !game->isPaused())) {
             if (saveMeAnimateClock != nullptr)

@@ -284,6 +284,8 @@ TEST_F(CrashRoadTest, ABoughtKeyPackRevivesWithTheKeysItBrought) {
     EXPECT_TRUE(scene.ui->IsPopupQueueEmpty());
     EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 4);
     EXPECT_TRUE(FramesUntil([&] { return game->IsInRunningMode(); }, 60));
+    Seconds(6.0f);  // the closed offer's clock does not run out later and undo the price
+    EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 4);
 }
 
 TEST_F(CrashRoadTest, VideoAndFreeRevivesCostNoKeysAndStillRaiseThePrice) {

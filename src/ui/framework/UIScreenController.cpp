@@ -1,5 +1,6 @@
 #include "ui/framework/UIScreenController.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -35,6 +36,10 @@ std::string UIScreenController::GetCurrentPopupName() const {
 
 bool UIScreenController::IsPopupQueueEmpty() const {
     return _popupQueue.empty();
+}
+
+bool UIScreenController::HasPopup(const std::string& name) const {
+    return std::find(_popupQueue.begin(), _popupQueue.end(), name) != _popupQueue.end();
 }
 
 void UIScreenController::QueuePopup(const std::string& name) {

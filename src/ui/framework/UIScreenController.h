@@ -36,6 +36,8 @@ public:
     std::string GetCurrentPopupName() const;
     /// Whether the queue is empty.
     bool IsPopupQueueEmpty() const;
+    /// Whether the popup is anywhere in the queue.
+    bool HasPopup(const std::string& name) const;
     /// Puts the popup at the end of the queue.
     void QueuePopup(const std::string& name);
     /// Closes the popup at the head of the queue; nothing when the queue is empty.
