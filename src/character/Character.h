@@ -1,39 +1,181 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "character/BasePlayer.h"
 
-/// The player's runner. So far what the run controller, the running state and the run counters use:
-/// the single instance, the obstacle events and the one-way flag; collisions, stumbles and the
-/// power-up hooks come with the player runner.
+namespace engine {
+class Collider;
+class ParticleSystem;
+class Transform;
+}  // namespace engine
+
+class CharacterCamera;
+class Helmet;
+class Revive;
+class Running;
+
+/// The player's runner: what its trigger capsule meets (pickups, obstacles, trains, water, volumes),
+/// the stumbles and the two-stumble window, critical hits, checkpoints, and its own frame step (the
+/// look-back cue and the forward speed back to the level speed).
 class Character : public BasePlayer {
 public:
-    /// What kind of obstacle the runner passed.
+    /// What kind of obstacle trigger the runner passed.
     enum class ObstacleType {
-        None = 0,
-        JumpBarrier = 1,
-        JumpHighBarrier = 2,
-        RollBarrier = 3,
-        JumpTrain = 4
+        JumpHighBarrier = 0,
+        JumpTrain = 1,
+        RollBarrier = 2,
+        JumpBarrier = 3,
+        None = 4
     };
 
+    /// Played by the helmet after an absorbed crash (set in the scene).
+    engine::ParticleSystem* helmetCrashParticleSystem = nullptr;
+    CharacterCamera* characterCamera = nullptr;
+    Helmet* helmet = nullptr;
+    Running* running = nullptr;
+    /// The top of the last entered tube-rail volume minus 3.
+    float tubrailMaxY = 0.0f;
+    /// How long a stumble counts, in seconds.
+    float stumbleDecayTime = 5.0f;
+    /// When the runner last changed lane or started a run.
+    float sameLaneTimeStamp = 0.0f;
+    /// The look-back cue timing.
+    float backRunInterval = 15.0f;
+    float backRunStartTime = 10.0f;
+    float backRunSameLaneTime = 5.0f;
+    float nextTimeCanBackRun = 0.0f;
+    bool isInsideTubrail = false;
+    bool isInsideUnderpass = false;
     /// While set, sideways swipes are ignored.
     bool forceToOneway = false;
-    /// The runner passed an obstacle.
-    engine::Event<ObstacleType> OnPassedObstacle;
-    /// The runner jumped over a train.
+    bool isInOneway = false;
+    bool isInspeedup = false;
+    bool isStumbling = false;
+    /// The tag of the last solid obstacle, water or hydrant hit.
+    std::string lastHitTag;
+    int lastObstacleTriggerTrackIndex = 0;
+    ObstacleType lastObstacleTriggerType = ObstacleType::None;
+    Revive* revive = nullptr;
+    bool startedJumpFromGround = false;
+    bool trainJump = false;
+    /// The volumes the runner is inside of each kind.
+    std::set<engine::Collider*> tubrailColliders;
+    std::set<engine::Collider*> underpassColliders;
+    std::set<engine::Collider*> onewayColliders;
+    std::set<engine::Collider*> speedupColliders;
+    /// The lane of the one-way corridor the runner is in, -1 for none.
+    int onewayId = -1;
+
+    engine::Event<> OnEndStumble;
+    engine::Event<> OnHitByTrain;
+    engine::Event<> OnFallIntoWater;
+    engine::Event<> OnHitByFireHydant;
+    engine::Event<> OnJumpIfHitByTrain;
     engine::Event<> OnJumpOverTrain;
+    engine::Event<ObstacleType> OnPassedObstacle;
+    engine::Event<> OnRollGuard;
+    engine::Event<float> OnTutorialMoveBackToCheckPoint;
+    engine::Event<> OnTutorialStartFromCheckPoint;
+    engine::Event<> OnSpeedUpStart;
+    engine::Event<> OnSpeedUpEnd;
+    engine::Event<> OnSprintStart;
+    engine::Event<> OnSprintEnd;
+    engine::Event<> OnEndlessSpeedUpStart;
+    engine::Event<> OnEndlessSpeedUpEnd;
+    engine::Event<> OnBackRun;
 
     /// The player's runner in the loaded scenes, or null.
     static Character* Instance();
     /// Registers the first runner created.
     void Awake() override;
+    /// The runner's own frame step.
+    void Update() override;
     /// Forgets the registered instance.
     void OnDestroy() override;
+    /// The engine's trigger callbacks of the runner's capsule.
+    void OnTriggerEnter(engine::Collider* other) override { OnCharacterColliderEnter(other); }
+    void OnTriggerExit(engine::Collider* other) override { OnCharacterColliderExit(other); }
 
+    bool IsAboveGround() const;
+    bool isStairing() const override;
+    bool IsInsideTubrail() const { return isInsideTubrail; }
+    bool IsInsideUnderpass() const { return isInsideUnderpass; }
+    bool IsStumbling() const { return isStumbling; }
+    void SetIsStumbling(bool value) { isStumbling = value; }
+    bool IsInspeedup() const { return isInspeedup; }
+    bool IsRunningOnGround() const;
+
+    void Initialize() override;
+    void OnCharacterColliderEnter(engine::Collider* collider) override;
+    void OnCharacterColliderExit(engine::Collider* collider) override;
+    engine::Routine ChangeTrackCoroutine(int move, float duration, bool norotation) override;
+    using BasePlayer::Jump;
+    void Jump() override;
+    void HandleStumble(StumbleType stumbleType, StumbleHorizontalHit horizontalHit,
+                       StumbleVerticalHit verticalHit, const std::string& colliderName) override;
+    void ChangeTrack(int movement, float duration, bool norotation) override;
+    void Restart() override;
+    using BasePlayer::Roll;
+    void Roll() override;
+    void NotifyOnLanding() override;
+
+    /// Towards the middle lane.
+    void ChangeToMiddleTrack(float duration);
+    /// Back to the last checkpoint (a crash on the tutorial track).
+    void SetBackToCheckPoint(float zoomTime);
+    /// Onto the last checkpoint of the current piece (the track pieces carry them).
+    void MoveCharacterToRevivePosition();
+    /// Starts or restarts the stumble window.
+    void StartStumble();
+    /// Ends the stumble window now.
+    void StopStumble();
+    /// Raises OnEndStumble only.
+    void HandleEndStumble() { OnEndStumble.Invoke(); }
     /// Finds the track piece under the runner (the pieces come with the track).
     void CalcOnTrackPiece() {}
-    /// Ends a stumble (stumbles come with the player runner).
-    void StopStumble() {}
-    /// Leaves a tube-rail volume (the volumes come with the track).
-    void ForceLeaveTubrail() {}
+    void ResetOneway();
+    void ForceLeaveTubrail();
+    /// The death fall: gravity only, never upwards.
+    void MoveWithGravity();
+    void FallIntoWater();
+    void HitByFireHydrant();
+    void HitByTrainSequence();
+    /// Maps the last hit tag to a critical hit and raises it.
+    void NotifyCriticalHit();
+    /// The obstacle kind a trigger tag names.
+    static ObstacleType ObstacleTypeByTag(const std::string& tag);
+    /// The nearest of `child` and its ancestors that is a kickable object; `child` when none is.
+    static engine::Transform* GetRoot(engine::Transform* child);
+    /// A speed strip of a race starts or ends.
+    void HandleSpeedupStart();
+    void HandleSpeedupEnd();
+    /// The race energy sprint starts or ends.
+    void HandleSprintStart();
+    void HandleSprintEnd();
+    /// A survived race hit: the base halo and the speed ramp's restart.
+    void HandleOnHalo(engine::Transform* collider) override;
+    /// Raises OnSpeedUpStart in a race, OnEndlessSpeedUpStart otherwise.
+    void NotifyOnSpeedupStart();
+    /// Sets the volume flags from the volumes the runner is inside of (after the elephant mount).
+    void RefreshVolumeFlags();
+    /// The helmet bounces the runner out of water.
+    void OnJumpFromWater();
+    /// A revive: the runner's routines stop and the stumble ends.
+    void HandleRevive();
+
+protected:
+    bool ElephantActive() const override;
+
+private:
+    engine::Routine StumbleWindow();
+    engine::Routine MoveToCheckPoint(float zoomTime, float newX, float newZ);
+    void EnterVolume(engine::Collider* collider, const std::string& tag);
+    bool ExitVolume(engine::Collider* collider, const std::string& tag);
+    void HandleSolidHit(engine::Collider* collider, const std::string& name);
+    void ReportSameLaneTime();
+
+    engine::RoutineHandle stumbleRoutine_;
+    bool eventsBound_ = false;
 };

@@ -1,5 +1,7 @@
 #include "character/CharacterAttachment.h"
 
-engine::Routine CharacterAttachment::Begain() {
-    co_await engine::NextFrame();
+using namespace engine;
+
+Routine CharacterAttachment::Begain() {
+    co_await NextFrame();
 }

@@ -3,6 +3,10 @@
 #include "meta/TaskInfo.h"
 #include "meta/TaskTarget.h"
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 /// The task engine: counts the player's actions toward the current tasks, the achievements and the side
 /// missions. So far it has the reporting entries and the task view; the task tables and their counting
 /// come later.
@@ -18,6 +22,8 @@ public:
     void PlayerDidThis(TaskTarget myTask, int magnitude, int taskToIgnore);
     /// Resets the progress of every current, unfinished task or achievement with that target.
     void RemoveProgressForThis(TaskTarget myTask);
+    /// Told on every landing of the player's runner.
+    void OnChangeIsCharacterOnGround(engine::Transform* characterTransform) { (void)characterTransform; }
     /// Whether a current, unfinished task counts the target.
     bool IsTaskTargetActive(TaskTarget target) const;
     /// The task at a combined index (0 to 2 the current set, 3 and on the achievements), its stored

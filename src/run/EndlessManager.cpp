@@ -1,16 +1,45 @@
 #include "run/EndlessManager.h"
 
 #include "character/Character.h"
+#include "character/CharacterCamera.h"
+#include "character/CharacterState.h"
+#include "character/Die.h"
+#include "character/Flypack.h"
+#include "character/Helmet.h"
+#include "character/RacePlayerRendering.h"
 #include "character/Running.h"
+#include "core/store/PlayerPrefsDict.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "online/OlmoCloud.h"
 #include "run/Game.h"
+#include "run/GameStats.h"
+#include "run/Speed.h"
 #include "track/TrackController.h"
+#include "ui/framework/UIScreenController.h"
 
 using namespace engine;
 
 namespace {
 
 Ref<EndlessManager> registered;
+
+struct Limit {
+    float seconds;
+    const char* event;
+};
+
+template <size_t N>
+const char* ByLength(const Limit (&table)[N], float d, const char* beyond) {
+    for (const Limit& l : table)
+        if (d < l.seconds) return l.event;
+    return beyond;
+}
 
 }  // namespace
 
@@ -22,19 +51,172 @@ EndlessManager* EndlessManager::Instance() {
 void EndlessManager::Awake() {
     if (!registered) registered = this;
     BaseGameManager::Awake();
+    stats = &GameStats::Instance();
+    die = Die::Instance();
+}
+
+void EndlessManager::OnDestroy() {
+    if (registered.Get() == this) registered = nullptr;
+    // The runner may be gone already; only a live one is told.
+    if (character != nullptr && Character::Instance() == character) Listen(false);
+}
+
+void EndlessManager::Listen(bool on) {
+    if (character == nullptr) character = Character::Instance();
+    if (character == nullptr) return;
+    character->OnStumble.Remove(this, &EndlessManager::OnStumble);
+    character->OnCriticalHit.Remove(this, &EndlessManager::OnCriticalHit);
+    if (!on) return;
+    character->OnStumble.Add(this, &EndlessManager::OnStumble);
+    character->OnCriticalHit.Add(this, &EndlessManager::OnCriticalHit);
+}
+
+void EndlessManager::StartNewGame() {
+    // The sound loops come with the sound manager.
+    Listen(true);
+}
+
+Routine EndlessManager::TopMenu() {
+    // The city sky and the menu's idle animation come with the menus.
+    Listen(false);
+    co_await NextFrame();
 }
 
 Routine EndlessManager::Intro() {
-    isDead = false;
     if (trackController == nullptr) trackController = TrackController::Instance();
     if (character == nullptr) character = Character::Instance();
+    if (game == nullptr) game = Game::Instance();
+    isDead = false;
     if (trackController != nullptr) {
         trackController->Restart(false);
         trackController->LayTrackPieces(0.0f);
     }
     if (character != nullptr) character->Restart();
-    // The camera's start pan is not part of the headless run: the running state takes over at once.
-    if (game == nullptr) game = Game::Instance();
+    CharacterCamera* camera = CharacterCamera::Instance();
+    float endTime = Time::time();
+    float startFov = 0.0f;
+    float endFov = 0.0f;
+    Camera* view = camera != nullptr ? camera->Camera() : nullptr;
+    if (camera != nullptr && view != nullptr) {
+        startFov = view->fieldOfView();
+        endFov = camera->CurrentCameraFollowPlayerConfig().NormalConfig.cameraFOV / 720.0f * 1280.0f;
+        if (Animation* pan = camera->Animation(); pan != nullptr && pan->GetClip("startPan") != nullptr) {
+            if (AnimationState* st = (*pan)["startPan"]) {
+                st->SetSpeed(1.0f);
+                endTime += st->length();
+            }
+            pan->CrossFade("startPan", 0.2f);
+        }
+    }
+    while (Time::time() < endTime) {
+        if (view != nullptr) {
+            const float t = Mathf::Clamp01(endTime - Time::time());
+            view->SetFieldOfView(endFov + (startFov - endFov) * t);
+        }
+        co_await NextFrame();
+    }
+    if (view != nullptr) view->SetFieldOfView(endFov);
+    if (camera != nullptr && character != nullptr)
+        camera->StartRun(character->transform()->position(), Quaternion::identity());
+    isReadyForSlideinPowerups = game == nullptr || !game->IsRunningOnTutorialTrack();
+    GameStats::Instance().Reset();
+    UIScreenController::isGetBtnPressed = false;
     if (game != nullptr && Running::Instance() != nullptr) game->ChangeState(Running::Instance());
-    co_return;
+    co_await NextFrame();
+}
+
+void EndlessManager::OnStumble(BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHit,
+                               BasePlayer::StumbleVerticalHit, const std::string&) {
+    if (character == nullptr || game == nullptr) return;
+    // The event comes before the stumble's own window starts: a window still open means a second stumble.
+    if (!character->isStumbling || game->GetCharacterState() == nullptr) return;
+    if (character->speed != nullptr) character->speed->currentSpeed = character->speed->speed().min;
+    StartRoutine(StumbleDeath());
+}
+
+Routine EndlessManager::StumbleDeath() {
+    co_await WaitForSeconds(0.2f);
+    if (game == nullptr || game->IsInFlypackMode()) co_return;
+    if (!game->IsInGame.Value() || game->IsInSpringJumpMode()) co_return;
+    if (character != nullptr) {
+        if (auto* rendering = character->GetComponent<RacePlayerRendering>();
+            rendering != nullptr && rendering->characterAnimation != nullptr)
+            rendering->characterAnimation->CrossFade("stumble", 0.2f);
+    }
+    if (CharacterState* state = game->GetCharacterState()) state->HandleCriticalHit(true);
+}
+
+void EndlessManager::OnCriticalHit(BasePlayer::CriticalHitType type) {
+    if (game == nullptr || game->GetCharacterState() == nullptr) return;
+    hitType = type;
+    // The crash cry comes with the sound manager.
+    game->GetCharacterState()->HandleCriticalHit(type != BasePlayer::CriticalHitType::FallIntoWater);
+}
+
+void EndlessManager::HandleCriticalHit() {
+    if (Helmet::IsActive()) {
+        if (Helmet* helmet = Helmet::Instance()) helmet->SetStop(1);
+        if (character != nullptr) character->StopStumble();
+        GameStats::Instance().RemoveHoverHelmPowerup();
+        return;
+    }
+    if (game != nullptr && game->IsRunningOnTutorialTrack()) {
+        if (!goingBackToCheckpoint) StartRoutine(BackToCheckpoint());
+        return;
+    }
+    GameStats& s = GameStats::Instance();
+    s.SetPAUSEPOWERUPS(true);
+    isDead = true;
+    // The moving trains' autopilot and the thief come with the track and the thief chase.
+    s.duration = Time::time() - startTime;
+    OnGameOver.Invoke(s);
+    StopAllRoutines();
+    if (die == nullptr) die = Die::Instance();
+    if (game != nullptr) game->ChangeState(die);
+}
+
+Routine EndlessManager::BackToCheckpoint() {
+    goingBackToCheckpoint = true;
+    co_await WaitForSeconds(backToCheckpointDelayTime);
+    if (game != nullptr && game->IsInGame.Value()) {
+        if (character != nullptr) character->SetBackToCheckPoint(backToCheckpointZoomTime);
+        co_await WaitForSeconds(backToCheckpointZoomTime);
+    }
+    goingBackToCheckpoint = false;
+}
+
+void EndlessManager::Megaheadstart() {
+    if (isDead) return;
+    Flypack* flypack = Flypack::Instance();
+    if (flypack != nullptr && game != nullptr) {
+        flypack->headStart = true;
+        flypack->powerType = PropType::headsprint;
+        game->ChangeState(flypack);
+    }
+    OnHeadstartInput.Invoke();
+}
+
+const char* EndlessManager::SingleRunDurationEvent(float d) {
+    static constexpr Limit table[] = {{30, "pass_0_30s"},     {60, "pass_31_60s"},    {120, "pass_61_120s"},
+                                      {180, "pass_121_180s"}, {300, "pass_180_300s"}, {420, "pass_301_420s"}};
+    return ByLength(table, d, "pass_420s_");
+}
+
+const char* EndlessManager::TutorialSingleRunDurationEvent(float d) {
+    static constexpr Limit table[] = {
+        {10, "tutorial_play_0_10s"},     {20, "tutorial_play_11_20s"},   {30, "tutorial_play_21_30s"},
+        {40, "tutorial_play_31_40s"},    {50, "tutorial_play_41_50s"},   {60, "tutorial_play_51_60s"},
+        {90, "tutorial_play_61_90s"},    {120, "tutorial_play_91_120s"}, {180, "tutorial_play_121_180s"},
+        {240, "tutorial_play_181_240s"}, {300, "tutorial_play_241_300s"}};
+    return ByLength(table, d, "tutorial_play_300s_");
+}
+
+void EndlessManager::UM_OnSingleRunDuration() {
+    OlmoCloud::Instance().Statistics("", "", SingleRunDurationEvent(Time::time() - startTime), 0, 0, nullptr);
+}
+
+void EndlessManager::UM_OnTutorialSingleRunDuration() {
+    if (PlayerPrefsDict::GetInt("UMOnTutorialSingleRun", 0) != 1) return;
+    OlmoCloud::Instance().Statistics("", "", TutorialSingleRunDurationEvent(Time::time() - startTime), 0, 0,
+                                     nullptr);
 }

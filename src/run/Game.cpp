@@ -7,15 +7,19 @@
 #include "character/CharacterAttachmentCollection.h"
 #include "character/CharacterModel.h"
 #include "character/CharacterState.h"
+#include "character/Elephant.h"
 #include "character/Flypack.h"
+#include "character/Helmet.h"
 #include "character/Running.h"
 #include "character/SpringJump.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "platform/DeviceConfig.h"
 #include "run/BaseGameManager.h"
 #include "run/EndlessManager.h"
 #include "run/GameStats.h"
@@ -155,6 +159,8 @@ Routine Game::TopMenu() {
     IsInGame.SetValue(false);
     IsInTopMenu.SetValue(true);
     if (trackController != nullptr) trackController->DeactivateTrackPieces();
+    if (Elephant* e = Elephant::Instance()) e->End();
+    Helmet::AllowAgain();
     GameStats& s = GameStats::Instance();
     s.ClearPowerups();
     if (attachment) {
@@ -376,4 +382,37 @@ void Game::TriggerPause(bool pauseGame) {
     _gamePaused = pauseGame;
     Time::SetTimeScale(pauseGame ? 0.0f : 1.0f);
     OnPauseChange.Invoke(_gamePaused);
+}
+
+bool Game::StartSpeedUp() {
+    return false;
+}
+
+void Game::PayResult(int result, int billId) {
+    const auto type = static_cast<platform::PayResult>(result);
+    Debug::Log("PayResult:" + engine::EnumToString(type) + ", billId:" + std::to_string(billId));
+    // Both roads reduce a bill id above 10000, so that a failed 10005 also ends a purchase started
+    // from the save-me offer and the run clock and speed ramp go on.
+    if (billId > 10000) billId -= 10000;
+    const bool keyPack = billId == 5 || billId == 12;
+    UIScreenController* ui = UIScreenController::Instance();
+    const bool fromSaveMe = ui != nullptr && ui->GetTopScreenName() == "IngameUI" &&
+                            SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME;
+    if (type == platform::PayResult::Success) {
+        if (!keyPack) return;  // the other bills come with the shop
+        GameDataInfo& profile = GameDataInfo::Instance();
+        const int keys = billId == 5 ? (profile.hasSubscribed() ? 15 : 10) : (profile.hasSubscribed() ? 135 : 90);
+        profile.SetAmountOfKeys(profile.amountOfKeys() + keys);
+        if (fromSaveMe) {
+            ui->ClosePopup("");
+            SaveMeManager::SendReviveIfPurchaseSucceeded();
+        }
+        return;
+    }
+    Debug::Log("GetPayReult_Faile");
+    if (keyPack && fromSaveMe) {
+        SaveMeManager::SkipReviveIfPurchaseFailed();
+        ui->ClosePopup("");
+        ui->ClosePopup("");
+    }
 }

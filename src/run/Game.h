@@ -119,6 +119,9 @@ public:
     static inline int intervalAdd = 0;
     static inline bool alreadyWatchTryRole = false;
     static inline bool alreadyWatchVideo = false;
+    static inline int TryOrVideo_3 = 0;
+    /// Set by a side hit; read by the thief and guard displays.
+    bool showBossCaught = false;
     /// Flags handed between the menus.
     bool unlockCategoryByMission = false;
     bool sideMissionChangeRoom = false;
@@ -207,6 +210,11 @@ public:
     void Pause(bool active);
     /// Pauses or resumes the run: the engine's time scale 0 or 1, announced to listeners.
     void TriggerPause(bool pauseGame);
+    /// Starts the speed-up state unless a speed helmet is on; whether it started (the speed-up state
+    /// comes with the power-up states, so nothing starts yet).
+    bool StartSpeedUp();
+    /// The payment result of a fixed bill (so far the key packs bought from the save-me offer).
+    void PayResult(int result, int billId);
     /// Nothing: the power-up states call it when they end.
     void ResetEnemy() {}
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 /// The bridge to the publisher's native SDK. So far it holds the back-home ad switch and the analytics
 /// call the profile makes; binding to the native SDK comes with the platform layer.
@@ -18,4 +20,21 @@ public:
     void OnExit();
     /// How many exit dialogs were asked for.
     int exitRequests = 0;
+
+    /// Remote configuration by key, as JSON text (filled by the native SDK once bound).
+    std::map<std::string, std::string> adConfig;
+    /// Whether the device has a network, and whether a reward video is ready (from the native SDK).
+    bool networkAvailable = true;
+    bool rewardVideoReady = false;
+    /// The reward ids of the videos asked for.
+    std::vector<int> shownRewardAds;
+
+    /// The integer fields `names` of the remote JSON object `key`, each with its default when the key,
+    /// the field or its number is missing or malformed.
+    std::vector<int> getAdConfigJson(const std::string& key, const std::vector<std::string>& names,
+                                     const std::vector<int>& defaults) const;
+    /// Asks the native SDK to show a reward video for `tag` and reward id `id`.
+    void ShowRewardAd(const std::string& tag, int id);
+    /// Sends one event to the native SDK's analytics.
+    void TrackEvent(const std::string& category, const std::string& data);
 };

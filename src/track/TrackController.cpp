@@ -381,6 +381,8 @@ void TrackController::LayNormalPieces(float characterZ, float ahead) {
 }
 
 void TrackController::LayEmptyPieces(float characterZ, float removeDistance) {
+    emptyFrom = characterZ;
+    emptyTo = characterZ + removeDistance;
     RemovePieceObstacles(characterZ + removeDistance);
 }
 

@@ -74,6 +74,10 @@ public:
     TrackPieceController trackPieces;
     /// `City.order` of the city the next portal leads to.
     int nextTrackOrder = 0;
+    /// The stretch of world z the last `LayEmptyPieces` cleared of obstacles (the helmet's crash and
+    /// the revive clear the track ahead; the run checks read it).
+    float emptyFrom = 0.0f;
+    float emptyTo = 0.0f;
 
     TrackController();
     /// The scene's generator, found on first use; null when there is none.

@@ -1,6 +1,14 @@
 #include "support/RunnerScene.h"
 
+#include "character/CameraShakeController.h"
+#include "character/CameraWobbleController.h"
 #include "character/Character.h"
+#include "character/CharacterCamera.h"
+#include "character/CoinMagnet.h"
+#include "character/Die.h"
+#include "character/DoubleCoins.h"
+#include "character/DoubleScore.h"
+#include "character/Elephant.h"
 #include "character/CharacterModel.h"
 #include "character/Flypack.h"
 #include "character/Helmet.h"
@@ -9,14 +17,17 @@
 #include "character/SpringJump.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/TemplateCache.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/RaceManager.h"
+#include "run/Revive.h"
 #include "run/SaveMeManager.h"
 #include "run/Speed.h"
 #include "run/SpeedManager.h"
@@ -29,6 +40,8 @@ using namespace engine;
 namespace testsupport {
 
 void RunnerScene::Build() {
+    const char* layers[] = {"HitBounceOnly", "KeepOnHelmet", "Hit"};
+    for (int i = 0; i < 3; ++i) LayerMask::SetLayerName(8 + i, layers[i]);
     UIScreenController::mainCamera = [](const Vector3& p) {
         return Vector3(p.x / 100.0f, p.y / 100.0f, p.z);
     };
@@ -69,9 +82,26 @@ void RunnerScene::Build() {
     running = states->AddComponent<Running>();
     states->AddComponent<Flypack>();
     states->AddComponent<SpringJump>();
+    die = states->AddComponent<Die>();
+    GameObject* powerups = GameObject::Create("Powerups");
+    helmet = powerups->AddComponent<Helmet>();
+    coinMagnet = powerups->AddComponent<CoinMagnet>();
+    doubleCoins = powerups->AddComponent<DoubleCoins>();
+    doubleScore = powerups->AddComponent<DoubleScore>();
+    elephant = powerups->AddComponent<Elephant>();
+    GameObject* rig = GameObject::Create("CameraRig");
+    rig->AddComponent<Animation>();
+    GameObject* cameraObject = GameObject::Create("Camera", rig->transform());
+    cameraObject->AddComponent<Camera>();
+    camera = cameraObject->AddComponent<CharacterCamera>();
+    camera->CameraShakeController = cameraObject->AddComponent<CameraShakeController>();
+    camera->CameraWobbleController = cameraObject->AddComponent<CameraWobbleController>();
+    ui = GameObject::Create("UI")->AddComponent<UIScreenController>();
+    ui->PushScreen("IngameUI");
     GameObject* managers = GameObject::Create("Managers");
     endless = managers->AddComponent<EndlessManager>();
     race = managers->AddComponent<RaceManager>();
+    revive = managers->AddComponent<Revive>();
     game = GameObject::Create("Game")->AddComponent<Game>();
     // The run controller's creation initialises the runner, which makes its model from the template.
     model = rendering->characterModel;
@@ -84,6 +114,13 @@ void RunnerScene::Clear() {
     SaveMeManager::IS_PURCHASE_RUNNING_INGAME = false;
     SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = false;
     Helmet::isActive = false;
+    for (int i = 0; i < 3; ++i) LayerMask::SetLayerName(8 + i, "");
+    SaveMeManager::_numberOfUsedKeysInCurrentRun = 2;
+    SaveMeManager::_numOfUseSaveMe = 0;
+    Game::intervalAdd = 0;
+    Game::TryOrVideo_3 = 0;
+    Game::alreadyWatchTryRole = false;
+    Game::alreadyWatchVideo = false;
     Time::SetTimeScale(1.0f);
     Input::Reset();
 }

@@ -7,7 +7,17 @@ class Animation;
 class GameObject;
 }  // namespace engine
 
+class CameraFade;
 class Character;
+class CharacterCamera;
+class CoinMagnet;
+class Die;
+class DoubleCoins;
+class DoubleScore;
+class Elephant;
+class Helmet;
+class Revive;
+class UIScreenController;
 class CharacterModel;
 class EndlessManager;
 class Game;
@@ -37,6 +47,17 @@ struct RunnerScene {
     EndlessManager* endless = nullptr;
     RaceManager* race = nullptr;
     Game* game = nullptr;
+    /// The crash road and the power-up attachments, made before the run controller binds them.
+    Die* die = nullptr;
+    Revive* revive = nullptr;
+    Helmet* helmet = nullptr;
+    CoinMagnet* coinMagnet = nullptr;
+    DoubleCoins* doubleCoins = nullptr;
+    DoubleScore* doubleScore = nullptr;
+    Elephant* elephant = nullptr;
+    /// The follow camera on its rig, and the screen controller showing "IngameUI".
+    CharacterCamera* camera = nullptr;
+    UIScreenController* ui = nullptr;
 
     /// Builds the scene (call after the engine was reset).
     void Build();

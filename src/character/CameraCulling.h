@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Behaviour.h"
+
+/// Per-layer culling distances of the camera on the same object (0 means the far plane).
+class CameraCulling : public engine::Behaviour {
+public:
+    std::array<float, 32> distances{};
+
+    /// Sets the distance of layer 1 and gives the whole table to the camera.
+    void SetTransparentFXCullingDistance(float value);
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "character/CharacterAttachment.h"
+
+/// The elephant mount. So far its active flag, which the runner's collisions read, and the end of the
+/// mount; the mount itself comes with its own power-up.
+class Elephant : public CharacterAttachment {
+public:
+    /// The scene's single elephant, or null.
+    static Elephant* Instance();
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// Whether the mount is on.
+    static bool IsActive();
+    /// Mounts (the mount's routine sets this as it shows the elephant).
+    void Mount();
+    /// Ends the mount; the runner's volume flags catch up with where it really is.
+    void End();
+
+private:
+    bool isActive_ = false;
+};

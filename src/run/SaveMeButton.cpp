@@ -1,0 +1,79 @@
+#include "run/SaveMeButton.h"
+
+#include <string>
+
+#include "core/profile/GameDataInfo.h"
+#include "engine/ui/Text.h"
+#include "meta/TasksManager.h"
+#include "online/OlmoCloud.h"
+#include "run/Game.h"
+#include "run/GameStats.h"
+#include "run/Revive.h"
+#include "run/SaveMeManager.h"
+#include "run/SaveMePopup.h"
+#include "sdk/VellSdk.h"
+#include "ui/framework/UIScreenController.h"
+
+void SaveMeButton::OnEnable() {
+    if (saveMePrice != nullptr)
+        saveMePrice->SetText(std::to_string(SaveMeManager::GetNumberOfKeysToSaveMe()));
+}
+
+void SaveMeButton::OnClick() {
+    if (Game* game = Game::Instance()) game->wasButtonClicked = true;
+    GameDataInfo& profile = GameDataInfo::Instance();
+    const int price = SaveMeManager::GetNumberOfKeysToSaveMe();
+    if (price > profile.amountOfKeys()) {
+        SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = true;
+        SaveMeManager::IS_PURCHASE_RUNNING_INGAME = true;
+        // The not-enough-keys offer comes with the shop; it answers through the payment result.
+        return;
+    }
+    profile.SetAmountOfKeys(profile.amountOfKeys() - price);
+    if (saveMePopup != nullptr) saveMePopup->Close();
+    ReviveGameSuc(price);
+    OlmoCloud::Instance().Statistics("", "", "use_gems_buy_saveme", 0, price, nullptr);
+}
+
+void SaveMeButton::WatchVideoOnClick() {
+    if (Game* game = Game::Instance()) game->wasButtonClicked = true;
+    OlmoCloud::Instance().Statistics("", "", "click_video_saveme_endless", 0, 0, nullptr);
+    VellSdk& sdk = VellSdk::Instance();
+    sdk.TrackEvent("click_video_saveme_endless", "default,default");
+    if (!sdk.networkAvailable) {
+        if (UIScreenController* ui = UIScreenController::Instance()) ui->PushPopup("NoNetworkPopup");
+    } else if (!sdk.rewardVideoReady) {
+        // The slide-in notice comes with the in-run screens.
+    } else {
+        sdk.ShowRewardAd(GameDataInfo::videoTag, kRewardId);
+    }
+}
+
+void SaveMeButton::OnFreeReward(int type, int id, const std::string& tag, int eventType) {
+    (void)tag;
+    (void)eventType;
+    if (type != kRewardAdShowFinished || id != kRewardId) return;
+    ReviveGameSuc(0);
+    OlmoCloud::Instance().Statistics("", "", "show_video_saveme_endless", 0, 0, nullptr);
+    VellSdk::Instance().TrackEvent("show_video_saveme_endless", "default,default");
+    if (saveMePopup != nullptr) saveMePopup->Close();
+}
+
+void SaveMeButton::OnFreeClick() {
+    GameStats::Instance().reviveCount -= 1;
+    if (Game* game = Game::Instance()) game->wasButtonClicked = true;
+    if (saveMePopup != nullptr) saveMePopup->Close();
+    ReviveGameSuc(0);
+}
+
+void SaveMeButton::ReviveGameSuc(int keysPaid) {
+    // The thief comes with the thief chase.
+    SaveMePopup::SetPauseButtonVisible(true);
+    if (Revive* revive = Revive::Instance()) revive->SendRevive();
+    SaveMeManager::IncrementNumberOfUsedKeys();
+    SaveMeManager::IncreaseNumOfUseSaveMe();
+    SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = false;
+    SaveMeManager::IS_PURCHASE_RUNNING_INGAME = false;
+    // The keys actually paid, not the next price: free, video and trial revives spend none.
+    if (keysPaid > 0) TasksManager::Instance().PlayerDidThis(TaskTarget::SpendKeys, keysPaid, -1);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace engine::ui {
+class Text;
+}  // namespace engine::ui
+
+class SaveMePopup;
+
+/// The save-me offer's revive buttons: keys, reward video and the character's free revive.
+class SaveMeButton : public engine::Behaviour {
+public:
+    /// The reward id of the save-me video.
+    static constexpr int kRewardId = 3;
+
+    /// Shows the key price.
+    engine::ui::Text* saveMePrice = nullptr;
+    SaveMePopup* saveMePopup = nullptr;
+
+    /// Writes the current price.
+    void OnEnable() override;
+    /// Keys button: pays the price, or opens the key offer when the keys do not suffice.
+    void OnClick();
+    /// Video button.
+    void WatchVideoOnClick();
+    /// Free button: uses one of the run's free revives.
+    void OnFreeClick();
+    /// The SDK's ad event; a finished save-me video revives.
+    void OnFreeReward(int type, int id, const std::string& tag, int eventType);
+    /// Revives and raises the price. `keysPaid` is what the player actually paid, reported to the
+    /// tasks (0 for free and video revives).
+    static void ReviveGameSuc(int keysPaid = 0);
+    /// The ad event that reports a finished reward video.
+    static constexpr int kRewardAdShowFinished = 2;
+};

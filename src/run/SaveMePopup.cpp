@@ -1,0 +1,196 @@
+#include "run/SaveMePopup.h"
+
+#include <algorithm>
+
+#include "core/profile/GameDataInfo.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "run/Game.h"
+#include "run/GameStats.h"
+#include "run/Revive.h"
+#include "run/SaveMeAnimateClock.h"
+#include "run/SaveMeManager.h"
+#include "sdk/VellSdk.h"
+#include "ui/framework/UIScreenController.h"
+
+using namespace engine;
+
+namespace {
+
+Ref<SaveMePopup> registered;
+
+void Place(GameObject* button, bool on, float x) {
+    if (button == nullptr) return;
+    button->SetActive(on);
+    button->transform()->SetLocalPosition(Vector3(x, -125.0f, 0.0f));
+}
+
+}  // namespace
+
+SaveMePopup* SaveMePopup::Instance() {
+    if (!registered) registered = Object::FindObjectOfType<SaveMePopup>(true);
+    return registered.Get();
+}
+
+void SaveMePopup::Awake() {
+    if (!registered) registered = this;
+}
+
+void SaveMePopup::OnDestroy() {
+    if (registered.Get() == this) registered = nullptr;
+}
+
+SaveMePopup::Setting SaveMePopup::ReadSetting() {
+    const std::vector<int> v = VellSdk::Instance().getAdConfigJson("Saveme", {"show", "interval"}, {0, 2});
+    Setting s;
+    // Remote values are held to what the offer understands: an unknown mode is the plain offer, and a
+    // huge interval can neither overflow "interval + 1" nor keep the trial offer away for ever.
+    s.show = v[0] >= -1 && v[0] <= 3 ? v[0] : 2;
+    s.interval = std::clamp(v[1], 0, 1000);
+    return s;
+}
+
+void SaveMePopup::SetPauseButtonVisible(bool visible) {
+    (void)visible;
+}
+
+bool SaveMePopup::TrialOfferPossible() const {
+    // The offerable trial characters come with the trial-character offer; without any the trial face
+    // is never possible.
+    return false;
+}
+
+void SaveMePopup::Show() {
+    ClickOut = false;
+    const Setting s = ReadSetting();
+    Saveme = {s.show, s.interval};
+    if (!TrialOfferPossible()) Saveme[0] = -1;
+    bool trial = false;
+    if (Saveme[0] == 1)
+        trial = Game::intervalAdd <= 0 && !Game::alreadyWatchTryRole;
+    else if (Saveme[0] == 3)
+        trial = !Game::alreadyWatchTryRole && Game::TryOrVideo_3 == 1;
+    if (trial) {
+        ShowTrialFace();
+        return;
+    }
+    if (TryRolePop != nullptr) TryRolePop->SetActive(false);
+    if (Normal != nullptr) Normal->SetActive(true);
+    NormalShow();
+}
+
+void SaveMePopup::ShowTrialFace() {
+    if (TryRolePop != nullptr) TryRolePop->SetActive(true);
+    if (Normal != nullptr) Normal->SetActive(false);
+}
+
+void SaveMePopup::LooseFocus() {
+    pause = true;
+    Debug::Log("TestPause:::_SavemePopup _ LooseFocus");
+}
+
+void SaveMePopup::NormalShow() {
+    if (clock_) StopRoutine(clock_);
+    clock_ = StartRoutine(startClockAnimation());
+    if (UIScreenController* ui = UIScreenController::Instance();
+        ui != nullptr && ui->GetTopScreenName() == "IngameUI")
+        SetPauseButtonVisible(false);
+    VellSdk& sdk = VellSdk::Instance();
+    if (GameStats::Instance().reviveCount >= 1) {
+        Place(freeBtn, true, 0.0f);
+        Place(WatchVideoBtn, false, 0.0f);
+        Place(UseKeysBtn, false, 0.0f);
+    } else if (sdk.rewardVideoReady && sdk.networkAvailable) {
+        Place(freeBtn, false, 0.0f);
+        if (SaveMeManager::GetNumberOfKeysToSaveMe() == 2) {
+            Place(WatchVideoBtn, true, 0.0f);
+            Place(UseKeysBtn, false, 0.0f);
+        } else {
+            Place(WatchVideoBtn, true, xOffset);
+            Place(UseKeysBtn, true, -xOffset);
+        }
+    } else {
+        Place(freeBtn, false, 0.0f);
+        Place(WatchVideoBtn, false, 0.0f);
+        Place(UseKeysBtn, true, 0.0f);
+    }
+}
+
+void SaveMePopup::ReShow() {
+    if (Saveme[0] == 0 && !Game::alreadyWatchTryRole) {
+        ShowTrialFace();
+    } else if (Saveme[0] == 1) {
+        if (TryRolePop != nullptr) TryRolePop->SetActive(false);
+        if (Normal != nullptr) Normal->SetActive(true);
+        NormalShow();
+    }
+}
+
+bool SaveMePopup::DeclineTurnsFace() {
+    const int show = Saveme[0];
+    if (show == 3) {
+        if (Game::TryOrVideo_3 == 0 && !Game::alreadyWatchVideo) Game::TryOrVideo_3 = 1;
+    } else if (show == 1) {
+        if (Game::intervalAdd <= 0 && !Game::alreadyWatchTryRole) Game::intervalAdd = Saveme[1] + 1;
+    } else if (show == 0 && Game::intervalAdd <= 0 && !ClickOut) {
+        ClickOut = true;
+        ReShow();
+        return true;
+    }
+    return false;
+}
+
+Routine SaveMePopup::startClockAnimation() {
+    timeLeft = ANIMATION_DURATION;
+    pause = false;
+    while (timeLeft > -0.2f) {
+        // Closed from outside (a purchase revived the runner): the clock of that showing is over.
+        if (UIScreenController* ui = UIScreenController::Instance();
+            ui != nullptr && !ui->IsPopupAlreadyQueued("SaveMePopup")) {
+            clock_ = {};
+            co_return;
+        }
+        Game* game = Game::Instance();
+        if (!pause && (game == nullptr || !game->isPaused())) {
+            if (saveMeAnimateClock != nullptr)
+                saveMeAnimateClock->FillSpriteAmount(Mathf::Clamp01(timeLeft / ANIMATION_DURATION));
+            timeLeft -= Time::deltaTime();
+        }
+        co_await NextFrame();
+    }
+    clock_ = {};
+    // A first time-out of mode 0 turns to the trial face once; a second one leaves it up until cancel.
+    if (Saveme[0] == 0 && Game::intervalAdd <= 0) {
+        if (!ClickOut) {
+            ClickOut = true;
+            ReShow();
+        }
+        co_return;
+    }
+    DeclineTurnsFace();
+    CloseAndSkip();
+}
+
+void SaveMePopup::Close() {
+    if (clock_) {
+        StopRoutine(clock_);
+        clock_ = {};
+    }
+    if (UIScreenController* ui = UIScreenController::Instance();
+        ui != nullptr && ui->GetCurrentPopupName() == "SaveMePopup")
+        ui->ClosePopup("");
+}
+
+void SaveMePopup::CloseAndSkip() {
+    Close();
+    if (Revive* revive = Revive::Instance()) revive->SendSkipRevive();
+    SaveMeManager::ResetSaveMeForNewRun();
+}
+
+void SaveMePopup::Decline() {
+    if (DeclineTurnsFace()) return;
+    CloseAndSkip();
+}

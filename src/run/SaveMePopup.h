@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+class SaveMeAnimateClock;
+
+/// The save-me offer "SaveMePopup": a five-second clock with a revive for keys, by a reward video or
+/// by a free revive of the character, or (by the remote setting) the trial-character face.
+class SaveMePopup : public engine::Behaviour {
+public:
+    /// The remote setting "Saveme".
+    struct Setting {
+        int show = 0;
+        int interval = 2;
+    };
+
+    /// The clock's length in seconds.
+    static constexpr float ANIMATION_DURATION = 5.0f;
+
+    SaveMeAnimateClock* saveMeAnimateClock = nullptr;
+    engine::GameObject* WatchVideoBtn = nullptr;
+    engine::GameObject* UseKeysBtn = nullptr;
+    engine::GameObject* freeBtn = nullptr;
+    /// Sideways offset of the video and keys buttons when both show.
+    float xOffset = 120.0f;
+    /// Seconds left on the clock.
+    float timeLeft = 0.0f;
+    /// Set while the popup has lost focus: the clock stands still.
+    bool pause = false;
+    /// The two faces: the trial offer and the normal offer; one shows.
+    engine::GameObject* TryRolePop = nullptr;
+    engine::GameObject* Normal = nullptr;
+    /// "show" and "interval" of the remote setting.
+    std::array<int, 2> Saveme{0, 2};
+    /// The normal offer was declined once in this showing and replaced by the trial offer.
+    bool ClickOut = false;
+
+    /// The popup in the loaded scenes, or null.
+    static SaveMePopup* Instance();
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// Reads "Saveme" with its defaults, each value held to a sane range.
+    static Setting ReadSetting();
+    /// Shows or hides the in-run display's pause button (the in-run display comes with the HUD).
+    static void SetPauseButtonVisible(bool visible);
+
+    /// Shows the popup with the face its setting chooses.
+    void Show();
+    void GainFocus() { pause = false; }
+    void LooseFocus();
+    /// The normal face: the clock and the buttons the run allows.
+    void NormalShow();
+    /// The face after the first decline.
+    void ReShow();
+    /// The clock routine.
+    engine::Routine startClockAnimation();
+    float getAnimationDuration() const { return ANIMATION_DURATION; }
+    float getAnimationTimeLeft() const { return timeLeft; }
+    /// Closes the popup and hands the run to the game over.
+    void CloseAndSkip();
+    /// A decline by cancel: turns to the other face once (mode 0), else closes and skips the revive.
+    void Decline();
+    /// Closes the popup (from the screen controller's queue) and stops the clock.
+    void Close();
+
+private:
+    /// Applies a decline by the setting; true when the popup turned to its other face instead.
+    bool DeclineTurnsFace();
+    bool TrialOfferPossible() const;
+    void ShowTrialFace();
+    engine::RoutineHandle clock_;
+};

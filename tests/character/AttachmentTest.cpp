@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "character/CharacterAttachmentCollection.h"
+#include "character/CoinMagnet.h"
+#include "character/DoubleCoins.h"
+#include "character/DoubleScore.h"
+#include "character/Helmet.h"
+#include "character/LongMagnet.h"
+#include "core/profile/GameDataInfo.h"
+#include "core/profile/PropType.h"
+#include "engine/core/GameObject.h"
+#include "run/Game.h"
+#include "run/GameStats.h"
+#include "shop/Helmets.h"
+#include "support/RunnerScene.h"
+#include "track/TrackController.h"
+#include "track/Upgrades.h"
+
+using namespace engine;
+
+namespace {
+
+struct AttachmentTest : testsupport::RunnerSceneTest {
+    CharacterAttachmentCollection* attachments = nullptr;
+
+    void SetUp() override {
+        RunnerSceneTest::SetUp();
+        Upgrades::upgrades.clear();
+        Upgrades::upgrades[static_cast<int>(PropType::helmet)].durations = {20.0f};
+        Upgrades::upgrades[static_cast<int>(PropType::coinmagnet)].durations = {10.0f};
+        Upgrades::upgrades[static_cast<int>(PropType::doubleCoins)].durations = {12.0f};
+        Upgrades::upgrades[static_cast<int>(PropType::doubleMultiplier)].durations = {8.0f};
+        Helmets::helmData.clear();
+        StartRun();
+        attachments = scene.game->Attachment();
+    }
+
+    void TearDown() override {
+        Upgrades::upgrades.clear();
+        Helmets::helmData.clear();
+        RunnerSceneTest::TearDown();
+    }
+
+    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+    void GrantMagnetWithHelmets() {
+        Helmets::Helm record;
+        record.skills = {PropType::coinmagnet};
+        record.duration = 20.0f;
+        Helmets::helmData[Helmets::HelmType::normal] = record;
+        GameDataInfo::Instance().SetCurrentHelmet(Helmets::HelmType::normal);
+    }
+};
+
+TEST_F(AttachmentTest, EachPauseModePausesItsOwnKinds) {
+    CharacterAttachment* all[] = {scene.helmet, scene.coinMagnet, scene.doubleCoins, scene.doubleScore};
+    for (CharacterAttachment* a : all)
+        attachments->Add(a);
+    Frames(2);
+    struct Case {
+        const char* mode;
+        int pause;
+        CharacterAttachment* paused;
+    };
+    const Case cases[] = {
+        {"flypack", 0, scene.helmet},
+        {"helmet", 1, scene.coinMagnet},
+        {"elephant", 2, scene.helmet},
+        {"out of control", 3, scene.helmet},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        switch (c.pause) {
+            case 0:
+                attachments->PauseInFlypackMode();
+                break;
+            case 1:
+                attachments->PauseInHelmetMagentMode();
+                break;
+            case 2:
+                attachments->PauseInElephantMode();
+                break;
+            default:
+                attachments->PauseInOutControllerMode();
+                break;
+        }
+        for (CharacterAttachment* a : all)
+            EXPECT_EQ(a->isPause(), a == c.paused) << a->gameObject()->name();
+        attachments->Continue();
+        for (CharacterAttachment* a : all)
+            EXPECT_FALSE(a->isPause());
+    }
+}
+
+TEST_F(AttachmentTest, APausedAttachmentsOwnCountdownWaits) {
+    attachments->Add(scene.doubleCoins);
+    Seconds(4.0f);
+    EXPECT_TRUE(GameDataInfo::Instance().DoubleCoins());
+    scene.doubleCoins->Pause();
+    EXPECT_FALSE(GameDataInfo::Instance().DoubleCoins());
+    Seconds(10.0f);
+    EXPECT_TRUE(attachments->IsActive(scene.doubleCoins));
+    scene.doubleCoins->Continue();
+    Seconds(7.9f);
+    EXPECT_TRUE(attachments->IsActive(scene.doubleCoins));
+    Seconds(0.2f);
+    EXPECT_FALSE(attachments->IsActive(scene.doubleCoins));
+    EXPECT_FALSE(GameDataInfo::Instance().DoubleCoins());
+}
+
+TEST_F(AttachmentTest, AddingAnActiveAttachmentRestartsItWithOneEntry) {
+    attachments->Add(scene.doubleScore);
+    Seconds(6.0f);
+    attachments->Add(scene.doubleScore);
+    Seconds(6.0f);
+    EXPECT_TRUE(attachments->IsActive(scene.doubleScore));
+    EXPECT_EQ(std::count(attachments->Modifiers().begin(), attachments->Modifiers().end(), scene.doubleScore),
+              1);
+    EXPECT_EQ(GameStats::Instance().pickedUpPowerups(), 2);
+}
+
+TEST_F(AttachmentTest, ASkillReAddedByTheHelmetInTheSameUpdateStays) {
+    GrantMagnetWithHelmets();
+    attachments->Add(scene.coinMagnet);
+    Frames(2);
+    // The magnet's run ends in the same update in which the helmet's first step grants it again.
+    scene.coinMagnet->SetStop(1);
+    attachments->Add(scene.helmet);
+    Frames(1);
+    EXPECT_TRUE(attachments->IsActive(scene.coinMagnet));
+    Frames(2);
+    EXPECT_TRUE(scene.coinMagnet->IsActive);
+    EXPECT_TRUE(scene.coinMagnet->WithHelmet());
+    EXPECT_TRUE(scene.helmet->IsMagent);
+}
+
+TEST_F(AttachmentTest, PausingTheHelmetEndsItsGrantedSkillsAndContinuingGrantsThemAgain) {
+    GrantMagnetWithHelmets();
+    attachments->Add(scene.helmet);
+    Frames(3);
+    ASSERT_TRUE(scene.coinMagnet->IsActive);
+    attachments->PauseInFlypackMode();
+    Frames(2);
+    EXPECT_FALSE(scene.coinMagnet->IsActive);
+    EXPECT_FALSE(attachments->IsActive(scene.coinMagnet));
+    attachments->Continue();
+    Frames(2);
+    EXPECT_TRUE(scene.coinMagnet->IsActive);
+}
+
+TEST_F(AttachmentTest, StopImmediatelyContinuesAPausedHelmetAndEndsItQuietly) {
+    attachments->Add(scene.helmet);
+    Frames(2);
+    attachments->PauseInFlypackMode();
+    const float clearedTo = scene.track->emptyTo;
+    attachments->SetAllToStopImmediately();
+    EXPECT_FALSE(scene.helmet->isPause());
+    attachments->Update();
+    EXPECT_FALSE(Helmet::IsActive());
+    Seconds(scene.helmet->WaitForParticlesDelay + 0.1f);
+    EXPECT_FALSE(attachments->IsActive(scene.helmet));
+    EXPECT_EQ(scene.track->emptyTo, clearedTo);  // no crash end
+    EXPECT_TRUE(scene.helmet->isAllowed);
+}
+
+TEST_F(AttachmentTest, TheHelmetTimingOutOnTheGroundRunsOnWithoutClearingTrack) {
+    int runs = 0, jumps = 0;
+    scene.helmet->OnRun.Add(this, [&] { ++runs; });
+    scene.helmet->OnJump.Add(this, [&] { ++jumps; });
+    const float clearedTo = scene.track->emptyTo;
+    attachments->Add(scene.helmet);
+    Seconds(20.2f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(jumps, 0);
+    Seconds(scene.helmet->WaitForParticlesDelay + 0.1f);
+    EXPECT_EQ(scene.track->emptyTo, clearedTo);
+    EXPECT_FALSE(attachments->IsActive(scene.helmet));
+}
+
+TEST_F(AttachmentTest, AttachmentsEndingInTheSameFrameAreBothRemoved) {
+    attachments->Add(scene.doubleCoins);
+    attachments->Add(scene.doubleScore);
+    Frames(2);
+    attachments->SetAllStop();
+    attachments->Update();
+    EXPECT_TRUE(attachments->Modifiers().empty());
+}
+
+TEST_F(AttachmentTest, EnteringAGameSwitchesTheLongMagnetOff) {
+    auto* magnet = GameObject::Create("LongMagnet")->AddComponent<LongMagnet>();
+    Frames(1);
+    magnet->Activate();
+    EXPECT_TRUE(magnet->suctionOn);
+    scene.game->IsInGame.SetValue(false);
+    EXPECT_TRUE(magnet->suctionOn);
+    scene.game->IsInGame.SetValue(true);
+    EXPECT_FALSE(magnet->longMagnetSuction.Value());
+    EXPECT_FALSE(magnet->suctionOn);
+}
+
+}  // namespace
