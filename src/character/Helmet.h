@@ -4,12 +4,17 @@
 
 #include "engine/lang/EnumTable.h"
 
-/// The hover-helmet attachment of the run. Only the ability kind exists so far; the celebration records
-/// name it.
+/// The hover-helmet attachment of the run. Only the ability kind and the active flag exist so far; the
+/// celebration records name the kind and the runner's rendering reads the flag.
 class Helmet {
 public:
     /// The helmet's special ability shown with an unlock; the profile's unlocks pass `None`.
     enum class HelmAbility { None = 0 };
+
+    /// Whether a helmet run is active (the attachment itself comes with the power-up attachments).
+    static bool IsActive() { return isActive; }
+    /// Set while a helmet run is active.
+    static inline bool isActive = false;
 };
 
 /// Names of the helmet abilities.

@@ -32,6 +32,12 @@ void TasksManager::RemoveProgressForThis(TaskTarget myTask) {
     (void)myTask;
 }
 
+bool TasksManager::IsTaskTargetActive(TaskTarget target) const {
+    // Without task templates no current task counts any target yet.
+    (void)target;
+    return false;
+}
+
 TaskInfo TasksManager::GetTaskInfo(int taskNumber) const {
     TaskInfo info;
     if (taskNumber < 0) return info;

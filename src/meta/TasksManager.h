@@ -15,6 +15,8 @@ public:
     void PlayerDidThis(TaskTarget myTask, int magnitude, int taskToIgnore);
     /// Resets the progress of every current, unfinished task or achievement with that target.
     void RemoveProgressForThis(TaskTarget myTask);
+    /// Whether a current, unfinished task counts the target.
+    bool IsTaskTargetActive(TaskTarget target) const;
     /// The task at a combined index (0 to 2 the current set, 3 and on the achievements), its stored
     /// progress and whether it is complete; an index without a task gives an empty, incomplete view.
     TaskInfo GetTaskInfo(int taskNumber) const;

@@ -1,24 +1,354 @@
 #include "run/Game.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "character/Character.h"
+#include "character/CharacterAttachmentCollection.h"
+#include "character/CharacterModel.h"
+#include "character/CharacterState.h"
+#include "character/Flypack.h"
+#include "character/Running.h"
+#include "character/SpringJump.h"
+#include "core/profile/GameDataInfo.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "run/BaseGameManager.h"
+#include "run/EndlessManager.h"
+#include "run/GameStats.h"
+#include "run/RaceManager.h"
+#include "run/SaveMeManager.h"
+#include "run/Speed.h"
+#include "sdk/VellSdk.h"
+#include "track/TrackController.h"
+#include "ui/framework/UIScreenController.h"
+
+using namespace engine;
 
 namespace {
 
-engine::Ref<Game> registered;
+Ref<Game> registered;
+
+Vector3 ScreenPoint(const Vector2& p) {
+    return Vector3(p.x, p.y, 0.0f);
+}
 
 }  // namespace
 
+Game::Game() = default;
+
+Game::~Game() = default;
+
 Game* Game::Instance() {
-    if (!registered) registered = engine::Object::FindObjectOfType<Game>(true);
+    if (!registered) registered = Object::FindObjectOfType<Game>(true);
     return registered.Get();
 }
 
 void Game::Awake() {
     if (!registered) registered = this;
+    GameDataInfo& profile = GameDataInfo::Instance();
+    if (profile.currentCharacter() > 56) profile.SetCurrentCharacter(0);
+    profile.isScreenChange = false;
+    unlockCategoryByMission = false;
+    sideMissionChangeRoom = false;
+    character = Character::Instance();
+    if (character != nullptr) character->Initialize();
+    trackController = TrackController::Instance();
+    running = Running::Instance();
+    flypack = Flypack::Instance();
+    springJump = SpringJump::Instance();
+    attachment = std::make_unique<CharacterAttachmentCollection>();
+    endlessManager = EndlessManager::Instance();
+    raceManager = RaceManager::Instance();
+    stats = &GameStats::Instance();
+    gameManager = endlessManager;
     awakeDone = true;
 }
 
+void Game::Start() {
+    StartRoutine(GameIntro());
+}
+
+void Game::OnDestroy() {
+    if (registered.Get() == this) registered = nullptr;
+}
+
+Routine Game::GameIntro() {
+    // The main menu is shown by the screen flow once the menus exist.
+    StartTopMenuRoutine();
+    characterState = nullptr;
+    co_await NextFrame();
+}
+
+void Game::Update() {
+    if (_paused) return;
+    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Home)) VellSdk::Instance().OnExit();
+    HandleControls();
+    if (character != nullptr && character->speed != nullptr) character->speed->OnUpdate();
+    if (currentThread) currentThread.Step();
+    if (characterState != nullptr && attachment) attachment->Update();
+    GameStats::Instance().UpdatePowerupTimes(Time::deltaTime());
+}
+
+void Game::ChangeState(CharacterState* state) {
+    characterState = state;
+    if (state != nullptr) currentThread = state->Begin();
+}
+
+void Game::ChangeState(CharacterState* state, Routine routine) {
+    characterState = state;
+    currentThread = std::move(routine);
+}
+
+void Game::SetGameManager(bool isInEndless) {
+    gameManager = isInEndless ? static_cast<BaseGameManager*>(endlessManager) : raceManager;
+}
+
+void Game::StartNewRun(bool endless) {
+    GameStats& s = GameStats::Instance();
+    s.RenewBlocks();
+    GameDataInfo& profile = GameDataInfo::Instance();
+    profile.isScreenChange = false;
+    SaveMeManager::IS_PURCHASE_RUNNING_INGAME = false;
+    IsInTopMenu.SetValue(false);
+    profile.StartNewRun();
+    if (endless) {
+        alreadyWatchVideo = false;
+        alreadyWatchTryRole = false;
+        --intervalAdd;
+    }
+    SetGameManager(endless);
+    if (gameManager != nullptr) gameManager->StartNewGame();
+    IsInGame.SetValue(true);
+    characterState = nullptr;
+    currentThread = Intro();
+    OnGameStarted.Invoke();
+}
+
+void Game::GameStart() {
+    _isIntroEnd = true;
+    UIScreenController::isGetBtnPressed = false;
+    OnGameStarted.Invoke();
+}
+
+void Game::StartTopMenu() {
+    characterState = nullptr;
+    StartTopMenuRoutine();
+}
+
+void Game::StartTopMenuRoutine() {
+    currentThread = TopMenu();
+}
+
+Routine Game::TopMenu() {
+    IsInGame.SetValue(false);
+    IsInTopMenu.SetValue(true);
+    if (trackController != nullptr) trackController->DeactivateTrackPieces();
+    GameStats& s = GameStats::Instance();
+    s.ClearPowerups();
+    if (attachment) {
+        attachment->SetAllToStopImmediately();
+        attachment->Update();
+    }
+    if (flypack != nullptr) flypack->Reset();
+    if (springJump != nullptr) springJump->Reset();
+    if (character != nullptr) {
+        character->StopAllRoutines();
+        if (character->characterModel != nullptr) character->characterModel->HideBlobShadow(true);
+    }
+    OnStageMenuSequence.Invoke();
+    s.SetPAUSEPOWERUPS(false);
+    if (gameManager == nullptr) co_return;
+    Routine managerRoutine = gameManager->TopMenu();
+    while (!managerRoutine.Step()) co_await NextFrame();
+    co_await NextFrame();
+}
+
+Routine Game::Intro() {
+    _isIntroEnd = false;
+    if (attachment) {
+        attachment->SetAllToStop();
+        attachment->Update();
+    }
+    const float now = Time::time();
+    if (gameManager != nullptr) gameManager->startTime = now;
+    _lastControllerTime = now;
+    OnIntroRun.Invoke();
+    if (gameManager == nullptr) co_return;
+    Routine managerIntro = gameManager->Intro();
+    while (!managerIntro.Step()) co_await NextFrame();
+}
+
+void Game::HandleControls() {
+    if (Input::touchCount() == 0) return;
+    const Touch touch = Input::GetTouch(0);
+    const float now = Time::time();
+    if (touch.phase == TouchPhase::Began) {
+        currentSwipe = std::make_unique<Swipe>();
+        currentSwipe->start = ScreenPoint(touch.position);
+        currentSwipe->startTime = now;
+    }
+    const bool moving = touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Ended ||
+                        touch.phase == TouchPhase::Canceled;
+    if (moving && currentSwipe) {
+        currentSwipe->endTime = now;
+        currentSwipe->end = ScreenPoint(touch.position);
+        const SwipeDir dir = AnalyzeSwipe(*currentSwipe);
+        if (dir != SwipeDir::None) {
+            if (!_paused && characterState != nullptr) {
+                characterState->HandleSwipe(dir);
+                _lastControllerTime = now;
+                if (tutorialPause && dir == tutorialEnableDir) {
+                    tutorialPause = false;
+                    // Under the pause screen the run stays frozen; resuming restores the time scale.
+                    if (!_gamePaused) Time::SetTimeScale(1.0f);
+                }
+            }
+            currentSwipe.reset();
+        }
+    }
+    if (touch.phase == TouchPhase::Ended && currentSwipe) {
+        currentSwipe->end = ScreenPoint(touch.position);
+        currentSwipe->endTime = now;
+        if (AnalyzeSwipe(*currentSwipe) == SwipeDir::None) {
+            HandleTap();
+            _lastControllerTime = now;
+        }
+        currentSwipe.reset();
+    }
+}
+
+SwipeDir Game::AnalyzeSwipe(const Swipe& s) const {
+    const UIScreenController::ScreenToWorld& camera = UIScreenController::mainCamera;
+    if (!camera) return SwipeDir::None;
+    const Vector3 a = camera(Vector3(s.start.x, s.start.y, 2.0f));
+    const Vector3 b = camera(Vector3(s.end.x, s.end.y, 2.0f));
+    if (Vector3::Distance(a, b) < swipe.distanceMin) return SwipeDir::None;
+    const Vector3 d = s.end - s.start;
+    const float up = Vector3::Dot(d, Vector3(0.0f, 1.0f, 0.0f));
+    const float down = Vector3::Dot(d, Vector3(0.0f, -1.0f, 0.0f));
+    const float left = Vector3::Dot(d, Vector3(-1.0f, 0.0f, 0.0f));
+    const float right = Vector3::Dot(d, Vector3(1.0f, 0.0f, 0.0f));
+    // The largest component wins; on an exact diagonal the earlier of up, down, left, right.
+    SwipeDir result = up > 0.0f ? SwipeDir::Up : SwipeDir::None;
+    float best = std::max(up, 0.0f);
+    if (down > best) {
+        result = SwipeDir::Down;
+        best = down;
+    }
+    if (left > best) {
+        result = SwipeDir::Left;
+        best = left;
+    }
+    if (right > best) result = SwipeDir::Right;
+    return result;
+}
+
+bool Game::HandleTap() {
+    const float now = Time::time();
+    bool doubleTap = false;
+    if (now < lastTapTime + swipe.doubleTapDuration) {
+        if (!_paused && !_gamePaused && characterState != nullptr && !wasButtonClicked) characterState->HandleDoubleTap();
+        doubleTap = true;
+    }
+    // A single tap's marker belongs to the UI's cursor, which is not part of the headless game.
+    wasButtonClicked = false;
+    lastTapTime = now;
+    return doubleTap;
+}
+
+void Game::TutorialPause(SwipeDir dir) {
+    tutorialPause = true;
+    tutorialEnableDir = dir;
+}
+
+bool Game::EnableHandle(SwipeDir dir) const {
+    if (!IsRunningOnTutorialTrack()) return true;
+    return tutorialPause && dir == tutorialEnableDir;
+}
+
+bool Game::IsRunningOnTutorialTrack() const {
+    return trackController != nullptr && trackController->IsRunningOnTutorialTrack();
+}
+
+void Game::LayTrackChunks() {
+    if (trackController == nullptr || character == nullptr) return;
+    if (IsInRaceGame())
+        trackController->LayRacePieces(character->z);
+    else
+        trackController->LayTrackPieces(character->z);
+}
+
+void Game::UpdateMeters() {
+    if (character == nullptr) return;
+    // Halves go to the even number, as the displayed distance always has.
+    GameStats::Instance().meters = std::nearbyint(character->z / distancePerMeter);
+}
+
 int Game::GetRunDuration() const {
-    // The endless and race modes, which keep the run clock, are not part of the controller yet.
-    return 0;
+    if (gameManager == nullptr) return 0;
+    return static_cast<int>(gameManager->GetDuration());
+}
+
+float Game::SinceLastControllerTime() const {
+    return Time::time() - _lastControllerTime;
+}
+
+float Game::CurrentSpeed() const {
+    return character != nullptr && character->speed != nullptr ? character->speed->currentSpeed : 0.0f;
+}
+
+void Game::SetCurrentSpeed(float value) {
+    if (character != nullptr && character->speed != nullptr) character->speed->currentSpeed = value;
+}
+
+float Game::CurrentLevelSpeed() const {
+    return character != nullptr && character->speed != nullptr ? character->speed->currentLevelSpeed : 0.0f;
+}
+
+float Game::NormalizedGameSpeed() const {
+    if (character == nullptr || character->speed == nullptr) return 0.0f;
+    return character->speed->currentSpeed / character->speed->speed().min;
+}
+
+float Game::NormalizedGameLevelSpeed() const {
+    if (character == nullptr || character->speed == nullptr) return 0.0f;
+    return character->speed->currentLevelSpeed / character->speed->speed().min;
+}
+
+bool Game::IsInRunningMode() const {
+    return characterState != nullptr && characterState == static_cast<CharacterState*>(running);
+}
+
+bool Game::IsInFlypackMode() const {
+    return characterState != nullptr && characterState == static_cast<CharacterState*>(flypack);
+}
+
+bool Game::IsInSpringJumpMode() const {
+    return characterState != nullptr && characterState == static_cast<CharacterState*>(springJump);
+}
+
+bool Game::IsInEndlessGame() const {
+    return gameManager != nullptr && gameManager == static_cast<BaseGameManager*>(endlessManager);
+}
+
+bool Game::IsInRaceGame() const {
+    return gameManager != nullptr && gameManager == static_cast<BaseGameManager*>(raceManager);
+}
+
+bool Game::IsDead() const {
+    return gameManager != nullptr && gameManager->IsDead();
+}
+
+void Game::Pause(bool active) {
+    _paused = active;
+    AudioListener::SetVolume(active ? 0.0f : 1.0f);
+}
+
+void Game::TriggerPause(bool pauseGame) {
+    _gamePaused = pauseGame;
+    Time::SetTimeScale(pauseGame ? 0.0f : 1.0f);
+    OnPauseChange.Invoke(_gamePaused);
 }

@@ -1,23 +1,225 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/util/Variable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "engine/lang/EnumTable.h"
+#include "engine/math/Vector3.h"
 
-/// The run controller. So far it carries the jigsaw limit and the run length the profile reads; the
-/// frame loop, states and modes come with the run controller.
+class BaseGameManager;
+class Character;
+class CharacterAttachmentCollection;
+class CharacterState;
+class EndlessManager;
+class Flypack;
+class GameStats;
+class RaceManager;
+class Running;
+class SpringJump;
+class TrackController;
+
+/// The direction of a swipe.
+enum class SwipeDir { Up = 0, Down = 1, Left = 2, Right = 3, None = 4 };
+
+/// Names of the swipe directions.
+template <>
+struct engine::EnumTable<SwipeDir> {
+    /// Member names.
+    static constexpr std::pair<SwipeDir, const char*> entries[] = {{SwipeDir::Up, "Up"},
+                                                                   {SwipeDir::Down, "Down"},
+                                                                   {SwipeDir::Left, "Left"},
+                                                                   {SwipeDir::Right, "Right"},
+                                                                   {SwipeDir::None, "None"}};
+};
+
+/// One touch gesture, from the finger going down to its latest sample.
+struct Swipe {
+    /// Screen position in pixels where the touch began (z = 0).
+    engine::Vector3 start;
+    /// Screen position of the latest sample (z = 0).
+    engine::Vector3 end;
+    /// Game time of the first sample.
+    float startTime = 0.0f;
+    /// Game time of the latest sample.
+    float endTime = 0.0f;
+};
+
+/// The run controller: owns the runner's states, the game managers and the run statistics, steps the
+/// current state's routine itself once a frame and turns touches into swipes, taps and double taps.
+///
+/// Frame order: the controller runs before every other behaviour (kExecutionOrder), so the speed it
+/// advances and the state step it runs are this frame's when the ghost runners and the runner's own
+/// components read them in their Update; ghosts therefore lag the player by no frame.
 class Game : public engine::Behaviour {
 public:
+    /// Runs ahead of the runners (see the class comment).
+    static constexpr int kExecutionOrder = -100;
+
+    /// Tuning of gestures.
+    struct SwipeInfo {
+        /// The shortest gesture, in world units at depth 2 before the UI camera, that is a swipe.
+        float distanceMin = 0.1f;
+        /// The longest time in seconds between two taps that makes a double tap.
+        float doubleTapDuration = 0.3f;
+    };
+
     /// The most jigsaw pieces that may be picked in one run.
     int pickBlockNumSingleRun = 3;
-    /// Set once the run controller has finished its own creation set-up.
-    bool awakeDone = false;
-    /// Raised with true when the game is paused and false when it resumes.
+    /// The runner's distance before which no jigsaw piece is placed.
+    float distanceFirstBlock = 4000.0f;
+    /// Track units per displayed meter.
+    float distancePerMeter = 8.0f;
+    /// Gesture tuning.
+    SwipeInfo swipe;
+    /// The manager of the current mode.
+    BaseGameManager* gameManager = nullptr;
+    /// The endless manager.
+    EndlessManager* endlessManager = nullptr;
+    /// The race manager.
+    RaceManager* raceManager = nullptr;
+    /// The power-up attachments.
+    std::unique_ptr<CharacterAttachmentCollection> attachment;
+    /// The player's runner.
+    Character* character = nullptr;
+    /// The track generator.
+    TrackController* trackController = nullptr;
+    /// The running state.
+    Running* running = nullptr;
+    /// The tutorial's freeze.
+    bool tutorialPause = false;
+    /// The one direction that releases the tutorial's freeze.
+    SwipeDir tutorialEnableDir = SwipeDir::None;
+    /// Fired with the new flag when the run is paused or resumed.
     engine::Event<bool> OnPauseChange;
+    /// Fired when the top-menu sequence starts.
+    engine::Event<> OnStageMenuSequence;
+    /// Fired when a run's intro starts.
+    engine::Event<> OnIntroRun;
+    /// Whether a run is on.
+    Variable<bool> IsInGame{false};
+    /// Whether the top menu is on.
+    Variable<bool> IsInTopMenu{false};
+    /// Set when creation has finished.
+    bool awakeDone = false;
+    /// The current state, or null.
+    CharacterState* characterState = nullptr;
+    /// The gesture in progress.
+    std::unique_ptr<Swipe> currentSwipe;
+    /// The current routine, stepped once a frame by the controller.
+    engine::Routine currentThread;
+    /// The jetpack state.
+    Flypack* flypack = nullptr;
+    /// The spring-jump state.
+    SpringJump* springJump = nullptr;
+    /// Fired when a run starts and again when its intro ends.
+    static inline engine::Event<> OnGameStarted;
+    /// The run statistics.
+    GameStats* stats = nullptr;
+    /// True while a tap may attack the thief.
+    bool canAttackThief = false;
+    /// Set by a UI button in the same touch, so the tap is not also a double tap.
+    bool wasButtonClicked = false;
+    /// Game time of the last tap.
+    float lastTapTime = 0.5f;
+    /// The save-me offer's alternation between a trial and a video.
+    static inline int intervalAdd = 0;
+    static inline bool alreadyWatchTryRole = false;
+    static inline bool alreadyWatchVideo = false;
+    /// Flags handed between the menus.
+    bool unlockCategoryByMission = false;
+    bool sideMissionChangeRoom = false;
+
+    Game();
+    ~Game() override;
 
     /// The run controller in the loaded scenes, or null when there is none.
     static Game* Instance();
-    /// Registers the first run controller created.
+    /// Creation: registers the instance, checks the profile, takes the states, managers and statistics.
     void Awake() override;
-    /// The current mode's run length in whole seconds; 0 without a mode.
+    /// Before the first frame: starts the game-intro routine.
+    void Start() override;
+    /// The frame loop.
+    void Update() override;
+    /// Forgets the registered instance.
+    void OnDestroy() override;
+
+    /// Makes `state` current with a fresh routine from its Begin (no routine when `state` is null).
+    void ChangeState(CharacterState* state);
+    /// Sets the state and the routine without calling Begin.
+    void ChangeState(CharacterState* state, engine::Routine routine);
+    /// The endless manager when true, else the race manager.
+    void SetGameManager(bool isInEndless);
+    /// Starts a run.
+    void StartNewRun(bool endless);
+    /// Ends the intro of the run.
+    void GameStart();
+    /// Clears the state and goes to the top menu.
+    void StartTopMenu();
+    /// The top-menu routine.
+    engine::Routine TopMenu();
+    /// The intro routine of a run.
+    engine::Routine Intro();
+    /// The touch handling of one frame.
+    void HandleControls();
+    /// The direction of a gesture, or None when it is too short or there is no UI camera.
+    SwipeDir AnalyzeSwipe(const Swipe& s) const;
+    /// A tap; returns whether it was a double tap.
+    bool HandleTap();
+    /// Freezes for the tutorial until a swipe in `dir`.
+    void TutorialPause(SwipeDir dir);
+    /// Whether the running state may act on a swipe in `dir`.
+    bool EnableHandle(SwipeDir dir) const;
+    /// The track generator's tutorial flag.
+    bool IsRunningOnTutorialTrack() const;
+    /// Lays track ahead of the runner.
+    void LayTrackChunks();
+    /// The runner's distance in whole meters into the statistics.
+    void UpdateMeters();
+    /// The current manager's duration in whole seconds; 0 without a manager.
     int GetRunDuration() const;
+    /// Seconds since the last handled input.
+    float SinceLastControllerTime() const;
+
+    /// The speed views of the runner.
+    float CurrentSpeed() const;
+    void SetCurrentSpeed(float value);
+    float CurrentLevelSpeed() const;
+    float NormalizedGameSpeed() const;
+    float NormalizedGameLevelSpeed() const;
+
+    /// State and mode views.
+    bool IsInRunningMode() const;
+    bool IsInFlypackMode() const;
+    bool IsInSpringJumpMode() const;
+    bool IsInEndlessGame() const;
+    bool IsInRaceGame() const;
+    bool IsDead() const;
+    bool isPaused() const { return _paused; }
+    bool isGamePaused() const { return _gamePaused; }
+    bool IsIntroEnd() const { return _isIntroEnd; }
+    Character* GetCharacter() const { return character; }
+    CharacterState* GetCharacterState() const { return characterState; }
+    CharacterAttachmentCollection* Attachment() const { return attachment.get(); }
+
+    /// Freezes the whole controller (and mutes the listener) while `active`.
+    void Pause(bool active);
+    /// Pauses or resumes the run: the engine's time scale 0 or 1, announced to listeners.
+    void TriggerPause(bool pauseGame);
+    /// Nothing: the power-up states call it when they end.
+    void ResetEnemy() {}
+
+private:
+    engine::Routine GameIntro();
+    void StartTopMenuRoutine();
+
+    bool _paused = false;
+    bool _gamePaused = false;
+    bool _isIntroEnd = false;
+    float _lastControllerTime = 0.0f;
 };

@@ -1,17 +1,42 @@
 #include "run/GameStats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
+#include "decoration/DataBase.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Singletons.h"
+#include "engine/core/Time.h"
+#include "meta/TasksManager.h"
+#include "online/OlmoCloud.h"
+#include "run/Game.h"
+#include "run/Record.h"
 #include "shop/Helmets.h"
 
 namespace {
 
 std::unique_ptr<GameStats> stats;
+
+void Report(TaskTarget target, int amount) {
+    TasksManager::Instance().PlayerDidThis(target, amount, -1);
+}
+
+void ReportIfNotZero(int value, TaskTarget target) {
+    if (value != 0) Report(target, 1);
+}
+
+void Clear(TaskTarget target) {
+    TasksManager::Instance().RemoveProgressForThis(target);
+}
+
+bool InState(bool (Game::*check)() const) {
+    const Game* game = Game::Instance();
+    return game != nullptr && (game->*check)();
+}
 
 }  // namespace
 
@@ -23,9 +48,338 @@ GameStats& GameStats::Instance() {
     return *stats;
 }
 
+void GameStats::AddScore(int points) {
+    const double bonus = 1.0 + _additionScore / 100.0;
+    const double next = static_cast<double>(_score) + static_cast<double>(static_cast<long long>(bonus * points));
+    _score = static_cast<int>(std::clamp(next, 0.0, 2147483647.0));
+}
+
+void GameStats::CalculateScore() {
+    if (_metersLastUsedForScore >= meters) return;
+    _meterScore = meters - _metersLastUsedForScore;
+    _metersLastUsedForScore = meters;
+    const int points = static_cast<int>(_meterScore * static_cast<float>(GameDataInfo::Instance().scoreMultiplier()));
+    AddScore(points);
+    Report(TaskTarget::Score, points);
+    Report(TaskTarget::NoCoinsWithoutScore, points);
+    Report(TaskTarget::NoRollsWithoutScore, points);
+    Report(TaskTarget::NoJumpsWithoutScore, points);
+    const bool onlyHelmet = _listOfActivePowerups.size() == 1 && _listOfActivePowerups[0]->type == PropType::helmet;
+    if (_listOfActivePowerups.empty() || onlyHelmet) Report(TaskTarget::NoPowerUpsWithoutScore, points);
+    if (_scoreBoosterActivated) Report(TaskTarget::ScoreWithScorebooster, points);
+}
+
+void GameStats::AddScoreForPickup(PropType type) {
+    switch (type) {
+        case PropType::flypack:
+        case PropType::coinmagnet:
+        case PropType::doubleMultiplier:
+        case PropType::doubleCoins:
+        case PropType::sliverChest:
+        case PropType::blocks:
+            break;
+        default:
+            return;
+    }
+    const int points = 30 * GameDataInfo::Instance().scoreMultiplier();
+    AddScore(points);
+    Report(TaskTarget::Score, points);
+    Report(TaskTarget::NoCoinsWithoutScore, points);
+    Report(TaskTarget::NoRollsWithoutScore, points);
+    Report(TaskTarget::NoJumpsWithoutScore, points);
+    if (type == PropType::sliverChest || type == PropType::blocks) Report(TaskTarget::NoPowerUpsWithoutScore, points);
+}
+
+void GameStats::AddScoreForElephantHit(int hitscore) {
+    const int level = Cultivate::DataBase::Instance().Level();
+    AddScore((level / 10 + 1) * hitscore);
+}
+
+int GameStats::CoinToScoreConversion(int coins) {
+    return coins * Cultivate::DataBase::Instance().Level() * 2;
+}
+
+void GameStats::SetAdditionScore(int value) {
+    if (value != _additionScore) _additionScore = value;
+}
+
+void GameStats::SetCoins(int value) {
+    _coins = value;
+    OnCoinsChanged.Invoke();
+    if (value == 0) return;
+    OnCoinsIncreased.Invoke();
+    Report(TaskTarget::EarnCoin, GameDataInfo::Instance().DoubleCoins() ? 2 : 1);
+    Clear(TaskTarget::NoCoinsWithoutScore);
+}
+
+void GameStats::SetCoinsCoinMagnet(int value) {
+    _coinsCoinMagnet = value;
+    ReportIfNotZero(value, TaskTarget::CoinsWithMagnet);
+}
+
+void GameStats::SetCoinsWithFlypack(int value) {
+    _allCoinsInFlypack = value;
+    ReportIfNotZero(value, TaskTarget::CoinsWithJetpack);
+}
+
+void GameStats::SetCoinsInAir(int value) {
+    _coinsInAir = value;
+    ReportIfNotZero(value, TaskTarget::EarnCoinWithoutTouchingGround);
+}
+
+void GameStats::SetCoinsWithSpringJump(int value) {
+    _coinsWithSpringJump = value;
+    ReportIfNotZero(value, TaskTarget::CollectCoinsWithPowerJumper);
+}
+
+void GameStats::SetCoinsCollectedOnLeftTrack(int value) {
+    _coinCollectedOnLeftTrack = value;
+    ReportIfNotZero(value, TaskTarget::CollectCoinsLeftLane);
+}
+
+void GameStats::SetCoinsCollectedOnCenterTrack(int value) {
+    _coinsCollectedOnCenterTrack = value;
+    ReportIfNotZero(value, TaskTarget::CollectCoinsCenterLane);
+}
+
+void GameStats::SetCoinsCollectedOnRightTrack(int value) {
+    _coinsCollectedOnRightTrack = value;
+    ReportIfNotZero(value, TaskTarget::CollectCoinsRightLane);
+}
+
+void GameStats::SetJumps(int value) {
+    _jumps = value;
+    OnJumpsChanged.Invoke();
+    if (value == 0) return;
+    Report(TaskTarget::Jump, 1);
+    Clear(TaskTarget::NoJumpsWithoutScore);
+}
+
+void GameStats::SetRolls(int value) {
+    _rolls = value;
+    OnRollsChanged.Invoke();
+    if (value == 0) return;
+    Report(TaskTarget::Roll, 1);
+    Clear(TaskTarget::NoRollsWithoutScore);
+}
+
+void GameStats::SetJumpsOverTrains(int value) {
+    _jumpsOverTrains = value;
+    ReportIfNotZero(value, TaskTarget::JumpTrain);
+}
+
+void GameStats::SetRollsLeftTrack(int value) {
+    _rollsLeftTrack = value;
+    ReportIfNotZero(value, TaskTarget::RollLeft);
+}
+
+void GameStats::SetRollsCenterTrack(int value) {
+    _rollsCenterTrack = value;
+    ReportIfNotZero(value, TaskTarget::RollCenter);
+}
+
+void GameStats::SetRollsRightTrack(int value) {
+    _rollsRightTrack = value;
+    ReportIfNotZero(value, TaskTarget::RollRight);
+}
+
+void GameStats::SetDodgeBarrier(int value) {
+    _dodgeBarrier = value;
+    ReportIfNotZero(value, TaskTarget::RollUnderBarriers);
+    ReportIfNotZero(value, TaskTarget::DodgeBarriers);
+}
+
+void GameStats::SetJumpBarrier(int value) {
+    _jumpBarrier = value;
+    ReportIfNotZero(value, TaskTarget::JumpBarriers);
+    ReportIfNotZero(value, TaskTarget::DodgeBarriers);
+}
+
+void GameStats::CheckOneOfEach(PropType type) {
+    if (!TasksManager::Instance().IsTaskTargetActive(TaskTarget::OneOfEachPowerup)) return;
+    auto it = _taskEachPowerupPickupStatus.find(type);
+    if (it == _taskEachPowerupPickupStatus.end() || it->second) return;
+    it->second = true;
+    Report(TaskTarget::OneOfEachPowerup, 1);
+}
+
+void GameStats::SetPowerupPickup(int& field, int value, PropType type) {
+    field = value;
+    if (value == 0) {
+        _taskEachPowerupPickupStatus[type] = false;
+        return;
+    }
+    CheckOneOfEach(type);
+    switch (type) {
+        case PropType::flypack: Report(TaskTarget::Jetpack, 1); break;
+        case PropType::coinmagnet: Report(TaskTarget::Magnets, 1); break;
+        case PropType::doubleMultiplier: Report(TaskTarget::DoubleMultiplier, 1); break;
+        default: Report(TaskTarget::DoubleCoins, 1); break;
+    }
+}
+
+void GameStats::SetFlypackPickups(int value) {
+    SetPowerupPickup(_flypackPickups, value, PropType::flypack);
+}
+
+void GameStats::SetCoinMagnetsPickups(int value) {
+    SetPowerupPickup(_coinMagnetsPickups, value, PropType::coinmagnet);
+}
+
+void GameStats::SetDoubleMultiplierPickups(int value) {
+    SetPowerupPickup(_doubleMultiplierPickups, value, PropType::doubleMultiplier);
+}
+
+void GameStats::SetDoubleCoinsPickups(int value) {
+    SetPowerupPickup(_doubleCoinsPickups, value, PropType::doubleCoins);
+}
+
+void GameStats::SetChestPickups(int value) {
+    _chestPickups = value;
+    ReportIfNotZero(value, TaskTarget::Chestes);
+}
+
+void GameStats::SetPickedUpPowerups(int value) {
+    _pickedUpPowerups = value;
+    if (value == 0) return;
+    Report(TaskTarget::Powerups, 1);
+    Clear(TaskTarget::NoPowerUpsWithoutScore);
+}
+
+void GameStats::SetSpringJumperPickups(int value) {
+    _springJumperPickups = value;
+    ReportIfNotZero(value, TaskTarget::PickUpSpringJumpers);
+    ReportIfNotZero(value, TaskTarget::PickUpSpringJumpersSingleRun);
+}
+
+void GameStats::SetSaveMeSymbolPickup(int value) {
+    _saveMeSymbolPickup = value;
+    if (value == 0) return;
+    OlmoCloud::Instance().Statistics("", "", "get_gems_total", 0, 1, nullptr);
+    OlmoCloud::Instance().Statistics("", "", "get_gems_from_endless", 0, 1, nullptr);
+    Report(TaskTarget::PickupKeys, 1);
+}
+
+void GameStats::SetEnergy(int value) {
+    value = std::min(value, Record::energyMax);
+    if (value == _energy) return;
+    _energy = value;
+    OnEnergyChanged.Invoke();
+}
+
+void GameStats::SetGameOverPlayLotteryCount(int value) {
+    _gameOverPlayLotteryCount = value;
+    if (value >= 2) OnGameOverPlayLotteryCountIncreased.Invoke();
+}
+
+void GameStats::SetCollectPickups(int value) {
+    if (value == _collectPickups) return;
+    _collectPickups = value;
+    OnCollectsChanged.Invoke();
+}
+
+void GameStats::SetCoinsWithHelmet(int value) {
+    if (value == _coinsWithHelmet) return;
+    _coinsWithHelmet = value;
+    OnCoinsWithHelmetChanged.Invoke();
+}
+
+void GameStats::SetCoinsForHelm(int value) {
+    _coinsForHelmet = value;
+}
+
 void GameStats::SetScoreBoosterActivated(bool value) {
     _scoreBoosterActivated = value;
     GameDataInfo::Instance().TriggerOnScoreMultiplierChanged();
+}
+
+std::shared_ptr<ActiveProp> GameStats::RegisterPowerup(PropType type, bool withHelm, bool current) {
+    const GameDataInfo& profile = GameDataInfo::Instance();
+    auto find = [this](PropType t) -> std::shared_ptr<ActiveProp> {
+        for (const auto& e : _listOfActivePowerups)
+            if (e->type == t) return e;
+        return nullptr;
+    };
+    std::shared_ptr<ActiveProp> entry = find(type);
+    const float helmetDuration = profile.GetPowerupDuration(PropType::helmet);
+    if (entry) {
+        if (!withHelm) {
+            entry->timeLeft = entry->time = profile.GetPowerupDuration(type);
+        } else {
+            const float d = current ? helmetDuration : profile.GetPowerupDuration(type);
+            entry->timeLeft = entry->time = std::max(entry->timeLeft, d);
+        }
+    } else {
+        entry = std::make_shared<ActiveProp>();
+        entry->type = type;
+        entry->timeActivated = engine::Time::time();
+        const bool helmGranted = withHelm && (type == PropType::coinmagnet || type == PropType::doubleMultiplier ||
+                                              type == PropType::doubleCoins);
+        if (helmGranted) {
+            // A power-up granted by the helmet ends with the helmet.
+            const std::shared_ptr<ActiveProp> helm = find(PropType::helmet);
+            entry->time = helmetDuration;
+            entry->timeLeft = helm ? helm->timeLeft : helmetDuration;
+        } else {
+            entry->timeLeft = entry->time = profile.GetPowerupDuration(type);
+            if (type == PropType::headsprint) entry->timeLeft = 0.0f;
+        }
+        _listOfActivePowerups.push_back(entry);
+    }
+    AddScoreForPickup(type);
+    Clear(TaskTarget::ActivePowerups);
+    Report(TaskTarget::ActivePowerups, static_cast<int>(_listOfActivePowerups.size()));
+    return entry;
+}
+
+void GameStats::UpdatePowerupTimes(float deltaTime) {
+    if (_pausePowerups) return;
+    const bool flying = InState(&Game::IsInFlypackMode);
+    const bool springing = InState(&Game::IsInSpringJumpMode);
+    for (size_t i = _listOfActivePowerups.size(); i-- > 0;) {
+        ActiveProp& e = *_listOfActivePowerups[i];
+        if (e.type == PropType::helmet && (flying || springing)) continue;
+        // The attachments' own pause (magnet, multiplier, doubling, helmet) comes with the attachments.
+        e.timeLeft -= deltaTime;
+        if (e.timeLeft >= 0.0f) continue;
+        if (e.type == PropType::flypack && flying) continue;  // the jetpack state ends it
+        _listOfActivePowerups.erase(_listOfActivePowerups.begin() + static_cast<std::ptrdiff_t>(i));
+        Clear(TaskTarget::ActivePowerups);
+        Report(TaskTarget::ActivePowerups, static_cast<int>(_listOfActivePowerups.size()));
+    }
+}
+
+void GameStats::RemovePowerup(PropType type) {
+    for (const auto& e : _listOfActivePowerups)
+        if (e->type == type) e->timeLeft = 0.0f;
+}
+
+void GameStats::RemoveHoverHelmPowerup() {
+    RemovePowerup(PropType::helmet);
+}
+
+void GameStats::ClearPowerups() {
+    _listOfActivePowerups.clear();
+    Clear(TaskTarget::ActivePowerups);
+}
+
+int GameStats::FullCoinsForHelmet() const {
+    switch (_coinsForHelmetLevel) {
+        case 0: return 180;
+        case 1: return 300;
+        case 2: return 400;
+        default: return 500;
+    }
+}
+
+void GameStats::ResetCoinsForHelmet() {
+    ++_coinsForHelmetLevel;
+    _coinsForHelmet = 0;
+}
+
+void GameStats::RenewBlocks() {
+    _blocks.clear();
+    _blockStatus.fill(0);
 }
 
 void GameStats::PickupBlocks(int id) {
@@ -58,4 +412,33 @@ int GameStats::GetNumCompletBlockStatus() const {
         if (pieces >= helm->blockNum) ++complete;
     }
     return complete;
+}
+
+void GameStats::Reset() {
+    duration = 0.0f;
+    _meterScore = _metersLastUsedForScore = 0.0f;
+    _score = 0;
+    SetEnergy(0);
+    span = engine::TimeSpan::Zero();
+    SetCoins(0);
+    _coinsForHelmetLevel = _coinsForHelmet = _coinsCoinMagnet = 0;
+    notCoinForHelmet = false;
+    _allCoinsInFlypack = 0;
+    SetScoreBoosterActivated(false);
+    _jumps = 0;
+    meters = 0.0f;
+    OnJumpsChanged.Invoke();
+    _jumpsOverTrains = _rolls = 0;
+    OnRollsChanged.Invoke();
+    _rollsRightTrack = _dodgeBarrier = _rollsCenterTrack = _rollsLeftTrack = _jumpBarrier = 0;
+    SetFlypackPickups(0);
+    SetDoubleCoinsPickups(0);
+    SetCoinMagnetsPickups(0);
+    _chestPickups = _pickedUpPowerups = 0;
+    SetDoubleMultiplierPickups(0);
+    SetCoinsWithHelmet(0);
+    _collectPickups = 0;
+    const Characters::Model* model =
+        Characters::Find(static_cast<Characters::CharacterType>(GameDataInfo::Instance().currentCharacter()));
+    reviveCount = model != nullptr ? model->freeReviveCount : 0;
 }

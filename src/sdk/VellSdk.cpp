@@ -23,3 +23,7 @@ void VellSdk::TrackEventToFirebase(const std::string& category, const std::strin
     (void)category;
     (void)keyValueData;
 }
+
+void VellSdk::OnExit() {
+    ++exitRequests;
+}

@@ -14,4 +14,8 @@ public:
 
     /// Sends one analytics event through the native SDK; nothing while the SDK is not bound.
     void TrackEventToFirebase(const std::string& category, const std::string& keyValueData);
+    /// Asks the native SDK for its exit dialog; counted while the SDK is not bound.
+    void OnExit();
+    /// How many exit dialogs were asked for.
+    int exitRequests = 0;
 };

@@ -1,17 +1,26 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "character/Helmet.h"
 #include "core/catalogue/Characters.h"
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector3.h"
 #include "shop/Helmets.h"
 
 /// The one owner of every screen and popup, opened, queued and closed by name. So far it keeps the popup
 /// queue and records unlock celebrations; creating and showing the screens comes with the UI framework.
 class UIScreenController : public engine::Behaviour {
 public:
+    /// Turns a screen point (pixels, z = depth before the camera) into a world point.
+    using ScreenToWorld = std::function<engine::Vector3(const engine::Vector3&)>;
+    /// The UI camera's screen-to-world conversion; empty while there is no UI camera.
+    static inline ScreenToWorld mainCamera;
+    /// Set when the start button was pressed; cleared when the run's intro ends.
+    static inline bool isGetBtnPressed = false;
+
     /// The controller in the loaded scenes, or null when there is none.
     static UIScreenController* Instance();
     /// Whether a controller exists in the loaded scenes.

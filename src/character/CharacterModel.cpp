@@ -1,0 +1,110 @@
+#include "character/CharacterModel.h"
+
+#include "character/CharacterCustomization.h"
+#include "core/catalogue/Characters.h"
+#include "core/profile/GameDataInfo.h"
+#include "core/util/Layers.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+
+using namespace engine;
+
+namespace {
+
+void PlaceUnder(GameObject* go, Transform* parent) {
+    go->transform()->SetParent(parent, false);
+    go->transform()->SetLocalPosition(Vector3::zero());
+    go->transform()->SetLocalRotation(Quaternion::identity());
+    go->transform()->SetLocalScale(Vector3::one());
+}
+
+void SetLayerRecursively(GameObject* go, int layer) {
+    go->SetLayer(layer);
+    for (Transform* child : go->transform()->children()) SetLayerRecursively(child->gameObject(), layer);
+}
+
+}  // namespace
+
+void CharacterModel::Awake() {
+    characterCustomization = GetComponent<CharacterCustomization>();
+    ChangeCharacterOfPlayByPlayerInfo();
+    helmetRoot = meshHelmet;
+}
+
+void CharacterModel::ChangeCharacterOfPlayByPlayerInfo() {
+    const GameDataInfo& profile = GameDataInfo::Instance();
+    const Characters::Model* model = Characters::Find(static_cast<Characters::CharacterType>(profile.currentCharacter()));
+    if (model != nullptr) ChangeCharacterModel(model->modelName, profile.currentThemeIndex(), false);
+}
+
+void CharacterModel::ChangeCharacterOfPlayById(int currentCharacter, int currentThemeIndex) {
+    const Characters::Model* model = Characters::Find(static_cast<Characters::CharacterType>(currentCharacter));
+    if (model != nullptr) ChangeCharacterModel(model->modelName, currentThemeIndex, true);
+}
+
+void CharacterModel::ChangeCharacterModel(const std::string& name, int themeIndex, bool forceChangeMat) {
+    StopIdleAnimations();
+    if (characterCustomization == nullptr) return;
+    GameObject* body = nullptr;
+    characterCustomization->Customize(name, themeIndex, body, forceChangeMat);
+    if (body != nullptr) currentRender = body;
+}
+
+GameObject* CharacterModel::SetNewHelmet(Transform* root, GameObject* newHelm, const std::string& helmName) {
+    if (currentHelmet != nullptr) Object::Destroy(currentHelmet);
+    DeleteHelmModels();
+    currentHelmet = nullptr;
+    if (newHelm == nullptr) return nullptr;
+    GameObject* helm = Object::Instantiate(newHelm);
+    PlaceUnder(helm, root);
+    helm->SetName(helmName);
+    SetLayerRecursively(helm, Layers::Instance()._3DGUI);
+    currentHelmet = helm;
+    return helm;
+}
+
+void CharacterModel::AddModuleHelmetModel(GameObject* modelPrefab, bool isMenu, Transform* parent) {
+    if (modelPrefab == nullptr) return;
+    GameObject* part = Object::Instantiate(modelPrefab);
+    PlaceUnder(part, parent);
+    currentModuleHelmModels.push_back(part);
+    if (part->transform()->childCount() > 0) currentModuleHelmModelsRenderes.push_back(part->transform()->children()[0]->gameObject());
+    if (isMenu) SetLayerRecursively(part, Layers::Instance()._3DGUI);
+}
+
+void CharacterModel::AddModuleHelmetMenuFX(GameObject* modelPrefab, Transform* parent) {
+    if (modelPrefab == nullptr) return;
+    GameObject* fx = Object::Instantiate(modelPrefab);
+    PlaceUnder(fx, parent);
+    currentModuleHelmModels.push_back(fx);
+}
+
+void CharacterModel::DeleteHelmModels() {
+    for (GameObject* go : currentModuleHelmModels)
+        if (go != nullptr) Object::Destroy(go);
+    currentModuleHelmModels.clear();
+    currentModuleHelmModelsRenderes.clear();
+}
+
+void CharacterModel::StopTryAnimations() {
+    if (Animation* a = GetAnimation()) a->Stop();
+}
+
+Animation* CharacterModel::GetAnimation() {
+    if (_animationComponent == nullptr) _animationComponent = GetComponentInChildren<Animation>(true);
+    if (characterAnimation == nullptr) characterAnimation = _animationComponent;
+    return _animationComponent;
+}
+
+GameObject* CharacterModel::GetHelmetRoot() const {
+    return helmetRoot != nullptr ? helmetRoot->gameObject() : nullptr;
+}
+
+void CharacterModel::HideAllPowerups() {
+    for (GameObject* go : {meshFlypack, meshFlypackPropellerL, meshFlypackPropellerR, meshCoinMagnet})
+        if (go != nullptr) go->SetActive(false);
+}
+
+void CharacterModel::HideBlobShadow(bool isActive) {
+    if (meshBlobShadow != nullptr) meshBlobShadow->SetActive(isActive);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "character/CharacterState.h"
+#include "core/profile/PropType.h"
+
+/// The jetpack state. So far its start flags and its reset; the flight comes with the power-up states.
+class Flypack : public CharacterState {
+public:
+    /// Whether the flight is a head start.
+    bool headStart = false;
+    /// The power-up that started the flight.
+    PropType powerType = PropType::flypack;
+
+    /// The state in the loaded scenes, or null.
+    static Flypack* Instance();
+    /// Puts the state back to its start.
+    void Reset();
+};

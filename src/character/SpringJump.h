@@ -1,0 +1,15 @@
+#pragma once
+
+#include "character/CharacterState.h"
+
+/// The spring-jump state. So far its start flag and its reset; the jump comes with the power-up states.
+class SpringJump : public CharacterState {
+public:
+    /// Whether the pickup is shown on the runner.
+    bool willShowPickup = false;
+
+    /// The state in the loaded scenes, or null.
+    static SpringJump* Instance();
+    /// Puts the state back to its start.
+    void Reset();
+};

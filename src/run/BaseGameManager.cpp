@@ -1,0 +1,42 @@
+#include "run/BaseGameManager.h"
+
+#include "character/Character.h"
+#include "engine/core/Time.h"
+#include "run/Game.h"
+#include "track/TrackController.h"
+
+using namespace engine;
+
+void BaseGameManager::Awake() {
+    flagTime = Time::time();
+    character = Character::Instance();
+    game = Game::Instance();
+    trackController = TrackController::Instance();
+}
+
+Routine BaseGameManager::TopMenu() {
+    co_await NextFrame();
+}
+
+Routine BaseGameManager::Intro() {
+    co_await NextFrame();
+}
+
+float BaseGameManager::GetDuration() const {
+    return Time::time() - startTime;
+}
+
+float BaseGameManager::GetFlagDuration() {
+    const float now = Time::time();
+    const float d = now - flagTime;
+    flagTime = now;
+    return d;
+}
+
+float BaseGameManager::GetHelmetDuration() const {
+    return Time::time() - startHelmetTime;
+}
+
+float BaseGameManager::GetFixedDuration() const {
+    return Time::fixedTime() - fixedStartTime;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+
+class Character;
+class Game;
+class TrackController;
+
+/// The base of the game modes: how a run begins, how a crash ends it and the run clock. So far the
+/// run clock and the routines the run controller drives; the crash handling comes with the modes.
+class BaseGameManager : public engine::Behaviour {
+public:
+    /// The runner.
+    Character* character = nullptr;
+    /// The run controller.
+    Game* game = nullptr;
+    /// The track generator.
+    TrackController* trackController = nullptr;
+    /// Game time at which the run's intro started (set by the run controller's intro).
+    float startTime = 0.0f;
+    /// Game time of the last reading of the flag duration.
+    float flagTime = 0.0f;
+    /// Start time of the helmet clock.
+    float startHelmetTime = 0.0f;
+    /// Fixed-step time at which a race started.
+    float fixedStartTime = 0.0f;
+
+    /// Takes the references and starts the flag clock.
+    void Awake() override;
+    /// The mode's top-menu routine: waits one step and ends.
+    virtual engine::Routine TopMenu();
+    /// Prepares a new run of the mode.
+    virtual void StartNewGame() {}
+    /// The mode's intro routine: waits one step and ends.
+    virtual engine::Routine Intro();
+    /// A crash the current state passed on.
+    virtual void HandleCriticalHit() {}
+    /// Whether the runner is dead in this mode.
+    virtual bool IsDead() const { return false; }
+
+    /// Seconds of game time since the intro started.
+    float GetDuration() const;
+    /// Seconds since the previous reading (the first one counts from creation).
+    float GetFlagDuration();
+    /// Seconds since the helmet clock started.
+    float GetHelmetDuration() const;
+    /// Fixed-step seconds since the race started.
+    float GetFixedDuration() const;
+};

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "character/Character.h"
+#include "character/CharacterState.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "run/Game.h"
+#include "run/GameStats.h"
+#include "sdk/VellSdk.h"
+#include "support/RunnerScene.h"
+
+using namespace engine;
+
+namespace {
+
+// A state that records what the controller hands it.
+class ProbeState : public CharacterState {
+public:
+    std::vector<SwipeDir> swipes;
+    int doubleTaps = 0;
+    void HandleSwipe(SwipeDir dir) override { swipes.push_back(dir); }
+    void HandleDoubleTap() override { ++doubleTaps; }
+};
+
+struct GameControlsTest : testsupport::RunnerSceneTest {
+    ProbeState* probe = nullptr;
+    Game* game = nullptr;
+
+    void SetUp() override {
+        RunnerSceneTest::SetUp();
+        game = scene.game;
+        probe = GameObject::Create("Probe")->AddComponent<ProbeState>();
+        game->ChangeState(probe, Routine());
+        Frames(60);  // past the initial tap window of the controller
+    }
+
+    void Touch(TouchPhase phase, Vector2 at, float dt = 1.0f / 60.0f) {
+        Input::QueueTouch(0, phase, at);
+        Frames(1, dt);
+    }
+};
+
+TEST_F(GameControlsTest, GesturesBecomeSwipesOrTaps) {
+    struct Case {
+        const char* name;
+        Vector2 from, to;
+        bool viaMove;  // the finger moves in one frame and lifts in the next
+        SwipeDir expected;
+    };
+    // 100 pixels are one world unit, so the 0.1 minimum is 10 pixels.
+    const Case cases[] = {
+        {"exactly the minimum is a swipe", {100, 100}, {110, 100}, false, SwipeDir::Right},
+        {"shorter is a tap", {100, 100}, {109, 100}, false, SwipeDir::None},
+        {"45 degrees up-right is Up", {100, 100}, {200, 200}, false, SwipeDir::Up},
+        {"45 degrees down-left is Down", {100, 100}, {0, 0}, false, SwipeDir::Down},
+        {"45 degrees up-left is Up", {100, 100}, {0, 200}, false, SwipeDir::Up},
+        {"45 degrees down-right is Down", {100, 100}, {200, 0}, false, SwipeDir::Down},
+        {"mostly left is Left", {100, 100}, {0, 130}, false, SwipeDir::Left},
+        {"a move far enough is a swipe in that frame", {100, 100}, {100, 400}, true, SwipeDir::Up},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        probe->swipes.clear();
+        const float tapBefore = game->lastTapTime;
+        Touch(TouchPhase::Began, c.from);
+        if (c.viaMove) {
+            Touch(TouchPhase::Moved, c.to);
+            ASSERT_EQ(probe->swipes.size(), 1u);
+        }
+        Touch(TouchPhase::Ended, c.to);
+        if (c.expected == SwipeDir::None) {
+            EXPECT_TRUE(probe->swipes.empty());
+            EXPECT_GT(game->lastTapTime, tapBefore);  // taken as a tap
+        } else {
+            ASSERT_EQ(probe->swipes.size(), 1u);
+            EXPECT_EQ(probe->swipes[0], c.expected);
+            EXPECT_EQ(game->lastTapTime, tapBefore);  // no tap after the swipe
+        }
+        EXPECT_EQ(game->currentSwipe, nullptr);
+        Frames(30);
+    }
+}
+
+TEST_F(GameControlsTest, DoubleTapsNeedAShortGapAndNoButton) {
+    struct Case {
+        const char* name;
+        float window;
+        int gapFrames;  // frames of 1/16 s between the two releases
+        bool buttonInSecondTouch;
+        int doubleTaps;
+    };
+    const Case cases[] = {
+        {"0.25 s apart under 0.3 s", 0.3f, 4, false, 1},
+        {"0.3125 s apart is two single taps", 0.3f, 5, false, 0},
+        {"a gap equal to the window is not a double tap", 0.25f, 4, false, 0},
+        {"a button clicked in the second touch blocks it", 0.3f, 4, true, 0},
+    };
+    const float dt = 1.0f / 16.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->swipe.doubleTapDuration = c.window;
+        probe->doubleTaps = 0;
+        Touch(TouchPhase::Began, {50, 50}, dt);
+        Touch(TouchPhase::Ended, {50, 50}, dt);
+        for (int i = 0; i < c.gapFrames - 2; ++i) Frames(1, dt);
+        Touch(TouchPhase::Began, {50, 50}, dt);
+        if (c.buttonInSecondTouch) game->wasButtonClicked = true;
+        Touch(TouchPhase::Ended, {50, 50}, dt);
+        EXPECT_EQ(probe->doubleTaps, c.doubleTaps);
+        EXPECT_FALSE(game->wasButtonClicked);
+        Frames(20, dt);
+    }
+}
+
+TEST_F(GameControlsTest, DoubleTapsWaitWhileTheRunIsPausedButSwipesDoNot) {
+    game->TriggerPause(true);
+    for (int i = 0; i < 2; ++i) {
+        Touch(TouchPhase::Began, {50, 50});
+        Touch(TouchPhase::Ended, {50, 50});
+    }
+    EXPECT_EQ(probe->doubleTaps, 0);
+    Touch(TouchPhase::Began, {100, 100});
+    Touch(TouchPhase::Ended, {100, 200});
+    EXPECT_EQ(probe->swipes, std::vector<SwipeDir>{SwipeDir::Up});
+    game->TriggerPause(false);
+}
+
+TEST_F(GameControlsTest, AFrozenControllerTakesNoInputAtAll) {
+    game->Pause(true);
+    Touch(TouchPhase::Began, {100, 100});
+    Touch(TouchPhase::Ended, {100, 300});
+    EXPECT_TRUE(probe->swipes.empty());
+    game->Pause(false);
+}
+
+TEST_F(GameControlsTest, TheTutorialSwipeReleasesTheFreezeButNotThePauseScreen) {
+    struct Case {
+        const char* name;
+        bool pauseScreen;
+        Vector2 to;
+        bool released;
+        float timeScale;
+    };
+    const Case cases[] = {
+        {"the asked direction releases it", false, {100, 300}, true, 1.0f},
+        {"another direction does not", false, {300, 100}, false, 0.1f},
+        {"under the pause screen the game stays paused", true, {100, 300}, true, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        probe->swipes.clear();
+        game->TutorialPause(SwipeDir::Up);
+        Time::SetTimeScale(0.1f);  // the tutorial hint slows the game itself
+        if (c.pauseScreen) game->TriggerPause(true);
+        Touch(TouchPhase::Began, {100, 100});
+        Touch(TouchPhase::Ended, c.to);
+        EXPECT_EQ(probe->swipes.size(), 1u);
+        EXPECT_EQ(game->tutorialPause, !c.released);
+        EXPECT_EQ(Time::timeScale(), c.timeScale);
+        if (c.pauseScreen) {
+            game->TriggerPause(false);
+            EXPECT_EQ(Time::timeScale(), 1.0f);
+        }
+        game->tutorialPause = false;
+        Time::SetTimeScale(1.0f);
+    }
+}
+
+TEST_F(GameControlsTest, MetersRoundHalvesToEven) {
+    const struct {
+        float z;
+        float meters;
+    } cases[] = {{20, 2}, {28, 4}, {12, 2}, {4, 0}, {36, 4}, {44, 6}, {0, 0}, {81, 10}};
+    for (const auto& c : cases) {
+        scene.character->z = c.z;
+        game->UpdateMeters();
+        EXPECT_EQ(GameStats::Instance().meters, c.meters) << "z = " << c.z;
+    }
+}
+
+TEST_F(GameControlsTest, BackKeyAsksForTheExitDialog) {
+    Input::QueueKeyPress(KeyCode::Escape);
+    Frames(2);
+    Input::QueueKeyPress(KeyCode::Home);
+    Frames(2);
+    EXPECT_EQ(VellSdk::Instance().exitRequests, 2);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "support/RunnerScene.h"
+
+#include "character/Character.h"
+#include "character/CharacterModel.h"
+#include "character/Flypack.h"
+#include "character/Helmet.h"
+#include "character/RacePlayerRendering.h"
+#include "character/Running.h"
+#include "character/SpringJump.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "run/EndlessManager.h"
+#include "run/Game.h"
+#include "run/RaceManager.h"
+#include "run/SaveMeManager.h"
+#include "run/Speed.h"
+#include "run/SpeedManager.h"
+#include "track/TrackController.h"
+#include "ui/framework/UIScreenController.h"
+
+using namespace engine;
+
+namespace testsupport {
+
+void RunnerScene::Build() {
+    UIScreenController::mainCamera = [](const Vector3& p) { return Vector3(p.x / 100.0f, p.y / 100.0f, p.z); };
+    floor = GameObject::Create("Floor");
+    floor->SetTag("Ground");
+    floor->transform()->SetPosition(Vector3(0.0f, -0.5f, 50000.0f));
+    floor->AddComponent<BoxCollider>()->SetSize(Vector3(200.0f, 1.0f, 100000.0f));
+
+    track = GameObject::Create("Track")->AddComponent<TrackController>();
+    speeds = GameObject::Create("Speeds")->AddComponent<SpeedManager>();
+
+    GameObject* runner = GameObject::Create("Runner");
+    runner->transform()->SetPosition(Vector3(0.0f, 0.1f, 0.0f));
+    auto* controller = runner->AddComponent<CharacterController>();
+    controller->SetHeight(8.0f);
+    controller->SetRadius(2.0f);
+    controller->SetCenter(Vector3(0.0f, 4.0f, 0.0f));
+    speed = runner->AddComponent<Speed>();
+    GameObject* modelObject = GameObject::Create("Model", runner->transform());
+    animation = modelObject->AddComponent<Animation>();
+    model = modelObject->AddComponent<CharacterModel>();
+    GameObject* shadow = GameObject::Create("BlobShadow", modelObject->transform());
+    model->meshBlobShadow = shadow;
+    rendering = runner->AddComponent<RacePlayerRendering>();
+    character = runner->AddComponent<Character>();
+    character->speed = speed;
+
+    GameObject* states = GameObject::Create("States");
+    running = states->AddComponent<Running>();
+    states->AddComponent<Flypack>();
+    states->AddComponent<SpringJump>();
+    GameObject* managers = GameObject::Create("Managers");
+    endless = managers->AddComponent<EndlessManager>();
+    race = managers->AddComponent<RaceManager>();
+    game = GameObject::Create("Game")->AddComponent<Game>();
+}
+
+void RunnerScene::Clear() {
+    UIScreenController::mainCamera = nullptr;
+    UIScreenController::isGetBtnPressed = false;
+    SaveMeManager::IS_PURCHASE_RUNNING_INGAME = false;
+    SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = false;
+    Helmet::isActive = false;
+    Time::SetTimeScale(1.0f);
+    Input::Reset();
+}
+
+float RunnerScene::ControllerHeight() const {
+    return character->GetComponent<CharacterController>()->height();
+}
+
+void RunnerSceneTest::SetUp() {
+    EngineTest::SetUp();
+    RunnerScene::Clear();
+    scene.Build();
+    Frames(1);
+}
+
+void RunnerSceneTest::TearDown() {
+    RunnerScene::Clear();
+    EngineTest::TearDown();
+}
+
+void RunnerSceneTest::StartRun() {
+    scene.game->StartNewRun(true);
+    for (int i = 0; i < 10 && !scene.game->IsInRunningMode(); ++i) Frames(1);
+    Frames(1);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "support/EngineTest.h"
+
+namespace engine {
+class Animation;
+class GameObject;
+}  // namespace engine
+
+class Character;
+class CharacterModel;
+class EndlessManager;
+class Game;
+class RaceManager;
+class RacePlayerRendering;
+class Running;
+class Speed;
+class SpeedManager;
+class TrackController;
+
+namespace testsupport {
+
+/// A flat test scene with everything a run needs: a floor, the track, the speed bands, the runner
+/// (controller 8 tall, speed, rendering with the authored clip table, a model), the running state,
+/// both managers and the run controller, created in the order their start-up reads each other. The
+/// UI camera maps 100 pixels to one world unit.
+struct RunnerScene {
+    engine::GameObject* floor = nullptr;
+    TrackController* track = nullptr;
+    SpeedManager* speeds = nullptr;
+    Character* character = nullptr;
+    Speed* speed = nullptr;
+    RacePlayerRendering* rendering = nullptr;
+    CharacterModel* model = nullptr;
+    engine::Animation* animation = nullptr;
+    Running* running = nullptr;
+    EndlessManager* endless = nullptr;
+    RaceManager* race = nullptr;
+    Game* game = nullptr;
+
+    /// Builds the scene (call after the engine was reset).
+    void Build();
+    /// Clears the statics the scene set.
+    static void Clear();
+    /// The runner's controller height.
+    float ControllerHeight() const;
+};
+
+/// An engine test with a runner scene, built at set-up and run past its first frame.
+class RunnerSceneTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    /// Starts an endless run and runs it until the running state is current.
+    void StartRun();
+    RunnerScene scene;
+};
+
+}  // namespace testsupport
