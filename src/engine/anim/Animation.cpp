@@ -6,8 +6,69 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/anim/AnimationClipLibrary.h"
+#include "engine/scene/ComponentRegistration.h"
+#include "engine/scene/LoadContext.h"
 
 namespace engine {
+
+namespace {
+
+// A clip named "<set>/<clip>" of the clip tables in Resources/Animation.
+std::shared_ptr<AnimationClip> ClipByPath(const std::string& path, LoadContext& ctx) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == path.size()) {
+        ctx.Error("expected \"<set>/<clip>\", found \"" + path + "\"");
+        return nullptr;
+    }
+    auto clip = AnimationClipLibrary::Find(path.substr(0, slash), path.substr(slash + 1));
+    if (!clip) ctx.Error("no clip \"" + path + "\"");
+    return clip;
+}
+
+const bool registered = [] {
+    ComponentRegistry::Register<Animation>("Animation")
+        .Property("playAutomatically", &Animation::SetPlayAutomatically)
+        .Custom("wrapMode",
+                [](Animation& a, const SceneJson& v, LoadContext& ctx) {
+                    WrapMode mode = a.wrapMode();
+                    const bool ok = v.is_string() ? TryParseWrapMode(v.get<std::string>(), mode)
+                                                  : v.is_number_integer() && TryParseWrapMode(v.dump(), mode);
+                    if (!ok) {
+                        ctx.Error("unknown wrap mode " + v.dump());
+                        return false;
+                    }
+                    a.SetWrapMode(mode);
+                    return true;
+                })
+        .Custom("clipSet",
+                [](Animation& a, const SceneJson& v, LoadContext& ctx) {
+                    if (!v.is_string()) {
+                        ctx.Error("expected the name of a clip table");
+                        return false;
+                    }
+                    const auto& clips = AnimationClipLibrary::Load(v.get<std::string>());
+                    if (clips.empty()) {
+                        ctx.Error("no clips in the table \"" + v.get<std::string>() + "\"");
+                        return false;
+                    }
+                    for (const auto& clip : clips) a.AddClip(clip, clip->name());
+                    return true;
+                })
+        .Custom("clip", [](Animation& a, const SceneJson& v, LoadContext& ctx) {
+            if (!v.is_string()) {
+                ctx.Error("expected \"<set>/<clip>\"");
+                return false;
+            }
+            auto clip = ClipByPath(v.get<std::string>(), ctx);
+            if (!clip) return false;
+            a.SetClip(std::move(clip));
+            return true;
+        });
+    return true;
+}();
+
+}  // namespace
 
 Animation::Animation(const Animation& other)
     : Behaviour(other), clip_(other.clip_), playAutomatically_(other.playAutomatically_), wrapMode_(other.wrapMode_) {

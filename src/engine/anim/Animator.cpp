@@ -4,8 +4,33 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Debug.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/scene/ComponentRegistration.h"
+#include "engine/scene/LoadContext.h"
 
 namespace engine {
+
+namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<Animator>("Animator")
+        .Property("speed", &Animator::SetSpeed)
+        .Property("updateMode", &Animator::SetUpdateMode)
+        .Property("keepAnimatorStateOnDisable", &Animator::SetKeepAnimatorStateOnDisable)
+        .Custom("controller", [](Animator& a, const SceneJson& v, LoadContext& ctx) {
+            if (!v.is_string()) {
+                ctx.Error("expected the resource path of a controller");
+                return false;
+            }
+            auto controller = AnimatorController::Load(v.get<std::string>());
+            if (!controller) return false;
+            a.SetRuntimeAnimatorController(std::move(controller));
+            return true;
+        });
+    return true;
+}();
+
+}  // namespace
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {
     return shortNameHash != 0 && Animator::StringToHash(name) == shortNameHash;

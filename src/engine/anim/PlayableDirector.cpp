@@ -5,8 +5,33 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Debug.h"
+#include "engine/anim/TimelineAsset.h"
+#include "engine/scene/ComponentRegistration.h"
+#include "engine/scene/LoadContext.h"
 
 namespace engine {
+
+namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<PlayableDirector>("PlayableDirector")
+        .Property("playOnAwake", &PlayableDirector::SetPlayOnAwake)
+        .Property("extrapolationMode", &PlayableDirector::SetExtrapolationMode)
+        .Property("timeUpdateMode", &PlayableDirector::SetTimeUpdateMode)
+        .Custom("playableAsset", [](PlayableDirector& d, const SceneJson& v, LoadContext& ctx) {
+            if (!v.is_string()) {
+                ctx.Error("expected the resource path of a timeline");
+                return false;
+            }
+            auto asset = TimelineAsset::Load(v.get<std::string>());
+            if (!asset) return false;
+            d.SetPlayableAsset(std::move(asset));
+            return true;
+        });
+    return true;
+}();
+
+}  // namespace
 
 PlayableDirector::PlayableDirector(const PlayableDirector& other)
     : Behaviour(other),

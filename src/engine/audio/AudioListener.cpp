@@ -4,8 +4,18 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/scene/ComponentRegistration.h"
 
 namespace engine {
+
+namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<AudioListener>("AudioListener");
+    return true;
+}();
+
+}  // namespace
 
 float AudioListener::volume() { return detail::AudioSystem::Get().listenerVolume; }
 

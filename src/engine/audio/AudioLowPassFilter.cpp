@@ -1,9 +1,21 @@
 #include "engine/audio/AudioLowPassFilter.h"
+#include "engine/scene/ComponentRegistration.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<AudioLowPassFilter>("AudioLowPassFilter")
+        .Property("cutoffFrequency", &AudioLowPassFilter::SetCutoffFrequency)
+        .Property("lowpassResonanceQ", &AudioLowPassFilter::SetLowpassResonanceQ);
+    return true;
+}();
+
+}  // namespace
 
 void AudioLowPassFilter::SetCutoffFrequency(float hz) {
     if (std::isfinite(hz)) cutoffFrequency_ = std::clamp(hz, 10.0f, 22000.0f);

@@ -9,10 +9,44 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/scene/ComponentRegistration.h"
+#include "engine/scene/LoadContext.h"
 
 namespace engine {
 
 namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<AudioSource>("AudioSource")
+        .Custom("clip",
+                [](AudioSource& s, const SceneJson& v, LoadContext& ctx) {
+                    if (!v.is_string()) {
+                        ctx.Error("expected the name of a clip of the audio clip table");
+                        return false;
+                    }
+                    auto clip = AudioClipLibrary::Find(v.get<std::string>());
+                    if (!clip) {
+                        ctx.Error("no audio clip \"" + v.get<std::string>() + "\"");
+                        return false;
+                    }
+                    s.SetClip(std::move(clip));
+                    return true;
+                })
+        .Property("volume", &AudioSource::SetVolume)
+        .Property("pitch", &AudioSource::SetPitch)
+        .Property("loop", &AudioSource::SetLoop)
+        .Property("mute", &AudioSource::SetMute)
+        .Property("spatialBlend", &AudioSource::SetSpatialBlend)
+        .Property("priority", &AudioSource::SetPriority)
+        .Property("playOnAwake", &AudioSource::SetPlayOnAwake)
+        .Property("bypassEffects", &AudioSource::SetBypassEffects)
+        .Property("rolloffMode", &AudioSource::SetRolloffMode)
+        .Property("minDistance", &AudioSource::SetMinDistance)
+        .Property("maxDistance", &AudioSource::SetMaxDistance);
+    return true;
+}();
+
 float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 }  // namespace
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -36,6 +38,10 @@ InputState& S() {
     static InputState state;
     return state;
 }
+
+// Buttons 0-2 are the mouse keys; other numbers would alias keyboard keys.
+bool IsMouseButton(int button) { return button >= 0 && button <= 2; }
+KeyCode MouseKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button); }
 
 int KeyIndex(KeyCode key) {
     const int k = static_cast<int>(key);
@@ -88,13 +94,9 @@ bool Input::anyKeyDown() {
     return std::any_of(d.begin() + 1, d.end(), [](bool b) { return b; });
 }
 
-bool Input::GetMouseButton(int button) { return GetKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button)); }
-bool Input::GetMouseButtonDown(int button) {
-    return GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button));
-}
-bool Input::GetMouseButtonUp(int button) {
-    return GetKeyUp(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button));
-}
+bool Input::GetMouseButton(int button) { return IsMouseButton(button) && GetKey(MouseKey(button)); }
+bool Input::GetMouseButtonDown(int button) { return IsMouseButton(button) && GetKeyDown(MouseKey(button)); }
+bool Input::GetMouseButtonUp(int button) { return IsMouseButton(button) && GetKeyUp(MouseKey(button)); }
 
 Vector3 Input::mousePosition() { return Vector3(S().mouse.x, S().mouse.y, 0.0f); }
 
@@ -112,7 +114,11 @@ void Input::QueueKeyPress(KeyCode key) {
 }
 
 void Input::QueueMouseButton(int button, bool down) {
-    QueueKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button), down);
+    if (!IsMouseButton(button)) {
+        Debug::LogWarning("Input: there is no mouse button " + std::to_string(button) + ", ignored");
+        return;
+    }
+    QueueKey(MouseKey(button), down);
 }
 
 void Input::QueueMousePosition(const Vector2& position) {

@@ -26,6 +26,7 @@ enum class KeyCode {
     Backspace = 8,
     Tab = 9,
     Return = 13,
+    /// Also the phone's back key, as phones report it.
     Escape = 27,
     Space = 32,
     Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,

@@ -8,6 +8,7 @@
 namespace engine {
 
 namespace {
+
 const bool registered = [] {
     ComponentRegistry::Register<BoxCollider>("BoxCollider")
         .Property("isTrigger", &Collider::SetIsTrigger)

@@ -5,8 +5,22 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/ComponentRegistration.h"
 
 namespace engine {
+
+namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider")
+        .Property("center", &CapsuleCollider::SetCenter)
+        .Property("radius", &CapsuleCollider::SetRadius)
+        .Property("height", &CapsuleCollider::SetHeight)
+        .Property("direction", &CapsuleCollider::SetDirection);
+    return true;
+}();
+
+}  // namespace
 
 void CapsuleCollider::SetCenter(const Vector3& value) {
     center_ = value;

@@ -5,8 +5,25 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/ComponentRegistration.h"
 
 namespace engine {
+
+namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<CharacterController>("CharacterController")
+        .Property("center", &CharacterController::SetCenter)
+        .Property("radius", &CharacterController::SetRadius)
+        .Property("height", &CharacterController::SetHeight)
+        .Property("slopeLimit", &CharacterController::SetSlopeLimit)
+        .Property("stepOffset", &CharacterController::SetStepOffset)
+        .Property("skinWidth", &CharacterController::SetSkinWidth)
+        .Property("detectCollisions", &CharacterController::SetDetectCollisions);
+    return true;
+}();
+
+}  // namespace
 
 CharacterController::CharacterController() {
     controller_ = true;

@@ -4,8 +4,18 @@
 #include "engine/physics/PhysicsGeometry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/ComponentRegistration.h"
 
 namespace engine {
+
+namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<Collider>("Collider").Property("isTrigger", &Collider::SetIsTrigger);
+    return true;
+}();
+
+}  // namespace
 
 Collider::Collider(const Collider& other)
     : Behaviour(other), isTrigger_(other.isTrigger_), controller_(other.controller_) {}

@@ -4,8 +4,20 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
 
 namespace engine {
+
+namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<SphereCollider>("SphereCollider")
+        .Property("center", &SphereCollider::SetCenter)
+        .Property("radius", &SphereCollider::SetRadius);
+    return true;
+}();
+
+}  // namespace
 
 void SphereCollider::SetCenter(const Vector3& value) {
     center_ = value;

@@ -31,34 +31,38 @@ protected:
         return {
             {"lottery", 2, [&]() -> DateTime& { return A::LotteryDate(p); },
              [&] { return p.CheckIfLotteryCanWatchFreeView(); }, [&] { p.UseLotteryWatchView(); }},
-            {"attribute", 4, [&]() -> DateTime& { return A::AttributeVideoDate(p); }, [&] { return p.IsAttributeFreeView(); },
-             [&] { p.OnAttributeFreeViewFinished(); }},
+            {"attribute", 4, [&]() -> DateTime& { return A::AttributeVideoDate(p); },
+             [&] { return p.IsAttributeFreeView(); }, [&] { p.OnAttributeFreeViewFinished(); }},
             // Each trial offer also pushes the next one 5 minutes on; the checks below run an hour apart.
-            {"trial offer", 3, [&]() -> DateTime& { return A::TryShowDate(p); }, [&] { return p.IsGameOverTryCanShow(); },
-             [&] { p.OnGameOverTryShow(); }},
+            {"trial offer", 3, [&]() -> DateTime& { return A::TryShowDate(p); },
+             [&] { return p.IsGameOverTryCanShow(); }, [&] { p.OnGameOverTryShow(); }},
         };
     }
 };
 
 TEST_F(DailyTest, EachDailyCapRefillsOnceAUtcDayAndMarksTheProfile) {
-    // Three hours east of UTC: the local day turns at 21:00 UTC, the caps only at midnight UTC.
-    for (Cap& cap : Caps()) {
-        At(2024, 3, 7, 12, 0, 180);
-        cap.day() = Utc(2024, 3, 6, 10, 0);
-        for (int i = 0; i < cap.allowance; ++i) {
+    // In UTC, and three hours east of it: there the local day turns at 21:00 UTC, the caps only at
+    // midnight UTC.
+    for (const int zone : {0, 180}) {
+        for (Cap& cap : Caps()) {
+            SCOPED_TRACE("zone " + std::to_string(zone));
+            At(2024, 3, 7, 12, 0, zone);
+            cap.day() = Utc(2024, 3, 6, 10, 0);
+            for (int i = 0; i < cap.allowance; ++i) {
+                Clean();
+                EXPECT_TRUE(cap.check()) << cap.name << " video " << i + 1;
+                cap.use();
+                EXPECT_TRUE(profile->IsDirty()) << cap.name << ": a cap must hold across a restart";
+                Clock::Advance(TimeSpan::FromHours(1));
+            }
+            EXPECT_FALSE(cap.check()) << cap.name << " is used up";
+            At(2024, 3, 7, 23, 59, zone);
+            EXPECT_FALSE(cap.check()) << cap.name << ": one minute before midnight UTC";
+            At(2024, 3, 8, 0, 0, zone);
             Clean();
-            EXPECT_TRUE(cap.check()) << cap.name << " video " << i + 1;
-            cap.use();
-            EXPECT_TRUE(profile->IsDirty()) << cap.name << ": a cap must hold across a restart";
-            Clock::Advance(TimeSpan::FromHours(1));
+            EXPECT_TRUE(cap.check()) << cap.name << " refills at midnight UTC";
+            EXPECT_TRUE(profile->IsDirty()) << cap.name;
         }
-        EXPECT_FALSE(cap.check()) << cap.name << " is used up";
-        At(2024, 3, 7, 23, 59, 180);
-        EXPECT_FALSE(cap.check()) << cap.name << ": a new local day is not a new UTC day";
-        At(2024, 3, 8, 0, 0, 180);
-        Clean();
-        EXPECT_TRUE(cap.check()) << cap.name << " refills at midnight UTC";
-        EXPECT_TRUE(profile->IsDirty()) << cap.name;
     }
 }
 
@@ -102,7 +106,8 @@ TEST_F(DailyTest, LotteryVideosRefillOnceADayAndMayRunBelowZero) {
 }
 
 TEST_F(DailyTest, TheDoubleCoinsOfferWorksWithinItsCoinRange) {
-    const std::pair<int, int> cases[] = {{499, 500}, {500, 500}, {1234, 1234}, {3000, 3000}, {3001, 3000}, {-7, 500}};
+    const std::pair<int, int> cases[] = {{499, 500},   {500, 500},   {1234, 1234},
+                                         {3000, 3000}, {3001, 3000}, {-7, 500}};
     for (const auto& [coins, used] : cases)
         EXPECT_EQ(profile->CheckGameOverDoubleCoinView(coins), used) << coins;
 
@@ -123,9 +128,9 @@ TEST_F(DailyTest, TheThreeDoubleCoinsDaySlotsShiftByTheUtcDaysSinceTheLastShift)
     };
     // Checked on the 10th at 00:30 UTC, two hours east (02:30 local).
     const Case cases[] = {
-        {Utc(2024, 3, 10, 0, 5), 1, 2, 3},   {Utc(2024, 3, 9, 23, 55), 1, 2, 3},
-        {Utc(2024, 3, 8, 23, 59), 2, 3, 0},  {Utc(2024, 3, 8, 0, 0), 2, 3, 0},
-        {Utc(2024, 3, 7, 12, 0), 2, 0, 0},   {Utc(2024, 3, 6, 1, 0), 0, 0, 0},
+        {Utc(2024, 3, 10, 0, 5), 1, 2, 3},  {Utc(2024, 3, 9, 23, 55), 1, 2, 3},
+        {Utc(2024, 3, 8, 23, 59), 2, 3, 0}, {Utc(2024, 3, 8, 0, 0), 2, 3, 0},
+        {Utc(2024, 3, 7, 12, 0), 2, 0, 0},  {Utc(2024, 3, 6, 1, 0), 0, 0, 0},
         {Utc(2024, 3, 5, 1, 0), 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -164,7 +169,8 @@ TEST_F(DailyTest, WaitsEndAfterTheirMinutesAndMarkTheProfile) {
     const std::vector<Wait> waits = {
         {"box video", 7, [&] { p.StartBoxVideo(7); }, [&] { return p.StartBoxVideoTime(); }},
         {"not enough", 30, [&] { p.StartNotEnoughWatch(30); }, [&] { return p.StartNotEnoughWatchTime(); }},
-        {"not enough build", 15, [&] { p.StartNotEnoughBuild(15); }, [&] { return p.StartNotEnoughBuildTime(); }},
+        {"not enough build", 15, [&] { p.StartNotEnoughBuild(15); },
+         [&] { return p.StartNotEnoughBuildTime(); }},
         {"remove ads", 60, [&] { p.StartRemoveADWatch(60); }, [&] { return p.StartRemoveADWatchTime(); }},
         {"locked helmet", 2, [&] { p.StartWatchLockHelm(); }, [&] { return p.StartWatchLockHelmTime(); }},
         {"locked character", 2, [&] { p.StartWatchLockChar(); }, [&] { return p.StartWatchLockCharTime(); }},
@@ -192,8 +198,14 @@ TEST_F(DailyTest, CountersMarkOnChangeOrAlwaysAsTheirKindSays) {
         std::function<void(int)> set;
         std::function<int()> get;
     };
-#define COUNTER(name, always) {#name, always, [&](int v) { p.Set##name(v); }, [&] { return p.name(); }}
-#define LOWER(name, setter, always) {#name, always, [&](int v) { p.setter(v); }, [&] { return p.name(); }}
+#define COUNTER(name, always)                                                   \
+    {                                                                           \
+#name, always, [&](int v) { p.Set##name(v); }, [&] { return p.name(); } \
+    }
+#define LOWER(name, setter, always)                                          \
+    {                                                                        \
+#name, always, [&](int v) { p.setter(v); }, [&] { return p.name(); } \
+    }
     const std::vector<Counter> counters = {
         LOWER(openAppCount, SetOpenAppCount, false),
         LOWER(openAppCountPerDay, SetOpenAppCountPerDay, false),
@@ -242,8 +254,10 @@ TEST_F(DailyTest, CountersMarkOnChangeOrAlwaysAsTheirKindSays) {
     const std::vector<Date> dates = {
         {"LastPlayTime", true, [&](DateTime v) { p.SetLastPlayTime(v); }, [&] { return p.LastPlayTime(); }},
         {"lastPlayDate", false, [&](DateTime v) { p.SetLastPlayDate(v); }, [&] { return p.lastPlayDate(); }},
-        {"firstInstallDate", true, [&](DateTime v) { p.SetFirstInstallDate(v); }, [&] { return p.firstInstallDate(); }},
-        {"IsTodyBoxVideo", false, [&](DateTime v) { p.SetIsTodyBoxVideo(v); }, [&] { return p.IsTodyBoxVideo(); }},
+        {"firstInstallDate", true, [&](DateTime v) { p.SetFirstInstallDate(v); },
+         [&] { return p.firstInstallDate(); }},
+        {"IsTodyBoxVideo", false, [&](DateTime v) { p.SetIsTodyBoxVideo(v); },
+         [&] { return p.IsTodyBoxVideo(); }},
         {"collectPopupClick", false, [&](DateTime v) { p.SetCollectPopupClick(v); },
          [&] { return p.collectPopupClick(); }},
     };

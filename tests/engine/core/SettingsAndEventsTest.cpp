@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,26 @@ TEST_F(SettingsTest, DamagedFileIsLoggedAndKeptAside) {
     PlayerPrefs::Save();
     // The damaged copy is still there for a human to look at.
     EXPECT_EQ(FileSystem::ReadText(PlayerPrefs::FilePath() + ".damaged").value(), "{\"coins\": {\"int\": 4");
+}
+
+TEST_F(SettingsTest, AFailedWriteKeepsTheLastGoodFileWholeAndStaysDirty) {
+    PlayerPrefs::SetInt("coins", 42);
+    PlayerPrefs::Save();
+    const std::string before = FileSystem::ReadText(PlayerPrefs::FilePath()).value();
+
+    // A folder where the temporary file should go makes the write fail before the rename.
+    std::filesystem::create_directory(PlayerPrefs::FilePath() + ".tmp");
+    PlayerPrefs::SetInt("coins", 7);
+    PlayerPrefs::Save();
+    EXPECT_TRUE(Logged("Cannot write"));
+    EXPECT_TRUE(PlayerPrefs::IsDirty());
+    EXPECT_EQ(FileSystem::ReadText(PlayerPrefs::FilePath()).value(), before);
+
+    std::filesystem::remove(PlayerPrefs::FilePath() + ".tmp");
+    PlayerPrefs::Save();
+    EXPECT_FALSE(PlayerPrefs::IsDirty());
+    PlayerPrefs::Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 7);
 }
 
 TEST_F(SettingsTest, AnUnchangedValueDoesNotDirtyTheStore) {

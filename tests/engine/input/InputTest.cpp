@@ -153,4 +153,53 @@ TEST_F(InputTest, StoppingAndResettingEndPlayback) {
     EXPECT_FALSE(Input::GetKey(KeyCode::Space));
 }
 
+TEST_F(InputTest, MouseButtonsAndPositionAcrossFrames) {
+    Input::QueueMousePosition(Vector2(10.0f, 20.0f));
+    Input::QueueMouseButton(0, true);
+    Input::QueueMousePosition(Vector2(30.0f, 40.0f));  // one move a frame: this one comes next frame
+    Input::QueueMouseButton(1, true);
+    Input::QueueMouseButton(0, false);
+    struct Expect {
+        float x;
+        bool held0, down0, up0, held1;
+    };
+    const Expect frames[] = {{10, true, true, false, true},
+                             {30, false, false, true, true},
+                             {30, false, false, false, true}};
+    for (const Expect& e : frames) {
+        Frames(1);
+        EXPECT_EQ(Input::mousePosition(), Vector3(e.x, e.x + 10.0f, 0.0f));
+        EXPECT_EQ(Input::GetMouseButton(0), e.held0);
+        EXPECT_EQ(Input::GetMouseButtonDown(0), e.down0);
+        EXPECT_EQ(Input::GetMouseButtonUp(0), e.up0);
+        EXPECT_EQ(Input::GetMouseButton(1), e.held1);
+        EXPECT_TRUE(Input::anyKey());
+    }
+    EXPECT_TRUE(Input::GetKey(KeyCode::Mouse1));
+    // Buttons beyond the middle one do not exist and never alias a keyboard key.
+    Input::QueueMouseButton(3, true);
+    EXPECT_TRUE(Logged("no mouse button 3"));
+    Input::QueueKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + 5), true);
+    Frames(1);
+    EXPECT_FALSE(Input::GetMouseButton(5));
+    EXPECT_FALSE(Input::GetMouseButton(-1));
+}
+
+TEST_F(InputTest, TheBackKeyIsEscapeAndAPressLastsOneFrameDownOneUp) {
+    Input::QueueKeyPress(KeyCode::Escape);
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::anyKeyDown());
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_FALSE(Input::anyKey());
+    Frames(1);
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
+    // Going up while already up is no release.
+    Input::QueueKey(KeyCode::Space, false);
+    Frames(1);
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space));
+}
+
 }  // namespace
