@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Singletons.h"
+#include "engine/io/Application.h"
 
 namespace {
 
@@ -26,4 +27,15 @@ void VellSdk::TrackEventToFirebase(const std::string& category, const std::strin
 
 void VellSdk::OnExit() {
     ++exitRequests;
+}
+
+void VellSdk::Init() { Instance().initialized = true; }
+
+bool VellSdk::IsNetworkConnected() {
+    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+void VellSdk::TrackEvent(const std::string& category, const std::string& keyValueData) {
+    (void)category;
+    (void)keyValueData;
 }

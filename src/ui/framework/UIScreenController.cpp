@@ -25,6 +25,10 @@ void UIScreenController::Awake() {
     if (!registered) registered = this;
 }
 
+void UIScreenController::PushScreen(const std::string& screenOverride) { _currentScreen = screenOverride; }
+
+void UIScreenController::QueuePopup(const std::string& popupName) { _popupQueue.push_back(popupName); }
+
 void UIScreenController::PushPopup(const std::string& name) {
     _popupQueue.insert(_popupQueue.begin(), name);
 }

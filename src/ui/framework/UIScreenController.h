@@ -7,6 +7,7 @@
 #include "character/Helmet.h"
 #include "core/catalogue/Characters.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "shop/Helmets.h"
 
@@ -20,6 +21,8 @@ public:
     static inline ScreenToWorld mainCamera;
     /// Set when the start button was pressed; cleared when the run's intro ends.
     static inline bool isGetBtnPressed = false;
+    /// Fired when the application comes back from the background.
+    static inline engine::Event<> OnApplicationResumed;
 
     /// The controller in the loaded scenes, or null when there is none.
     static UIScreenController* Instance();
@@ -28,6 +31,12 @@ public:
 
     /// Registers the first controller created.
     void Awake() override;
+    /// Shows the screen of that name on top of the stack.
+    void PushScreen(const std::string& screenOverride);
+    /// The screen on top, or the empty text.
+    const std::string& CurrentScreenName() const { return _currentScreen; }
+    /// Appends the popup at the end of the queue.
+    void QueuePopup(const std::string& popupName);
     /// Puts the popup at the head of the queue, above the one that was showing.
     void PushPopup(const std::string& name);
     /// The popup at the head of the queue; the empty text when the queue is empty.
@@ -42,4 +51,5 @@ public:
 
 private:
     std::vector<std::string> _popupQueue;
+    std::string _currentScreen;
 };
