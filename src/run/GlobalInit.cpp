@@ -118,8 +118,8 @@ void GlobalInit::Awake() {
     const std::string folder = RaceFolder();
     if (deleteRaceData) FileSystem::RemoveAll(folder);
     // A folder without the marker holds a copy cut short, or seeds deleted by an upgrade: copy again.
-    if (!FileSystem::IsDirectory(folder) || !FileSystem::Exists(FileSystem::Join(folder, kCopyMarker)))
-        StartRoutine(CopyStreamingAssetsToPersistent());
+    // The engine hosts routines from the first enable on, so the copy itself starts in Start.
+    _copyPending = !FileSystem::IsDirectory(folder) || !FileSystem::Exists(FileSystem::Join(folder, kCopyMarker));
 
     hasExcuted = true;
     // Start-up runs once per process; an engine reset (a test) starts a new one.
@@ -135,6 +135,10 @@ void GlobalInit::Awake() {
 
 void GlobalInit::Start() {
     if (registered.Get() != this) return;
+    if (_copyPending) {
+        _copyPending = false;
+        StartRoutine(CopyStreamingAssetsToPersistent());
+    }
     GameDataInfo& profile = GameDataInfo::Instance();
     profile.UpdateGameOverDoubleCoinsShowCount();
     profile.SetPlayOnceTimes(0);

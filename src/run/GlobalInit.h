@@ -59,7 +59,7 @@ public:
 
     /// Runs start-up (or destroys a second copy).
     void Awake() override;
-    /// Before the first frame: the double-coin counters and the start of this use's clock.
+    /// Before the first frame: starts the seed copy when due, the double-coin counters and this use's clock.
     void Start() override;
     /// Going to the background stores the length of this use.
     void OnApplicationPause(bool paused) override;
@@ -91,4 +91,5 @@ private:
     void LoadCities();
     void UpdateDailyCounters(GameDataInfo& profile);
     static void Send(const std::string& name);
+    bool _copyPending = false;
 };
