@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/CharacterThemes.h"
 #include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"
@@ -19,7 +20,9 @@
 #include "shop/Helmets.h"
 #include "support/EngineTest.h"
 #include "support/PumpFrames.h"
+#include "meta/RewardsData.h"
 #include "track/City.h"
+#include "track/Upgrades.h"
 
 using namespace engine;
 
@@ -38,10 +41,22 @@ struct StartupTest : testsupport::EngineTest {
         EngineTest::TearDown();
     }
 
+    // The catalogues a process has read; a new process starts without them.
+    static void ForgetCatalogues() {
+        Characters::characterData.clear();
+        Characters::characterOrder.clear();
+        CharacterThemes::characterCustomThemes.clear();
+        Helmets::helmData.clear();
+        Helmets::helmOrder.clear();
+        Upgrades::upgrades.clear();
+        RewardsData::dailyLandingAwards.reset();
+    }
+
     // A new process on the same device: everything in memory is gone, the files stay.
     void Restart() {
         const DateTime now = Clock::UtcNow();
         Engine::Reset();
+        ForgetCatalogues();
         Application::SetPersistentDataPath(data.path());
         Clock::SetFixedUtc(now);
     }
@@ -59,18 +74,24 @@ struct StartupTest : testsupport::EngineTest {
         Frames(2);
     }
 
+    static std::string FirstError() {
+        for (const LogEntry& e : Debug::Captured())
+            if (e.type == LogType::Error) return e.text;
+        return "";
+    }
+
     std::string Races() const { return FileSystem::Join(data.path(), "Races"); }
     std::vector<std::string> RaceFiles() const { return FileSystem::List(Races()); }
 };
 
 TEST_F(StartupTest, EveryTableIsLoadedBeforeTheProfile) {
-    // A saved profile only loads when the character catalogue is there when it is read (a character
-    // missing from the catalogue makes a new profile), and a new profile takes its first helmet from
-    // the helmet catalogue.
+    // A new profile takes its first helmet from the helmet order (it logs an error without one), and a
+    // saved profile only loads when the character catalogue is there when it is read (a character
+    // missing from the catalogue makes a new profile).
+    ForgetCatalogues();
     Boot();
+    EXPECT_EQ(FirstError(), "");
     GameDataInfo& first = GameDataInfo::Instance();
-    ASSERT_FALSE(Helmets::helmOrder.empty());
-    EXPECT_EQ(first.HelmetUnlockingType(), Helmets::helmOrder.front());
     first.SetAmountOfCoins(1234);
     first.Save();
 
@@ -80,8 +101,7 @@ TEST_F(StartupTest, EveryTableIsLoadedBeforeTheProfile) {
     GameDataInfo& again = GameDataInfo::Instance();
     EXPECT_EQ(again.amountOfCoins(), 1234);
     EXPECT_EQ(again.openAppCount(), 2);
-    EXPECT_FALSE(Characters::characterOrder.empty());
-    EXPECT_FALSE(Debug::CapturedContains("InitNew"));
+    EXPECT_EQ(FirstError(), "");
 }
 
 TEST_F(StartupTest, ASecondStartUpObjectDestroysItselfAndStartUpRunsOnce) {
@@ -143,7 +163,7 @@ TEST_F(StartupTest, ACompletedCopyIsNotRepeated) {
     FinishCopy(Boot());
     const std::string own = FileSystem::Join(Races(), "time1_0070000");
     FileSystem::WriteAtomic(own, "{}");
-    FileSystem::Remove(FileSystem::Join(Races(), RaceFiles().front() == "0000" ? RaceFiles()[1] : RaceFiles()[0]));
+    FileSystem::Remove(FileSystem::Join(Races(), RaceFiles()[1]));  // [0] is the marker
     const size_t before = RaceFiles().size();
 
     Restart();
@@ -289,6 +309,38 @@ TEST_F(StartupTest, PlayersAreClassifiedByOpensAndPlayTimeAndNeverGoDown) {
         EXPECT_EQ(GlobalInit::ClassifyByOpens(p), c.sent);
         EXPECT_EQ(p.playerLevel(), c.levelAfter);
     }
+}
+
+TEST_F(StartupTest, PlayersAreClassifiedByDoubleCoinVideos) {
+    struct Case {
+        const char* name;
+        int level, daysLater, yesterday;
+        std::vector<std::string> sent;
+        int levelAfter;
+    };
+    const Case cases[] = {
+        {"the top level is sent again", 3, 1, 0, {"watch_double_10_players"}, 3},
+        {"nothing on the install day", 1, 0, 2, {}, 1},
+        {"two videos yesterday", 0, 1, 2, {"watch_double_5_9_players"}, 2},
+        {"none yesterday, a recent update: the level again", 1, 1, 0, {"watch_double_1_4_players"}, 1},
+        {"none yesterday, a new player: nothing", 0, 2, 0, {}, 0},
+        {"long after the update, by the last three days", 0, 5, 0, {"watch_double_5_9_players"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir install;
+        Engine::Reset();
+        Application::SetPersistentDataPath(install.path());
+        Clock::SetFixedUtc(DateTime(2026, 3, 10, 12, 0, 0));
+        Boot();
+        Clock::Advance(TimeSpan::FromDays(c.daysLater));
+        GameDataInfo& p = GameDataInfo::Instance();
+        p.SetWatchDoublePlayerLevel(c.level);
+        p.SetGameOverDoubleCoinsShowCountLastDay(c.yesterday);
+        EXPECT_EQ(GlobalInit::ClassifyByDoubleCoinVideos(p), c.sent);
+        EXPECT_EQ(p.watchDoublePlayerLevel(), c.levelAfter);
+    }
+    Engine::Reset();
 }
 
 TEST_F(StartupTest, DecorationMilestonesAreSentOnceEver) {
