@@ -45,7 +45,9 @@ const bool registration = [] {
     return true;
 }();
 
-std::string RaceFolder() { return FileSystem::Join(Application::persistentDataPath(), GlobalInit::kRaceFolder); }
+std::string RaceFolder() {
+    return FileSystem::Join(Application::persistentDataPath(), GlobalInit::kRaceFolder);
+}
 
 std::string SeedName(int raceId, int i) {
     char buf[48];
@@ -62,8 +64,10 @@ std::string RecordingName(int raceId, int time) {
 void RemoveFilesBelow(const std::string& folder) {
     for (const std::string& name : FileSystem::List(folder)) {
         const std::string path = FileSystem::Join(folder, name);
-        if (FileSystem::IsDirectory(path)) RemoveFilesBelow(path);
-        else if (!FileSystem::Remove(path)) Debug::LogWarning("could not delete the race file " + path);
+        if (FileSystem::IsDirectory(path))
+            RemoveFilesBelow(path);
+        else if (!FileSystem::Remove(path))
+            Debug::LogWarning("could not delete the race file " + path);
     }
 }
 
@@ -76,7 +80,9 @@ GlobalInit* GlobalInit::Instance() {
     return registered.Get();
 }
 
-bool GlobalInit::CheckNetwork() { return VellSdk::IsNetworkConnected(); }
+bool GlobalInit::CheckNetwork() {
+    return VellSdk::IsNetworkConnected();
+}
 
 void GlobalInit::Awake() {
     if (hasExcuted) {
@@ -119,7 +125,8 @@ void GlobalInit::Awake() {
     if (deleteRaceData) FileSystem::RemoveAll(folder);
     // A folder without the marker holds a copy cut short, or seeds deleted by an upgrade: copy again.
     // The engine hosts routines from the first enable on, so the copy itself starts in Start.
-    _copyPending = !FileSystem::IsDirectory(folder) || !FileSystem::Exists(FileSystem::Join(folder, kCopyMarker));
+    _copyPending =
+        !FileSystem::IsDirectory(folder) || !FileSystem::Exists(FileSystem::Join(folder, kCopyMarker));
 
     hasExcuted = true;
     // Start-up runs once per process; an engine reset (a test) starts a new one.
@@ -146,7 +153,8 @@ void GlobalInit::Start() {
 
 void GlobalInit::OnApplicationPause(bool paused) {
     if (!paused || registered.Get() != this) return;
-    GameDataInfo::Instance().SetPlayOnceTimes(static_cast<int>(Time::realtimeSinceStartupAsDouble() * 1000.0));
+    GameDataInfo::Instance().SetPlayOnceTimes(
+        static_cast<int>(Time::realtimeSinceStartupAsDouble() * 1000.0));
 }
 
 void GlobalInit::OnDestroy() {
@@ -168,18 +176,29 @@ void GlobalInit::ChooseLanguage() {
 
 std::string GlobalInit::LanguageForDevice(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::Arabic: return "Arabic";
+        case SystemLanguage::Arabic:
+            return "Arabic";
         case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified: return "ChineseSimplified";
-        case SystemLanguage::ChineseTraditional: return "ChineseTraditional";
-        case SystemLanguage::French: return "French";
-        case SystemLanguage::German: return "German";
-        case SystemLanguage::Indonesian: return "Indonesian";
-        case SystemLanguage::Portuguese: return "Portuguese";
-        case SystemLanguage::Russian: return "Russian";
-        case SystemLanguage::Spanish: return "Spanish";
-        case SystemLanguage::Turkish: return "Turkish";
-        default: return "English";
+        case SystemLanguage::ChineseSimplified:
+            return "ChineseSimplified";
+        case SystemLanguage::ChineseTraditional:
+            return "ChineseTraditional";
+        case SystemLanguage::French:
+            return "French";
+        case SystemLanguage::German:
+            return "German";
+        case SystemLanguage::Indonesian:
+            return "Indonesian";
+        case SystemLanguage::Portuguese:
+            return "Portuguese";
+        case SystemLanguage::Russian:
+            return "Russian";
+        case SystemLanguage::Spanish:
+            return "Spanish";
+        case SystemLanguage::Turkish:
+            return "Turkish";
+        default:
+            return "English";
     }
 }
 
@@ -193,7 +212,8 @@ void GlobalInit::MoveOlderSettings(GameDataInfo& profile) {
     auto parseDate = [](const char* key, DateTime& out) {
         const std::string text = PlayerPrefs::GetString(key);
         if (DateTime::TryParse(text, out)) return true;
-        Debug::LogWarning(std::string("the old setting ") + key + " is not a date: \"" + text + "\"; dropped");
+        Debug::LogWarning(std::string("the old setting ") + key + " is not a date: \"" + text +
+                          "\"; dropped");
         return false;
     };
     if (PlayerPrefs::HasKey("Option_Sound")) {
@@ -227,16 +247,21 @@ void GlobalInit::MoveOlderSettings(GameDataInfo& profile) {
 void GlobalInit::LoadCities() {
     firstCity = City::Load("City/City");
     race = City::Load("City/Race");
-    if (race) raceCount = static_cast<int>(race->subScenes.size());
-    else Debug::LogWarning("no race city description; the seed copy covers " + std::to_string(raceCount) + " tracks");
+    if (race)
+        raceCount = static_cast<int>(race->subScenes.size());
+    else
+        Debug::LogWarning("no race city description; the seed copy covers " + std::to_string(raceCount) +
+                          " tracks");
 }
 
 Routine GlobalInit::CopyStreamingAssetsToPersistent() {
     copyCount = 0;
     copyRight = 0;
     const int tracks = raceCount;
-    for (int id = 1; id <= tracks; ++id) StartRoutine(CopyRaceFiles(id));
-    while (copyCount < tracks * kSeedsPerRace) co_await NextFrame();
+    for (int id = 1; id <= tracks; ++id)
+        StartRoutine(CopyRaceFiles(id));
+    while (copyCount < tracks * kSeedsPerRace)
+        co_await NextFrame();
     const std::string marker = FileSystem::Join(RaceFolder(), kCopyMarker);
     if (copyRight == tracks * kSeedsPerRace && !FileSystem::Exists(marker)) {
         if (!FileSystem::WriteAtomic(marker, "")) Debug::LogWarning("could not write the race copy marker");
@@ -258,7 +283,8 @@ Routine GlobalInit::CopyRaceFiles(int raceId) {
             record.Parse(request->text());
             const std::string target = FileSystem::Join(folder, RecordingName(raceId, record.time));
             const std::vector<uint8_t>& bytes = request->data();
-            if (FileSystem::WriteAtomic(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+            if (FileSystem::WriteAtomic(
+                    target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
                 ++copyRight;
             else
                 Debug::LogWarning("could not write the race file " + target);
@@ -334,13 +360,18 @@ std::vector<std::string> GlobalInit::ClassifyByDoubleCoinVideos(GameDataInfo& pr
     profile.CheckGameOverDoubleCoinsSpanDays();
     const int yesterday = profile.gameOverDoubleCoinsShowCountLastDay();
     bool fired = true;
-    if ((yesterday == 2 || yesterday == 3) && level <= 1) level = 2;
-    else if (yesterday == 1 && level == 0) level = 1;
-    else if (yesterday >= 4) level = 3;
-    else fired = false;
+    if ((yesterday == 2 || yesterday == 3) && level <= 1)
+        level = 2;
+    else if (yesterday == 1 && level == 0)
+        level = 1;
+    else if (yesterday >= 4)
+        level = 3;
+    else
+        fired = false;
     if (fired) sent.push_back(kLevelEvent[level]);
     bool byThreeDays = false;
-    if (fired) byThreeDays = days > 3;
+    if (fired)
+        byThreeDays = days > 3;
     else if (days < 4) {
         if (level == 1 || level == 2) sent.push_back(kLevelEvent[level]);
     } else {
@@ -348,10 +379,14 @@ std::vector<std::string> GlobalInit::ClassifyByDoubleCoinVideos(GameDataInfo& pr
     }
     if (byThreeDays && level != 3) {
         const int threeDays = profile.LastThreeDaysGameOverDoubleCoinsCount();
-        if (threeDays >= 1 && threeDays <= 4 && level == 0) level = 1;
-        else if (threeDays >= 10) level = 3;
-        else if (level < 2) level = 2;
-        else level = 3;
+        if (threeDays >= 1 && threeDays <= 4 && level == 0)
+            level = 1;
+        else if (threeDays >= 10)
+            level = 3;
+        else if (level < 2)
+            level = 2;
+        else
+            level = 3;
         sent.push_back(kLevelEvent[level]);
     }
     profile.SetWatchDoublePlayerLevel(level);
@@ -361,9 +396,12 @@ std::vector<std::string> GlobalInit::ClassifyByDoubleCoinVideos(GameDataInfo& pr
 std::vector<std::string> GlobalInit::DecorationMilestones(double daysSinceInstall, int decorationLevel) {
     std::vector<std::string> sent;
     const char* name = nullptr;
-    if (daysSinceInstall <= 3 && decorationLevel > 9) name = "multiple_up_10_in_3_days";
-    else if (daysSinceInstall > 3 && daysSinceInstall <= 5 && decorationLevel > 14) name = "multiple_up_15_in_5_days";
-    else if (daysSinceInstall > 5 && daysSinceInstall <= 7 && decorationLevel > 17) name = "multiple_up_18_in_7_days";
+    if (daysSinceInstall <= 3 && decorationLevel > 9)
+        name = "multiple_up_10_in_3_days";
+    else if (daysSinceInstall > 3 && daysSinceInstall <= 5 && decorationLevel > 14)
+        name = "multiple_up_15_in_5_days";
+    else if (daysSinceInstall > 5 && daysSinceInstall <= 7 && decorationLevel > 17)
+        name = "multiple_up_18_in_7_days";
     if (name != nullptr && PlayerPrefs::GetInt(name) != 1) {
         PlayerPrefs::SetInt(name, 1);
         sent.push_back(name);
@@ -378,14 +416,18 @@ void GlobalInit::UpdateDailyCounters(GameDataInfo& profile) {
         profile.SetOpenAppCountLastDaily(0);
     } else if (days == 1) {
         OlmoCloud::Instance().Statistics("", "", DailyUsageEvent(profile.playDailyTimes()), 0, 0, nullptr);
-        for (const std::string& e : ClassifyByOpens(profile)) Send(e);
-        for (const std::string& e : ClassifyByDoubleCoinVideos(profile)) Send(e);
+        for (const std::string& e : ClassifyByOpens(profile))
+            Send(e);
+        for (const std::string& e : ClassifyByDoubleCoinVideos(profile))
+            Send(e);
         const double sinceInstall = (Clock::UtcNow() - profile.firstInstallDate()).TotalDays();
-        for (const std::string& e : DecorationMilestones(sinceInstall, Cultivate::DataBase::Instance().Level()))
+        for (const std::string& e :
+             DecorationMilestones(sinceInstall, Cultivate::DataBase::Instance().Level()))
             VellSdk::TrackEvent(e, "default,default");
         profile.SetPlayDailyTimes(0);
     } else {
-        profile.SetPlayDailyTimes(GameDataInfo::AddSaturated(profile.playDailyTimes(), profile.playOnceTimes()));
+        profile.SetPlayDailyTimes(
+            GameDataInfo::AddSaturated(profile.playDailyTimes(), profile.playOnceTimes()));
         profile.SetOpenAppCountLastDaily(GameDataInfo::AddSaturated(profile.openAppCountLastDaily(), 1));
     }
 }

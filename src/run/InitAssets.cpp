@@ -34,7 +34,9 @@ const bool registration = [] {
     return true;
 }();
 
-Color Scaled(const Color& c, float rate) { return Color(c.r * rate, c.g * rate, c.b * rate, c.a * rate); }
+Color Scaled(const Color& c, float rate) {
+    return Color(c.r * rate, c.g * rate, c.b * rate, c.a * rate);
+}
 
 }  // namespace
 
@@ -66,16 +68,14 @@ void InitAssets::Awake() {
 void InitAssets::Start() {
     if (Camera* cam = Camera::main()) cam->SetBackgroundColor(fogGradientBottom);
     const Shaders& ids = Shaders::Instance();
-    if (glowGold != nullptr) {
-        Material* copy = materialCopies[glowGold];
-        copy->SetColor(ids.MainColor, glowGoldColor);
-        copy->SetFloat(ids.Falloff, glowFalloff);
-    }
-    if (glowCan != nullptr) {
-        Material* copy = materialCopies[glowCan];
-        copy->SetColor(ids.MainColor, glowCanColor);
-        copy->SetFloat(ids.Falloff, glowFalloff);
-    }
+    auto colour = [&](Material* source, const Color& color) {
+        const auto it = materialCopies.find(source);
+        if (source == nullptr || it == materialCopies.end()) return;
+        it->second->SetColor(ids.MainColor, color);
+        it->second->SetFloat(ids.Falloff, glowFalloff);
+    };
+    colour(glowGold, glowGoldColor);
+    colour(glowCan, glowCanColor);
     RenderSettings::SetFogColor(fogColor);
     Resources::UnloadUnusedAssets();
     OnInitMaterials.Invoke();
@@ -108,7 +108,8 @@ void InitAssets::TakeSky(const City& city) {
 void InitAssets::SetSky(const City& city) {
     TakeSky(city);
     ApplyFogShaderGlobals(1.0f);
-    for (auto& [name, backdrop] : nameToCity) backdrop->SetActive(false);
+    for (auto& [name, backdrop] : nameToCity)
+        backdrop->SetActive(false);
 }
 
 void InitAssets::SetDifferentSky(const City* m_city, float rate) {
@@ -119,7 +120,8 @@ void InitAssets::SetDifferentSky(const City* m_city, float rate) {
 }
 
 void InitAssets::ChangeSihouette(const City* m_city) {
-    for (auto& [name, backdrop] : nameToCity) backdrop->SetActive(false);
+    for (auto& [name, backdrop] : nameToCity)
+        backdrop->SetActive(false);
     if (m_city == nullptr) return;
     const auto it = nameToCity.find(m_city->sceneName);
     if (it != nameToCity.end()) it->second->SetActive(true);
@@ -154,4 +156,6 @@ Material* InitAssets::GetUguiGrayMaterial() const {
     return it != materialCopies.end() ? it->second : nullptr;
 }
 
-void InitAssets::ReapplyFogOnResume() { ApplyFogShaderGlobals(1.0f); }
+void InitAssets::ReapplyFogOnResume() {
+    ApplyFogShaderGlobals(1.0f);
+}

@@ -32,7 +32,9 @@ void LoadScene::Awake() {
     SetBar(0.0f);
 }
 
-void LoadScene::Start() { StartRoutine(Loading()); }
+void LoadScene::Start() {
+    StartRoutine(Loading());
+}
 
 void LoadScene::SetBar(float value) {
     if (slider != nullptr) slider->SetValue(value);
@@ -54,7 +56,8 @@ Routine LoadScene::Loading() {
         aoList.push_back(ao);
     };
     if (init != nullptr) {
-        for (const std::string& name : init->citySceneNames) start(name);
+        for (const std::string& name : init->citySceneNames)
+            start(name);
         start(init->raceSceneName);
     } else {
         Debug::LogWarning("no start-up object: only the UI and room scenes are loaded");

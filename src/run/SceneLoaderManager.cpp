@@ -32,7 +32,8 @@ void SceneLoaderManager::OnDestroy() {
     if (registered.Get() == this) registered = nullptr;
 }
 
-void SceneLoaderManager::LoadScene(const std::string& sceneName, LoadSceneMode mode, std::function<void()> onFinished) {
+void SceneLoaderManager::LoadScene(const std::string& sceneName, LoadSceneMode mode,
+                                   std::function<void()> onFinished) {
     if (std::find(hasLoaded.begin(), hasLoaded.end(), sceneName) != hasLoaded.end()) return;
     const auto it = std::find(loading.begin(), loading.end(), sceneName);
     if (it != loading.end()) {

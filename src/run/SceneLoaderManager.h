@@ -33,7 +33,8 @@ public:
     void OnDestroy() override;
 
     /// Loads `sceneName` once: nothing when it has loaded already, another callback when it is loading.
-    void LoadScene(const std::string& sceneName, engine::LoadSceneMode mode, std::function<void()> onFinished);
+    void LoadScene(const std::string& sceneName, engine::LoadSceneMode mode,
+                   std::function<void()> onFinished);
 
 private:
     void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode);

@@ -9,15 +9,20 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-bool IsInt(const Json& v) { return v.is_number_integer() || v.is_number_unsigned(); }
+bool IsInt(const Json& v) {
+    return v.is_number_integer() || v.is_number_unsigned();
+}
 
-void Bad(const char* key) { Debug::LogWarning(std::string("race recording: \"") + key + "\" is not readable; kept"); }
+void Bad(const char* key) {
+    Debug::LogWarning(std::string("race recording: \"") + key + "\" is not readable; kept");
+}
 
 }  // namespace
 
 std::string SingleRaceHandleData::ToJson() const {
     Json nodeList = Json::array();
-    for (const Node& n : nodes) nodeList.push_back(Json{{"time", n.time}, {"type", static_cast<int>(n.type)}});
+    for (const Node& n : nodes)
+        nodeList.push_back(Json{{"time", n.time}, {"type", static_cast<int>(n.type)}});
     Json o;
     o["character"] = static_cast<int>(character);
     o["themeId"] = themeId;
@@ -35,12 +40,16 @@ SingleRaceHandleData& SingleRaceHandleData::Parse(std::string_view json) {
         return *this;
     }
     if (o.contains("character")) {
-        if (IsInt(o["character"])) character = static_cast<Characters::CharacterType>(o["character"].get<int>());
-        else Bad("character");
+        if (IsInt(o["character"]))
+            character = static_cast<Characters::CharacterType>(o["character"].get<int>());
+        else
+            Bad("character");
     }
     if (o.contains("themeId")) {
-        if (IsInt(o["themeId"])) themeId = o["themeId"].get<int>();
-        else Bad("themeId");
+        if (IsInt(o["themeId"]))
+            themeId = o["themeId"].get<int>();
+        else
+            Bad("themeId");
     }
     if (o.contains("nodes")) {
         if (o["nodes"].is_array()) {
@@ -63,16 +72,22 @@ SingleRaceHandleData& SingleRaceHandleData::Parse(std::string_view json) {
         }
     }
     if (o.contains("playerName")) {
-        if (o["playerName"].is_string()) playerName = o["playerName"].get<std::string>();
-        else Bad("playerName");
+        if (o["playerName"].is_string())
+            playerName = o["playerName"].get<std::string>();
+        else
+            Bad("playerName");
     }
     if (o.contains("coutryCode")) {
-        if (o["coutryCode"].is_string()) coutryCode = o["coutryCode"].get<std::string>();
-        else Bad("coutryCode");
+        if (o["coutryCode"].is_string())
+            coutryCode = o["coutryCode"].get<std::string>();
+        else
+            Bad("coutryCode");
     }
     if (o.contains("time")) {
-        if (IsInt(o["time"])) time = o["time"].get<int>();
-        else Bad("time");
+        if (IsInt(o["time"]))
+            time = o["time"].get<int>();
+        else
+            Bad("time");
     }
     return *this;
 }

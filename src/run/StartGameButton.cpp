@@ -18,19 +18,28 @@ const bool registration = [] {
 }();
 
 void Push(const char* screen) {
-    if (UIScreenController* ui = UIScreenController::Instance()) ui->PushScreen(screen);
-    else Debug::LogWarning(std::string("no screen controller to show ") + screen);
+    if (UIScreenController* ui = UIScreenController::Instance())
+        ui->PushScreen(screen);
+    else
+        Debug::LogWarning(std::string("no screen controller to show ") + screen);
 }
 
 }  // namespace
 
 void StartGameButton::Send() {
     switch (messageType) {
-        case GameMessage::StartNewRun_Endless: StartGame_Endless(); break;
-        case GameMessage::StartNewRun_Race: StartGame_Race(); break;
-        case GameMessage::StartNewRunFromGameOver_Endless: StartGameFromGameOver_Endless(); break;
+        case GameMessage::StartNewRun_Endless:
+            StartGame_Endless();
+            break;
+        case GameMessage::StartNewRun_Race:
+            StartGame_Race();
+            break;
+        case GameMessage::StartNewRunFromGameOver_Endless:
+            StartGameFromGameOver_Endless();
+            break;
         case GameMessage::_notSet:
-        case GameMessage::RestartFromPause: break;
+        case GameMessage::RestartFromPause:
+            break;
     }
 }
 

@@ -27,7 +27,7 @@ const bool registration = [] {
 
 void Tutorial::Start() {
     game = Game::Instance();
-    if (game != nullptr && !hasInited) {
+    if (game && !hasInited) {
         character = game->character;
         trackController = TrackController::Instance();
         hasInited = true;
@@ -36,10 +36,10 @@ void Tutorial::Start() {
 
 void Tutorial::OnTriggerExit(Collider* other) {
     if (other == nullptr || other->gameObject()->name() != "Character") return;
-    if (character != nullptr && character->stopColliding) return;
+    if (character && character->stopColliding) return;
     // The message (the localised `text` through the slide-in controller) shows here once the
     // localisation and the slide-ins exist.
-    if (displayMesh && game != nullptr) {
+    if (displayMesh && game) {
         // The in-run screen's swipe hint (IngameScreen::TutorialTeach) takes this over once it exists:
         // it shows the hint and freezes the game the same way.
         game->TutorialPause(meshDir);
@@ -48,7 +48,7 @@ void Tutorial::OnTriggerExit(Collider* other) {
         PlayerPrefsDict::SetInt("UMOnTutorialSingleRun", 1);
         PlayerPrefsDict::SetInt("TutorialSingleRunFirstSave", 1);
         PlayerPrefsDict::SetInt("IsNewPlayGame", 1);
-        if (trackController != nullptr) trackController->SetIsRunningOnTutorialTrack(false);
+        if (trackController) trackController->SetIsRunningOnTutorialTrack(false);
         GameDataInfo& profile = GameDataInfo::Instance();
         profile.SetTutorialCompleted(true);
         profile.SetSliverChestContainerCount(profile.numberOfRuns());

@@ -22,10 +22,10 @@ public:
     SwipeDir meshDir = SwipeDir::None;
     /// This zone ends the tutorial.
     bool endTutorial = false;
-    /// Taken once before the first frame.
-    Character* character = nullptr;
-    Game* game = nullptr;
-    TrackController* trackController = nullptr;
+    /// Taken once before the first frame (read as null once gone).
+    engine::Ref<Character> character;
+    engine::Ref<Game> game;
+    engine::Ref<TrackController> trackController;
     bool hasInited = false;
 
     /// Takes the run controller, the runner and the track generator.

@@ -29,7 +29,9 @@ void VellSdk::OnExit() {
     ++exitRequests;
 }
 
-void VellSdk::Init() { Instance().initialized = true; }
+void VellSdk::Init() {
+    Instance().initialized = true;
+}
 
 bool VellSdk::IsNetworkConnected() {
     return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;

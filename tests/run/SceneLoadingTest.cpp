@@ -27,8 +27,10 @@ struct SceneLoadingTest : testsupport::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         for (const char* name : {"Merge_UGUI", "CityA", "CityB", "RaceScene", "2", "Room4"})
-            SceneManager::RegisterScene(name, [](Scene&) {}, 3);
-        SceneManager::sceneLoaded().Add(this, [this](Scene* s, LoadSceneMode) { loaded.push_back(s->name()); });
+            SceneManager::RegisterScene(
+                name, [](Scene&) {}, 3);
+        SceneManager::sceneLoaded().Add(this,
+                                        [this](Scene* s, LoadSceneMode) { loaded.push_back(s->name()); });
     }
 };
 
@@ -55,7 +57,8 @@ TEST_F(SceneLoadingTest, TheLoadingScreenLoadsEverySceneInOrderBehindARisingBar)
     ASSERT_TRUE(LoadScene::finished);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Merge_UGUI", "CityA", "CityB", "RaceScene", "2"}));
     EXPECT_EQ(loader->aoList.size(), 4u);
-    for (size_t i = 1; i < values.size(); ++i) EXPECT_GE(values[i], values[i - 1]) << i;
+    for (size_t i = 1; i < values.size(); ++i)
+        EXPECT_GE(values[i], values[i - 1]) << i;
     EXPECT_FLOAT_EQ(bar->value(), 1.0f);
     EXPECT_TRUE(Debug::CapturedContains("LoadStart:"));
     EXPECT_TRUE(Debug::CapturedContains("LoadEnd:"));

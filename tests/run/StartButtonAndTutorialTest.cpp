@@ -47,7 +47,8 @@ TEST_F(StartButtonTest, ThePlayButtonStartsAnEndlessRun) {
 }
 
 TEST_F(StartButtonTest, PauseRestartAndUnsetButtonsDoNothing) {
-    for (auto message : {StartGameButton::GameMessage::RestartFromPause, StartGameButton::GameMessage::_notSet}) {
+    for (auto message :
+         {StartGameButton::GameMessage::RestartFromPause, StartGameButton::GameMessage::_notSet}) {
         Press(message);
         EXPECT_FALSE(UIScreenController::isGetBtnPressed);
         EXPECT_EQ(ui->CurrentScreenName(), "");
@@ -97,7 +98,8 @@ struct TutorialTest : testsupport::RunnerSceneTest {
         guide = GameObject::Create("Guide")->AddComponent<UIGuildNotify>();
         guide->start = std::vector<Guild>(3);
         guide->recycle = std::vector<Guild>(1);
-        for (size_t i = 0; i < guide->start.size(); ++i) guide->start[i].key = "start" + std::to_string(i);
+        for (size_t i = 0; i < guide->start.size(); ++i)
+            guide->start[i].key = "start" + std::to_string(i);
         guide->recycle[0].key = "recycle0";
         runnerBody = GameObject::Create("Character")->AddComponent<BoxCollider>();
         coin = GameObject::Create("Coin")->AddComponent<BoxCollider>();

@@ -15,12 +15,12 @@
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
+#include "meta/RewardsData.h"
 #include "run/GlobalInit.h"
 #include "run/SingleRaceHandleData.h"
 #include "shop/Helmets.h"
 #include "support/EngineTest.h"
 #include "support/PumpFrames.h"
-#include "meta/RewardsData.h"
 #include "track/City.h"
 #include "track/Upgrades.h"
 
@@ -132,7 +132,8 @@ TEST_F(StartupTest, TheSeedCopyCoversEveryRaceTrackAndLeavesTheMarker) {
     EXPECT_TRUE(FileSystem::Exists(FileSystem::Join(Races(), "0000")));
 
     // Each file holds the seed's bytes under its race time.
-    const std::string seed = *FileSystem::ReadText(FileSystem::Join(Application::streamingAssetsPath(), "time103"));
+    const std::string seed =
+        *FileSystem::ReadText(FileSystem::Join(Application::streamingAssetsPath(), "time103"));
     SingleRaceHandleData record;
     record.Parse(seed);
     char name[32];
@@ -144,7 +145,8 @@ TEST_F(StartupTest, ACopyCutShortIsCopiedAgainAtTheNextStart) {
     testsupport::TempDir partial;
     for (int i = 0; i < 9; ++i) {
         const std::string name = "time10" + std::to_string(i);
-        FileSystem::WriteAtomic(partial.File(name), *FileSystem::ReadText(FileSystem::Join(shippedStreaming, name)));
+        FileSystem::WriteAtomic(partial.File(name),
+                                *FileSystem::ReadText(FileSystem::Join(shippedStreaming, name)));
     }
     Application::SetStreamingAssetsPath(partial.path());
     FinishCopy(Boot());
@@ -198,7 +200,8 @@ TEST_F(StartupTest, AnUpgradeInstallClearsItsRacesGetsItsSeedsBackAndMovesOldSet
     EXPECT_EQ(profile.WatchLockCharNum(), 7);
     EXPECT_EQ(profile.TodyNumClickFreeCoins(), 3);
     EXPECT_TRUE(Logged("lastShowSubscribedDate"));
-    for (const char* key : {"Option_Sound", "watchLockCharNum", "TodyNumClickFreeCoisn", "lastShowSubscribedDate"})
+    for (const char* key :
+         {"Option_Sound", "watchLockCharNum", "TodyNumClickFreeCoisn", "lastShowSubscribedDate"})
         EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
     EXPECT_FALSE(PlayerPrefsDict::HasKey("CopyStreamingToPersistent"));
 
@@ -222,11 +225,15 @@ TEST_F(StartupTest, TheLanguageComesFromTheStoredChoiceElseTheDevice) {
     EXPECT_EQ(PlayerPrefs::GetString("InitLanguage"), "French");
 
     const std::pair<SystemLanguage, const char*> table[] = {
-        {SystemLanguage::Arabic, "Arabic"},         {SystemLanguage::Chinese, "ChineseSimplified"},
-        {SystemLanguage::ChineseSimplified, "ChineseSimplified"}, {SystemLanguage::Turkish, "Turkish"},
-        {SystemLanguage::Japanese, "English"},      {SystemLanguage::Unknown, "English"},
+        {SystemLanguage::Arabic, "Arabic"},
+        {SystemLanguage::Chinese, "ChineseSimplified"},
+        {SystemLanguage::ChineseSimplified, "ChineseSimplified"},
+        {SystemLanguage::Turkish, "Turkish"},
+        {SystemLanguage::Japanese, "English"},
+        {SystemLanguage::Unknown, "English"},
     };
-    for (const auto& [device, language] : table) EXPECT_EQ(GlobalInit::LanguageForDevice(device), language);
+    for (const auto& [device, language] : table)
+        EXPECT_EQ(GlobalInit::LanguageForDevice(device), language);
 }
 
 TEST_F(StartupTest, DailyCountersFollowTheDaysSinceTheLastPlay) {
@@ -275,14 +282,16 @@ TEST_F(StartupTest, UseLengthAndDailyUsageBuckets) {
         {30000, "average_use_time_single_30_60s"},  {179999, "average_use_time_single_2_3min"},
         {419999, "average_use_time_single_6_7min"}, {420000, "average_use_time_single_7_min"},
     };
-    for (const auto& [ms, event] : single) EXPECT_STREQ(GlobalInit::UseLengthEvent(ms), event) << ms;
+    for (const auto& [ms, event] : single)
+        EXPECT_STREQ(GlobalInit::UseLengthEvent(ms), event) << ms;
     const std::pair<int, const char*> daily[] = {
         {59999, "average_use_time_per_day_0_1min"},
         {60000, "average_use_time_per_day_1_3min"},
         {1799999, "average_use_time_per_day_10_30min"},
         {1800000, "average_use_time_per_day_30_min"},
     };
-    for (const auto& [ms, event] : daily) EXPECT_STREQ(GlobalInit::DailyUsageEvent(ms), event) << ms;
+    for (const auto& [ms, event] : daily)
+        EXPECT_STREQ(GlobalInit::DailyUsageEvent(ms), event) << ms;
 }
 
 TEST_F(StartupTest, PlayersAreClassifiedByOpensAndPlayTimeAndNeverGoDown) {
@@ -345,11 +354,13 @@ TEST_F(StartupTest, PlayersAreClassifiedByDoubleCoinVideos) {
 
 TEST_F(StartupTest, DecorationMilestonesAreSentOnceEver) {
     Boot();
-    EXPECT_EQ(GlobalInit::DecorationMilestones(2.5, 10), std::vector<std::string>{"multiple_up_10_in_3_days"});
+    EXPECT_EQ(GlobalInit::DecorationMilestones(2.5, 10),
+              std::vector<std::string>{"multiple_up_10_in_3_days"});
     EXPECT_TRUE(GlobalInit::DecorationMilestones(2.9, 12).empty());
     EXPECT_EQ(PlayerPrefs::GetInt("multiple_up_10_in_3_days"), 1);
     EXPECT_TRUE(GlobalInit::DecorationMilestones(4.0, 14).empty());
-    EXPECT_EQ(GlobalInit::DecorationMilestones(4.0, 15), std::vector<std::string>{"multiple_up_15_in_5_days"});
+    EXPECT_EQ(GlobalInit::DecorationMilestones(4.0, 15),
+              std::vector<std::string>{"multiple_up_15_in_5_days"});
     EXPECT_TRUE(GlobalInit::DecorationMilestones(8.0, 30).empty());
 }
 

@@ -9,8 +9,14 @@ Color& Fog() {
 }
 }  // namespace
 
-Color RenderSettings::fogColor() { return Fog(); }
-void RenderSettings::SetFogColor(const Color& value) { Fog() = value; }
-void RenderSettings::Reset() { Fog() = Color(0.5f, 0.5f, 0.5f, 1.0f); }
+Color RenderSettings::fogColor() {
+    return Fog();
+}
+void RenderSettings::SetFogColor(const Color& value) {
+    Fog() = value;
+}
+void RenderSettings::Reset() {
+    Fog() = Color(0.5f, 0.5f, 0.5f, 1.0f);
+}
 
 }  // namespace engine
