@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Singletons.h"
+#include "engine/io/Application.h"
 
 namespace {
 
@@ -29,6 +30,14 @@ void VellSdk::TrackEventToFirebase(const std::string& category, const std::strin
 
 void VellSdk::OnExit() {
     ++exitRequests;
+}
+
+void VellSdk::Init() {
+    Instance().initialized = true;
+}
+
+bool VellSdk::IsNetworkConnected() {
+    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
 }
 
 std::vector<int> VellSdk::getAdConfigJson(const std::string& key, const std::vector<std::string>& names,
@@ -64,6 +73,6 @@ void VellSdk::ShowRewardAd(const std::string& tag, int id) {
     shownRewardAds.push_back(id);
 }
 
-void VellSdk::TrackEvent(const std::string& category, const std::string& data) {
-    TrackEventToFirebase(category, data);
+void VellSdk::TrackEvent(const std::string& category, const std::string& keyValueData) {
+    Instance().TrackEventToFirebase(category, keyValueData);
 }

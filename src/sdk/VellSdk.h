@@ -14,6 +14,15 @@ public:
     /// The single bridge, made on first use.
     static VellSdk& Instance();
 
+    /// Brings the native SDK up; the first step of start-up.
+    static void Init();
+    /// Whether the device has a network connection.
+    static bool IsNetworkConnected();
+    /// Sends one event to the native SDK's analytics.
+    static void TrackEvent(const std::string& category, const std::string& keyValueData);
+    /// Whether Init has run.
+    bool initialized = false;
+
     /// Sends one analytics event through the native SDK; nothing while the SDK is not bound.
     void TrackEventToFirebase(const std::string& category, const std::string& keyValueData);
     /// Asks the native SDK for its exit dialog; counted while the SDK is not bound.
@@ -35,6 +44,4 @@ public:
                                      const std::vector<int>& defaults) const;
     /// Asks the native SDK to show a reward video for `tag` and reward id `id`.
     void ShowRewardAd(const std::string& tag, int id);
-    /// Sends one event to the native SDK's analytics.
-    void TrackEvent(const std::string& category, const std::string& data);
 };

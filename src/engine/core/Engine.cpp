@@ -17,6 +17,8 @@
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -206,6 +208,8 @@ void Engine::Reset() {
     PlayerPrefs::Reset();
     Resources::Reset();
     Application::Reset();
+    RenderSettings::Reset();
+    Screen::Reset();
     Time::Reset();
     Random::InitState(0x5eed1234u);
     Clock::UseSystemClock();

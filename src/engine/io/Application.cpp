@@ -28,6 +28,7 @@ struct AppState {
     RuntimePlatform platform = RuntimePlatform::Android;
     int targetFrameRate = -1;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    SystemLanguage language = SystemLanguage::English;
 };
 
 AppState& S() {
@@ -50,6 +51,8 @@ int Application::targetFrameRate() { return S().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
 NetworkReachability Application::internetReachability() { return S().reachability; }
 void Application::SetInternetReachability(NetworkReachability value) { S().reachability = value; }
+SystemLanguage Application::systemLanguage() { return S().language; }
+void Application::SetSystemLanguage(SystemLanguage value) { S().language = value; }
 bool Application::isPlaying() { return !Engine::IsQuitting(); }
 void Application::Quit() { Engine::Quit(); }
 
@@ -59,6 +62,7 @@ void Application::Reset() {
     s.platform = RuntimePlatform::Android;
     s.targetFrameRate = -1;
     s.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    s.language = SystemLanguage::English;
 }
 
 }  // namespace engine

@@ -10,6 +10,24 @@ enum class RuntimePlatform { LinuxPlayer = 13, Android = 11, IPhonePlayer = 8 };
 /// Whether and how the device reaches the network.
 enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
 
+/// The device's language, as the system reports it.
+enum class SystemLanguage {
+    Arabic = 1,
+    Chinese = 6,
+    English = 10,
+    French = 14,
+    German = 15,
+    Indonesian = 20,
+    Japanese = 22,
+    Portuguese = 28,
+    Russian = 30,
+    Spanish = 34,
+    Turkish = 37,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41,
+    Unknown = 42,
+};
+
 /// The application's folders and facts.
 class Application {
 public:
@@ -34,6 +52,9 @@ public:
     /// The network state (set by the simulated phone).
     static NetworkReachability internetReachability();
     static void SetInternetReachability(NetworkReachability value);
+    /// The device's language (set by the simulated phone; English by default).
+    static SystemLanguage systemLanguage();
+    static void SetSystemLanguage(SystemLanguage value);
     /// Whether the application is running (false after Quit).
     static bool isPlaying();
     /// Asks the application to quit (Engine::Quit).

@@ -24,6 +24,7 @@ struct ResourceState {
     std::string indexedRoot;
     // lower-case "path/without/ext" -> files (one per extension, in extension order)
     std::map<std::string, std::vector<std::string>, std::less<>> index;
+    int unloadRequests = 0;
 };
 
 ResourceState& S() {
@@ -108,7 +109,12 @@ void Resources::SetRoot(std::string root) {
 void Resources::Reset() {
     S().indexed = false;
     S().index.clear();
+    S().unloadRequests = 0;
 }
+
+void Resources::UnloadUnusedAssets() { ++S().unloadRequests; }
+
+int Resources::unloadUnusedAssetsCount() { return S().unloadRequests; }
 
 std::string Resources::ResolvePath(std::string_view path) {
     const ResourceState& s = Indexed();

@@ -34,6 +34,10 @@ public:
     static std::string Root();
     /// Uses another Resources folder (tests).
     static void SetRoot(std::string root);
+    /// Asks for unused assets to be freed; headless there is nothing to free, so it only counts.
+    static void UnloadUnusedAssets();
+    /// How many times UnloadUnusedAssets was asked for since the last Reset.
+    static int unloadUnusedAssetsCount();
     /// Forgets the file index (it is rebuilt on next use).
     static void Reset();
 };

@@ -1,0 +1,81 @@
+#include "run/StartGameButton.h"
+
+#include "engine/core/Debug.h"
+#include "engine/scene/ComponentRegistration.h"
+#include "run/Game.h"
+#include "run/GlobalInit.h"
+#include "ui/framework/UIScreenController.h"
+
+using namespace engine;
+
+namespace {
+
+const bool registration = [] {
+    ComponentRegistry::Register<StartGameButton>("StartGameButton")
+        .Field("trigger", &StartGameButton::trigger)
+        .Field("messageType", &StartGameButton::messageType);
+    return true;
+}();
+
+void Push(const char* screen) {
+    if (UIScreenController* ui = UIScreenController::Instance())
+        ui->PushScreen(screen);
+    else
+        Debug::LogWarning(std::string("no screen controller to show ") + screen);
+}
+
+}  // namespace
+
+void StartGameButton::Send() {
+    switch (messageType) {
+        case GameMessage::StartNewRun_Endless:
+            StartGame_Endless();
+            break;
+        case GameMessage::StartNewRun_Race:
+            StartGame_Race();
+            break;
+        case GameMessage::StartNewRunFromGameOver_Endless:
+            StartGameFromGameOver_Endless();
+            break;
+        case GameMessage::_notSet:
+        case GameMessage::RestartFromPause:
+            break;
+    }
+}
+
+void StartGameButton::StartGame_Endless() {
+    UIScreenController::isGetBtnPressed = true;
+    Game* game = Game::Instance();
+    if (game == nullptr) {
+        Push("EndlessGameoverUI");
+        return;
+    }
+    Push("IngameUI");
+    // The save-me price is reset for the new run here (SaveMeManager::ResetSaveMeForNewRun) once the
+    // revive exists.
+    game->StartNewRun(true);
+}
+
+void StartGameButton::StartGame_Race() {
+    if (!GlobalInit::CheckNetwork()) {
+        if (UIScreenController* ui = UIScreenController::Instance()) ui->PushPopup("NoNetworkPopup");
+        return;
+    }
+    UIScreenController::isGetBtnPressed = true;
+    Game* game = Game::Instance();
+    if (game == nullptr) {
+        Push("EndlessGameoverUI");
+        return;
+    }
+    Push("SearchingUI");
+    // The top menu's idle animation (TopMenuAnimations) is stopped here once the menu has one.
+}
+
+void StartGameButton::StartGameFromGameOver_Endless() {
+    Game* game = Game::Instance();
+    if (game == nullptr) return;
+    // The character-trial offer in place of the run (trial manager, new-player guide, "TrialPopup")
+    // comes with the trial screens; until then the button always starts the run.
+    game->StartNewRun(true);
+    Push("IngameUI");
+}
