@@ -78,7 +78,7 @@ void TrackPieceEditor::Awake() {
 
 void TrackPieceEditor::OnDestroy() {
     if (TrackController* tc = TrackController::Instance()) tc->ForgetPiece(this);
-    if (owner != nullptr && Ref<Track>(owner)) owner->RemoveFromChunks(this);
+    if (Track* track = owner.Get()) track->RemoveFromChunks(this);
 }
 
 void TrackPieceEditor::OrderObjects() {
@@ -101,7 +101,7 @@ void TrackPieceEditor::Deactivate() {
 }
 
 void TrackPieceEditor::Hide(Transform* t) {
-    if (hiddenObstacles.find(t) == hiddenObstacles.end()) hiddenObstacles[t] = t->localPosition();
+    if (hiddenObstacles.find(t) == hiddenObstacles.end()) hiddenObstacles[t] = HiddenPlace{t, t->localPosition()};
     const Vector3 p = t->localPosition();
     t->SetLocalPosition(Vector3(p.x, kHiddenHeight, p.z));
 }
@@ -115,7 +115,7 @@ void TrackPieceEditor::ActivateObstacle(Transform* t) {
     if (t == nullptr || t->gameObject()->layer() == kNeverHiddenLayer) return;
     auto it = hiddenObstacles.find(t);
     if (it == hiddenObstacles.end()) return;
-    t->SetLocalPosition(it->second);
+    t->SetLocalPosition(it->second.localPosition);
     hiddenObstacles.erase(it);
 }
 
@@ -135,8 +135,8 @@ void TrackPieceEditor::DeactivateObstaclesIn(Transform* parent, float maxZ) {
 }
 
 void TrackPieceEditor::RestoreHiddenObstacles() {
-    for (auto& [t, local] : hiddenObstacles) {
-        if (Ref<Transform>(t)) t->SetLocalPosition(local);
+    for (auto& [t, place] : hiddenObstacles) {
+        if (Transform* live = place.handle.Get()) live->SetLocalPosition(place.localPosition);
     }
     hiddenObstacles.clear();
 }

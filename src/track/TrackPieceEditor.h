@@ -38,8 +38,13 @@ public:
     std::vector<TrackCheckPoint> CheckPoints;
     /// Every track object of the piece, inactive ones included, by world z once ordered.
     std::vector<TrackObject*> objects;
+    /// Where a hidden obstacle stood, and a handle that tells whether it still exists.
+    struct HiddenPlace {
+        engine::Ref<engine::Transform> handle;
+        engine::Vector3 localPosition;
+    };
     /// Obstacles moved out of sight, with the local position each had.
-    std::map<engine::Transform*, engine::Vector3> hiddenObstacles;
+    std::map<engine::Transform*, HiddenPlace> hiddenObstacles;
     /// A piece on which the thief acts.
     bool isThiefPiece = false;
     /// How long a thief piece is held back after the runner reached it.
@@ -95,6 +100,6 @@ public:
 private:
     void Hide(engine::Transform* t);
     void DeactivateObstaclesIn(engine::Transform* parent, float maxZ);
-    Track* owner = nullptr;
+    engine::Ref<Track> owner;
     bool objectsOrdered = false;
 };

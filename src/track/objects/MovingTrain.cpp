@@ -18,7 +18,7 @@ using namespace engine;
 
 std::vector<MovingTrain*> MovingTrain::activeTrains;
 float MovingTrain::autoPilotActivationDistance = 200.0f;
-CharacterController* MovingTrain::characterController = nullptr;
+Ref<CharacterController> MovingTrain::characterController;
 
 namespace {
 
@@ -48,25 +48,20 @@ bool EffectsOn() { return GameDataInfo::Instance().OptionEffect(); }
 
 void MovingTrain::Init() {
     if (isInitialized) return;
-    if (characterController == nullptr || !Ref<CharacterController>(characterController))
-        characterController = FindRunnerController();
+    if (!characterController) characterController = FindRunnerController();
     hasStopped = false;
     isInitialized = true;
     curSpeed = speed;
 }
 
 float MovingTrain::RunnerZ() const {
-    if (characterController == nullptr) return 0.0f;
-    if (!Ref<CharacterController>(characterController)) {
-        characterController = nullptr;
-        return 0.0f;
-    }
-    return characterController->transform()->position().z;
+    CharacterController* c = characterController.Get();
+    return c != nullptr ? c->transform()->position().z : 0.0f;
 }
 
 void MovingTrain::Awake() {
     game = Game::Instance();
-    if (game == nullptr) return;
+    if (!game) return;
     if (game->awakeDone) Init();
     if (transform()->childCount() == 0) {
         Debug::LogError("No train child");
@@ -104,11 +99,11 @@ void MovingTrain::Awake() {
 void MovingTrain::OnDestroy() {
     BaseO::OnDestroy();
     std::erase(activeTrains, this);
-    if (game != nullptr && Ref<Game>(game)) game->OnPauseChange.Remove(this, &MovingTrain::HandleOnPauseChange);
+    if (Game* g = game.Get()) g->OnPauseChange.Remove(this, &MovingTrain::HandleOnPauseChange);
 }
 
 void MovingTrain::OnActivate() {
-    if (!setUp) return;
+    if (!setUp || !game) return;
     if (std::find(activeTrains.begin(), activeTrains.end(), this) == activeTrains.end()) activeTrains.push_back(this);
     SetEnabled(true);
     autoPilot = false;
@@ -189,7 +184,7 @@ void MovingTrain::HandleOnPauseChange(bool paused) {
 
 void MovingTrain::OnDeactivate() {
     if (!setUp) return;
-    game->OnPauseChange.Remove(this, &MovingTrain::HandleOnPauseChange);
+    if (Game* g = game.Get()) g->OnPauseChange.Remove(this, &MovingTrain::HandleOnPauseChange);
     if (trainPassSource != nullptr) trainPassSource->Stop();
     for (Animation* a : anims) {
         if (a->isPlaying()) a->Stop();
@@ -204,9 +199,8 @@ void MovingTrain::OnDeactivate() {
 }
 
 void MovingTrain::ActivateAutoPilot() {
-    const float runnerZ = characterController != nullptr && Ref<CharacterController>(characterController)
-                              ? characterController->transform()->position().z
-                              : 0.0f;
+    CharacterController* c = characterController.Get();
+    const float runnerZ = c != nullptr ? c->transform()->position().z : 0.0f;
     for (MovingTrain* t : activeTrains) {
         const float front = t->trainCollider != nullptr ? t->trainCollider->bounds().min().z
                                                         : t->transform()->position().z;

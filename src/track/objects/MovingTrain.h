@@ -28,7 +28,7 @@ public:
     /// How far ahead of the runner a train still freezes after a crash.
     static float autoPilotActivationDistance;
     /// The runner's character controller, taken at the first initialisation.
-    static engine::CharacterController* characterController;
+    static engine::Ref<engine::CharacterController> characterController;
 
     Type type = Type::Alongwith;
     int halfLengthOfEachSection = 30;
@@ -41,7 +41,8 @@ public:
     /// Copies the train's local position when set.
     engine::Transform* childFollow = nullptr;
     int distanceWhenAnimation = 0;
-    Game* game = nullptr;
+    /// The run controller (a weak handle: it may go before the train).
+    engine::Ref<Game> game;
     std::vector<engine::Animation*> anims;
     bool startAnimation = false;
     bool hasStopped = false;

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "core/profile/GameDataInfo.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "track/City.h"
+#include "track/SubScene.h"
+#include "track/TrackTestUtil.h"
+
+using namespace engine;
+
+namespace {
+
+// The longest flight the flypack can make: its longest upgraded duration at a top speed of 200
+// units a second, with the look-ahead laid before the flight starts.
+constexpr float kTopSpeed = 200.0f;
+// Every obstacle tag the runner reacts to.
+const char* const kObstacleTags[] = {"HitTrain",   "HitMovingTrain", "JumpTrain",         "JumpBarrier",
+                                     "RollBarrier", "JumpHighBarrier", "HitBarrier",       "OneWay",
+                                     "Underpass",  "Station",         "HitLeftBoundSide", "HitRightBoundSide"};
+
+class TrackContentTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        controller = tracktest::MakeController();
+        for (const char* name : {"City", "Roof", "Mine", "Race"}) {
+            ASSERT_NE(SceneManager::LoadScene(name, LoadSceneMode::Additive), nullptr) << name;
+        }
+    }
+
+    static const std::vector<TrackPieceEditor*>& Of(const SubScene& s, TrackPieceType type) {
+        static const std::vector<TrackPieceEditor*> none;
+        auto it = s.TrackPieces().find(type);
+        return it == s.TrackPieces().end() ? none : it->second;
+    }
+
+    static float LongestFlight() {
+        auto doc = Resources::LoadJson("Text/Upgrades");
+        float longest = 0.0f;
+        if (doc && doc->contains("0")) {
+            auto flypack = nlohmann::json::parse((*doc)["0"].get<std::string>());
+            for (float d : flypack["durations"]) longest = std::max(longest, d);
+        }
+        return longest * kTopSpeed;
+    }
+
+    static void Walk(Transform* t, const std::function<void(GameObject*)>& visit) {
+        visit(t->gameObject());
+        for (Transform* c : t->children()) Walk(c, visit);
+    }
+
+    TrackController* controller = nullptr;
+};
+
+TEST_F(TrackContentTest, EveryCityLoadsWithoutComplaints) {
+    std::string all;
+    for (const LogEntry& e : Debug::Captured()) all += e.text + "\n";
+    EXPECT_FALSE(Logged("")) << all;
+    std::set<std::string> cities;
+    for (const auto& [name, track] : controller->trackDict) {
+        ASSERT_NE(track->GetCity(), nullptr) << name;
+        cities.insert(name);
+    }
+    EXPECT_EQ(cities, (std::set<std::string>{"City", "Roof", "Mine", "Race"}));
+    GameDataInfo::Instance().SetTutorialCompleted(false);
+    controller->Restart(false);
+    EXPECT_EQ(controller->GetCurrentCity()->cityName, "City");
+    controller->LayTrackPieces(0.0f);
+    const TrackPieceEditor* first = controller->ActiveTrackPieces().front();
+    EXPECT_EQ(first->trackPieceType, TrackPieceType::Tutorial);
+    EXPECT_GE(first->CheckPoints.size(), 2u);
+    EXPECT_TRUE(controller->IsRunningOnTutorialTrack());
+}
+
+TEST_F(TrackContentTest, EverySubSceneHoldsWhatTheGeneratorReliesOn) {
+    const float flight = LongestFlight();
+    ASSERT_GT(flight, 0.0f);
+    for (const auto& [name, track] : controller->trackDict) {
+        const City& city = *track->GetCity();
+        // Lanes at x -20, 0 and 20.
+        EXPECT_EQ(track->numberOfTracks, 3) << name;
+        EXPECT_FLOAT_EQ(track->trackSpacing, 20.0f) << name;
+        EXPECT_FLOAT_EQ(track->GetTrackX(-1), -20.0f) << name;
+        EXPECT_FLOAT_EQ(track->GetTrackX(1), 20.0f) << name;
+        for (const auto& [key, sub] : track->subScenes) {
+            SCOPED_TRACE(name + " sub-scene " + std::to_string(key));
+            // The first piece can be laid at z 0 and, after a city change, at z 1.
+            for (float z : {0.0f, 1.0f}) {
+                TrackPieceController set;
+                set.SetTrackPieces(sub);
+                set.Initialize(z, false);
+                EXPECT_TRUE(set.CanDeliver()) << "at z " << z;
+                // Enough distinct pieces for every piece laid at once to be another one.
+                float shortest = 1e9f, longest = 0.0f;
+                for (TrackPieceEditor* p : Of(*sub, TrackPieceType::Normal)) {
+                    shortest = std::min(shortest, p->zSize);
+                    longest = std::max(longest, p->zSize);
+                }
+                const float window = std::ceil((track->aheadDistance + track->cleanUpDistance + longest) / shortest) + 1;
+                EXPECT_GE(static_cast<float>(set.activeTrackPieces.size()), window) << "at z " << z;
+            }
+            if (sub->allowFlypack) {
+                float covered = 0.0f;
+                for (TrackPieceEditor* p : Of(*sub, TrackPieceType::Jetpack)) covered += p->zSize;
+                EXPECT_GE(covered, flight + track->aheadDistance);
+                EXPECT_FALSE(Of(*sub, TrackPieceType::Jetpacklanding).empty());
+            }
+            if (sub->maxLength != std::numeric_limits<int>::max()) {
+                EXPECT_FALSE(Of(*sub, TrackPieceType::SubsceneTransition).empty());
+            }
+            if (sub->allowCityEnd && (city.special || city.maxIntervalLength > 0)) {
+                EXPECT_FALSE(Of(*sub, TrackPieceType::CityTransition).empty());
+            }
+            std::set<std::string> tags;
+            for (TrackPieceEditor* p : Of(*sub, TrackPieceType::Normal))
+                Walk(p->transform(), [&tags](GameObject* go) { tags.insert(go->tag()); });
+            for (const char* tag : kObstacleTags) EXPECT_EQ(tags.count(tag), 1u) << tag;
+        }
+    }
+    // The race lays its own pieces in order, a start city and a race city exist.
+    Track* race = nullptr;
+    for (const auto& [name, track] : controller->trackDict)
+        if (track->GetCity()->sceneName == "Race") race = track;
+    ASSERT_NE(race, nullptr);
+    EXPECT_GE(Of(*race->DefaultSubscene(), TrackPieceType::Race).size(), 2u);
+}
+
+TEST_F(TrackContentTest, EveryPieceHasGroundUnderEveryLane) {
+    for (const auto& [name, track] : controller->trackDict) {
+        for (const auto& [key, sub] : track->subScenes) {
+            for (const auto& [type, list] : sub->TrackPieces()) {
+                for (TrackPieceEditor* p : list) {
+                    p->transform()->SetPosition(Vector3(0.0f, 0.0f, 0.0f));
+                    for (float x : {-20.0f, 0.0f, 20.0f}) {
+                        for (float z = 0.5f; z < p->zSize; z += 5.0f) {
+                            RaycastHit hit;
+                            const bool found = Physics::Raycast(Vector3(x, 50.0f, z), Vector3(0.0f, -1.0f, 0.0f), hit,
+                                                                100.0f, 1 << 16);
+                            ASSERT_TRUE(found && std::fabs(hit.point.y) < 1e-3f)
+                                << p->name() << " has no ground at x " << x << ", z " << z;
+                        }
+                    }
+                    p->transform()->SetPosition(Vector3(0.0f, -1000.0f, 0.0f));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "run/Game.h"
+#include "support/EngineTest.h"
+#include "track/RandomizerOne.h"
+#include "track/SelectorOffset.h"
+#include "track/TrackPieceEditor.h"
+#include "track/objects/FlagObject.h"
+#include "track/objects/Mirror.h"
+#include "track/objects/MoveRecycle.h"
+#include "track/objects/MovingTrain.h"
+#include "track/objects/TrackObject.h"
+
+using namespace engine;
+
+namespace {
+
+class TrackObjectsTest : public testsupport::EngineTest {
+protected:
+    /// An inactive object with a TrackObject, to add a behaviour to before it wakes.
+    static GameObject* Holder(const std::string& name) {
+        GameObject* go = GameObject::Create(name);
+        go->SetActive(false);
+        go->AddComponent<TrackObject>();
+        return go;
+    }
+};
+
+TEST_F(TrackObjectsTest, ActivatingWithoutSubscribersDoesNothing) {
+    auto* t = GameObject::Create("bare")->AddComponent<TrackObject>();
+    t->Activate();
+    t->Deactivate();
+    EXPECT_FALSE(t->OnActivate.HasListeners());
+}
+
+TEST_F(TrackObjectsTest, AMirrorFlipsItsChildrenAndTwoFlipsRestoreThem) {
+    GameObject* go = Holder("mirror");
+    for (float x : {-20.0f, 20.0f}) {
+        GameObject* c = GameObject::Create("c", go->transform());
+        c->transform()->SetLocalPosition(Vector3(x, 1.0f, 5.0f));
+    }
+    go->AddComponent<Mirror>();
+    go->SetActive(true);
+    auto* t = go->GetComponent<TrackObject>();
+    // Find a seed whose first two draws both flip.
+    uint32_t seed = 0;
+    for (;; ++seed) {
+        RandomStream s(seed);
+        if (s.Range(0, 2) == 0 && s.Range(0, 2) == 0) break;
+    }
+    Random::InitState(seed);
+    t->Activate();
+    EXPECT_FLOAT_EQ(go->transform()->GetChild(0)->localPosition().x, 20.0f);
+    EXPECT_FLOAT_EQ(go->transform()->GetChild(0)->localPosition().y, 1.0f);
+    t->Activate();
+    EXPECT_FLOAT_EQ(go->transform()->GetChild(0)->localPosition().x, -20.0f);
+}
+
+TEST_F(TrackObjectsTest, AMoverWithOneLaneHoldsItsPlaceAndStopsWhenDeactivated) {
+    // Without a generator every lane is at x 0.
+    GameObject* go = Holder("mover");
+    go->transform()->SetPosition(Vector3(3.0f, 2.0f, 50.0f));
+    auto* m = go->AddComponent<MoveRecycle>();
+    m->begin = 1;
+    m->end = 1;
+    go->SetActive(true);
+    go->GetComponent<TrackObject>()->Activate();
+    EXPECT_TRUE(m->moving);
+    for (int i = 0; i < 3; ++i) {
+        Engine::Run(17);
+        EXPECT_EQ(go->transform()->position(), Vector3(0.0f, 2.0f, 50.0f));
+    }
+    go->GetComponent<TrackObject>()->Deactivate();
+    go->transform()->SetPosition(Vector3(7.0f, 2.0f, 50.0f));
+    Engine::Run(3);
+    EXPECT_FLOAT_EQ(go->transform()->position().x, 7.0f);
+}
+
+TEST_F(TrackObjectsTest, AMovingTrainStopsWhereItReachesItsStopDistance) {
+    GameObject::Create("Game")->AddComponent<Game>();
+    GameObject* runner = GameObject::Create("Runner");
+    runner->SetTag("Player");
+    runner->AddComponent<CharacterController>();
+    GameObject* go = Holder("train");
+    go->transform()->SetPosition(Vector3(0.0f, 0.0f, 1000.0f));
+    GameObject::Create("carriage", go->transform());
+    go->AddComponent<BoxCollider>()->SetSize(Vector3(16.0f, 20.0f, 60.0f));
+    auto* train = go->AddComponent<MovingTrain>();
+    train->willStop = true;
+    train->distanceWhenStop = 200;
+    go->SetActive(true);
+    EXPECT_EQ(train->train->localPosition(), Vector3(0.0f, -200.0f, 0.0f));
+    EXPECT_FLOAT_EQ(train->trainCollider->size().z, 30.0f);
+
+    go->GetComponent<TrackObject>()->Activate();
+    EXPECT_EQ(MovingTrain::activeTrains.size(), 1u);
+    float stoppedAt = 0.0f;
+    for (float z = 0.0f; z < 1200.0f; z += 50.0f) {
+        runner->transform()->SetPosition(Vector3(0.0f, 0.0f, z));
+        Engine::Tick(1.0f / 60.0f);
+        if (train->hasStopped && stoppedAt == 0.0f) stoppedAt = train->train->position().z;
+        if (train->hasStopped) {
+            EXPECT_FLOAT_EQ(train->train->position().z, stoppedAt);
+        }
+    }
+    EXPECT_TRUE(train->hasStopped);
+    go->GetComponent<TrackObject>()->Deactivate();
+    EXPECT_TRUE(MovingTrain::activeTrains.empty());
+    EXPECT_EQ(train->train->localPosition(), Vector3(0.0f, -100.0f, 0.0f));
+}
+
+TEST_F(TrackObjectsTest, ACrashFreezesTheTrainsCloseAheadOnly) {
+    GameObject::Create("Game")->AddComponent<Game>();
+    GameObject* runner = GameObject::Create("Runner");
+    runner->SetTag("Player");
+    runner->AddComponent<CharacterController>();
+    std::vector<MovingTrain*> trains;
+    for (float z : {-50.0f, 150.0f, 400.0f}) {
+        GameObject* go = Holder("train");
+        go->transform()->SetPosition(Vector3(0.0f, 0.0f, z));
+        GameObject::Create("carriage", go->transform());
+        go->AddComponent<BoxCollider>()->SetSize(Vector3(16.0f, 20.0f, 2.0f));
+        trains.push_back(go->AddComponent<MovingTrain>());
+        go->SetActive(true);
+        go->GetComponent<TrackObject>()->Activate();
+    }
+    MovingTrain::ActivateAutoPilot();
+    EXPECT_TRUE(trains[0]->autoPilot);
+    EXPECT_TRUE(trains[1]->autoPilot);
+    EXPECT_FALSE(trains[2]->autoPilot);
+}
+
+TEST_F(TrackObjectsTest, RandomizersKeepOneChildAndOffsetsPickAnAllowedLane) {
+    GameObject* one = GameObject::Create("one");
+    for (int i = 0; i < 3; ++i) GameObject::Create("c" + std::to_string(i), one->transform());
+    auto* r = one->AddComponent<RandomizerOne>();
+    r->InitializeRandomizer();
+    std::vector<GameObject*> kept;
+    r->PerformRandomizer(kept);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->transform()->parent(), one->transform());
+
+    GameObject* shifted = GameObject::Create("shifted");
+    shifted->SetActive(false);
+    auto* offset = shifted->AddComponent<SelectorOffset>();
+    offset->randomOffsets = {false, true, false};
+    shifted->SetActive(true);
+    shifted->transform()->SetLocalPosition(Vector3(20.0f, 1.0f, 9.0f));
+    offset->ChooseRandomOffset();
+    EXPECT_EQ(shifted->transform()->localPosition(), Vector3(0.0f, 1.0f, 9.0f));
+}
+
+TEST_F(TrackObjectsTest, HiddenObstaclesComeBackWhenThePieceIsLaidAgain) {
+    GameObject* root = GameObject::Create("piece");
+    auto* piece = root->AddComponent<TrackPieceEditor>();
+    struct Obstacle {
+        const char* name;
+        float z;
+        int layer;
+        bool hidden;
+    };
+    const Obstacle obstacles[] = {{"near", 10, 0, true}, {"far", 90, 0, false}, {"kept", 10, 16, false}};
+    for (const Obstacle& o : obstacles) {
+        GameObject* go = GameObject::Create(o.name, root->transform());
+        go->transform()->SetLocalPosition(Vector3(0.0f, 2.0f, o.z));
+        go->SetLayer(o.layer);
+        go->AddComponent<FlagObject>();
+    }
+    piece->DeactivateObstacles(50.0f);
+    for (size_t i = 0; i < std::size(obstacles); ++i) {
+        const float y = root->transform()->GetChild(static_cast<int>(i))->localPosition().y;
+        EXPECT_FLOAT_EQ(y, obstacles[i].hidden ? -1000.0f : 2.0f) << obstacles[i].name;
+    }
+    piece->RestoreHiddenObstacles();
+    piece->RestoreHiddenObstacles();
+    for (Transform* t : root->transform()->children()) EXPECT_FLOAT_EQ(t->localPosition().y, 2.0f);
+}
+
+}  // namespace
