@@ -30,4 +30,6 @@ public:
     void StopStumble() {}
     /// Leaves a tube-rail volume (the volumes come with the track).
     void ForceLeaveTubrail() {}
+    /// True while the runner is above the ground.
+    bool IsAboveGround() const { return !IsGrounded.Value(); }
 };

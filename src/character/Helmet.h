@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/lang/EnumTable.h"
+#include "shop/Helmets.h"
 
 /// The hover-helmet attachment of the run. Only the ability kind and the active flag exist so far; the
 /// celebration records name the kind and the runner's rendering reads the flag.
@@ -15,6 +16,13 @@ public:
     static bool IsActive() { return isActive; }
     /// Set while a helmet run is active.
     static inline bool isActive = false;
+    /// Whether the worn helmet is a magnet helmet.
+    static bool IsMagent() { return isMagent; }
+    static inline bool isMagent = false;
+    /// True while the helmet attachment is paused.
+    static inline bool isPause = false;
+    /// The equipped helmet kind (the profile's current helmet).
+    static Helmets::HelmType GetCurrentEquippedHelmet();
 };
 
 /// Names of the helmet abilities.

@@ -4,6 +4,7 @@
 #include "character/Running.h"
 #include "engine/core/GameObject.h"
 #include "run/Game.h"
+#include "track/SpawnUpgradeManager.h"
 #include "track/TrackController.h"
 
 using namespace engine;
@@ -28,6 +29,7 @@ Routine EndlessManager::Intro() {
     isDead = false;
     if (trackController == nullptr) trackController = TrackController::Instance();
     if (character == nullptr) character = Character::Instance();
+    SpawnUpgradeManager::Instance().Restart();
     if (trackController != nullptr) {
         trackController->Restart(false);
         trackController->LayTrackPieces(0.0f);

@@ -530,7 +530,8 @@ Vector3 TrackController::GetPosition(float x, float z) const {
 
 float TrackController::GetTrackX(int trackIndex) const {
     Track* t = currentTrack();
-    return t != nullptr ? t->GetTrackX(trackIndex) : 0.0f;
+    // Without a track the lanes keep the standard spacing, so a runner still has three lanes.
+    return t != nullptr ? t->GetTrackX(trackIndex) : GetTrackSpacing() * static_cast<float>(trackIndex);
 }
 
 float TrackController::GetTrackSpacing() const {

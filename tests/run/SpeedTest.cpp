@@ -128,12 +128,12 @@ TEST_F(SpeedTest, RampAndRunClockStandStillOnTheTutorialTrackOrDuringAPurchase) 
         Run(2.0f);
         scene.endless->startTime = Time::time();
         const float level = speed->currentLevelSpeed;
-        scene.track->IsRunningOnTutorialTrack = c.tutorial;
+        scene.track->SetIsRunningOnTutorialTrack(c.tutorial);
         SaveMeManager::IS_PURCHASE_RUNNING_INGAME = c.purchase;
         Run(3.0f);
         EXPECT_EQ(speed->currentLevelSpeed, level);
         EXPECT_NEAR(scene.endless->GetDuration(), 0.0f, 0.01f);
-        scene.track->IsRunningOnTutorialTrack = false;
+        scene.track->SetIsRunningOnTutorialTrack(false);
         SaveMeManager::IS_PURCHASE_RUNNING_INGAME = false;
         Frames(1, kDt);
         EXPECT_NEAR(speed->currentLevelSpeed, level + 10.0f * kDt, 0.01f);
