@@ -20,23 +20,31 @@ public:
     }
     void Int(const Json& o, const char* key, int& out, const std::string& where) const {
         if (!o.contains(key)) return;
-        if (o[key].is_number_integer()) out = o[key].get<int>();
-        else Bad(where + key, "is not a whole number");
+        if (o[key].is_number_integer())
+            out = o[key].get<int>();
+        else
+            Bad(where + key, "is not a whole number");
     }
     void Float(const Json& o, const char* key, float& out, const std::string& where) const {
         if (!o.contains(key)) return;
-        if (o[key].is_number()) out = o[key].get<float>();
-        else Bad(where + key, "is not a number");
+        if (o[key].is_number())
+            out = o[key].get<float>();
+        else
+            Bad(where + key, "is not a number");
     }
     void Bool(const Json& o, const char* key, bool& out, const std::string& where) const {
         if (!o.contains(key)) return;
-        if (o[key].is_boolean()) out = o[key].get<bool>();
-        else Bad(where + key, "is not true or false");
+        if (o[key].is_boolean())
+            out = o[key].get<bool>();
+        else
+            Bad(where + key, "is not true or false");
     }
     void Text(const Json& o, const char* key, std::string& out, const std::string& where) const {
         if (!o.contains(key)) return;
-        if (o[key].is_string()) out = o[key].get<std::string>();
-        else Bad(where + key, "is not a text");
+        if (o[key].is_string())
+            out = o[key].get<std::string>();
+        else
+            Bad(where + key, "is not a text");
     }
     bool Floats(const Json& o, const char* key, float* out, size_t n, const std::string& where) const {
         if (!o.contains(key)) return false;
@@ -51,7 +59,8 @@ public:
                 return false;
             }
         }
-        for (size_t i = 0; i < n; ++i) out[i] = v[i].get<float>();
+        for (size_t i = 0; i < n; ++i)
+            out[i] = v[i].get<float>();
         return true;
     }
     void Vec4(const Json& o, const char* key, Vector4& out, const std::string& where) const {
@@ -61,8 +70,10 @@ public:
     void Colour(const Json& o, const char* key, Color& out, const std::string& where) const {
         if (o.contains(key) && o[key].is_string()) {
             Color c;
-            if (ColorUtility::TryParseHtmlString(o[key].get<std::string>(), c)) out = c;
-            else Bad(where + key, "is not a colour");
+            if (ColorUtility::TryParseHtmlString(o[key].get<std::string>(), c))
+                out = c;
+            else
+                Bad(where + key, "is not a colour");
             return;
         }
         float f[4];

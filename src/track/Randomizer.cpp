@@ -3,5 +3,6 @@
 #include "engine/core/GameObject.h"
 
 void Randomizer::InitializeRandomizer() {
-    for (engine::Transform* child : transform()->children()) child->gameObject()->SetActive(false);
+    for (engine::Transform* child : transform()->children())
+        child->gameObject()->SetActive(false);
 }

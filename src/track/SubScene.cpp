@@ -15,7 +15,8 @@ void SubScene::AddToDict(TrackPieceEditor* piece) {
 }
 
 void SubScene::RemoveFromDict(TrackPieceEditor* piece) {
-    for (auto& [type, list] : trackPieces) std::erase(list, piece);
+    for (auto& [type, list] : trackPieces)
+        std::erase(list, piece);
 }
 
 void SubScene::Restart() {

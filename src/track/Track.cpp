@@ -29,7 +29,9 @@ const bool registered = [] {
 Track::Track() = default;
 Track::~Track() = default;
 
-void Track::Awake() { Create(); }
+void Track::Awake() {
+    Create();
+}
 
 void Track::Create() {
     if (created) return;
@@ -57,7 +59,8 @@ void Track::OnDestroy() {
 }
 
 void Track::Restart() {
-    for (auto& [key, sub] : subScenes) sub->Restart();
+    for (auto& [key, sub] : subScenes)
+        sub->Restart();
     currentSubSceneId = 0;
 }
 
@@ -72,7 +75,8 @@ void Track::AddToChunks(TrackPieceEditor* piece) {
 }
 
 void Track::RemoveFromChunks(TrackPieceEditor* piece) {
-    for (auto& [key, sub] : subScenes) sub->RemoveFromDict(piece);
+    for (auto& [key, sub] : subScenes)
+        sub->RemoveFromDict(piece);
 }
 
 void Track::SetTrackPosition() {

@@ -11,6 +11,7 @@
 #include "meta/MarathonSpinManager.h"
 #include "run/GlobalInit.h"
 #include "run/Record.h"
+#include "track/Bridge.h"
 #include "track/City.h"
 #include "track/Randomizer.h"
 #include "track/SelectorOffset.h"
@@ -27,7 +28,8 @@ namespace {
 Ref<TrackController> instance;
 
 const bool registered = [] {
-    ComponentRegistry::Register<TrackController>("TrackController").Field("roofRate", &TrackController::roofRate);
+    ComponentRegistry::Register<TrackController>("TrackController")
+        .Field("roofRate", &TrackController::roofRate);
     return true;
 }();
 
@@ -125,10 +127,12 @@ void TrackController::LayTracksUpTo(float characterZ, float ahead, bool isJetpac
         if (firstTrackPiece && !GameDataInfo::Instance().tutorialCompleted()) {
             piece = trackPieces.GetPieceBySpecialTrackPieceType(TrackPieceType::Tutorial);
             firstTrackPiece = false;
-            if (piece != nullptr && piece->trackPieceType == TrackPieceType::Tutorial && !piece->CheckPoints.empty())
+            if (piece != nullptr && piece->trackPieceType == TrackPieceType::Tutorial &&
+                !piece->CheckPoints.empty())
                 SetIsRunningOnTutorialTrack(true);
         } else if (isJetpack || isTransition) {
-            piece = isJetpack ? trackPieces.GetJetPakPiece(specialCount) : trackPieces.GetTransitionPiece(specialCount);
+            piece = isJetpack ? trackPieces.GetJetPakPiece(specialCount)
+                              : trackPieces.GetTransitionPiece(specialCount);
             ++specialCount;
             // A list too short for the flight ends this laying instead of asking for ever.
             if (piece == nullptr) return;
@@ -160,8 +164,8 @@ TrackPieceEditor* TrackController::OrdinaryDraw(float characterZ, bool& entered)
     entered = false;
     bool changeEnvEnable = false, forceChangeEnv = false, changeCityEnable = false, forceChangeCity = false;
     ComputeChangeFlags(changeEnvEnable, forceChangeEnv, changeCityEnable, forceChangeCity);
-    trackPieces.MoveForward(currentTrackData().localTrackPieceZ, changeEnvEnable, forceChangeEnv, changeCityEnable,
-                            forceChangeCity);
+    trackPieces.MoveForward(currentTrackData().localTrackPieceZ, changeEnvEnable, forceChangeEnv,
+                            changeCityEnable, forceChangeCity);
     TrackPieceEditor* piece = trackPieces.GetRandomActive();
     if (piece != nullptr && piece->trackPieceType == TrackPieceType::SubsceneTransition) {
         bool order = true;
@@ -185,7 +189,8 @@ TrackPieceEditor* TrackController::OrdinaryDraw(float characterZ, bool& entered)
             return nullptr;
         }
     }
-    if (specialTrack != nullptr && piece->trackPieceType == TrackPieceType::CityTransition) LeaveSpecialCity();
+    if (specialTrack != nullptr && piece->trackPieceType == TrackPieceType::CityTransition)
+        LeaveSpecialCity();
     return MarathonPiece(piece, characterZ);
 }
 
@@ -230,11 +235,13 @@ bool TrackController::TryEnterSpecialCity() {
     if (tempSpecialTrack == nullptr) {
         const int order = mainTrack->GetCity()->order;
         tempSpecialTrack = FindTrack(
-            [](const City& c, const void* o) { return c.special && c.order == *static_cast<const int*>(o); }, &order);
+            [](const City& c, const void* o) { return c.special && c.order == *static_cast<const int*>(o); },
+            &order);
     }
     if (tempSpecialTrack == nullptr) return false;
     const City* special = tempSpecialTrack->GetCity();
-    const float gap = static_cast<float>(allowSpecial == 0 ? special->minIntervalLength : special->maxIntervalLength);
+    const float gap =
+        static_cast<float>(allowSpecial == 0 ? special->minIntervalLength : special->maxIntervalLength);
     if (!(d.localTrackPieceZ > d.lastSpecialZ + gap)) return false;
     const float chance = GameDataInfo::Instance().HadShowSpecialTrack() ? roofRate : 1.0f;
     if (!(chance > Random::value())) return false;
@@ -378,7 +385,8 @@ void TrackController::LayEmptyPieces(float characterZ, float removeDistance) {
 }
 
 void TrackController::RemovePieceObstacles(float z) {
-    for (TrackPieceEditor* piece : activeTrackPieces) piece->DeactivateObstacles(z);
+    for (TrackPieceEditor* piece : activeTrackPieces)
+        piece->DeactivateObstacles(z);
 }
 
 void TrackController::CleanupTrackPieces(float characterZ) {
@@ -386,7 +394,8 @@ void TrackController::CleanupTrackPieces(float characterZ) {
     if (track == nullptr) return;
     const float limit = characterZ - track->cleanUpDistance;
     for (TrackPieceEditor* piece : activeTrackPieces) {
-        if (piece->transform()->position().z + piece->zSize < limit) trackPiecesForDeactivation.push_back(piece);
+        if (piece->transform()->position().z + piece->zSize < limit)
+            trackPiecesForDeactivation.push_back(piece);
     }
     for (TrackPieceEditor* piece : trackPiecesForDeactivation) {
         // The tutorial piece too: its coins must go back to their pool.
@@ -397,7 +406,8 @@ void TrackController::CleanupTrackPieces(float characterZ) {
 }
 
 void TrackController::DeactivateAll() {
-    for (TrackPieceEditor* piece : activeTrackPieces) piece->Deactivate();
+    for (TrackPieceEditor* piece : activeTrackPieces)
+        piece->Deactivate();
 }
 
 void TrackController::DeactivateTrackPieces() {
@@ -432,11 +442,13 @@ void TrackController::SetStartCity(bool race) {
     Track* start = nullptr;
     if (race) {
         const std::string name = init != nullptr ? init->raceSceneName : "Race";
-        start = FindTrack([](const City& c, const void* n) { return c.sceneName == *static_cast<const std::string*>(n); },
-                          &name);
+        start = FindTrack(
+            [](const City& c, const void* n) { return c.sceneName == *static_cast<const std::string*>(n); },
+            &name);
     } else if (init != nullptr && init->debug) {
-        start = FindTrack([](const City& c, const void* n) { return c.sceneName == *static_cast<const std::string*>(n); },
-                          &init->citySceneName_Debug);
+        start = FindTrack(
+            [](const City& c, const void* n) { return c.sceneName == *static_cast<const std::string*>(n); },
+            &init->citySceneName_Debug);
     } else {
         start = FindTrack([](const City& c, const void*) { return c.order == 0 && !c.special; }, nullptr);
     }
@@ -458,8 +470,9 @@ float TrackController::ChangeToNextCity(bool isContinue) {
             if (sub->once) sub->SetValid(true);
     }
     const int order = nextTrackOrder;
-    Track* next = FindTrack([](const City& c, const void* o) { return !c.special && c.order == *static_cast<const int*>(o); },
-                            &order);
+    Track* next = FindTrack(
+        [](const City& c, const void* o) { return !c.special && c.order == *static_cast<const int*>(o); },
+        &order);
     GameDataInfo::Instance().isScreenChange = true;
     if (next == nullptr) {
         Debug::LogError(std::to_string(nextTrackOrder) + " has not exit!!!");
@@ -496,8 +509,10 @@ float TrackController::ChangeCity(Track* track, bool isContinue) {
     trackPieces.Initialize(1.0f, false);
     const float start = d.trackPieceZ;
     TrackPieceEditor* first = trackPieces.GetRandomActive();
-    if (first != nullptr) LayTrackPiece(first, false);
-    else ReportNothingToLay(track->cityName + " has no first piece");
+    if (first != nullptr)
+        LayTrackPiece(first, false);
+    else
+        ReportNothingToLay(track->cityName + " has no first piece");
     return start;
 }
 
@@ -542,7 +557,8 @@ float TrackController::GetTrackSpacing() const {
 float TrackController::GetLastCheckPoint(float characterZ) {
     if (IsRunningOnTutorialTrack()) {
         for (TrackPieceEditor* piece : activeTrackPieces)
-            if (piece->trackPieceType == TrackPieceType::Tutorial) return piece->GetLastCheckPoint(characterZ);
+            if (piece->trackPieceType == TrackPieceType::Tutorial)
+                return piece->GetLastCheckPoint(characterZ);
     }
     Debug::Log("No checkpoints in track");
     return 0.0f;
@@ -561,7 +577,9 @@ void TrackController::SetCharacterPosition(Transform* character, float over) {
     character->SetPosition(GetPosition(character->position().x, z));
 }
 
-bool TrackController::IsLowPriority(const GameObject* obj) { return obj->layer() != kFirstLayer; }
+bool TrackController::IsLowPriority(const GameObject* obj) {
+    return obj->layer() != kFirstLayer;
+}
 
 bool TrackController::Compare(const TrackObject* x, const TrackObject* y) {
     return x->transform()->position().z < y->transform()->position().z;
@@ -595,7 +613,8 @@ Routine TrackController::PerformRecursiveRandomizer(GameObject* parent, bool sor
         if (Randomizer* r = o->GetComponent<Randomizer>()) {
             r->PerformRandomizer(objectsToVisit);
         } else {
-            for (Transform* child : o->transform()->children()) objectsToVisit.push_back(child->gameObject());
+            for (Transform* child : o->transform()->children())
+                objectsToVisit.push_back(child->gameObject());
         }
     }
     objectsToVisit.clear();
@@ -609,8 +628,10 @@ Routine TrackController::PerformRecursiveRandomizer(GameObject* parent, bool sor
         std::stable_sort(spawnPoints.begin(), spawnPoints.end(),
                          [](const SelectorWrapper& x, const SelectorWrapper& y) { return Compare(x, y); });
         objectsToVisit.clear();
-        for (const SelectorWrapper& s : spawnPoints) s.Selector->PerformRandomizer(objectsToVisit);
-        for (GameObject* o : objectsToVisit) o->SetActive(true);
+        for (const SelectorWrapper& s : spawnPoints)
+            s.Selector->PerformRandomizer(objectsToVisit);
+        for (GameObject* o : objectsToVisit)
+            o->SetActive(true);
         objectsToVisit.clear();
     }
 }
@@ -623,4 +644,5 @@ Routine TrackController::LayTrackPieceAsync(TrackPieceEditor* trackPiece, bool) 
         o->Activate();
         co_await NextFrame{};
     }
+    if (Bridge* bridge = trackPiece->GetComponent<Bridge>()) bridge->Reset();
 }

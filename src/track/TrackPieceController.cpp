@@ -14,7 +14,9 @@ namespace {
 
 const std::vector<TrackPieceEditor*> kNone;
 
-bool IsNormal(const TrackPieceEditor* p) { return p->trackPieceType == TrackPieceType::Normal; }
+bool IsNormal(const TrackPieceEditor* p) {
+    return p->trackPieceType == TrackPieceType::Normal;
+}
 
 }  // namespace
 
@@ -54,8 +56,8 @@ void TrackPieceController::SetTrackPieces(SubScene* subScene) {
     if (subScene != nullptr) source = &subScene->TrackPieces();
 }
 
-void TrackPieceController::MoveForward(float z, bool changeEnvEnable, bool forceChangeEnv, bool changeCityEnable,
-                                       bool forceChangeCity) {
+void TrackPieceController::MoveForward(float z, bool changeEnvEnable, bool forceChangeEnv,
+                                       bool changeCityEnable, bool forceChangeCity) {
     std::erase_if(activeTrackPieces, [](TrackPieceEditor* p) { return !IsNormal(p); });
     if (source != nullptr) {
         for (const auto& [type, list] : *source) {
@@ -98,7 +100,8 @@ void TrackPieceController::Recalculate(bool onlySpecial) {
     randomSpace.clear();
     for (size_t i = 0; i < activeTrackPieces.size(); ++i) {
         if (onlySpecial && IsNormal(activeTrackPieces[i])) continue;
-        for (int n = 0; n < activeTrackPieces[i]->probability; ++n) randomSpace.push_back(static_cast<int>(i));
+        for (int n = 0; n < activeTrackPieces[i]->probability; ++n)
+            randomSpace.push_back(static_cast<int>(i));
     }
 }
 
@@ -127,7 +130,8 @@ TrackPieceEditor* TrackPieceController::GetRandomActive() {
     if (randomSpace.empty()) return FallbackNormal("an empty candidate list");
     const int u = Random::Range(0, static_cast<int>(randomSpace.size()));
     const int index = randomSpace[static_cast<size_t>(u)];
-    if (index < 0 || index >= static_cast<int>(activeTrackPieces.size())) return FallbackNormal("a stale candidate list");
+    if (index < 0 || index >= static_cast<int>(activeTrackPieces.size()))
+        return FallbackNormal("a stale candidate list");
     return activeTrackPieces[static_cast<size_t>(index)];
 }
 
@@ -185,7 +189,8 @@ TrackPieceEditor* TrackPieceController::GetNormalPieces(float z) {
     std::vector<TrackPieceEditor*> space;
     for (TrackPieceEditor* p : List(TrackPieceType::Normal)) {
         if (p->zMinimum <= z && z < p->zMaximum)
-            for (int n = 0; n < p->probability; ++n) space.push_back(p);
+            for (int n = 0; n < p->probability; ++n)
+                space.push_back(p);
     }
     if (space.empty()) return nullptr;
     return space[static_cast<size_t>(Random::Range(0, static_cast<int>(space.size())))];

@@ -33,7 +33,8 @@ public:
     /// The source.
     const PieceMap* TrackPieces() const { return source; }
     /// Refreshes the candidates for local distance z and the change flags.
-    void MoveForward(float z, bool changeEnvEnable, bool forceChangeEnv, bool changeCityEnable, bool forceChangeCity);
+    void MoveForward(float z, bool changeEnvEnable, bool forceChangeEnv, bool changeCityEnable,
+                     bool forceChangeCity);
     /// Rebuilds the random space (only non-normal candidates when `onlySpecial`).
     void Recalculate(bool onlySpecial);
     /// A candidate drawn by weight. From an empty random space it logs an error and falls back to a

@@ -33,7 +33,8 @@ bool ReadCheckPoints(TrackPieceEditor& piece, const SceneJson& v, LoadContext& c
             continue;
         }
         TrackCheckPoint cp;
-        if (e.contains("TrackNumber") && e["TrackNumber"].is_number_integer()) cp.TrackNumber = e["TrackNumber"];
+        if (e.contains("TrackNumber") && e["TrackNumber"].is_number_integer())
+            cp.TrackNumber = e["TrackNumber"];
         if (e.contains("y") && e["y"].is_number()) cp.y = e["y"];
         if (e.contains("Z") && e["Z"].is_number()) cp.Z = e["Z"];
         piece.CheckPoints.push_back(cp);
@@ -70,7 +71,8 @@ void TrackPieceEditor::Awake() {
         owner = track;
         track->AddToChunks(this);
     }
-    for (Randomizer* r : gameObject()->GetComponentsInChildren<Randomizer>(true)) r->InitializeRandomizer();
+    for (Randomizer* r : gameObject()->GetComponentsInChildren<Randomizer>(true))
+        r->InitializeRandomizer();
     std::stable_sort(CheckPoints.begin(), CheckPoints.end(),
                      [](const TrackCheckPoint& a, const TrackCheckPoint& b) { return a.Z < b.Z; });
     OrderObjects();
@@ -96,12 +98,14 @@ void TrackPieceEditor::Init() {
 }
 
 void TrackPieceEditor::Deactivate() {
-    for (TrackObject* o : objects) o->Deactivate();
+    for (TrackObject* o : objects)
+        o->Deactivate();
     if (playableDirector != nullptr) playableDirector->Stop();
 }
 
 void TrackPieceEditor::Hide(Transform* t) {
-    if (hiddenObstacles.find(t) == hiddenObstacles.end()) hiddenObstacles[t] = HiddenPlace{t, t->localPosition()};
+    if (hiddenObstacles.find(t) == hiddenObstacles.end())
+        hiddenObstacles[t] = HiddenPlace{t, t->localPosition()};
     const Vector3 p = t->localPosition();
     t->SetLocalPosition(Vector3(p.x, kHiddenHeight, p.z));
 }
@@ -119,7 +123,9 @@ void TrackPieceEditor::ActivateObstacle(Transform* t) {
     hiddenObstacles.erase(it);
 }
 
-void TrackPieceEditor::DeactivateObstacles(float maxZ) { DeactivateObstaclesIn(transform(), maxZ); }
+void TrackPieceEditor::DeactivateObstacles(float maxZ) {
+    DeactivateObstaclesIn(transform(), maxZ);
+}
 
 void TrackPieceEditor::DeactivateObstaclesIn(Transform* parent, float maxZ) {
     for (Transform* child : parent->children()) {
@@ -141,7 +147,9 @@ void TrackPieceEditor::RestoreHiddenObstacles() {
     hiddenObstacles.clear();
 }
 
-bool TrackPieceEditor::CheckFly(Transform*) const { return false; }
+bool TrackPieceEditor::CheckFly(Transform*) const {
+    return false;
+}
 
 bool TrackPieceEditor::CheckIfOnTrackPiece(float z) const {
     const float start = transform()->position().z;

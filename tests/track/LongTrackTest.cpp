@@ -79,7 +79,8 @@ TEST_P(LongTrackTest, Lays50000UnitsWithoutGapHangOrGrowth) {
 
         const auto& laid = controller->ActiveTrackPieces();
         bool covered = false;
-        for (TrackPieceEditor* p : laid) covered = covered || p->CheckIfOnTrackPiece(z);
+        for (TrackPieceEditor* p : laid)
+            covered = covered || p->CheckIfOnTrackPiece(z);
         ASSERT_TRUE(covered) << "no piece under the runner at z " << z << " after " << travelled;
         ASSERT_EQ(tracktest::ContiguityFault(laid), "") << "after " << travelled;
         ASSERT_GT(controller->currentTrackData().trackPieceZ, z + kStep);

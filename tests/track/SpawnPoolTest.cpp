@@ -75,7 +75,8 @@ TEST_F(SpawnPoolTest, CleanUpTrimsTheIdleObjectsNewestFirst) {
         SpawnPool* pool = MakePool("Pool" + std::to_string(c.idle));
         pool->SetEnabled(false);
         std::vector<SpawnObject*> out;
-        for (int i = 0; i < c.idle; ++i) out.push_back(pool->Get());
+        for (int i = 0; i < c.idle; ++i)
+            out.push_back(pool->Get());
         pool->Put(out);
         pool->SetEnabled(true);  // the first pass runs at once
         EXPECT_EQ(static_cast<int>(pool->deactiveObject.size()), c.afterFirst);

@@ -24,9 +24,9 @@ namespace {
 // units a second, with the look-ahead laid before the flight starts.
 constexpr float kTopSpeed = 200.0f;
 // Every obstacle tag the runner reacts to.
-const char* const kObstacleTags[] = {"HitTrain",   "HitMovingTrain", "JumpTrain",         "JumpBarrier",
-                                     "RollBarrier", "JumpHighBarrier", "HitBarrier",       "OneWay",
-                                     "Underpass",  "Station",         "HitLeftBoundSide", "HitRightBoundSide"};
+const char* const kObstacleTags[] = {
+    "HitTrain",   "HitMovingTrain", "JumpTrain", "JumpBarrier", "RollBarrier",      "JumpHighBarrier",
+    "HitBarrier", "OneWay",         "Underpass", "Station",     "HitLeftBoundSide", "HitRightBoundSide"};
 
 class TrackContentTest : public testsupport::EngineTest {
 protected:
@@ -49,14 +49,16 @@ protected:
         float longest = 0.0f;
         if (doc && doc->contains("0")) {
             auto flypack = nlohmann::json::parse((*doc)["0"].get<std::string>());
-            for (float d : flypack["durations"]) longest = std::max(longest, d);
+            for (float d : flypack["durations"])
+                longest = std::max(longest, d);
         }
         return longest * kTopSpeed;
     }
 
     static void Walk(Transform* t, const std::function<void(GameObject*)>& visit) {
         visit(t->gameObject());
-        for (Transform* c : t->children()) Walk(c, visit);
+        for (Transform* c : t->children())
+            Walk(c, visit);
     }
 
     TrackController* controller = nullptr;
@@ -64,7 +66,8 @@ protected:
 
 TEST_F(TrackContentTest, EveryCityLoadsWithoutComplaints) {
     std::string all;
-    for (const LogEntry& e : Debug::Captured()) all += e.text + "\n";
+    for (const LogEntry& e : Debug::Captured())
+        all += e.text + "\n";
     EXPECT_FALSE(Logged("")) << all;
     std::set<std::string> cities;
     for (const auto& [name, track] : controller->trackDict) {
@@ -106,12 +109,14 @@ TEST_F(TrackContentTest, EverySubSceneHoldsWhatTheGeneratorReliesOn) {
                     shortest = std::min(shortest, p->zSize);
                     longest = std::max(longest, p->zSize);
                 }
-                const float window = std::ceil((track->aheadDistance + track->cleanUpDistance + longest) / shortest) + 1;
+                const float window =
+                    std::ceil((track->aheadDistance + track->cleanUpDistance + longest) / shortest) + 1;
                 EXPECT_GE(static_cast<float>(set.activeTrackPieces.size()), window) << "at z " << z;
             }
             if (sub->allowFlypack) {
                 float covered = 0.0f;
-                for (TrackPieceEditor* p : Of(*sub, TrackPieceType::Jetpack)) covered += p->zSize;
+                for (TrackPieceEditor* p : Of(*sub, TrackPieceType::Jetpack))
+                    covered += p->zSize;
                 EXPECT_GE(covered, flight + track->aheadDistance);
                 EXPECT_FALSE(Of(*sub, TrackPieceType::Jetpacklanding).empty());
             }
@@ -124,7 +129,8 @@ TEST_F(TrackContentTest, EverySubSceneHoldsWhatTheGeneratorReliesOn) {
             std::set<std::string> tags;
             for (TrackPieceEditor* p : Of(*sub, TrackPieceType::Normal))
                 Walk(p->transform(), [&tags](GameObject* go) { tags.insert(go->tag()); });
-            for (const char* tag : kObstacleTags) EXPECT_EQ(tags.count(tag), 1u) << tag;
+            for (const char* tag : kObstacleTags)
+                EXPECT_EQ(tags.count(tag), 1u) << tag;
         }
     }
     // The race lays its own pieces in order, a start city and a race city exist.
@@ -144,8 +150,8 @@ TEST_F(TrackContentTest, EveryPieceHasGroundUnderEveryLane) {
                     for (float x : {-20.0f, 0.0f, 20.0f}) {
                         for (float z = 0.5f; z < p->zSize; z += 5.0f) {
                             RaycastHit hit;
-                            const bool found = Physics::Raycast(Vector3(x, 50.0f, z), Vector3(0.0f, -1.0f, 0.0f), hit,
-                                                                100.0f, 1 << 16);
+                            const bool found = Physics::Raycast(
+                                Vector3(x, 50.0f, z), Vector3(0.0f, -1.0f, 0.0f), hit, 100.0f, 1 << 16);
                             ASSERT_TRUE(found && std::fabs(hit.point.y) < 1e-3f)
                                 << p->name() << " has no ground at x " << x << ", z " << z;
                         }
@@ -155,6 +161,20 @@ TEST_F(TrackContentTest, EveryPieceHasGroundUnderEveryLane) {
             }
         }
     }
+}
+
+TEST_F(TrackContentTest, ARaceLaysItsPiecesInOrderAndThenNothing) {
+    controller->Restart(true);
+    ASSERT_EQ(controller->GetCurrentCity()->sceneName, "Race");
+    for (float z : {0.0f, 1000.0f, 2000.0f})
+        controller->LayRacePieces(z);
+    std::vector<std::string> names;
+    for (TrackPieceEditor* p : controller->ActiveTrackPieces())
+        names.push_back(p->name());
+    ASSERT_EQ(names.size(), 8u);
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(names[i], "Race_Race0" + std::to_string(i));
+    EXPECT_EQ(tracktest::ContiguityFault(controller->ActiveTrackPieces()), "");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "meta/MarathonSpinManager.h"
 #include "track/City.h"
+#include "track/SpawnUpgrade.h"
 #include "track/SubScene.h"
 #include "track/TrackTestUtil.h"
 
@@ -27,13 +29,14 @@ protected:
 
     /// A start city of one endless sub-scene with `pieces`.
     Track* StartCity(const std::vector<PieceSpec>& pieces, float ahead = 200.0f, float cleanUp = 50.0f) {
-        return MakeCity(res, "Start", CityJson("Start", 0, false, {SubSceneJson(0, -1, -1, false)}), pieces, ahead,
-                        cleanUp);
+        return MakeCity(res, "Start", CityJson("Start", 0, false, {SubSceneJson(0, -1, -1, false)}), pieces,
+                        ahead, cleanUp);
     }
 
     std::vector<std::string> LaidNames() const {
         std::vector<std::string> out;
-        for (TrackPieceEditor* p : controller->ActiveTrackPieces()) out.push_back(p->name());
+        for (TrackPieceEditor* p : controller->ActiveTrackPieces())
+            out.push_back(p->name());
         return out;
     }
 
@@ -43,7 +46,8 @@ protected:
 
 TEST_F(TrackControllerTest, LaysEachPieceAtThePreviousOnesEndUpToTheLookAhead) {
     std::vector<PieceSpec> pieces = Normals("n", 12);
-    for (size_t i = 0; i < pieces.size(); ++i) pieces[i].zSize = 30.0f + 10.0f * static_cast<float>(i % 4);
+    for (size_t i = 0; i < pieces.size(); ++i)
+        pieces[i].zSize = 30.0f + 10.0f * static_cast<float>(i % 4);
     StartCity(pieces);
     controller->Restart(false);
     for (float z = 0.0f; z <= 3000.0f; z += 17.0f) {
@@ -120,7 +124,8 @@ TEST_F(TrackControllerTest, CandidatesFollowTheirDistanceWindows) {
     for (const Case& c : cases) {
         set.MoveForward(c.z, false, false, false, false);
         std::set<std::string> names;
-        for (TrackPieceEditor* p : set.activeTrackPieces) names.insert(p->name());
+        for (TrackPieceEditor* p : set.activeTrackPieces)
+            names.insert(p->name());
         EXPECT_EQ(names, c.expected) << "at z " << c.z;
     }
     // A fresh set at z 600 admits the window piece at once; past its maximum it never does.
@@ -146,14 +151,16 @@ TEST_F(TrackControllerTest, DrawsByWeightFromTheRandomSpaceOnASeededStream) {
 
     // Each candidate's index is repeated as often as its weight; weight 0 is never in the space.
     std::vector<std::string> space;
-    for (int i : set.randomSpace) space.push_back(set.activeTrackPieces[static_cast<size_t>(i)]->name());
+    for (int i : set.randomSpace)
+        space.push_back(set.activeTrackPieces[static_cast<size_t>(i)]->name());
     std::sort(space.begin(), space.end());
     EXPECT_EQ(space, (std::vector<std::string>{"p0", "p0", "p0", "p1"}));
 
     auto draws = [&set](uint32_t seed) {
         Random::InitState(seed);
         std::vector<std::string> out;
-        for (int i = 0; i < 64; ++i) out.push_back(set.GetRandomActive()->name());
+        for (int i = 0; i < 64; ++i)
+            out.push_back(set.GetRandomActive()->name());
         return out;
     };
     const auto first = draws(42);
@@ -165,7 +172,8 @@ TEST_F(TrackControllerTest, DrawsByWeightFromTheRandomSpaceOnASeededStream) {
     // A forced sub-scene change keeps the normal pieces listed but draws only the transition.
     set.MoveForward(10.0f, true, true, false, false);
     EXPECT_EQ(set.activeTrackPieces.size(), 4u);
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(set.GetRandomActive()->name(), "change");
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(set.GetRandomActive()->name(), "change");
 }
 
 TEST_F(TrackControllerTest, ChangingCityStartsTheNextCityAfterAGap) {
@@ -193,7 +201,8 @@ TEST_F(TrackControllerTest, ChangingCityStartsTheNextCityAfterAGap) {
     ASSERT_EQ(laid.size(), 1u);
     EXPECT_EQ(laid[0]->name()[0], 'b');
     EXPECT_FLOAT_EQ(laid[0]->transform()->position().z, oldEnd + 180.0f);
-    for (TrackPieceEditor* p : before) EXPECT_EQ(Counter(p)->deactivations, 1) << p->name();
+    for (TrackPieceEditor* p : before)
+        EXPECT_EQ(Counter(p)->deactivations, 1) << p->name();
 
     // The runner is put 90 into the new city, and laying goes on from there without a gap.
     GameObject* runner = GameObject::Create("runner");
@@ -216,7 +225,7 @@ TEST_F(TrackControllerTest, SwitchesOnFourObjectsAFrameLayer16First) {
         float z;
         int layer;
     };
-    const Child children[] = {{"a", 30, 16}, {"b", 10, 0}, {"c", 20, 0}, {"d", 5, 16},
+    const Child children[] = {{"a", 30, 16}, {"b", 10, 0}, {"c", 20, 0},  {"d", 5, 16},
                               {"e", 35, 0},  {"f", 36, 0}, {"g", 37, 16}, {"h", 38, 0}};
     for (const Child& c : children) {
         GameObject* go = GameObject::Create(c.name, root->transform());
@@ -258,7 +267,8 @@ TEST_F(TrackControllerTest, EntersTheSpecialCityAfterItsGapAndLeavesThroughItsPo
         const bool wasSpecial = controller->specialTrack != nullptr;
         if (!wasSpecial) mainLocalBefore = controller->mainTrackData.localTrackPieceZ;
         controller->LayTrackPieces(z);
-        if (!wasSpecial && controller->specialTrack != nullptr) enteredAt = controller->mainTrackData.localTrackPieceZ;
+        if (!wasSpecial && controller->specialTrack != nullptr)
+            enteredAt = controller->mainTrackData.localTrackPieceZ;
         for (TrackPieceEditor* p : controller->ActiveTrackPieces())
             if (p->name() == "exit") exitAt = p->transform()->position().z;
         ASSERT_EQ(ContiguityFault(controller->ActiveTrackPieces()), "") << "at z " << z;
@@ -290,6 +300,77 @@ TEST_F(TrackControllerTest, SkipsUsedOnceSubScenes) {
     EXPECT_EQ(track->currentSubSceneId, 1);
     // A maxLength of -1 is never reached.
     EXPECT_EQ(track->subScenes[0]->maxLength, std::numeric_limits<int>::max());
+}
+
+std::vector<std::string> decided;
+
+// Keeps each spawn point's first child and notes the order in which the points were asked.
+void KeepFirst(SpawnUpgrade* spawn, std::vector<GameObject*>& objects) {
+    decided.push_back(spawn->name());
+    objects.push_back(spawn->transform()->GetChild(0)->gameObject());
+}
+
+TEST_F(TrackControllerTest, SpawnPointsAreDecidedNearestFirstAfterEverythingElseIsOn) {
+    StartCity(Normals("n", 12));
+    controller->Restart(false);
+    GameObject* root = GameObject::Create("piece", GameObject::Find("Start")->transform());
+    root->SetActive(false);
+    auto* piece = root->AddComponent<TrackPieceEditor>();
+    piece->zSize = 200.0f;
+    for (float z : {150.0f, 40.0f}) {
+        GameObject* point =
+            GameObject::Create("spawn" + std::to_string(static_cast<int>(z)), root->transform());
+        point->transform()->SetLocalPosition(Vector3(0.0f, 1.0f, z));
+        for (const char* kind : {"flypackPickup", "gem"})
+            GameObject::Create(kind, point->transform());
+        point->AddComponent<SpawnUpgrade>();
+    }
+    for (int i = 0; i < 6; ++i)
+        GameObject::Create("obstacle" + std::to_string(i), root->transform());
+    root->SetActive(true);
+    decided.clear();
+    SpawnUpgrade::performSelection = KeepFirst;
+    controller->LayTrackPiece(piece, false);
+    // The walk never visits the spawn points: they are decided once the other objects are on.
+    EXPECT_TRUE(decided.empty());
+    Engine::Tick(1.0f / 60.0f);
+    SpawnUpgrade::performSelection = nullptr;
+    EXPECT_EQ(decided, (std::vector<std::string>{"spawn40", "spawn150"}));
+    for (Transform* point : {root->transform()->GetChild(0), root->transform()->GetChild(1)}) {
+        EXPECT_TRUE(point->GetChild(0)->gameObject()->activeSelf());
+        EXPECT_FALSE(point->GetChild(1)->gameObject()->activeSelf());
+    }
+}
+
+TEST_F(TrackControllerTest, MarathonPiecesReplaceDrawsOnTheirSchedule) {
+    std::vector<PieceSpec> pieces = Normals("n", 12);
+    PieceSpec event;
+    event.name = "event";
+    event.type = TrackPieceType::Event_Marathon;
+    pieces.push_back(event);
+    PieceSpec tutorial;
+    tutorial.name = "tutorial";
+    tutorial.type = TrackPieceType::Tutorial;
+    pieces.push_back(tutorial);
+    StartCity(pieces);
+    MarathonSpinManager& m = MarathonSpinManager::Instance();
+    m = MarathonSpinManager{};
+    m.open = true;
+    GameDataInfo::Instance().SetTutorialCompleted(false);
+    controller->Restart(false);
+    controller->LayTrackPieces(0.0f);
+    m.open = false;
+    const auto names = LaidNames();
+    // The tutorial's first piece is never replaced; the first ordinary draw after it is.
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "tutorial");
+    EXPECT_EQ(names[1], "event");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "event"), 1);
+    EXPECT_TRUE(m._isFreshMarathonPiece40);
+    EXPECT_FALSE(m._isFreshMarathonPiece90);
+    EXPECT_EQ(m.marathonCurrentFreshCollectCount, 1);
+    EXPECT_FLOAT_EQ(m.marathonNextFreshDistance, 4000.0f);
+    m = MarathonSpinManager{};
 }
 
 }  // namespace

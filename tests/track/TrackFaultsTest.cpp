@@ -24,12 +24,13 @@ protected:
     }
 
     Track* StartCity(const std::vector<PieceSpec>& pieces, float ahead = 200.0f, float cleanUp = 50.0f) {
-        return MakeCity(res, "Start", CityJson("Start", 0, false, {SubSceneJson(0, -1, -1, false)}), pieces, ahead,
-                        cleanUp);
+        return MakeCity(res, "Start", CityJson("Start", 0, false, {SubSceneJson(0, -1, -1, false)}), pieces,
+                        ahead, cleanUp);
     }
 
     static bool Has(const std::vector<TrackPieceEditor*>& v, TrackPieceType type) {
-        return std::any_of(v.begin(), v.end(), [type](TrackPieceEditor* p) { return p->trackPieceType == type; });
+        return std::any_of(v.begin(), v.end(),
+                           [type](TrackPieceEditor* p) { return p->trackPieceType == type; });
     }
 
     testsupport::ResourceFolder res;
@@ -114,14 +115,17 @@ TEST_F(TrackFaultsTest, TheTutorialPieceIsDeactivatedAtCleanUp) {
     controller->LayTrackPieces(0.0f);
     TrackPieceEditor* first = controller->ActiveTrackPieces().front();
     ASSERT_EQ(first->name(), "tutorial");
-    for (float z = 0.0f; z < 400.0f; z += 20.0f) controller->LayTrackPieces(z);
-    EXPECT_EQ(std::count(controller->ActiveTrackPieces().begin(), controller->ActiveTrackPieces().end(), first), 0);
+    for (float z = 0.0f; z < 400.0f; z += 20.0f)
+        controller->LayTrackPieces(z);
+    EXPECT_EQ(
+        std::count(controller->ActiveTrackPieces().begin(), controller->ActiveTrackPieces().end(), first), 0);
     EXPECT_EQ(Counter(first)->deactivations, 1);
 }
 
 TEST_F(TrackFaultsTest, RestartStopsThePlacingRoutines) {
     std::vector<PieceSpec> pieces = Normals("n", 12);
-    for (PieceSpec& p : pieces) p.items = 2;
+    for (PieceSpec& p : pieces)
+        p.items = 2;
     StartCity(pieces);
     controller->Restart(false);
     controller->LayTrackPieces(0.0f);
@@ -158,7 +162,8 @@ TEST_F(TrackFaultsTest, AHeldBackThiefPieceDoesNotBlockThePiecesAfterIt) {
 
     auto names = [&set]() {
         std::vector<std::string> out;
-        for (TrackPieceEditor* p : set.activeTrackPieces) out.push_back(p->name());
+        for (TrackPieceEditor* p : set.activeTrackPieces)
+            out.push_back(p->name());
         std::sort(out.begin(), out.end());
         return out;
     };
@@ -166,6 +171,17 @@ TEST_F(TrackFaultsTest, AHeldBackThiefPieceDoesNotBlockThePiecesAfterIt) {
     EXPECT_EQ(names(), (std::vector<std::string>{"after", "n0"}));
     set.MoveForward(15050.0f, false, false, false, false);
     EXPECT_EQ(names(), (std::vector<std::string>{"after", "n0", "thief"}));
+}
+
+TEST_F(TrackFaultsTest, AnEmptyCandidateSetLaysNothingAndSaysSo) {
+    PieceSpec jet;
+    jet.name = "jet";
+    jet.type = TrackPieceType::Jetpack;
+    StartCity({jet});
+    controller->Restart(false);
+    controller->LayTrackPieces(0.0f);
+    EXPECT_TRUE(controller->ActiveTrackPieces().empty());
+    EXPECT_TRUE(Logged("No track piece can be laid: the candidate set is empty"));
 }
 
 TEST_F(TrackFaultsTest, APieceWithoutLengthEndsTheLayingWithALogLine) {

@@ -7,6 +7,8 @@
 #include "engine/physics/CharacterController.h"
 #include "run/Game.h"
 #include "support/EngineTest.h"
+#include "track/Bridge.h"
+#include "track/ColliderQueues.h"
 #include "track/RandomizerOne.h"
 #include "track/SelectorOffset.h"
 #include "track/TrackPieceEditor.h"
@@ -137,7 +139,8 @@ TEST_F(TrackObjectsTest, ACrashFreezesTheTrainsCloseAheadOnly) {
 
 TEST_F(TrackObjectsTest, RandomizersKeepOneChildAndOffsetsPickAnAllowedLane) {
     GameObject* one = GameObject::Create("one");
-    for (int i = 0; i < 3; ++i) GameObject::Create("c" + std::to_string(i), one->transform());
+    for (int i = 0; i < 3; ++i)
+        GameObject::Create("c" + std::to_string(i), one->transform());
     auto* r = one->AddComponent<RandomizerOne>();
     r->InitializeRandomizer();
     std::vector<GameObject*> kept;
@@ -178,7 +181,63 @@ TEST_F(TrackObjectsTest, HiddenObstaclesComeBackWhenThePieceIsLaidAgain) {
     }
     piece->RestoreHiddenObstacles();
     piece->RestoreHiddenObstacles();
-    for (Transform* t : root->transform()->children()) EXPECT_FLOAT_EQ(t->localPosition().y, 2.0f);
+    for (Transform* t : root->transform()->children())
+        EXPECT_FLOAT_EQ(t->localPosition().y, 2.0f);
+}
+
+TEST_F(TrackObjectsTest, CheckpointsTakeTheLaneOfTheBridgePresent) {
+    struct Case {
+        float x;
+        int lane;
+    };
+    for (const Case& c : {Case{-20, 0}, Case{-15, 0}, Case{0, 1}, Case{5, 1}, Case{20, 2}})
+        EXPECT_EQ(Bridge::LaneOf(c.x), c.lane) << c.x;
+
+    GameObject* root = GameObject::Create("piece");
+    auto* piece = root->AddComponent<TrackPieceEditor>();
+    piece->CheckPoints = {{1, 0.0f, 10.0f}, {1, 0.0f, 50.0f}};
+    auto* bridge = root->AddComponent<Bridge>();
+    for (float x : {-18.0f, 22.0f}) {
+        GameObject* b = GameObject::Create("bridge", root->transform());
+        b->transform()->SetPosition(Vector3(x, 0.0f, 0.0f));
+        bridge->bridges.push_back(b->transform());
+    }
+    bridge->Reset();
+    EXPECT_EQ(piece->CheckPoints[0].TrackNumber, 0);
+    EXPECT_EQ(piece->CheckPoints[1].TrackNumber, 2);
+
+    // A single-bridge piece takes the checkpoint list of the bridge that is on.
+    bridge->isSingle = true;
+    GameObject* marker = GameObject::Create("marker", root->transform());
+    marker->transform()->SetPosition(Vector3(1.0f, 0.0f, 0.0f));
+    bridge->checkPoints = {{{}, {{0, 0.0f, 5.0f}}}, {{marker->transform()}, {{0, 3.0f, 7.0f}}}};
+    bridge->bridges[0]->gameObject()->SetActive(false);
+    bridge->Reset();
+    ASSERT_EQ(piece->CheckPoints.size(), 1u);
+    EXPECT_FLOAT_EQ(piece->CheckPoints[0].Z, 7.0f);
+    EXPECT_EQ(piece->CheckPoints[0].TrackNumber, 1);
+}
+
+TEST_F(TrackObjectsTest, QueuedCollidersSwitchFiveAFrame) {
+    auto* queues = GameObject::Create("queues")->AddComponent<ColliderQueues>();
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 12; ++i) {
+        boxes.push_back(GameObject::Create("box")->AddComponent<BoxCollider>());
+        boxes.back()->SetEnabled(false);
+        queues->Activate(boxes.back());
+    }
+    EXPECT_EQ(queues->activated, 0);
+    for (int expected : {5, 10}) {
+        Engine::Tick(1.0f / 60.0f);
+        EXPECT_EQ(queues->activated, expected);
+    }
+    queues->Deactivate(boxes[0]);
+    queues->Flush();
+    EXPECT_EQ(queues->activated, 12);
+    EXPECT_EQ(queues->activatedQueued, 12);
+    for (size_t i = 1; i < boxes.size(); ++i)
+        EXPECT_TRUE(boxes[i]->enabled());
+    EXPECT_FALSE(boxes[0]->enabled());
 }
 
 }  // namespace

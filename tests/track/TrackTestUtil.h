@@ -37,21 +37,26 @@ struct PieceSpec {
 };
 
 /// A sub-scene line of a city description.
-inline std::string SubSceneJson(int order, int minLength, int maxLength, bool allowCityEnd, bool once = false) {
+inline std::string SubSceneJson(int order, int minLength, int maxLength, bool allowCityEnd,
+                                bool once = false) {
     return "{\"order\": " + std::to_string(order) + ", \"minLength\": " + std::to_string(minLength) +
-           ", \"maxLength\": " + std::to_string(maxLength) + ", \"allowCityEnd\": " + (allowCityEnd ? "true" : "false") +
+           ", \"maxLength\": " + std::to_string(maxLength) +
+           ", \"allowCityEnd\": " + (allowCityEnd ? "true" : "false") +
            ", \"allowFlypack\": true, \"once\": " + (once ? "true" : "false") + "}";
 }
 
 /// A city description with the given sub-scenes.
-inline std::string CityJson(const std::string& name, int order, bool special, const std::vector<std::string>& subs,
-                            int minLength = 0, int minInterval = 100000, int maxInterval = 200000) {
-    std::string s = "{\"cityName\": \"" + name + "\", \"sceneName\": \"" + name + "\", \"order\": " +
-                    std::to_string(order) + ", \"special\": " + (special ? "true" : "false") +
-                    ", \"minLength\": " + std::to_string(minLength) + ", \"minIntervalLength\": " +
-                    std::to_string(minInterval) + ", \"maxIntervalLength\": " + std::to_string(maxInterval) +
-                    ", \"subScenes\": [";
-    for (size_t i = 0; i < subs.size(); ++i) s += (i ? ", " : "") + subs[i];
+inline std::string CityJson(const std::string& name, int order, bool special,
+                            const std::vector<std::string>& subs, int minLength = 0, int minInterval = 100000,
+                            int maxInterval = 200000) {
+    std::string s = "{\"cityName\": \"" + name + "\", \"sceneName\": \"" + name +
+                    "\", \"order\": " + std::to_string(order) +
+                    ", \"special\": " + (special ? "true" : "false") +
+                    ", \"minLength\": " + std::to_string(minLength) +
+                    ", \"minIntervalLength\": " + std::to_string(minInterval) +
+                    ", \"maxIntervalLength\": " + std::to_string(maxInterval) + ", \"subScenes\": [";
+    for (size_t i = 0; i < subs.size(); ++i)
+        s += (i ? ", " : "") + subs[i];
     return s + "]}";
 }
 
@@ -95,13 +100,15 @@ inline Track* MakeCity(testsupport::ResourceFolder& res, const std::string& name
     right->transform()->SetLocalPosition(engine::Vector3(20.0f, 0.68f, 0.0f));
     track->trackLeft = left->transform();
     track->trackRight = right->transform();
-    for (const PieceSpec& spec : pieces) AddPiece(root->transform(), spec);
+    for (const PieceSpec& spec : pieces)
+        AddPiece(root->transform(), spec);
     root->SetActive(true);
     return track;
 }
 
 /// `n` normal pieces named prefix0.. of length `size`.
-inline std::vector<PieceSpec> Normals(const std::string& prefix, int n, float size = 40.0f, int subscene = 0) {
+inline std::vector<PieceSpec> Normals(const std::string& prefix, int n, float size = 40.0f,
+                                      int subscene = 0) {
     std::vector<PieceSpec> out;
     for (int i = 0; i < n; ++i) {
         PieceSpec s;
@@ -129,7 +136,8 @@ inline std::string ContiguityFault(const std::vector<TrackPieceEditor*>& laid) {
         const float end = laid[i - 1]->transform()->position().z + laid[i - 1]->zSize;
         const float start = laid[i]->transform()->position().z;
         if (std::abs(end - start) > 1e-3f)
-            return laid[i]->name() + " starts at " + std::to_string(start) + ", not at " + std::to_string(end);
+            return laid[i]->name() + " starts at " + std::to_string(start) + ", not at " +
+                   std::to_string(end);
         for (size_t j = 0; j < i; ++j)
             if (laid[j] == laid[i]) return laid[i]->name() + " is laid twice";
     }

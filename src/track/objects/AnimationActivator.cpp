@@ -9,7 +9,8 @@ using namespace engine;
 namespace {
 
 const bool registered = [] {
-    ComponentRegistry::Register<AnimationActivator>("AnimationActivator").Field("anim", &AnimationActivator::anim);
+    ComponentRegistry::Register<AnimationActivator>("AnimationActivator")
+        .Field("anim", &AnimationActivator::anim);
     return true;
 }();
 

@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "track/objects/TrackObject.h"
 
-void BaseO::Awake() { Subscribe(); }
+void BaseO::Awake() {
+    Subscribe();
+}
 
 void BaseO::Subscribe() {
     TrackObject* source = GetComponent<TrackObject>();

@@ -33,13 +33,16 @@ void MoveRecycle::OnActivate() {
         TrackController* tc = trackController != nullptr ? trackController : TrackController::Instance();
         const float xBegin = tc != nullptr ? tc->GetTrackX(begin) : 0.0f;
         const float xEnd = tc != nullptr ? tc->GetTrackX(end) : 0.0f;
-        curve = AnimationCurve{Keyframe(0.0f, xBegin), Keyframe(duration * 0.5f, xEnd), Keyframe(duration, xBegin)};
+        curve = AnimationCurve{Keyframe(0.0f, xBegin), Keyframe(duration * 0.5f, xEnd),
+                               Keyframe(duration, xBegin)};
         curveBuilt = true;
     }
     StartRoutine(Move());
 }
 
-void MoveRecycle::OnDeactivate() { StopAllRoutines(); }
+void MoveRecycle::OnDeactivate() {
+    StopAllRoutines();
+}
 
 Routine MoveRecycle::Move() {
     moving = true;

@@ -42,7 +42,9 @@ CharacterController* FindRunnerController() {
     return runner != nullptr ? runner->GetComponent<CharacterController>() : nullptr;
 }
 
-bool EffectsOn() { return GameDataInfo::Instance().OptionEffect(); }
+bool EffectsOn() {
+    return GameDataInfo::Instance().OptionEffect();
+}
 
 }  // namespace
 
@@ -85,7 +87,8 @@ void MovingTrain::Awake() {
     Subscribe();
     SetEnabled(false);
     anims = gameObject()->GetComponentsInChildren<Animation>(true);
-    for (Animation* a : anims) a->SetEnabled(false);
+    for (Animation* a : anims)
+        a->SetEnabled(false);
     trainPassSource = gameObject()->AddComponent<AudioSource>();
     trainPassSource->SetMinDistance(10.0f);
     trainPassSource->SetMaxDistance(100.0f);
@@ -104,7 +107,8 @@ void MovingTrain::OnDestroy() {
 
 void MovingTrain::OnActivate() {
     if (!setUp || !game) return;
-    if (std::find(activeTrains.begin(), activeTrains.end(), this) == activeTrains.end()) activeTrains.push_back(this);
+    if (std::find(activeTrains.begin(), activeTrains.end(), this) == activeTrains.end())
+        activeTrains.push_back(this);
     SetEnabled(true);
     autoPilot = false;
     game->OnPauseChange.Remove(this, &MovingTrain::HandleOnPauseChange);
@@ -202,8 +206,8 @@ void MovingTrain::ActivateAutoPilot() {
     CharacterController* c = characterController.Get();
     const float runnerZ = c != nullptr ? c->transform()->position().z : 0.0f;
     for (MovingTrain* t : activeTrains) {
-        const float front = t->trainCollider != nullptr ? t->trainCollider->bounds().min().z
-                                                        : t->transform()->position().z;
+        const float front =
+            t->trainCollider != nullptr ? t->trainCollider->bounds().min().z : t->transform()->position().z;
         if (front - runnerZ < autoPilotActivationDistance) t->autoPilot = true;
     }
 }

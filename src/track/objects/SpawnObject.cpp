@@ -11,6 +11,10 @@ const bool registered = [] {
 
 }  // namespace
 
-void SpawnObject::OnUpdate() { onUpdate.Invoke(); }
+void SpawnObject::OnUpdate() {
+    onUpdate.Invoke();
+}
 
-void SpawnObject::OnSpawnedObjectChange(bool active) { onSpawnedObjectChange.Invoke(active); }
+void SpawnObject::OnSpawnedObjectChange(bool active) {
+    onSpawnedObjectChange.Invoke(active);
+}

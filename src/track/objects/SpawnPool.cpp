@@ -33,7 +33,9 @@ void SpawnPool::Awake() {
     if (PoolManager* manager = PoolManager::Instance()) manager->AddSpawnPool(this);
 }
 
-void SpawnPool::OnEnable() { StartRoutine(CleanUpObjs()); }
+void SpawnPool::OnEnable() {
+    StartRoutine(CleanUpObjs());
+}
 
 void SpawnPool::OnDestroy() {
     if (PoolManager* manager = PoolManager::Instance()) manager->RemoveSpawnPool(this);
@@ -92,11 +94,13 @@ void SpawnPool::Put(SpawnObject* to) {
 
 void SpawnPool::Put(const std::vector<SpawnObject*>& objs) {
     const size_t n = objs.size();
-    for (size_t i = 0; i < n && i < objs.size(); ++i) Put(objs[i]);
+    for (size_t i = 0; i < n && i < objs.size(); ++i)
+        Put(objs[i]);
 }
 
 Routine SpawnPool::OnObjectsChange(bool active) {
-    for (size_t i = 0; i < activeObject.size(); ++i) activeObject[i]->OnSpawnedObjectChange(active);
+    for (size_t i = 0; i < activeObject.size(); ++i)
+        activeObject[i]->OnSpawnedObjectChange(active);
     co_await NextFrame{};
 }
 

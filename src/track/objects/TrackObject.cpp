@@ -11,6 +11,10 @@ const bool registered = [] {
 
 }  // namespace
 
-void TrackObject::Activate() { OnActivate.Invoke(); }
+void TrackObject::Activate() {
+    OnActivate.Invoke();
+}
 
-void TrackObject::Deactivate() { OnDeactivate.Invoke(); }
+void TrackObject::Deactivate() {
+    OnDeactivate.Invoke();
+}
