@@ -72,7 +72,9 @@ void BasePlayer::NotifyPickup(IPickup* pickup) {
 
 void BasePlayer::OnDisable() {
     if (!bound_) return;
-    if (game != nullptr) game->IsInGame.OnChange.Remove(this, &BasePlayer::DelegateIsInGame);
+    // The controller may already be gone when the scene closes.
+    if (Game* g = Game::Instance(); g != nullptr && g == game)
+        g->IsInGame.OnChange.Remove(this, &BasePlayer::DelegateIsInGame);
     squeezeCollider.OnChange.Remove(this, &BasePlayer::DelegateSqueeze);
     bound_ = false;
 }
@@ -218,15 +220,19 @@ Routine BasePlayer::ChangeTrackCoroutine(int move, float duration, bool norotati
     trackIndexTarget = newTrackIndex;
     float facter = 0.0f;
     while (facter <= 1.0f) {
-        facter += Time::deltaTime() / (trackChangeIndexDistance * duration);
+        const float length = trackChangeIndexDistance * duration;
+        // Nothing left to cover (a reversal right at the start) completes at once.
+        facter = length > 0.0f ? facter + Time::deltaTime() / length : 2.0f;
         const float a = Mathf::Clamp01(facter);
-        trackIndexPosition = trackIndexPositionBegin + a * (static_cast<float>(newTrackIndex) - trackIndexPositionBegin);
+        trackIndexPosition =
+            trackIndexPositionBegin + a * (static_cast<float>(newTrackIndex) - trackIndexPositionBegin);
         x = startX + a * (endX - startX);
         if (!norotation) {
             // The lean peaks half-way; a lean left over from a cut-off change fades linearly.
             characterRotation = pMath::Bell(facter) * dir * characterAngle + startRotation * (1.0f - a);
             if (characterRoot != nullptr)
-                characterRoot->SetLocalRotation(Quaternion::AngleAxis(characterRotation, Vector3(0.0f, 1.0f, 0.0f)));
+                characterRoot->SetLocalRotation(
+                    Quaternion::AngleAxis(characterRotation, Vector3(0.0f, 1.0f, 0.0f)));
         }
         co_await NextFrame();
     }
@@ -332,7 +338,8 @@ BasePlayer::ImpactY BasePlayer::GetImpactY(const Collider* collider) const {
     const double cmax = static_cast<double>(b.center.y) + b.extents.y;
     const double height = static_cast<double>(rmax.y) - rmin.y;
     if (height <= 0.0) return ImpactY::Middle;
-    const double m = ((std::max<double>(rmin.y, cmin) + std::min<double>(rmax.y, cmax)) * 0.5 - rmin.y) / height;
+    const double m =
+        ((std::max<double>(rmin.y, cmin) + std::min<double>(rmax.y, cmax)) * 0.5 - rmin.y) / height;
     if (m < 0.33) return ImpactY::Lower;
     if (m < 0.66) return ImpactY::Middle;
     return ImpactY::Upper;

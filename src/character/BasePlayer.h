@@ -206,8 +206,8 @@ public:
     void NotifyOnHangtime();
     void NotifyOnJump();
     void NotifyOnRoll();
-    void NotifyOnStumble(StumbleType stumbleType, StumbleHorizontalHit horizontalHit, StumbleVerticalHit verticalHit,
-                         const std::string& colliderName);
+    void NotifyOnStumble(StumbleType stumbleType, StumbleHorizontalHit horizontalHit,
+                         StumbleVerticalHit verticalHit, const std::string& colliderName);
     void NotifyOnHaloStart(engine::GameObject* collider);
     void NotifyOnHaloEnd();
 

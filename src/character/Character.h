@@ -8,7 +8,13 @@
 class Character : public BasePlayer {
 public:
     /// What kind of obstacle the runner passed.
-    enum class ObstacleType { None = 0, JumpBarrier = 1, JumpHighBarrier = 2, RollBarrier = 3, JumpTrain = 4 };
+    enum class ObstacleType {
+        None = 0,
+        JumpBarrier = 1,
+        JumpHighBarrier = 2,
+        RollBarrier = 3,
+        JumpTrain = 4
+    };
 
     /// While set, sideways swipes are ignored.
     bool forceToOneway = false;

@@ -28,4 +28,6 @@ public:
     /// Shows the body named `name` with outfit `themeIndex` and hides every other; `model` becomes the
     /// shown body, or stays as it was when no body has that name.
     void Customize(const std::string& name, int themeIndex, engine::GameObject*& model, bool forceChangeMat);
+    /// Points the bodies of a copy at the copy's own objects.
+    void RemapReferences(const engine::CloneMap& map) override;
 };

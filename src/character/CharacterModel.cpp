@@ -6,10 +6,31 @@
 #include "core/util/Layers.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/ComponentRegistration.h"
 
 using namespace engine;
 
 namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<CharacterModel>("CharacterModel")
+        .Field("meshHelmet", &CharacterModel::meshHelmet)
+        .Field("meshElephant", &CharacterModel::meshElephant)
+        .Field("meshCoinMagnet", &CharacterModel::meshCoinMagnet)
+        .Field("meshFlypack", &CharacterModel::meshFlypack)
+        .Field("meshFlypackPropellerL", &CharacterModel::meshFlypackPropellerL)
+        .Field("meshFlypackPropellerR", &CharacterModel::meshFlypackPropellerR)
+        .Field("meshBlobShadow", &CharacterModel::meshBlobShadow)
+        .Field("spineTransform", &CharacterModel::spineTransform)
+        .Field("shoulderTransform", &CharacterModel::shoulderTransform)
+        .Field("flypackThrusterTail", &CharacterModel::flypackThrusterTail)
+        .Field("stumbleTrans", &CharacterModel::stumbleTrans)
+        .Field("Bip", &CharacterModel::Bip)
+        .Field("headJoint", &CharacterModel::headJoint)
+        .Field("rightHand", &CharacterModel::rightHand)
+        .Field("focus", &CharacterModel::focus);
+    return true;
+}();
 
 void PlaceUnder(GameObject* go, Transform* parent) {
     go->transform()->SetParent(parent, false);
@@ -20,7 +41,8 @@ void PlaceUnder(GameObject* go, Transform* parent) {
 
 void SetLayerRecursively(GameObject* go, int layer) {
     go->SetLayer(layer);
-    for (Transform* child : go->transform()->children()) SetLayerRecursively(child->gameObject(), layer);
+    for (Transform* child : go->transform()->children())
+        SetLayerRecursively(child->gameObject(), layer);
 }
 
 }  // namespace
@@ -33,12 +55,14 @@ void CharacterModel::Awake() {
 
 void CharacterModel::ChangeCharacterOfPlayByPlayerInfo() {
     const GameDataInfo& profile = GameDataInfo::Instance();
-    const Characters::Model* model = Characters::Find(static_cast<Characters::CharacterType>(profile.currentCharacter()));
+    const Characters::Model* model =
+        Characters::Find(static_cast<Characters::CharacterType>(profile.currentCharacter()));
     if (model != nullptr) ChangeCharacterModel(model->modelName, profile.currentThemeIndex(), false);
 }
 
 void CharacterModel::ChangeCharacterOfPlayById(int currentCharacter, int currentThemeIndex) {
-    const Characters::Model* model = Characters::Find(static_cast<Characters::CharacterType>(currentCharacter));
+    const Characters::Model* model =
+        Characters::Find(static_cast<Characters::CharacterType>(currentCharacter));
     if (model != nullptr) ChangeCharacterModel(model->modelName, currentThemeIndex, true);
 }
 
@@ -68,7 +92,8 @@ void CharacterModel::AddModuleHelmetModel(GameObject* modelPrefab, bool isMenu, 
     GameObject* part = Object::Instantiate(modelPrefab);
     PlaceUnder(part, parent);
     currentModuleHelmModels.push_back(part);
-    if (part->transform()->childCount() > 0) currentModuleHelmModelsRenderes.push_back(part->transform()->children()[0]->gameObject());
+    if (part->transform()->childCount() > 0)
+        currentModuleHelmModelsRenderes.push_back(part->transform()->children()[0]->gameObject());
     if (isMenu) SetLayerRecursively(part, Layers::Instance()._3DGUI);
 }
 

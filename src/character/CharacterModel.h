@@ -58,7 +58,8 @@ public:
     /// Shows the body `name` with an outfit.
     void ChangeCharacterModel(const std::string& name, int themeIndex, bool forceChangeMat);
     /// Replaces the helmet shown with a copy of `newHelm` under `root`, on the 3D UI layer.
-    engine::GameObject* SetNewHelmet(engine::Transform* root, engine::GameObject* newHelm, const std::string& helmName);
+    engine::GameObject* SetNewHelmet(engine::Transform* root, engine::GameObject* newHelm,
+                                     const std::string& helmName);
     /// Places a module helmet part under `parent`.
     void AddModuleHelmetModel(engine::GameObject* modelPrefab, bool isMenu, engine::Transform* parent);
     /// Places a module helmet effect under `parent`.

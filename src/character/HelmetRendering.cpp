@@ -53,7 +53,8 @@ void HelmetRendering::Initialize(Animation* avatarAnimation, Animation* helmetAn
         rendering->animations.DEFAULT_HELMET_ANIMATION = defaultHelmetAnimation->name();
 }
 
-std::vector<std::string> HelmetRendering::GetNamesAddAnimationClips(const Pairs& pairs, Animation* avaterAnimation,
+std::vector<std::string> HelmetRendering::GetNamesAddAnimationClips(const Pairs& pairs,
+                                                                    Animation* avaterAnimation,
                                                                     Animation* helmetAnimation,
                                                                     ClipList* addedClipsList) {
     std::vector<std::string> out(pairs.size());
@@ -63,7 +64,8 @@ std::vector<std::string> HelmetRendering::GetNamesAddAnimationClips(const Pairs&
             Debug::LogError("player cannot be null.");
             return out;
         }
-        if (avaterAnimation != nullptr) AddClipsToAnimationComp(avaterAnimation, pair.characterAnimationClip, addedClipsList);
+        if (avaterAnimation != nullptr)
+            AddClipsToAnimationComp(avaterAnimation, pair.characterAnimationClip, addedClipsList);
         if (helmetAnimation != nullptr && pair.helmetAnimationClip)
             AddClipsToAnimationComp(helmetAnimation, pair.helmetAnimationClip, nullptr);
         out[i] = pair.characterAnimationClip->name();
@@ -71,7 +73,8 @@ std::vector<std::string> HelmetRendering::GetNamesAddAnimationClips(const Pairs&
     return out;
 }
 
-void HelmetRendering::AddClipsToAnimationComp(Animation* animation, const Clip& clip, ClipList* addedClipsList) {
+void HelmetRendering::AddClipsToAnimationComp(Animation* animation, const Clip& clip,
+                                              ClipList* addedClipsList) {
     if (!clip) return;
     if (addedClipsList != nullptr) {
         if (std::find(addedClipsList->begin(), addedClipsList->end(), clip) != addedClipsList->end()) return;

@@ -29,9 +29,9 @@ public:
         int ability = 0;
         int priority = 0;
         Clip defaultHelmetAnimation;
-        Pairs runAnimations, landAnimations, landCarAnimations, jumpAnimations, hangtimeAnimations, rollAnimations,
-            dodgeLeftAnimations, dodgeRightAnimations, grindAnimations, grindLandAnimations, getOnHelmAnimations,
-            getOnElephantAnimations;
+        Pairs runAnimations, landAnimations, landCarAnimations, jumpAnimations, hangtimeAnimations,
+            rollAnimations, dodgeLeftAnimations, dodgeRightAnimations, grindAnimations, grindLandAnimations,
+            getOnHelmAnimations, getOnElephantAnimations;
     };
 
     /// A pair of names (kept for authored data).
@@ -41,9 +41,9 @@ public:
     };
 
     Clip defaultHelmetAnimation;
-    Pairs runAnimations, landAnimations, landCarAnimations, jumpAnimations, hangtimeAnimations, rollAnimations,
-        dodgeLeftAnimations, dodgeRightAnimations, grindAnimations, grindLandAnimations, getOnHelmAnimations,
-        getOnElephantAnimations;
+    Pairs runAnimations, landAnimations, landCarAnimations, jumpAnimations, hangtimeAnimations,
+        rollAnimations, dodgeLeftAnimations, dodgeRightAnimations, grindAnimations, grindLandAnimations,
+        getOnHelmAnimations, getOnElephantAnimations;
 
     /// Installs this helmet's clip sets (or the default list's where this helmet has none) into the
     /// player's clip-name table, registering each clip once.
@@ -51,9 +51,11 @@ public:
                     const AbilityAnimationList& defaultAbilityAnimationLists, ClipList& addedClipsList);
 
     /// The names of the pairs' character clips, registering the clips.
-    static std::vector<std::string> GetNamesAddAnimationClips(const Pairs& pairs, engine::Animation* avaterAnimation,
+    static std::vector<std::string> GetNamesAddAnimationClips(const Pairs& pairs,
+                                                              engine::Animation* avaterAnimation,
                                                               engine::Animation* helmetAnimation,
                                                               ClipList* addedClipsList);
     /// Adds `clip` to `animation` under its own name unless `addedClipsList` already holds it.
-    static void AddClipsToAnimationComp(engine::Animation* animation, const Clip& clip, ClipList* addedClipsList);
+    static void AddClipsToAnimationComp(engine::Animation* animation, const Clip& clip,
+                                        ClipList* addedClipsList);
 };

@@ -14,11 +14,20 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "run/Game.h"
 
 using namespace engine;
 
 namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<RacePlayerRendering>("RacePlayerRendering")
+        .Field("clipSet", &RacePlayerRendering::clipSet)
+        .Field("characterModelPrefab", &RacePlayerRendering::characterModelPrefab)
+        .Field("characterRenderingEffectsPrefab", &RacePlayerRendering::characterRenderingEffectsPrefab);
+    return true;
+}();
 
 RacePlayerRendering::ClipList ClipsNamed(std::string_view set, const std::vector<std::string>& names) {
     RacePlayerRendering::ClipList out;
@@ -31,7 +40,8 @@ RacePlayerRendering::ClipList ClipsNamed(std::string_view set, const std::vector
 
 }  // namespace
 
-RacePlayerRendering::AnimationClipLists RacePlayerRendering::AnimationClipLists::FromClipTable(std::string_view set) {
+RacePlayerRendering::AnimationClipLists RacePlayerRendering::AnimationClipLists::FromClipTable(
+    std::string_view set) {
     const Animations d;
     AnimationClipLists l;
     l.run = ClipsNamed(set, d.RUN);
@@ -62,8 +72,8 @@ std::string RacePlayerRendering::Animations::GetRandomAnimationName(const Names&
     return names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size())))];
 }
 
-std::pair<std::string, std::string> RacePlayerRendering::Animations::GetRandomHoverJumps(const Names& helmetJump,
-                                                                                         const Names& helmetHangtime) {
+std::pair<std::string, std::string> RacePlayerRendering::Animations::GetRandomHoverJumps(
+    const Names& helmetJump, const Names& helmetHangtime) {
     if (helmetJump.size() != helmetHangtime.size())
         Debug::LogWarning("helmetJump.Length (" + std::to_string(helmetJump.size()) + ") != (" +
                           std::to_string(helmetHangtime.size()) + ") helmetHangtime.Length");
@@ -92,7 +102,8 @@ std::vector<std::string> RacePlayerRendering::InitializeClips(const ClipList& cl
     for (const auto& clip : clips) {
         if (!clip) continue;
         names.push_back(clip->name());
-        if (std::find(addedAnimClipsNames.begin(), addedAnimClipsNames.end(), clip) != addedAnimClipsNames.end())
+        if (std::find(addedAnimClipsNames.begin(), addedAnimClipsNames.end(), clip) !=
+            addedAnimClipsNames.end())
             continue;
         addedAnimClipsNames.push_back(clip);
         if (characterAnimation != nullptr) characterAnimation->AddClip(clip, clip->name());
@@ -117,6 +128,8 @@ void RacePlayerRendering::InitializeCharacterModel() {
     model->transform()->SetLocalPosition(Vector3::zero());
     model->transform()->SetLocalScale(Vector3::one());
     characterModel = model->GetComponent<CharacterModel>();
+    // A model template carries no clips of its own: they come from the runner's clip table.
+    if (model->GetComponentInChildren<Animation>(true) == nullptr) model->AddComponent<Animation>();
     characterAnimation = characterModel != nullptr ? characterModel->GetAnimation() : nullptr;
     if (stumbleAnim != nullptr && characterModel != nullptr && characterModel->stumbleTrans != nullptr)
         stumbleAnim->transform()->SetParent(characterModel->stumbleTrans, false);
@@ -124,7 +137,8 @@ void RacePlayerRendering::InitializeCharacterModel() {
 
 void RacePlayerRendering::Initialize() {
     InitializeCharacterModel();
-    if (defaultAnimations.run.empty() && !clipSet.empty()) defaultAnimations = AnimationClipLists::FromClipTable(clipSet);
+    if (defaultAnimations.run.empty() && !clipSet.empty())
+        defaultAnimations = AnimationClipLists::FromClipTable(clipSet);
     InitializeAnimations();
     game = Game::Instance();
     player = GetComponent<BasePlayer>();
@@ -165,8 +179,10 @@ void RacePlayerRendering::InitializeCharacterRenderingEffects() {
 
 void RacePlayerRendering::OnDestroy() {
     if (subscribed_) {
-        if (Game* g = Game::Instance(); g != nullptr && g == game) g->OnIntroRun.Remove(this, &RacePlayerRendering::OnIntroRun);
-        if (player != nullptr) {
+        if (Game* g = Game::Instance(); g != nullptr && g == game)
+            g->OnIntroRun.Remove(this, &RacePlayerRendering::OnIntroRun);
+        // A runner destroyed together with this renderer takes its events with it.
+        if (player != nullptr && GetComponent<BasePlayer>() == player) {
             player->OnChangeTrack.Remove(this, &RacePlayerRendering::OnChangeTrack);
             player->OnLanding.Remove(this, &RacePlayerRendering::OnLanding);
             player->OnJump.Remove(this, &RacePlayerRendering::OnJump);
@@ -218,7 +234,8 @@ void RacePlayerRendering::OnRoll() {
 void RacePlayerRendering::PlayRollAnimation() {
     rollAnimation = animations.Roll();
     const std::string run = animations.Run();
-    AnimationState* state = characterAnimation != nullptr ? characterAnimation->GetState(rollAnimation) : nullptr;
+    AnimationState* state =
+        characterAnimation != nullptr ? characterAnimation->GetState(rollAnimation) : nullptr;
     if (isRolling) {
         if (state != nullptr && state->enabled())
             state->SetTime(0.0f);

@@ -30,9 +30,9 @@ public:
 
     /// The authored clips of each runner event.
     struct AnimationClipLists {
-        ClipList run, backRun, jump, hangtime, landing, landingCar, dodgeLeft, dodgeRight, roll, hitMid, hitUpper,
-            hitLower, hitMoving, fallWater, fireHydrant, stumble, stumbleMix, stumbleLeftSide, stumbleRightSide,
-            stumbleLeftCorner, stumbleRightCorner, elephant;
+        ClipList run, backRun, jump, hangtime, landing, landingCar, dodgeLeft, dodgeRight, roll, hitMid,
+            hitUpper, hitLower, hitMoving, fallWater, fireHydrant, stumble, stumbleMix, stumbleLeftSide,
+            stumbleRightSide, stumbleLeftCorner, stumbleRightCorner, elephant;
 
         /// The lists filled from a clip table: each list takes the table's clips of its default names.
         static AnimationClipLists FromClipTable(std::string_view set);

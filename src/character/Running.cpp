@@ -58,7 +58,8 @@ void Running::OnDestroy() {
         c->OnStumble.Remove(this, &Running::OnStumble);
         c->OnLanding.Remove(this, &Running::UpdateGroundTag);
     }
-    if (Game* g = Game::Instance(); g != nullptr && g == game) g->OnIntroRun.Remove(this, &Running::OnIntroRun);
+    if (Game* g = Game::Instance(); g != nullptr && g == game)
+        g->OnIntroRun.Remove(this, &Running::OnIntroRun);
 }
 
 void Running::OnIntroRun() {
@@ -93,7 +94,8 @@ void Running::HandleSwipe(SwipeDir swipeDir) {
         case SwipeDir::Right: {
             if (character->forceToOneway) break;
             const float speed = game->CurrentSpeed();
-            const float duration = speed > 0.0f ? characterChangeTrackLength / speed : characterChangeTrackLength;
+            const float duration =
+                speed > 0.0f ? characterChangeTrackLength / speed : characterChangeTrackLength;
             character->ChangeTrack(swipeDir == SwipeDir::Left ? -1 : 1, duration, false);
             break;
         }
@@ -187,7 +189,8 @@ Routine Running::Begin() {
             character->CalcOnTrackPiece();
             const bool grounded = characterController != nullptr && characterController->isGrounded();
             if (transitionFromHeight && character->IsGrounded.Value())
-                transitionTimeLength -= dt * (transitionWithRoll ? speedupTransitionTimeLow : speedupTransitionTime);
+                transitionTimeLength -=
+                    dt * (transitionWithRoll ? speedupTransitionTimeLow : speedupTransitionTime);
             const float y = characterTransform->position().y;
             if ((inStair && !grounded) || (grounded && !lastOnGrounded))
                 followY = y;
@@ -196,7 +199,8 @@ Routine Running::Begin() {
             else
                 followY = Mathf::Min(y, character->lastGroundedY);
             lastOnGrounded = grounded;
-            if (transitionFromHeight && (character->IsGrounded.Value() || (character->inAirJump && grounded))) {
+            if (transitionFromHeight &&
+                (character->IsGrounded.Value() || (character->inAirJump && grounded))) {
                 transitionFromHeight = transitionFromPogostick = transitionFromFlypack = false;
                 transitionWithRoll = false;
                 character->ForceLeaveTubrail();
@@ -238,7 +242,8 @@ void Running::LandedOnTrain(Collider* trainCollider) {
 }
 
 void Running::UpdateInAirRunPosition() {
-    if (characterController != nullptr && !characterController->isGrounded()) currentRunPosition = RunPositions::air;
+    if (characterController != nullptr && !characterController->isGrounded())
+        currentRunPosition = RunPositions::air;
 }
 
 void Running::UpdateRunStateMeters() {
@@ -250,15 +255,28 @@ void Running::UpdateRunStateMeters() {
         return;
     }
     switch (character->trackIndex) {
-        case 0: s.metersRunLeftTrack += d; break;
-        case 1: s.metersRunCenterTrack += d; break;
-        case 2: s.metersRunRightTrack += d; break;
-        default: break;
+        case 0:
+            s.metersRunLeftTrack += d;
+            break;
+        case 1:
+            s.metersRunCenterTrack += d;
+            break;
+        case 2:
+            s.metersRunRightTrack += d;
+            break;
+        default:
+            break;
     }
     switch (currentRunPosition) {
-        case RunPositions::ground: s.metersRunGround += d; break;
-        case RunPositions::station: s.metersRunStation += d; break;
-        default: s.metersRunTrain += d; break;
+        case RunPositions::ground:
+            s.metersRunGround += d;
+            break;
+        case RunPositions::station:
+            s.metersRunStation += d;
+            break;
+        default:
+            s.metersRunTrain += d;
+            break;
     }
 }
 
@@ -283,7 +301,8 @@ void Running::StartDownstair(float stairLength, float slope) {
 
 void Running::EndDownstair() {
     inStair = false;
-    if (character != nullptr && characterTransform != nullptr) character->lastGroundedY = characterTransform->position().y;
+    if (character != nullptr && characterTransform != nullptr)
+        character->lastGroundedY = characterTransform->position().y;
 }
 
 float Running::GetStairYAtZ(float atZ) const {

@@ -44,10 +44,17 @@ void CharacterStats::OnPassedObstacle(Character::ObstacleType type) {
 void CharacterStats::OnRoll() {
     stats->SetRolls(stats->rolls() + 1);
     switch (character->trackIndex) {
-        case 0: stats->SetRollsLeftTrack(stats->rollsLeftTrack() + 1); break;
-        case 1: stats->SetRollsCenterTrack(stats->rollsCenterTrack() + 1); break;
-        case 2: stats->SetRollsRightTrack(stats->rollsRightTrack() + 1); break;
-        default: break;
+        case 0:
+            stats->SetRollsLeftTrack(stats->rollsLeftTrack() + 1);
+            break;
+        case 1:
+            stats->SetRollsCenterTrack(stats->rollsCenterTrack() + 1);
+            break;
+        case 2:
+            stats->SetRollsRightTrack(stats->rollsRightTrack() + 1);
+            break;
+        default:
+            break;
     }
 }
 
@@ -58,7 +65,8 @@ void CharacterStats::OnStumble(BasePlayer::StumbleType, BasePlayer::StumbleHoriz
         target = TaskTarget::BumpLightSignal;
     else if (colliderName == "bush" || colliderName == "powerbox")
         target = TaskTarget::BumpBush;
-    else if (colliderName == "blocker_jump" || colliderName == "blocker_roll" || colliderName == "blocker_standard")
+    else if (colliderName == "blocker_jump" || colliderName == "blocker_roll" ||
+             colliderName == "blocker_standard")
         target = TaskTarget::BumpBarrier;
     else
         return;

@@ -11,6 +11,7 @@
 #include "character/Running.h"
 #include "character/SpringJump.h"
 #include "core/profile/GameDataInfo.h"
+#include "core/store/PlayerPrefsDict.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -73,6 +74,14 @@ void Game::Start() {
 
 void Game::OnDestroy() {
     if (registered.Get() == this) registered = nullptr;
+}
+
+void Game::OnApplicationPause(bool paused) {
+    if (paused || gameManager == nullptr) return;
+    // One reading of the time away, added to each timer.
+    const float away = gameManager->GetFlagDuration();
+    for (const char* key : {"LivingRoomBuildTime", "BedRoomBuildTime", "LivingRoomStep2Time"})
+        PlayerPrefsDict::SetFloat(key, PlayerPrefsDict::GetFloat(key, 0.0f) + away);
 }
 
 Routine Game::GameIntro() {
@@ -162,7 +171,8 @@ Routine Game::TopMenu() {
     s.SetPAUSEPOWERUPS(false);
     if (gameManager == nullptr) co_return;
     Routine managerRoutine = gameManager->TopMenu();
-    while (!managerRoutine.Step()) co_await NextFrame();
+    while (!managerRoutine.Step())
+        co_await NextFrame();
     co_await NextFrame();
 }
 
@@ -178,7 +188,8 @@ Routine Game::Intro() {
     OnIntroRun.Invoke();
     if (gameManager == nullptr) co_return;
     Routine managerIntro = gameManager->Intro();
-    while (!managerIntro.Step()) co_await NextFrame();
+    while (!managerIntro.Step())
+        co_await NextFrame();
 }
 
 void Game::HandleControls() {
@@ -186,7 +197,7 @@ void Game::HandleControls() {
     const Touch touch = Input::GetTouch(0);
     const float now = Time::time();
     if (touch.phase == TouchPhase::Began) {
-        currentSwipe = std::make_unique<Swipe>();
+        currentSwipe.emplace();
         currentSwipe->start = ScreenPoint(touch.position);
         currentSwipe->startTime = now;
     }
@@ -250,7 +261,8 @@ bool Game::HandleTap() {
     const float now = Time::time();
     bool doubleTap = false;
     if (now < lastTapTime + swipe.doubleTapDuration) {
-        if (!_paused && !_gamePaused && characterState != nullptr && !wasButtonClicked) characterState->HandleDoubleTap();
+        if (!_paused && !_gamePaused && characterState != nullptr && !wasButtonClicked)
+            characterState->HandleDoubleTap();
         doubleTap = true;
     }
     // A single tap's marker belongs to the UI's cursor, which is not part of the headless game.
@@ -340,6 +352,19 @@ bool Game::IsInRaceGame() const {
 
 bool Game::IsDead() const {
     return gameManager != nullptr && gameManager->IsDead();
+}
+
+int Game::HitType() const {
+    if (IsInEndlessGame() && endlessManager != nullptr) return static_cast<int>(endlessManager->hitType);
+    return 4;
+}
+
+bool Game::isReadyForSlideinPowerups() const {
+    return IsInEndlessGame() && endlessManager != nullptr && endlessManager->isReadyForSlideinPowerups;
+}
+
+void Game::SetIsReadyForSlideinPowerups(bool value) {
+    if (IsInEndlessGame() && endlessManager != nullptr) endlessManager->isReadyForSlideinPowerups = value;
 }
 
 void Game::Pause(bool active) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -115,7 +116,7 @@ public:
     /// The current state, or null.
     CharacterState* characterState = nullptr;
     /// The gesture in progress.
-    std::unique_ptr<Swipe> currentSwipe;
+    std::optional<Swipe> currentSwipe;
     /// The current routine, stepped once a frame by the controller.
     engine::Routine currentThread;
     /// The jetpack state.
@@ -153,6 +154,8 @@ public:
     void Update() override;
     /// Forgets the registered instance.
     void OnDestroy() override;
+    /// On resuming, the time away counts toward the room build timers.
+    void OnApplicationPause(bool paused) override;
 
     /// Makes `state` current with a fresh routine from its Begin (no routine when `state` is null).
     void ChangeState(CharacterState* state);
@@ -205,6 +208,12 @@ public:
     bool IsInEndlessGame() const;
     bool IsInRaceGame() const;
     bool IsDead() const;
+    /// The endless manager's last critical hit as a number; 4 (none) in a race.
+    int HitType() const;
+    /// Whether slide-in power-up offers may appear (always false in a race).
+    bool isReadyForSlideinPowerups() const;
+    /// Passed to the endless manager; ignored in a race.
+    void SetIsReadyForSlideinPowerups(bool value);
     bool isPaused() const { return _paused; }
     bool isGamePaused() const { return _gamePaused; }
     bool IsIntroEnd() const { return _isIntroEnd; }

@@ -50,7 +50,8 @@ GameStats& GameStats::Instance() {
 
 void GameStats::AddScore(int points) {
     const double bonus = 1.0 + _additionScore / 100.0;
-    const double next = static_cast<double>(_score) + static_cast<double>(static_cast<long long>(bonus * points));
+    const double next =
+        static_cast<double>(_score) + static_cast<double>(static_cast<long long>(bonus * points));
     _score = static_cast<int>(std::clamp(next, 0.0, 2147483647.0));
 }
 
@@ -58,13 +59,15 @@ void GameStats::CalculateScore() {
     if (_metersLastUsedForScore >= meters) return;
     _meterScore = meters - _metersLastUsedForScore;
     _metersLastUsedForScore = meters;
-    const int points = static_cast<int>(_meterScore * static_cast<float>(GameDataInfo::Instance().scoreMultiplier()));
+    const int points =
+        static_cast<int>(_meterScore * static_cast<float>(GameDataInfo::Instance().scoreMultiplier()));
     AddScore(points);
     Report(TaskTarget::Score, points);
     Report(TaskTarget::NoCoinsWithoutScore, points);
     Report(TaskTarget::NoRollsWithoutScore, points);
     Report(TaskTarget::NoJumpsWithoutScore, points);
-    const bool onlyHelmet = _listOfActivePowerups.size() == 1 && _listOfActivePowerups[0]->type == PropType::helmet;
+    const bool onlyHelmet =
+        _listOfActivePowerups.size() == 1 && _listOfActivePowerups[0]->type == PropType::helmet;
     if (_listOfActivePowerups.empty() || onlyHelmet) Report(TaskTarget::NoPowerUpsWithoutScore, points);
     if (_scoreBoosterActivated) Report(TaskTarget::ScoreWithScorebooster, points);
 }
@@ -87,7 +90,8 @@ void GameStats::AddScoreForPickup(PropType type) {
     Report(TaskTarget::NoCoinsWithoutScore, points);
     Report(TaskTarget::NoRollsWithoutScore, points);
     Report(TaskTarget::NoJumpsWithoutScore, points);
-    if (type == PropType::sliverChest || type == PropType::blocks) Report(TaskTarget::NoPowerUpsWithoutScore, points);
+    if (type == PropType::sliverChest || type == PropType::blocks)
+        Report(TaskTarget::NoPowerUpsWithoutScore, points);
 }
 
 void GameStats::AddScoreForElephantHit(int hitscore) {
@@ -211,10 +215,18 @@ void GameStats::SetPowerupPickup(int& field, int value, PropType type) {
     }
     CheckOneOfEach(type);
     switch (type) {
-        case PropType::flypack: Report(TaskTarget::Jetpack, 1); break;
-        case PropType::coinmagnet: Report(TaskTarget::Magnets, 1); break;
-        case PropType::doubleMultiplier: Report(TaskTarget::DoubleMultiplier, 1); break;
-        default: Report(TaskTarget::DoubleCoins, 1); break;
+        case PropType::flypack:
+            Report(TaskTarget::Jetpack, 1);
+            break;
+        case PropType::coinmagnet:
+            Report(TaskTarget::Magnets, 1);
+            break;
+        case PropType::doubleMultiplier:
+            Report(TaskTarget::DoubleMultiplier, 1);
+            break;
+        default:
+            Report(TaskTarget::DoubleCoins, 1);
+            break;
     }
 }
 
@@ -313,8 +325,9 @@ std::shared_ptr<ActiveProp> GameStats::RegisterPowerup(PropType type, bool withH
         entry = std::make_shared<ActiveProp>();
         entry->type = type;
         entry->timeActivated = engine::Time::time();
-        const bool helmGranted = withHelm && (type == PropType::coinmagnet || type == PropType::doubleMultiplier ||
-                                              type == PropType::doubleCoins);
+        const bool helmGranted =
+            withHelm && (type == PropType::coinmagnet || type == PropType::doubleMultiplier ||
+                         type == PropType::doubleCoins);
         if (helmGranted) {
             // A power-up granted by the helmet ends with the helmet.
             const std::shared_ptr<ActiveProp> helm = find(PropType::helmet);
@@ -365,10 +378,14 @@ void GameStats::ClearPowerups() {
 
 int GameStats::FullCoinsForHelmet() const {
     switch (_coinsForHelmetLevel) {
-        case 0: return 180;
-        case 1: return 300;
-        case 2: return 400;
-        default: return 500;
+        case 0:
+            return 180;
+        case 1:
+            return 300;
+        case 2:
+            return 400;
+        default:
+            return 500;
     }
 }
 
@@ -384,11 +401,13 @@ void GameStats::RenewBlocks() {
 
 void GameStats::PickupBlocks(int id) {
     if (id < 0 || id >= kBlockKinds) {
-        engine::Debug::LogWarning("A jigsaw piece of kind " + std::to_string(id) + " does not exist; it is ignored");
+        engine::Debug::LogWarning("A jigsaw piece of kind " + std::to_string(id) +
+                                  " does not exist; it is ignored");
         return;
     }
     if (std::find(_blocks.begin(), _blocks.end(), id) == _blocks.end()) _blocks.push_back(id);
-    _blockStatus[static_cast<size_t>(id)] = GameDataInfo::AddSaturated(_blockStatus[static_cast<size_t>(id)], 1);
+    _blockStatus[static_cast<size_t>(id)] =
+        GameDataInfo::AddSaturated(_blockStatus[static_cast<size_t>(id)], 1);
 }
 
 int GameStats::GetAllBlockNum() const {
@@ -399,7 +418,8 @@ int GameStats::GetAllBlockNum() const {
 }
 
 int GameStats::GetBlockStatusNum() const {
-    return static_cast<int>(std::count_if(_blockStatus.begin(), _blockStatus.end(), [](int n) { return n != 0; }));
+    return static_cast<int>(
+        std::count_if(_blockStatus.begin(), _blockStatus.end(), [](int n) { return n != 0; }));
 }
 
 int GameStats::GetNumCompletBlockStatus() const {
@@ -408,7 +428,8 @@ int GameStats::GetNumCompletBlockStatus() const {
     if (helm == nullptr) return kBlockKinds;
     int complete = 0;
     for (int id = 0; id < kBlockKinds; ++id) {
-        const int pieces = GameDataInfo::AddSaturated(_blockStatus[static_cast<size_t>(id)], profile.GetBlockNum(id));
+        const int pieces =
+            GameDataInfo::AddSaturated(_blockStatus[static_cast<size_t>(id)], profile.GetBlockNum(id));
         if (pieces >= helm->blockNum) ++complete;
     }
     return complete;

@@ -154,7 +154,9 @@ public:
     /// Empties the list.
     void ClearPowerups();
     /// The active entries.
-    const std::vector<std::shared_ptr<ActiveProp>>& GetActivePowerups() const { return _listOfActivePowerups; }
+    const std::vector<std::shared_ptr<ActiveProp>>& GetActivePowerups() const {
+        return _listOfActivePowerups;
+    }
     /// While set, the timers stand still.
     bool PAUSEPOWERUPS() const { return _pausePowerups; }
     void SetPAUSEPOWERUPS(bool value) { _pausePowerups = value; }

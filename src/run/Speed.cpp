@@ -43,7 +43,8 @@ void Speed::OnUpdate() {
     if (SaveMeManager::IS_PURCHASE_RUNNING_INGAME || (track != nullptr && track->IsRunningOnTutorialTrack())) {
         // The run clock and the ramp stand still together.
         Game* game = Game::Instance();
-        if (game != nullptr && game->gameManager != nullptr) game->gameManager->startTime += Time::deltaTime();
+        if (game != nullptr && game->gameManager != nullptr)
+            game->gameManager->startTime += Time::deltaTime();
         internalStartTime += Time::deltaTime();
         return;
     }
@@ -58,6 +59,7 @@ void Speed::Intro() {
 }
 
 void Speed::ResetSpeed() {
+    if (manager == nullptr) manager = SpeedManager::Instance();  // a manager made after the runner
     Game* game = Game::Instance();
     if (game != nullptr && game->IsInRaceGame()) {
         if (manager != nullptr) _speed.Reset(manager->raceSpeed);
@@ -83,8 +85,8 @@ void Speed::SetCurrentSpeedToLevelSpeed() {
 
 void Speed::SwitchKeepingLevel(const SpeedManager::SpeedInfo& band) {
     _speed.Reset(band);
-    internalStartTime =
-        Time::fixedTime() - _speed.rampUpDuration * (currentLevelSpeed - _speed.min) / (_speed.max - _speed.min);
+    internalStartTime = Time::fixedTime() -
+                        _speed.rampUpDuration * (currentLevelSpeed - _speed.min) / (_speed.max - _speed.min);
 }
 
 void Speed::ActivateSprintSpeed(bool isChar) {
@@ -105,7 +107,8 @@ void Speed::DeactivateSprintSpeed(std::function<void()> EndCallback, bool ischar
     const SpeedManager::SpeedInfo& race = manager->raceSpeed;
     _speed.max = race.max;
     _speed.min = manager->sprintSpeed.max;
-    _speed.rampUpDuration = std::fabs(race.max - manager->sprintSpeed.max) / SpeedManager::GetAcc(race) * 0.1f;
+    _speed.rampUpDuration =
+        std::fabs(race.max - manager->sprintSpeed.max) / SpeedManager::GetAcc(race) * 0.1f;
     internalStartTime = Time::fixedTime();
     StartRoutine(Descend(std::move(EndCallback)));
 }
@@ -121,8 +124,8 @@ void Speed::DeactivateHighSpeedInfo(std::function<void()> EndCallback) {
     const SpeedManager::SpeedInfo& race = manager->raceSpeed;
     _speed.min = currentLevelSpeed;
     _speed.max = race.max;
-    _speed.rampUpDuration =
-        std::fabs(race.max - currentLevelSpeed) / SpeedManager::GetAcc(race) * 0.5f * 150.0f / currentLevelSpeed;
+    _speed.rampUpDuration = std::fabs(race.max - currentLevelSpeed) / SpeedManager::GetAcc(race) * 0.5f *
+                            150.0f / currentLevelSpeed;
     internalStartTime = Time::fixedTime();
     StartRoutine(Descend(std::move(EndCallback)));
 }
@@ -143,6 +146,7 @@ void Speed::ActivateHalo() {
 void Speed::DeactivateHalo() {}
 
 Routine Speed::Descend(std::function<void()> EndCallback) {
-    while (currentLevelSpeed > _speed.max) co_await NextFrame();
+    while (currentLevelSpeed > _speed.max)
+        co_await NextFrame();
     if (EndCallback) EndCallback();
 }

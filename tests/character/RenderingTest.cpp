@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "character/AddChar.h"
+#include "character/Character.h"
 #include "character/CharacterCustomization.h"
 #include "character/CharacterModel.h"
 #include "character/CharacterRendering.h"
 #include "character/CharacterRenderingEffects.h"
 #include "character/HelmetRendering.h"
 #include "character/RacePlayerRendering.h"
+#include "core/catalogue/Characters.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationState.h"
@@ -39,6 +41,30 @@ TEST_F(RenderingTest, TheRunnerTakesItsClipsFromTheAuthoredTable) {
     const size_t added = scene.rendering->addedAnimClipsNames.size();
     EXPECT_EQ(scene.rendering->InitializeClips(scene.rendering->defaultAnimations.roll), Names{"roll"});
     EXPECT_EQ(scene.rendering->addedAnimClipsNames.size(), added);
+}
+
+TEST_F(RenderingTest, TheModelTemplateBindsItsBonesAndShowsTheProfileCharacter) {
+    CharacterModel* model = scene.model;
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->transform()->parent(), scene.character->transform());
+    ASSERT_NE(model->GetHelmetRoot(), nullptr);
+    EXPECT_EQ(model->GetHelmetRoot()->name(), "HelmetAnchor");
+    EXPECT_EQ(model->BoneHead()->gameObject()->name(), "Bip001 Head");
+    EXPECT_EQ(scene.character->focus, model->focus);
+    ASSERT_TRUE(Characters::LoadFile());
+    model->ChangeCharacterOfPlayByPlayerInfo();
+    ASSERT_NE(model->currentRender, nullptr);
+    EXPECT_EQ(model->currentRender->name(), "Body_slick");
+    EXPECT_TRUE(model->currentRender->activeSelf());
+    // The blob shadow shows exactly while the runner is grounded.
+    StartRun();
+    Frames(10);
+    EXPECT_TRUE(model->meshBlobShadow->activeSelf());
+    scene.character->Jump();
+    Frames(2);
+    EXPECT_FALSE(model->meshBlobShadow->activeSelf());
+    Characters::characterData.clear();
+    Characters::characterOrder.clear();
 }
 
 TEST_F(RenderingTest, HoverJumpsArePairedAndMismatchesWarned) {

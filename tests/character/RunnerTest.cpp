@@ -156,7 +156,8 @@ TEST_F(RunnerTest, AJumpAskedWhileFallingIsTakenOrBuffered) {
         float verticalSpeed;
         bool jumps;
         bool buffered;
-    } cases[] = {{-20, true, false}, {-29, true, false}, {-30, false, true}, {-40, false, true}, {5, false, false}};
+    } cases[] = {
+        {-20, true, false}, {-29, true, false}, {-30, false, true}, {-40, false, true}, {5, false, false}};
     for (const auto& c : cases) {
         runner->isJumping = false;
         runner->inAirJump = false;
@@ -205,7 +206,7 @@ TEST_F(RunnerTest, RollsPullDownAndRestartTheClipWithoutASecondWatch) {
     Frames(24);  // 0.4 s into a 0.8 s roll
     runner->Roll();
     AnimationState* roll = scene.animation->GetState("roll");
-    EXPECT_NEAR(roll->time(), 0.0f, 1e-4f);  // restarted
+    EXPECT_NEAR(roll->time(), 0.0f, 1e-4f);        // restarted
     EXPECT_EQ(scene.rendering->rollEndTime, end);  // the first watch goes on alone
     FramesUntil([&] { return !runner->isRolling; });
     EXPECT_NEAR(Time::time(), end, 2 * kDt);

@@ -30,10 +30,14 @@ TEST_F(CharacterStatsTest, RunnerEventsCountIntoTheRunStatistics) {
     const Case cases[] = {
         {"jump", [&] { c->NotifyOnJump(); }, [&] { return s.jumps(); }},
         {"train jump", [&] { c->OnJumpOverTrain.Invoke(); }, [&] { return s.jumpsOverTrains(); }},
-        {"passed train", [&] { c->OnPassedObstacle.Invoke(Obstacle::JumpTrain); }, [&] { return s.jumpsOverTrains(); }},
-        {"high barrier", [&] { c->OnPassedObstacle.Invoke(Obstacle::JumpHighBarrier); }, [&] { return s.jumpBarrier(); }},
-        {"barrier", [&] { c->OnPassedObstacle.Invoke(Obstacle::JumpBarrier); }, [&] { return s.jumpBarrier(); }},
-        {"roll barrier", [&] { c->OnPassedObstacle.Invoke(Obstacle::RollBarrier); }, [&] { return s.dodgeBarrier(); }},
+        {"passed train", [&] { c->OnPassedObstacle.Invoke(Obstacle::JumpTrain); },
+         [&] { return s.jumpsOverTrains(); }},
+        {"high barrier", [&] { c->OnPassedObstacle.Invoke(Obstacle::JumpHighBarrier); },
+         [&] { return s.jumpBarrier(); }},
+        {"barrier", [&] { c->OnPassedObstacle.Invoke(Obstacle::JumpBarrier); },
+         [&] { return s.jumpBarrier(); }},
+        {"roll barrier", [&] { c->OnPassedObstacle.Invoke(Obstacle::RollBarrier); },
+         [&] { return s.dodgeBarrier(); }},
         {"roll", [&] { c->NotifyOnRoll(); }, [&] { return s.rolls(); }},
     };
     for (const Case& k : cases) {

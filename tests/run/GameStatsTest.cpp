@@ -72,9 +72,9 @@ TEST_F(GameStatsTest, OnlyPowerupsChestsAndBlocksScoreAsPickups) {
     const struct {
         PropType type;
         int points;
-    } cases[] = {{PropType::flypack, 30},     {PropType::coinmagnet, 30}, {PropType::sliverChest, 30},
-                 {PropType::blocks, 30},      {PropType::gem, 0},         {PropType::scorebooster, 0},
-                 {PropType::headsprint, 0},   {PropType::helmet, 0}};
+    } cases[] = {{PropType::flypack, 30},   {PropType::coinmagnet, 30}, {PropType::sliverChest, 30},
+                 {PropType::blocks, 30},    {PropType::gem, 0},         {PropType::scorebooster, 0},
+                 {PropType::headsprint, 0}, {PropType::helmet, 0}};
     for (const auto& c : cases) {
         stats().Reset();
         stats().AddScoreForPickup(c.type);

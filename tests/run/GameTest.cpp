@@ -5,13 +5,19 @@
 
 #include "character/Character.h"
 #include "character/CharacterState.h"
+#include "core/profile/GameDataInfo.h"
+#include "core/profile/PropType.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "sdk/VellSdk.h"
 #include "support/RunnerScene.h"
+#include "track/TrackController.h"
+#include "ui/framework/UIScreenController.h"
 
 using namespace engine;
 
@@ -80,7 +86,7 @@ TEST_F(GameControlsTest, GesturesBecomeSwipesOrTaps) {
             EXPECT_EQ(probe->swipes[0], c.expected);
             EXPECT_EQ(game->lastTapTime, tapBefore);  // no tap after the swipe
         }
-        EXPECT_EQ(game->currentSwipe, nullptr);
+        EXPECT_FALSE(game->currentSwipe.has_value());
         Frames(30);
     }
 }
@@ -106,7 +112,8 @@ TEST_F(GameControlsTest, DoubleTapsNeedAShortGapAndNoButton) {
         probe->doubleTaps = 0;
         Touch(TouchPhase::Began, {50, 50}, dt);
         Touch(TouchPhase::Ended, {50, 50}, dt);
-        for (int i = 0; i < c.gapFrames - 2; ++i) Frames(1, dt);
+        for (int i = 0; i < c.gapFrames - 2; ++i)
+            Frames(1, dt);
         Touch(TouchPhase::Began, {50, 50}, dt);
         if (c.buttonInSecondTouch) game->wasButtonClicked = true;
         Touch(TouchPhase::Ended, {50, 50}, dt);
@@ -114,6 +121,16 @@ TEST_F(GameControlsTest, DoubleTapsNeedAShortGapAndNoButton) {
         EXPECT_FALSE(game->wasButtonClicked);
         Frames(20, dt);
     }
+}
+
+TEST_F(GameControlsTest, WithoutAUiCameraEveryTouchIsATap) {
+    UIScreenController::mainCamera = nullptr;
+    const float tapBefore = game->lastTapTime;
+    Touch(TouchPhase::Began, {100, 100});
+    Touch(TouchPhase::Moved, {100, 500});
+    Touch(TouchPhase::Ended, {100, 500});
+    EXPECT_TRUE(probe->swipes.empty());
+    EXPECT_GT(game->lastTapTime, tapBefore);
 }
 
 TEST_F(GameControlsTest, DoubleTapsWaitWhileTheRunIsPausedButSwipesDoNot) {
@@ -188,6 +205,84 @@ TEST_F(GameControlsTest, BackKeyAsksForTheExitDialog) {
     Input::QueueKeyPress(KeyCode::Home);
     Frames(2);
     EXPECT_EQ(VellSdk::Instance().exitRequests, 2);
+}
+
+}  // namespace
+
+namespace {
+
+struct GameFlowTest : testsupport::RunnerSceneTest {};
+
+TEST_F(GameFlowTest, ARunGoesFromTheTopMenuThroughTheIntroAndBack) {
+    Game* game = scene.game;
+    // The first frame starts in the top menu.
+    EXPECT_TRUE(game->IsInTopMenu.Value());
+    EXPECT_FALSE(game->IsInGame.Value());
+    EXPECT_EQ(game->characterState, nullptr);
+    EXPECT_TRUE(game->IsInEndlessGame());
+
+    int started = 0, intros = 0, menus = 0;
+    Game::OnGameStarted.Add(this, [&] { ++started; });
+    game->OnIntroRun.Add(this, [&] { ++intros; });
+    game->OnStageMenuSequence.Add(this, [&] { ++menus; });
+    GameStats& stats = GameStats::Instance();
+    stats.PickupBlocks(3);
+    const int runs = GameDataInfo::Instance().numberOfRuns();
+
+    game->StartNewRun(true);
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(game->IsInGame.Value());
+    EXPECT_FALSE(game->IsInTopMenu.Value());
+    EXPECT_FALSE(game->IsIntroEnd());
+    EXPECT_TRUE(stats.blocks().empty());
+    EXPECT_EQ(GameDataInfo::Instance().numberOfRuns(), runs + 1);
+    Frames(1);  // the intro's first step
+    EXPECT_EQ(intros, 1);
+    EXPECT_TRUE(game->IsInRunningMode());
+    Frames(1);  // the running state's first step ends the intro
+    EXPECT_TRUE(game->IsIntroEnd());
+    EXPECT_EQ(started, 2);
+    Frames(30);
+    EXPECT_GE(game->GetRunDuration(), 0);
+    EXPECT_NEAR(scene.endless->GetDuration(), 32.0f / 60.0f, 0.02f);
+
+    stats.RegisterPowerup(PropType::coinmagnet, false, false);
+    stats.SetPAUSEPOWERUPS(true);
+    game->StartTopMenu();
+    EXPECT_EQ(game->characterState, nullptr);
+    Frames(1);
+    EXPECT_EQ(menus, 1);
+    EXPECT_TRUE(game->IsInTopMenu.Value());
+    EXPECT_FALSE(game->IsInGame.Value());
+    EXPECT_TRUE(stats.GetActivePowerups().empty());
+    EXPECT_FALSE(stats.PAUSEPOWERUPS());
+    EXPECT_FALSE(scene.track->piecesActive);
+    Game::OnGameStarted.Remove(this);
+    game->OnIntroRun.Remove(this);
+    game->OnStageMenuSequence.Remove(this);
+}
+
+struct GameCreationTest : testsupport::EngineTest {
+    void TearDown() override {
+        testsupport::RunnerScene::Clear();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(GameCreationTest, AStoredCharacterBeyondTheCatalogueBecomesTheFirst) {
+    const struct {
+        int stored;
+        int after;
+    } cases[] = {{57, 0}, {120, 0}, {56, 56}, {3, 3}};
+    for (const auto& c : cases) {
+        engine::Engine::Reset();
+        GameDataInfo::Instance().SetCurrentCharacter(c.stored);
+        testsupport::RunnerScene scene;
+        scene.Build();
+        EXPECT_EQ(GameDataInfo::Instance().currentCharacter(), c.after) << c.stored;
+        EXPECT_TRUE(scene.game->awakeDone);
+        EXPECT_EQ(Game::Instance(), scene.game);
+    }
 }
 
 }  // namespace

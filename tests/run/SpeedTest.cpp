@@ -23,7 +23,7 @@ TEST(SpeedRampTest, RampHoldsItsEndsAndExtrapolatesBeforeTheStart) {
         float t;
         bool up;
         float speed;
-    } cases[] = {{0, true, 100},  {5, true, 150},  {10, true, 200}, {25, true, 200}, {-5, true, 50},
+    } cases[] = {{0, true, 100},  {5, true, 150},  {10, true, 200},  {25, true, 200}, {-5, true, 50},
                  {0, false, 200}, {5, false, 150}, {10, false, 100}, {30, false, 100}};
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(SpeedManager::SetSpeed(c.t, band, c.up), c.speed) << c.t << (c.up ? " up" : " down");
@@ -50,7 +50,9 @@ struct SpeedTest : testsupport::RunnerSceneTest {
         speed->Intro();
     }
     // Band switches set their mark on the fixed-step clock, which may trail the frame clock by a step.
-    static float Slack(const Info& band) { return SpeedManager::GetAcc(band) * Time::fixedDeltaTime() + 0.01f; }
+    static float Slack(const Info& band) {
+        return SpeedManager::GetAcc(band) * Time::fixedDeltaTime() + 0.01f;
+    }
     void Run(float seconds) { Frames(static_cast<int>(seconds / kDt), kDt); }
 };
 
@@ -87,7 +89,8 @@ TEST_F(SpeedTest, BandSwitchesKeepTheLevelSpeed) {
                     Slack(speed->speed()));
         Frames(1, kDt);
         // One frame later it has moved on by at most one frame of the new band's ramp.
-        EXPECT_NEAR(speed->currentLevelSpeed, before, SpeedManager::GetAcc(speed->speed()) * kDt + Slack(speed->speed()));
+        EXPECT_NEAR(speed->currentLevelSpeed, before,
+                    SpeedManager::GetAcc(speed->speed()) * kDt + Slack(speed->speed()));
     }
 }
 

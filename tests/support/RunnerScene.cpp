@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/scene/TemplateCache.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/RaceManager.h"
@@ -27,7 +28,9 @@ using namespace engine;
 namespace testsupport {
 
 void RunnerScene::Build() {
-    UIScreenController::mainCamera = [](const Vector3& p) { return Vector3(p.x / 100.0f, p.y / 100.0f, p.z); };
+    UIScreenController::mainCamera = [](const Vector3& p) {
+        return Vector3(p.x / 100.0f, p.y / 100.0f, p.z);
+    };
     floor = GameObject::Create("Floor");
     floor->SetTag("Ground");
     floor->transform()->SetPosition(Vector3(0.0f, -0.5f, 50000.0f));
@@ -43,12 +46,8 @@ void RunnerScene::Build() {
     controller->SetRadius(2.0f);
     controller->SetCenter(Vector3(0.0f, 4.0f, 0.0f));
     speed = runner->AddComponent<Speed>();
-    GameObject* modelObject = GameObject::Create("Model", runner->transform());
-    animation = modelObject->AddComponent<Animation>();
-    model = modelObject->AddComponent<CharacterModel>();
-    GameObject* shadow = GameObject::Create("BlobShadow", modelObject->transform());
-    model->meshBlobShadow = shadow;
     rendering = runner->AddComponent<RacePlayerRendering>();
+    rendering->characterModelPrefab = TemplateCache::Load("Prefabs/Characters/RunnerModel");
     character = runner->AddComponent<Character>();
     character->speed = speed;
 
@@ -60,6 +59,9 @@ void RunnerScene::Build() {
     endless = managers->AddComponent<EndlessManager>();
     race = managers->AddComponent<RaceManager>();
     game = GameObject::Create("Game")->AddComponent<Game>();
+    // The run controller's creation initialises the runner, which makes its model from the template.
+    model = rendering->characterModel;
+    animation = rendering->characterAnimation;
 }
 
 void RunnerScene::Clear() {
@@ -90,7 +92,8 @@ void RunnerSceneTest::TearDown() {
 
 void RunnerSceneTest::StartRun() {
     scene.game->StartNewRun(true);
-    for (int i = 0; i < 10 && !scene.game->IsInRunningMode(); ++i) Frames(1);
+    for (int i = 0; i < 10 && !scene.game->IsInRunningMode(); ++i)
+        Frames(1);
     Frames(1);
 }
 

@@ -21,9 +21,9 @@ class TrackController;
 namespace testsupport {
 
 /// A flat test scene with everything a run needs: a floor, the track, the speed bands, the runner
-/// (controller 8 tall, speed, rendering with the authored clip table, a model), the running state,
-/// both managers and the run controller, created in the order their start-up reads each other. The
-/// UI camera maps 100 pixels to one world unit.
+/// (controller 8 tall, speed, rendering with the authored clip table and model template), the running
+/// state, both managers and the run controller, created in the order their start-up reads each other.
+/// The UI camera maps 100 pixels to one world unit.
 struct RunnerScene {
     engine::GameObject* floor = nullptr;
     TrackController* track = nullptr;
