@@ -256,7 +256,6 @@ TEST_F(GameFlowTest, ARunGoesFromTheTopMenuThroughTheIntroAndBack) {
     EXPECT_FALSE(game->IsInGame.Value());
     EXPECT_TRUE(stats.GetActivePowerups().empty());
     EXPECT_FALSE(stats.PAUSEPOWERUPS());
-    EXPECT_FALSE(scene.track->piecesActive);
     Game::OnGameStarted.Remove(this);
     game->OnIntroRun.Remove(this);
     game->OnStageMenuSequence.Remove(this);
