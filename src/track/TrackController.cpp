@@ -540,7 +540,7 @@ int TrackController::NumberOfTracks() const {
 
 Vector3 TrackController::GetPosition(float x, float z) const {
     Track* t = currentTrack();
-    return t != nullptr ? t->GetPosition(x, z) : Vector3(x - 20.0f, 0.68f, z);
+    return t != nullptr ? t->GetPosition(x, z) : Vector3(x - 20.0f, 0.0f, z);
 }
 
 float TrackController::GetTrackX(int trackIndex) const {
