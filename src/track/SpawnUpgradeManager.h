@@ -52,6 +52,9 @@ public:
     static SpawnUpgradeManager& Instance();
     /// Builds the kinds from the upgrade catalogue at the run controller's metre length of now.
     SpawnUpgradeManager();
+    // The kinds list points into the manager itself.
+    SpawnUpgradeManager(const SpawnUpgradeManager&) = delete;
+    SpawnUpgradeManager& operator=(const SpawnUpgradeManager&) = delete;
 
     /// Decides one spawn point: the chosen object is appended to `objectsToVisit`, every other power-up
     /// object of the point is switched off.
