@@ -74,6 +74,8 @@ void ObjectJumpCurve::OnActivate() {
     ++activation;
     const float length = JumpLength(LevelSpeed());
     // A non-positive spacing would never reach the end; the content test refuses such arcs.
+    if (coinSpacing <= 0.0f)
+        Debug::LogWarning(Utils::GetLongName(transform()) + ": a coin arc needs a spacing above 0; it lays no coins");
     if (coinSpacing > 0.0f && length > 0.0f) {
         for (float d = length * beginRatio; d < length * endRatio; d += coinSpacing) {
             SpawnObject* coin = pool->Get();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "character/Character.h"
+#include "core/util/Utils.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -60,7 +62,10 @@ bool ObjectLine::IsElevated() const { return transform()->position().y > topLeve
 void ObjectLine::OnActivate() {
     if (pool == nullptr) return;
     // A non-positive spacing would never reach the end; the content test refuses such lines.
-    if (spacing <= 0.0f) return;
+    if (spacing <= 0.0f) {
+        Debug::LogWarning(Utils::GetLongName(transform()) + ": a coin line needs a spacing above 0; it lays no coins");
+        return;
+    }
     const Vector3 start = transform()->position();
     const Vector3 forward = transform()->forward();
     for (float d = 0.0f; d < length; d += spacing) {
