@@ -12,6 +12,12 @@
 #include "track/objects/Coin.h"
 #include "track/objects/ElephantScorePool.h"
 #include "track/objects/GemPickup.h"
+#include "track/objects/JigsawPickup.h"
+#include "track/objects/JigsawPickupManager.h"
+#include "track/objects/PickupRotate.h"
+#include "track/objects/TrackObject.h"
+#include "character/Character.h"
+#include "run/Game.h"
 #include "track/objects/PickupParticles.h"
 #include "track/objects/SpawnObject.h"
 
@@ -140,6 +146,71 @@ TEST_F(PickupTest, ArcCoinsClimbASemitoneEachAndGroundOrSkyCoinsStartAgain) {
         coin->NotifyPickup(particles);
     }
     EXPECT_NEAR(particles->CoinPickup.minPitch, std::pow(2.0f, 28.0f / 12.0f) * 0.5f, 1e-3f);
+}
+
+TEST_F(PickupTest, DoubleCoinsChangeTheLookOfCollectableCoinsOnly) {
+    auto withDouble = [](Coin* c) {
+        GameObject* d = GameObject::Create("double");
+        d->SetActive(false);
+        c->doubleRender = d;
+        return c;
+    };
+    Coin* waiting = withDouble(MakeCoin());
+    Coin* taken = withDouble(MakeCoin());
+    waiting->GetComponent<SpawnObject>()->Activate();
+    taken->GetComponent<SpawnObject>()->Activate();
+    taken->NotifyPickup(nullptr);
+    waiting->GetComponent<SpawnObject>()->OnSpawnedObjectChange(true);
+    taken->GetComponent<SpawnObject>()->OnSpawnedObjectChange(true);
+    EXPECT_TRUE(waiting->doubleRender->activeSelf());
+    EXPECT_FALSE(waiting->meshRenderer->activeSelf());
+    EXPECT_FALSE(taken->doubleRender->activeSelf());
+    EXPECT_FALSE(taken->meshRenderer->activeSelf());
+    // Placed again while the profile doubles coins, a coin takes the double look at once.
+    GameDataInfo::Instance().SetDoubleCoins(true);
+    taken->GetComponent<SpawnObject>()->Activate();
+    EXPECT_TRUE(taken->doubleRender->activeSelf());
+}
+
+TEST_F(PickupTest, ACoinSpinsUntilTheRunnerIs50UnitsPast) {
+    GameObject* runner = GameObject::Create("Runner");
+    runner->AddComponent<Character>();
+    Coin* coin = MakeCoin();
+    coin->transform()->SetPosition(Vector3(0.0f, 0.0f, 100.0f));
+    GameObject* target = GameObject::Create("spin");
+    auto* spin = coin->gameObject()->AddComponent<PickupRotate>();
+    spin->target = target->transform();
+    coin->rotate = spin;
+    coin->GetComponent<SpawnObject>()->Activate();
+    ASSERT_TRUE(spin->enabled());
+    runner->transform()->SetPosition(Vector3(0.0f, 0.0f, 149.0f));
+    Frames(1);
+    coin->GetComponent<SpawnObject>()->OnUpdate();
+    EXPECT_TRUE(spin->enabled());
+    runner->transform()->SetPosition(Vector3(0.0f, 0.0f, 150.0f));
+    coin->GetComponent<SpawnObject>()->OnUpdate();
+    EXPECT_FALSE(spin->enabled());
+}
+
+TEST_F(PickupTest, AllJigsawBlocksShowTheOneBlockTheManagerDrew) {
+    ASSERT_TRUE(Helmets::Load());
+    auto* manager = GameObject::Create("Jigsaws")->AddComponent<JigsawPickupManager>();
+    auto* a = GameObject::Create("a")->AddComponent<JigsawPickup>();
+    auto* b = GameObject::Create("b")->AddComponent<JigsawPickup>();
+    manager->AddJigsawPickup(a);  // a second registration is ignored
+    ASSERT_EQ(manager->jigsawPickups.size(), 2u);
+
+    GameDataInfo::Instance().InitNew();  // a new profile assembles the first helmet of the order
+    Game::OnGameStarted.Invoke();
+    EXPECT_EQ(manager->helmetId, Helmets::IndexInOrder(GameDataInfo::Instance().HelmetUnlockingType()));
+    EXPECT_EQ(a->helmetId, manager->helmetId);
+    EXPECT_EQ(a->blockId, manager->blockId);
+    EXPECT_EQ(b->blockId, manager->blockId);
+
+    a->OnActivate();
+    a->NotifyPickup(nullptr);
+    EXPECT_EQ(GameStats::Instance().GetAllBlockNum(), 1);
+    EXPECT_EQ(b->blockId, manager->blockId);  // the next block, drawn for all
 }
 
 TEST_F(PickupTest, TheElephantScorePoolReusesFreeMarkersAndGrowsUnlessLocked) {

@@ -13,6 +13,7 @@
 #include "run/GameStats.h"
 #include "shop/Helmets.h"
 #include "track/objects/PickupParticles.h"
+#include "track/objects/PickupRotate.h"
 #include "track/objects/PickupRegistration.h"
 #include "track/objects/SpawnObject.h"
 
@@ -51,7 +52,10 @@ void Coin::Awake() {
         spawnObject = pooled;
     }
     if (glow != nullptr) initialGlowPosition = glow->transform()->localPosition();
+    if (rotate == nullptr) rotate = GetComponent<PickupRotate>();
 }
+
+void Coin::onUpdate() { SpinWhileNear(rotate); }
 
 void Coin::OnDestroy() {
     if (auto* pooled = dynamic_cast<SpawnObject*>(spawnObject.Get())) {

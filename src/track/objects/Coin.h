@@ -4,6 +4,7 @@
 #include "track/objects/IPickup.h"
 
 class Character;
+class PickupRotate;
 class GameStats;
 
 /// A pooled coin. Its value is 1, doubled by double coins, doubled again for a subscriber, and
@@ -18,6 +19,8 @@ public:
     engine::Vector3 initialPivotPosition;
     /// The model the coin magnet pulls; its first child unless set.
     engine::Transform* pivot = nullptr;
+    /// The spinner; the object's own unless set.
+    PickupRotate* rotate = nullptr;
 
     /// Follows its pooled object instead of the base set-up.
     void Awake() override;
@@ -30,9 +33,10 @@ public:
     void NotifyPickup(PickupParticles* pickupParticles) override;
     /// The pooled kind switched look; only a collectable coin follows it.
     void onSpawnedObjectChange(bool active);
-    /// The pool's per-frame call.
-    void onUpdate() {}
+    /// The pool's per-frame call: spins until the runner is 50 units past.
+    void onUpdate();
     engine::Transform* PivotTransform() const { return pivot; }
+    PickupRotate* Rotate() const { return rotate; }
     /// The coin's value now.
     static int Value();
 

@@ -6,6 +6,7 @@ namespace engine {
 class Collider;
 }
 class Glow;
+class PickupRotate;
 class PickupParticles;
 
 /// The base of everything the runner collects on the track. It wakes with its TrackObject; the runner
@@ -32,4 +33,8 @@ public:
     virtual void NotifyThiefPickup(PickupParticles* pickupParticles);
     /// Shows or hides the drawing object and the glow.
     void SetVisible(bool visible);
+
+protected:
+    /// The pooled pickups' spin: on while the runner is less than 50 units past, then off for good.
+    static void SpinWhileNear(PickupRotate* rotate);
 };
