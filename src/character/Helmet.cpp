@@ -2,4 +2,6 @@
 
 #include "core/profile/GameDataInfo.h"
 
-Helmets::HelmType Helmet::GetCurrentEquippedHelmet() { return GameDataInfo::Instance().currentHelmet(); }
+Helmets::HelmType Helmet::GetCurrentEquippedHelmet() {
+    return GameDataInfo::Instance().currentHelmet();
+}

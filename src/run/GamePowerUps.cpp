@@ -20,8 +20,9 @@ void Game::StartSpringJump(bool willShowPickup) {
     ++powerUpRequests;
 }
 
-void Game::StartSwing(float height, float distance, const engine::AnimationCurve* curve, const std::string& clip,
-                      float speed, const engine::AnimationCurve* speedcurve, engine::Transform* sling) {
+void Game::StartSwing(float height, float distance, const engine::AnimationCurve* curve,
+                      const std::string& clip, float speed, const engine::AnimationCurve* speedcurve,
+                      engine::Transform* sling) {
     (void)height, (void)distance, (void)curve, (void)clip, (void)speed, (void)speedcurve, (void)sling;
     lastPowerUpRequest = PowerUpRequest::Swing;
     ++powerUpRequests;

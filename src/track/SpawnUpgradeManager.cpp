@@ -27,7 +27,9 @@ float MetreLength() {
     return game != nullptr ? game->distancePerMeter : 0.0f;
 }
 
-bool IsJigsawPopup(const GameObject* obj) { return obj != nullptr && obj->name() == kJigsawPopup; }
+bool IsJigsawPopup(const GameObject* obj) {
+    return obj != nullptr && obj->name() == kJigsawPopup;
+}
 
 void Decide(SpawnUpgrade* spawn, std::vector<GameObject*>& objects) {
     SpawnUpgradeManager::Instance().PerformSelection(spawn, objects);
@@ -68,16 +70,18 @@ SpawnUpgradeManager& SpawnUpgradeManager::Instance() {
 
 SpawnUpgradeManager::SpawnUpgradeManager() {
     const float m = MetreLength();
-    FromCatalogue(jigsawMultiplier, PropType::blocks, m, [](const SpawnUpgrade& s) { return s.jigsaBlockwPickup; });
+    FromCatalogue(jigsawMultiplier, PropType::blocks, m,
+                  [](const SpawnUpgrade& s) { return s.jigsaBlockwPickup; });
     FromCatalogue(doubleScoreMultiplier, PropType::doubleMultiplier, m,
                   [](const SpawnUpgrade& s) { return s.doubleScoreMultiplier; });
     FromCatalogue(flypackPickup, PropType::flypack, m, [](const SpawnUpgrade& s) { return s.flypackPickup; });
     FromCatalogue(doubleCoins, PropType::doubleCoins, m, [](const SpawnUpgrade& s) { return s.doubleCoins; });
-    FromCatalogue(magnetBooster, PropType::coinmagnet, m, [](const SpawnUpgrade& s) { return s.magnetBooster; });
+    FromCatalogue(magnetBooster, PropType::coinmagnet, m,
+                  [](const SpawnUpgrade& s) { return s.magnetBooster; });
     FromCatalogue(mysteryBox, PropType::sliverChest, m, [](const SpawnUpgrade& s) { return s.mysteryBox; });
     FromCatalogue(gem, PropType::gem, m, [](const SpawnUpgrade& s) { return s.gem; });
-    pickups = {&jigsawMultiplier, &mysteryBox, &flypackPickup, &doubleScoreMultiplier, &doubleCoins, &magnetBooster,
-               &gem};
+    pickups = {&jigsawMultiplier, &mysteryBox, &flypackPickup, &doubleScoreMultiplier, &doubleCoins,
+               &magnetBooster,    &gem};
     sliverDefaultRate = mysteryBox.spawnProbability;
     flypackSpawnProbability = flypackPickup.spawnProbability;
     jigsawSpawnProbability = jigsawMultiplier.spawnProbability;
@@ -94,14 +98,18 @@ void SpawnUpgradeManager::Restart() {
     spawnBlockZ = 10.0f * m;
     const Upgrade* blocks = Upgrades::Find(static_cast<int>(PropType::blocks));
     spawnBlockSpacing = blocks != nullptr ? m * static_cast<float>(blocks->minMeters) : 0.0f;
-    for (PickupType* kind : pickups) kind->spawnZ = std::numeric_limits<float>::lowest();
+    for (PickupType* kind : pickups)
+        kind->spawnZ = std::numeric_limits<float>::lowest();
 }
 
-void SpawnUpgradeManager::SetNextSpawnPositionZ(float z) { spawnZ = z + spawnSpacing; }
+void SpawnUpgradeManager::SetNextSpawnPositionZ(float z) {
+    spawnZ = z + spawnSpacing;
+}
 
 void SpawnUpgradeManager::CheckSliverChestSpawnRate() {
     const GameDataInfo& profile = GameDataInfo::Instance();
-    const bool allowed = profile.tutorialCompleted() && profile.numberOfRuns() != profile.SliverChestContainerCount() &&
+    const bool allowed = profile.tutorialCompleted() &&
+                         profile.numberOfRuns() != profile.SliverChestContainerCount() &&
                          profile.GetUpgradeAmount(PropType::sliverChest) < 1000000;
     mysteryBox.spawnProbability = allowed ? sliverDefaultRate : 0;
 }
@@ -180,7 +188,8 @@ void SpawnUpgradeManager::PerformSelection(SpawnUpgrade* spawn, std::vector<Game
             for (PickupType* kind : pickups)
                 if (IsJigsawPopup(kind->ExtractGameObject(*spawn))) chosen = kind;
             if (chosen == nullptr) {
-                engine::Debug::LogWarning(spawn->name() + " has no \"JigsawPopup\" object; no jigsaw block there");
+                engine::Debug::LogWarning(spawn->name() +
+                                          " has no \"JigsawPopup\" object; no jigsaw block there");
             } else {
                 spawnBlockZ = z + spawnBlockSpacing;
                 if (GameObject* block = chosen->ExtractGameObject(*spawn)) objectsToVisit.push_back(block);

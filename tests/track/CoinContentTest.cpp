@@ -36,12 +36,14 @@ protected:
 
     template <class T>
     static void ForEach(const std::function<void(T&)>& check) {
-        for (T* t : Object::FindObjectsOfType<T>(true)) check(*t);
+        for (T* t : Object::FindObjectsOfType<T>(true))
+            check(*t);
     }
 };
 
 TEST_F(CoinContentTest, CoinPlacersStepForwardAndFindTheirPool) {
-    SpawnPool* pool = PoolManager::Instance() != nullptr ? PoolManager::Instance()->GetSpawnPool("Coin") : nullptr;
+    SpawnPool* pool =
+        PoolManager::Instance() != nullptr ? PoolManager::Instance()->GetSpawnPool("Coin") : nullptr;
     ASSERT_NE(pool, nullptr);
     ASSERT_NE(pool->objectPrefab, nullptr);
     EXPECT_NE(pool->objectPrefab->GetComponent<Coin>(), nullptr);

@@ -70,7 +70,8 @@ TEST_F(CoinPlacerTest, ALineLaysACoinEverySpacingShortOfItsLength) {
     } cases[] = {{100.0f, 7}, {90.0f, 6}, {15.0f, 1}, {0.0f, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
-        auto* line = MakePlacer<ObjectLine>(Vector3(20.0f, 0.0f, 500.0f), [&](ObjectLine& l) { l.length = c.length; });
+        auto* line =
+            MakePlacer<ObjectLine>(Vector3(20.0f, 0.0f, 500.0f), [&](ObjectLine& l) { l.length = c.length; });
         line->GetComponent<TrackObject>()->Activate();
         ASSERT_EQ(line->activeobjs.size(), c.coins);
         for (size_t i = 0; i < c.coins; ++i) {
@@ -118,7 +119,8 @@ TEST_F(CoinPlacerTest, AJumpArcFollowsTheRunnersJumpAndStretchesWithTheSpeed) {
     StartRun();
     const float speed = scene.game->CurrentLevelSpeed();
     ASSERT_GT(speed, 0.0f);
-    auto* arc = MakePlacer<ObjectJumpCurve>(Vector3(0.0f, 0.0f, 1000.0f), [](ObjectJumpCurve& a) { a.coinSpacing = 20.0f; });
+    auto* arc = MakePlacer<ObjectJumpCurve>(Vector3(0.0f, 0.0f, 1000.0f),
+                                            [](ObjectJumpCurve& a) { a.coinSpacing = 20.0f; });
     arc->GetComponent<TrackObject>()->Activate();
     const float length = scene.character->JumpLength(speed, scene.character->jumpHeightNormal);
     const size_t n = static_cast<size_t>(std::ceil(length / 20.0f));
@@ -155,7 +157,8 @@ TEST_F(CoinPlacerTest, ABoundJumpArcLeavesItsPickupRowFree) {
         EXPECT_EQ(arc->activeobjs.size(), freeRow < 0 ? 8u : 7u);
         const float t = 3.0f / 18.0f;
         EXPECT_NEAR(arc->activeobjs[0]->transform()->localPosition().z, t * 400.0f, 1e-3f);
-        EXPECT_NEAR(arc->activeobjs[0]->transform()->localPosition().y, 4.0f * t * (1.0f - t) * 70.0f - 5.0f, 1e-3f);
+        EXPECT_NEAR(arc->activeobjs[0]->transform()->localPosition().y, 4.0f * t * (1.0f - t) * 70.0f - 5.0f,
+                    1e-3f);
         arc->GetComponent<TrackObject>()->Deactivate();
         EXPECT_TRUE(arc->activeobjs.empty());
     }
@@ -176,7 +179,8 @@ TEST_F(CoinPlacerTest, TheJetpackTrailLaysOneCoinAFrameAndNoneForAnEmptyFlight) 
     EXPECT_EQ(trail->objs.size(), 5u);
     Frames(10);
     ASSERT_EQ(trail->objs.size(), 10u);
-    for (SpawnObject* coin : trail->objs) EXPECT_NEAR(coin->transform()->position().y, 90.0f, 1e-3f);
+    for (SpawnObject* coin : trail->objs)
+        EXPECT_NEAR(coin->transform()->position().y, 90.0f, 1e-3f);
     trail->ReleaseCoins();
     EXPECT_TRUE(trail->objs.empty());
 }

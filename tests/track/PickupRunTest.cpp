@@ -60,8 +60,8 @@ protected:
 
     static int PowerUps() {
         const GameStats& s = GameStats::Instance();
-        return s.flypackPickups() + s.coinMagnetsPickups() + s.doubleMultiplierPickups() + s.doubleCoinsPickups() +
-               s.chestPickups() + s.saveMeSymbolPickup();
+        return s.flypackPickups() + s.coinMagnetsPickups() + s.doubleMultiplierPickups() +
+               s.doubleCoinsPickups() + s.chestPickups() + s.saveMeSymbolPickup();
     }
 
     // The lane of the nearest collectable power-up ahead, or -1.

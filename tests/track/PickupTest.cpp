@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "character/Character.h"
 #include "character/Helmet.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "run/Game.h"
 #include "run/GameStats.h"
 #include "shop/Helmets.h"
 #include "support/EngineTest.h"
@@ -14,12 +16,10 @@
 #include "track/objects/GemPickup.h"
 #include "track/objects/JigsawPickup.h"
 #include "track/objects/JigsawPickupManager.h"
-#include "track/objects/PickupRotate.h"
-#include "track/objects/TrackObject.h"
-#include "character/Character.h"
-#include "run/Game.h"
 #include "track/objects/PickupParticles.h"
+#include "track/objects/PickupRotate.h"
 #include "track/objects/SpawnObject.h"
+#include "track/objects/TrackObject.h"
 
 using namespace engine;
 

@@ -89,7 +89,8 @@ TEST_F(PowerUpPickupTest, GroundPowerUpsStayOnTheTrackWhileFlyingOrRiding) {
     auto* rope = Make<SwingPickup>();
     rope->curve[0] = AnimationCurve{{0.0f, 0.0f}, {1.0f, 1.0f}};
     rope->SwingAni[0] = "swing";
-    for (IPickup* p : {static_cast<IPickup*>(spring), static_cast<IPickup*>(elephant), static_cast<IPickup*>(rope)}) {
+    for (IPickup* p :
+         {static_cast<IPickup*>(spring), static_cast<IPickup*>(elephant), static_cast<IPickup*>(rope)}) {
         p->NotifyPickup(nullptr);
         EXPECT_TRUE(p->canPickup);
     }

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "character/Flypack.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
@@ -15,6 +17,7 @@
 #include "support/RunnerScene.h"
 #include "track/SpawnUpgrade.h"
 #include "track/SpawnUpgradeManager.h"
+#include "track/TrackController.h"
 #include "track/Upgrades.h"
 
 using namespace engine;
@@ -64,7 +67,8 @@ protected:
         std::vector<GameObject*> visit;
         manager().PerformSelection(spawn, visit);
         std::vector<std::string> names;
-        for (GameObject* o : visit) names.push_back(o->name());
+        for (GameObject* o : visit)
+            names.push_back(o->name());
         for (int i = 0; i < spawn->transform()->childCount(); ++i) {
             GameObject* c = spawn->transform()->GetChild(i)->gameObject();
             const bool kept = std::find(visit.begin(), visit.end(), c) != visit.end();
@@ -75,7 +79,8 @@ protected:
 
     // Leaves only the coin magnet (weight 2) and the key (weight 1) as candidates.
     static void MagnetAndGemOnly() {
-        for (SpawnUpgradeManager::PickupType* kind : manager().pickups) kind->spawnZ = kFar;
+        for (SpawnUpgradeManager::PickupType* kind : manager().pickups)
+            kind->spawnZ = kFar;
         manager().magnetBooster.spawnZ = std::numeric_limits<float>::lowest();
         manager().gem.spawnZ = std::numeric_limits<float>::lowest();
         manager().magentSpawnProbability = 2;
@@ -113,9 +118,9 @@ TEST_F(SpawnUpgradeManagerTest, TheWeightedDrawHasOneOutcomeMoreThanTheTotalWeig
         manager().randomGen = RandomSource(seed);
         RandomSource same(seed);
         const int r = same.Next(4);
-        const std::vector<std::string> expected =
-            r < 2 ? std::vector<std::string>{"magnetBooster"}
-                  : r == 2 ? std::vector<std::string>{"gem"} : std::vector<std::string>{};
+        const std::vector<std::string> expected = r < 2    ? std::vector<std::string>{"magnetBooster"}
+                                                  : r == 2 ? std::vector<std::string>{"gem"}
+                                                           : std::vector<std::string>{};
         const float z = 100.0f;
         EXPECT_EQ(Decide(MakeSpawn(z)), expected);
         EXPECT_EQ(manager().spawnZ, z + manager().spawnSpacing);  // moved on even when nothing was drawn
@@ -128,6 +133,47 @@ TEST_F(SpawnUpgradeManagerTest, TheWeightedDrawHasOneOutcomeMoreThanTheTotalWeig
     }
     for (const char* outcome : {"magnetBooster", "gem", "none"})
         EXPECT_NE(std::find(seen.begin(), seen.end(), outcome), seen.end()) << outcome;
+}
+
+TEST_F(SpawnUpgradeManagerTest, AFlypackDrawnWhileFlyingGivesWayToTheKindBeforeIt) {
+    ASSERT_NE(SceneManager::LoadScene("City", LoadSceneMode::Additive), nullptr);
+    scene.track->Restart(false);
+    ASSERT_TRUE(scene.track->AllowFlypack());
+    Flypack* flypack = Flypack::Instance();
+    ASSERT_NE(flypack, nullptr);
+    const int weight = manager().flypackSpawnProbability;
+    ASSERT_GT(weight, 0);
+    struct Case {
+        const char* name;
+        bool flying, chestCandidate;
+        uint32_t seed;
+    } cases[] = {
+        {"on the ground", false, true, 1}, {"flying", true, true, 1}, {"flying, alone", true, false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (SpawnUpgradeManager::PickupType* kind : manager().pickups)
+            kind->spawnZ = kFar;
+        manager().flypackPickup.spawnZ = std::numeric_limits<float>::lowest();
+        // The silver chest stands before the flypack in the list, with no weight of its own here.
+        if (c.chestCandidate) manager().mysteryBox.spawnZ = std::numeric_limits<float>::lowest();
+        manager().spawnZ = 0.0f;
+        manager().randomGen = RandomSource(c.seed);
+        RandomSource same(c.seed);
+        const bool drawn = same.Next(weight + 1) < weight;
+        ASSERT_TRUE(drawn) << "pick a seed that draws the flypack";
+        flypack->isActive = c.flying;
+        scene.track->SetLastFlypackSpawnZ(0.0f);
+        const std::vector<std::string> kept = Decide(MakeSpawn(100.0f));
+        if (!c.flying) {
+            EXPECT_EQ(kept, std::vector<std::string>{"flypack pickup"});
+            EXPECT_EQ(scene.track->lastFlypackSpawnZ, 100.0f);
+        } else if (c.chestCandidate) {
+            EXPECT_EQ(kept, std::vector<std::string>{"mysteryBox"});
+        } else {
+            EXPECT_TRUE(kept.empty());  // no neighbour: the point stays empty
+        }
+    }
+    flypack->isActive = false;
 }
 
 TEST_F(SpawnUpgradeManagerTest, ANewPlayerGetsTheSilverChestAtEveryPointPastTheSpacing) {
@@ -161,9 +207,11 @@ TEST_F(SpawnUpgradeManagerTest, JigsawBlocksComeBetweenPowerUpsOnTheirOwnSchedul
 
     // A point whose jigsaw child is not the popup is logged and stays empty.
     Debug::ClearCaptured();
-    EXPECT_TRUE(Decide(MakeSpawn(z + 2.0f * manager().spawnBlockSpacing + 1.0f, "jigsaBlockwPickup")).empty());
+    EXPECT_TRUE(
+        Decide(MakeSpawn(z + 2.0f * manager().spawnBlockSpacing + 1.0f, "jigsaBlockwPickup")).empty());
     bool logged = false;
-    for (const LogEntry& e : Debug::Captured()) logged = logged || e.text.find("JigsawPopup") != std::string::npos;
+    for (const LogEntry& e : Debug::Captured())
+        logged = logged || e.text.find("JigsawPopup") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 

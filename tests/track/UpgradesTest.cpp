@@ -61,7 +61,8 @@ TEST_F(UpgradesCatalogueTest, ABadCatalogueFailsAndAnEarlyFailureKeepsThePreviou
         EXPECT_EQ(Upgrades::Find(0)->minMeters, 400);
     }
     // A record that is not a text ends the load; the records before it stay.
-    folder.Write("Text/Upgrades.json", R"({"1": "{\"minMeters\": 200}", "2": {"minMeters": 300}, "3": "{}"})");
+    folder.Write("Text/Upgrades.json",
+                 R"({"1": "{\"minMeters\": 200}", "2": {"minMeters": 300}, "3": "{}"})");
     EXPECT_FALSE(Upgrades::LoadFile());
     EXPECT_NE(Upgrades::Find(1), nullptr);
     EXPECT_EQ(Upgrades::Find(2), nullptr);

@@ -57,7 +57,8 @@ void BoundJumpCoinManager::Remove(BoundJumpCoins* line) {
 }
 
 void BoundJumpCoinManager::ClearTopLevelLines() {
-    for (BoundJumpCoins* line : topLevelPlaced) line->RemoveCoins();
+    for (BoundJumpCoins* line : topLevelPlaced)
+        line->RemoveCoins();
     Reset();
 }
 
@@ -93,7 +94,8 @@ void BoundJumpCoins::OnDeactivate() {
 }
 
 void BoundJumpCoins::RemoveCoins() {
-    for (SpawnObject* coin : activeobjs) coin->Deactivate();
+    for (SpawnObject* coin : activeobjs)
+        coin->Deactivate();
     if (pool != nullptr) pool->Put(activeobjs);
     activeobjs.clear();
 }

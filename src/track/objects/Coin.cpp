@@ -13,8 +13,8 @@
 #include "run/GameStats.h"
 #include "shop/Helmets.h"
 #include "track/objects/PickupParticles.h"
-#include "track/objects/PickupRotate.h"
 #include "track/objects/PickupRegistration.h"
+#include "track/objects/PickupRotate.h"
 #include "track/objects/SpawnObject.h"
 
 using namespace engine;
@@ -55,7 +55,9 @@ void Coin::Awake() {
     if (rotate == nullptr) rotate = GetComponent<PickupRotate>();
 }
 
-void Coin::onUpdate() { SpinWhileNear(rotate); }
+void Coin::onUpdate() {
+    SpinWhileNear(rotate);
+}
 
 void Coin::OnDestroy() {
     if (auto* pooled = dynamic_cast<SpawnObject*>(spawnObject.Get())) {
@@ -112,10 +114,17 @@ void Coin::NotifyPickup(PickupParticles* pickupParticles) {
         !Elephant::isActive)
         stats.SetCoinsForHelm(stats.coinsForHelm() + 1);  // the plain setter fires no change event
     switch (runner != nullptr ? runner->trackIndex : -1) {
-        case 0: stats.SetCoinsCollectedOnLeftTrack(stats.coinsCollectedOnLeftTrack() + 1); break;
-        case 1: stats.SetCoinsCollectedOnCenterTrack(stats.coinsCollectedOnCenterTrack() + 1); break;
-        case 2: stats.SetCoinsCollectedOnRightTrack(stats.coinsCollectedOnRightTrack() + 1); break;
-        default: break;
+        case 0:
+            stats.SetCoinsCollectedOnLeftTrack(stats.coinsCollectedOnLeftTrack() + 1);
+            break;
+        case 1:
+            stats.SetCoinsCollectedOnCenterTrack(stats.coinsCollectedOnCenterTrack() + 1);
+            break;
+        case 2:
+            stats.SetCoinsCollectedOnRightTrack(stats.coinsCollectedOnRightTrack() + 1);
+            break;
+        default:
+            break;
     }
     if (pickupParticles != nullptr) pickupParticles->PickedupCoin(this);
     IPickup::NotifyPickup(pickupParticles);

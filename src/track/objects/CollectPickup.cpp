@@ -9,8 +9,7 @@
 namespace {
 
 const bool registered = [] {
-    RegisterPickup<CollectPickup>("CollectPickup")
-        .Field("title", &CollectPickup::title);
+    RegisterPickup<CollectPickup>("CollectPickup").Field("title", &CollectPickup::title);
     return true;
 }();
 

@@ -24,7 +24,8 @@ void DoubleScoreMultiplierPickup::NotifyPickup(PickupParticles* pickupParticles)
     IPickup::NotifyPickup(pickupParticles);
 }
 
-void DoubleScoreMultiplierPickup::StartAttachment(CharacterAttachment& (CharacterAttachmentCollection::*which)()) {
+void DoubleScoreMultiplierPickup::StartAttachment(
+    CharacterAttachment& (CharacterAttachmentCollection::*which)()) {
     Game* game = Game::Instance();
     CharacterAttachmentCollection* attachments = game != nullptr ? game->Attachment() : nullptr;
     if (attachments == nullptr) return;

@@ -1,10 +1,10 @@
 #include "track/objects/Energy.h"
 
 #include "run/GameStats.h"
-#include "track/objects/PickupRotate.h"
-#include "track/objects/SpawnObject.h"
 #include "track/objects/PickupParticles.h"
 #include "track/objects/PickupRegistration.h"
+#include "track/objects/PickupRotate.h"
+#include "track/objects/SpawnObject.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ void Energy::Awake() {
 }
 
 void Energy::OnDestroy() {
-    if (auto* pooled = dynamic_cast<SpawnObject*>(spawnObject.Get())) pooled->onUpdate.Remove(this, &Energy::onUpdate);
+    if (auto* pooled = dynamic_cast<SpawnObject*>(spawnObject.Get()))
+        pooled->onUpdate.Remove(this, &Energy::onUpdate);
     IPickup::OnDestroy();
 }
 

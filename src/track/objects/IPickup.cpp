@@ -24,7 +24,9 @@ void IPickup::NotifyPickup(PickupParticles* pickupParticles) {
     OnDeactivate();
 }
 
-void IPickup::NotifyThiefPickup(PickupParticles* pickupParticles) { IPickup::NotifyPickup(pickupParticles); }
+void IPickup::NotifyThiefPickup(PickupParticles* pickupParticles) {
+    IPickup::NotifyPickup(pickupParticles);
+}
 
 void IPickup::SetVisible(bool visible) {
     if (meshRenderer != nullptr) meshRenderer->SetActive(visible);

@@ -63,7 +63,8 @@ Routine InAirCoinsManager::MoveCoins(float startZ, float length, float height) {
         SpawnObject* coin = pool->Get();
         if (coin == nullptr) co_return;
         coin->transform()->SetPositionAndRotation(
-            trackController->GetPosition(curve.Evaluate(z), z) + Vector3::up() * height, Quaternion::identity());
+            trackController->GetPosition(curve.Evaluate(z), z) + Vector3::up() * height,
+            Quaternion::identity());
         coin->Activate();
         objs.push_back(coin);
         co_await NextFrame{};
@@ -82,7 +83,8 @@ void SpringJumpCoinsManager::Start() {
 
 void SpringJumpCoinsManager::placeRow(float z, float height) {
     if (trackController == nullptr) return;
-    for (float x : {0.0f, 20.0f, 40.0f}) MoveCoin(trackController->GetPosition(x, z) + Vector3::up() * height);
+    for (float x : {0.0f, 20.0f, 40.0f})
+        MoveCoin(trackController->GetPosition(x, z) + Vector3::up() * height);
 }
 
 void SpringJumpCoinsManager::placeRowByContinueJump(float z, float height, float x) {

@@ -36,7 +36,9 @@ void JigsawPickupManager::OnEnable() {
     Game::OnGameStarted.Add(this, &JigsawPickupManager::OnGameStarted);
 }
 
-void JigsawPickupManager::OnDisable() { Game::OnGameStarted.Remove(this, &JigsawPickupManager::OnGameStarted); }
+void JigsawPickupManager::OnDisable() {
+    Game::OnGameStarted.Remove(this, &JigsawPickupManager::OnGameStarted);
+}
 
 void JigsawPickupManager::OnDestroy() {
     Game::OnGameStarted.Remove(this, &JigsawPickupManager::OnGameStarted);

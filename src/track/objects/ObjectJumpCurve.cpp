@@ -58,7 +58,9 @@ void ObjectJumpCurve::Awake() {
     Subscribe();
 }
 
-Vector3 ObjectJumpCurve::CalcJumpCurve(float ratio) const { return CalcJumpCurve(ratio, LevelSpeed()); }
+Vector3 ObjectJumpCurve::CalcJumpCurve(float ratio) const {
+    return CalcJumpCurve(ratio, LevelSpeed());
+}
 
 Vector3 ObjectJumpCurve::CalcJumpCurve(float ratio, float speed) const {
     const Transform* t = transform();
@@ -75,7 +77,8 @@ void ObjectJumpCurve::OnActivate() {
     const float length = JumpLength(LevelSpeed());
     // A non-positive spacing would never reach the end; the content test refuses such arcs.
     if (coinSpacing <= 0.0f)
-        Debug::LogWarning(Utils::GetLongName(transform()) + ": a coin arc needs a spacing above 0; it lays no coins");
+        Debug::LogWarning(Utils::GetLongName(transform()) +
+                          ": a coin arc needs a spacing above 0; it lays no coins");
     if (coinSpacing > 0.0f && length > 0.0f) {
         for (float d = length * beginRatio; d < length * endRatio; d += coinSpacing) {
             SpawnObject* coin = pool->Get();

@@ -39,14 +39,18 @@ void LineManager::AddLine(ObjectLine* line) {
         topLevelPlaced.push_back(line);
 }
 
-void LineManager::RemoveLine(ObjectLine* line) { std::erase(topLevelPlaced, line); }
+void LineManager::RemoveLine(ObjectLine* line) {
+    std::erase(topLevelPlaced, line);
+}
 
 void LineManager::ToggleLines(bool active) {
-    for (ObjectLine* line : topLevelPlaced) line->ToggleCoinVisibility(active);
+    for (ObjectLine* line : topLevelPlaced)
+        line->ToggleCoinVisibility(active);
 }
 
 void LineManager::ClearTopLevelLines() {
-    for (ObjectLine* line : topLevelPlaced) line->RemoveCoins();
+    for (ObjectLine* line : topLevelPlaced)
+        line->RemoveCoins();
     Reset();
 }
 
@@ -57,13 +61,16 @@ void ObjectLine::Awake() {
     Subscribe();
 }
 
-bool ObjectLine::IsElevated() const { return transform()->position().y > topLevelHight; }
+bool ObjectLine::IsElevated() const {
+    return transform()->position().y > topLevelHight;
+}
 
 void ObjectLine::OnActivate() {
     if (pool == nullptr) return;
     // A non-positive spacing would never reach the end; the content test refuses such lines.
     if (spacing <= 0.0f) {
-        Debug::LogWarning(Utils::GetLongName(transform()) + ": a coin line needs a spacing above 0; it lays no coins");
+        Debug::LogWarning(Utils::GetLongName(transform()) +
+                          ": a coin line needs a spacing above 0; it lays no coins");
         return;
     }
     const Vector3 start = transform()->position();

@@ -12,7 +12,8 @@ using namespace engine;
 namespace {
 
 const bool registered = [] {
-    ComponentRegistry::Register<ObjectPlaceholder>("ObjectPlaceholder").Field("poolName", &ObjectPlaceholder::poolName);
+    ComponentRegistry::Register<ObjectPlaceholder>("ObjectPlaceholder")
+        .Field("poolName", &ObjectPlaceholder::poolName);
     return true;
 }();
 

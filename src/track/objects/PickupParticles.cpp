@@ -23,7 +23,9 @@ const bool registered = [] {
     return true;
 }();
 
-bool Near(float y, float height) { return y > height - 0.05f && y < height + 0.05f; }
+bool Near(float y, float height) {
+    return y > height - 0.05f && y < height + 0.05f;
+}
 
 // The ground and the fixed roof heights: coins there sound at the base pitch.
 bool IsRestingHeight(float y) {
@@ -36,7 +38,8 @@ void PickupParticles::EffectDetails::StartPlay() {
     isActive = true;
     if (target != nullptr) {
         Transform* t = target->transform();
-        t->SetLocalRotation(t->localRotation() * Quaternion::Euler(Vector3(0.0f, 0.0f, Random::Range(0.0f, 360.0f))));
+        t->SetLocalRotation(t->localRotation() *
+                            Quaternion::Euler(Vector3(0.0f, 0.0f, Random::Range(0.0f, 360.0f))));
         target->SetActive(true);
     }
     time = Time::time();
@@ -73,7 +76,9 @@ void PickupParticles::OnDestroy() {
     if (Flypack* f = subscribed.Get()) f->OnStop.Remove(this, &PickupParticles::OnFlypackStop);
 }
 
-void PickupParticles::OnFlypackStop() { flyCount = 0; }
+void PickupParticles::OnFlypackStop() {
+    flyCount = 0;
+}
 
 void PickupParticles::Update() {
     if (coinEffect.isActive) coinEffect.OnUpdate();
