@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "character/Character.h"
 #include "character/CharacterState.h"
 #include "core/profile/GameDataInfo.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -14,6 +16,7 @@
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "support/RunnerScene.h"
+#include "shop/Helmets.h"
 #include "track/SpawnUpgradeManager.h"
 #include "track/Upgrades.h"
 #include "track/objects/Coin.h"
@@ -41,6 +44,7 @@ protected:
     void SetUp() override {
         RunnerSceneTest::SetUp();
         ASSERT_TRUE(Upgrades::LoadFile());
+        ASSERT_TRUE(Helmets::Load());
         for (const char* name : {"City", "Roof", "Mine", "Race"})
             ASSERT_NE(SceneManager::LoadScene(name, LoadSceneMode::Additive), nullptr) << name;
         GameDataInfo::Instance().SetTutorialCompleted(true);
@@ -85,6 +89,7 @@ protected:
 TEST_F(PickupRunTest, ARunOnTheContentPackCollectsCoinsAndAPowerUp) {
     StartRun();
     ASSERT_TRUE(scene.game->IsInRunningMode());
+    Debug::ClearCaptured();
     // Swipes toward the next power-up ahead, as a player would.
     int frames = 0;
     for (; frames < 60 * 120 && (PowerUps() == 0 || GameStats::Instance().coins() < 10); ++frames) {
@@ -101,6 +106,10 @@ TEST_F(PickupRunTest, ARunOnTheContentPackCollectsCoinsAndAPowerUp) {
     EXPECT_GE(stats.coins(), 10) << "after " << frames << " frames";
     EXPECT_GT(PowerUps(), 0) << "after " << frames << " frames";
     EXPECT_GT(scene.character->transform()->position().z, 250.0f * scene.game->distancePerMeter);
+    std::string logged;
+    for (const LogEntry& e : Debug::Captured())
+        if (e.type != LogType::Log) logged += e.text + "\n";
+    EXPECT_EQ(logged, "");
     // Every coin counted went to one of the lanes.
     EXPECT_EQ(stats.coinsCollectedOnLeftTrack() + stats.coinsCollectedOnCenterTrack() +
                   stats.coinsCollectedOnRightTrack(),
