@@ -154,7 +154,9 @@ def pools():
     # The shared coin pool, in the start city's scene so that it is there before any coin placer.
     coin_pool = obj("Coin", [0, -1000, 0], [{"SpawnPool": {"poolName": "Coin",
                                                             "objectPrefab": {"template": "Prefabs/Pickups/Coin"}}}])
-    return obj("Pools", [0, 0, 0], [{"PoolManager": {}}], children=[coin_pool])
+    # Beside it the scene's coin and jigsaw managers, which the pickups and the power-ups find.
+    return obj("Pools", [0, 0, 0], [{"PoolManager": {}}, {"JigsawPickupManager": {}}, {"BoundJumpCoinManager": {}},
+                                     {"InAirCoinsManager": {}}, {"SpringJumpCoinsManager": {}}], children=[coin_pool])
 
 
 def piece(name, fields, length, children):

@@ -11,6 +11,7 @@
 #include "run/GameStats.h"
 #include "run/Speed.h"
 #include "support/RunnerScene.h"
+#include "track/TrackController.h"
 #include "track/objects/BoundJumpCoinManager.h"
 #include "track/objects/BoundJumpCoins.h"
 #include "track/objects/Coin.h"
@@ -21,6 +22,7 @@
 #include "track/objects/PoolManager.h"
 #include "track/objects/SpawnObject.h"
 #include "track/objects/SpawnPool.h"
+#include "track/objects/SpringJumpCoinsManager.h"
 #include "track/objects/TrackObject.h"
 
 using namespace engine;
@@ -183,6 +185,20 @@ TEST_F(CoinPlacerTest, TheJetpackTrailLaysOneCoinAFrameAndNoneForAnEmptyFlight) 
         EXPECT_NEAR(coin->transform()->position().y, 90.0f, 1e-3f);
     trail->ReleaseCoins();
     EXPECT_TRUE(trail->objs.empty());
+}
+
+TEST_F(CoinPlacerTest, ASpringJumpRowPutsACoinInEachLane) {
+    auto* rows = GameObject::Create("SpringJump")->AddComponent<SpringJumpCoinsManager>();
+    Frames(1);
+    rows->placeRow(500.0f, 60.0f);
+    ASSERT_EQ(rows->objs.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const Vector3 lane = scene.track->GetPosition(20.0f * static_cast<float>(i), 500.0f);
+        EXPECT_EQ(rows->objs[i]->transform()->position(), lane + Vector3(0.0f, 60.0f, 0.0f));
+        EXPECT_TRUE(Shown(rows->objs[i]));
+    }
+    rows->ReleaseCoins();
+    EXPECT_TRUE(rows->objs.empty());
 }
 
 }  // namespace
