@@ -20,6 +20,7 @@
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/Speed.h"
+#include "track/SpawnUpgradeManager.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
 
@@ -87,6 +88,7 @@ Routine EndlessManager::Intro() {
     if (character == nullptr) character = Character::Instance();
     if (game == nullptr) game = Game::Instance();
     isDead = false;
+    SpawnUpgradeManager::Instance().Restart();
     if (trackController != nullptr) {
         trackController->Restart(false);
         trackController->LayTrackPieces(0.0f);

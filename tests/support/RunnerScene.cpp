@@ -40,8 +40,6 @@ using namespace engine;
 namespace testsupport {
 
 void RunnerScene::Build() {
-    const char* layers[] = {"HitBounceOnly", "KeepOnHelmet", "Hit"};
-    for (int i = 0; i < 3; ++i) LayerMask::SetLayerName(8 + i, layers[i]);
     UIScreenController::mainCamera = [](const Vector3& p) {
         return Vector3(p.x / 100.0f, p.y / 100.0f, p.z);
     };
@@ -64,6 +62,7 @@ void RunnerScene::Build() {
     streetTrack->trackRight = right->transform();
     street->SetActive(true);
     track->mainTrack = streetTrack;
+    this->street = streetTrack;
     speeds = GameObject::Create("Speeds")->AddComponent<SpeedManager>();
 
     GameObject* runner = GameObject::Create("Runner");
@@ -114,7 +113,6 @@ void RunnerScene::Clear() {
     SaveMeManager::IS_PURCHASE_RUNNING_INGAME = false;
     SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = false;
     Helmet::isActive = false;
-    for (int i = 0; i < 3; ++i) LayerMask::SetLayerName(8 + i, "");
     SaveMeManager::_numberOfUsedKeysInCurrentRun = 2;
     SaveMeManager::_numOfUseSaveMe = 0;
     Game::intervalAdd = 0;
