@@ -8,6 +8,9 @@
 #include "character/Helmet.h"
 #include "character/RacePlayerRendering.h"
 #include "character/Running.h"
+#include "core/catalogue/Characters.h"
+#include "core/profile/GameDataInfo.h"
+#include "core/sound/SoundManager.h"
 #include "core/store/PlayerPrefsDict.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationState.h"
@@ -72,7 +75,10 @@ void EndlessManager::Listen(bool on) {
 }
 
 void EndlessManager::StartNewGame() {
-    // The sound loops come with the sound manager.
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->SetLoopState(LoopType::endlessStart);
+        sound->BackgroundSoundChange(false, false);
+    }
     Listen(true);
 }
 
@@ -86,6 +92,10 @@ Routine EndlessManager::Intro() {
     if (trackController == nullptr) trackController = TrackController::Instance();
     if (character == nullptr) character = Character::Instance();
     if (game == nullptr) game = Game::Instance();
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->SetLoopState(LoopType::ingame);
+        sound->BackgroundSoundChange(false, false);
+    }
     isDead = false;
     if (trackController != nullptr) {
         trackController->Restart(false);
@@ -149,7 +159,12 @@ Routine EndlessManager::StumbleDeath() {
 void EndlessManager::OnCriticalHit(BasePlayer::CriticalHitType type) {
     if (game == nullptr || game->GetCharacterState() == nullptr) return;
     hitType = type;
-    // The crash cry comes with the sound manager.
+    if (type == BasePlayer::CriticalHitType::Train || type == BasePlayer::CriticalHitType::MovingTrain) {
+        const Characters::Model* model = Characters::Find(
+            static_cast<Characters::CharacterType>(GameDataInfo::Instance().currentCharacter()));
+        if (SoundManager* sound = SoundManager::Instance())
+            sound->PlayAudioClip(model != nullptr && model->girl ? DieWSound : DieMSound);
+    }
     game->GetCharacterState()->HandleCriticalHit(type != BasePlayer::CriticalHitType::FallIntoWater);
 }
 
