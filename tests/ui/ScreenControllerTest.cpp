@@ -341,3 +341,35 @@ TEST_F(ScreenControllerTest, MissingTemplateIsLoggedAndOpensNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenControllerTest, AMissingGestureCameraIsTakenFromTheMainCamera) {
+    engine::Object::Destroy(ui->gameObject());
+    Frames(1);
+    // A controller whose depth list is complete, so its creation goes past the early return.
+    auto makeController = [] {
+        engine::GameObject* go = engine::GameObject::Create("Screens");
+        go->SetActive(false);
+        auto* controller = go->AddComponent<UIScreenController>();
+        controller->_topBottomDepth.assign(32, 0);
+        go->SetActive(true);
+        return controller;
+    };
+    UIScreenController::mainCamera = nullptr;
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    UIScreenController* controller = makeController();
+    EXPECT_EQ(UIScreenController::mainCamera.Get(), camera);
+    // One that is set already stays.
+    auto* other = engine::GameObject::Create("Other")->AddComponent<engine::Camera>();
+    UIScreenController::mainCamera = other;
+    engine::Object::Destroy(controller->gameObject());
+    Frames(1);
+    makeController();
+    EXPECT_EQ(UIScreenController::mainCamera.Get(), other);
+    UIScreenController::mainCamera = nullptr;
+}
+
+}  // namespace

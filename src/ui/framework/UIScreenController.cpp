@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
-#include "engine/render/Camera.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -71,6 +71,7 @@ void UIScreenController::Awake() {
     if (Game* game = Game::Instance())
         game->OnStageMenuSequence.Add(this, &UIScreenController::OnStageMenuSequence);
     _subscribed = true;
+    if (!mainCamera) mainCamera = engine::Camera::main();
     curDeviceType = DeviceType::Android;
     const float scale =
         screenCanvas != nullptr && screenCanvas->scaleFactor() > 0.0f ? screenCanvas->scaleFactor() : 1.0f;
