@@ -22,9 +22,12 @@
 #include "online/OlmoCloud.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/GlobalInit.h"
+#include "run/InitAssets.h"
 #include "run/Speed.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/screens/IngameScreen.h"
 
 using namespace engine;
 
@@ -83,7 +86,10 @@ void EndlessManager::StartNewGame() {
 }
 
 Routine EndlessManager::TopMenu() {
-    // The city sky and the menu's idle animation come with the menus.
+    GlobalInit* init = GlobalInit::Instance();
+    if (InitAssets* assets = InitAssets::Instance(); assets != nullptr && init != nullptr && init->firstCity)
+        assets->SetSky(*init->firstCity);
+    // The menu's idle animation comes with the menus.
     Listen(false);
     co_await NextFrame();
 }
@@ -92,6 +98,11 @@ Routine EndlessManager::Intro() {
     if (trackController == nullptr) trackController = TrackController::Instance();
     if (character == nullptr) character = Character::Instance();
     if (game == nullptr) game = Game::Instance();
+    if (UIScreenController* ui = UIScreenController::Instance();
+        ui != nullptr && !GameDataInfo::Instance().tutorialCompleted()) {
+        if (auto* ingame = dynamic_cast<IngameScreen*>(ui->GetScreenFromCache("IngameUI")))
+            ingame->ResetTutorialMesh();
+    }
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->SetLoopState(LoopType::ingame);
         sound->BackgroundSoundChange(false, false);

@@ -28,10 +28,13 @@
 #include "engine/ui/Text.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
+#include "run/GlobalInit.h"
+#include "run/InitAssets.h"
 #include "run/Revive.h"
 #include "run/SaveMePopup.h"
 #include "shop/Helmets.h"
 #include "support/RunnerScene.h"
+#include "track/City.h"
 #include "track/Upgrades.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/IngameScreen.h"
@@ -100,6 +103,31 @@ TEST_F(RunSoundsTest, ARunStartsWithTheEndlessJingleAndThenTheCityMusic) {
     EXPECT_EQ(sound->currentSound(), static_cast<SoundLoop*>(sound->ingame.Get()));
     EXPECT_EQ(sound->ingame->backgroundMusic->clip()->name(), "city");
     EXPECT_TRUE(AudioDevice::IsPlaying("city"));
+}
+
+TEST_F(RunSoundsTest, ARunStartClearsTheInRunTutorialHintsUntilTheTutorialIsDone) {
+    for (const bool completed : {false, true}) {
+        SCOPED_TRACE(completed);
+        GameDataInfo::Instance().SetTutorialCompleted(completed);
+        scene.game->tutorialPause = true;
+        scene.endless->StartRoutine(scene.endless->Intro());
+        EXPECT_EQ(scene.game->tutorialPause, completed);
+        scene.endless->StopAllRoutines();
+    }
+}
+
+TEST_F(RunSoundsTest, TheTopMenuShowsTheSkyOfTheFirstCity) {
+    GameObject* holder = GameObject::Create("Theme");
+    holder->SetActive(false);
+    InitAssets* assets = holder->AddComponent<InitAssets>();
+    holder->SetActive(true);
+    GameObject* startUp = GameObject::Create("GlobalInit");
+    startUp->SetActive(false);  // only its first city is needed
+    auto city = std::make_shared<City>();
+    city->fogGradientTop = Color(0.25f, 0.5f, 0.75f, 1.0f);
+    startUp->AddComponent<GlobalInit>()->firstCity = city;
+    scene.endless->StartRoutine(scene.endless->TopMenu());
+    EXPECT_EQ(assets->fogGradientTop, city->fogGradientTop);
 }
 
 TEST_F(RunSoundsTest, TrainCrashesCryWithTheRunnersVoiceAndShakeTheCameraUnlessInWater) {
