@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "meta/CelebrationRewardManager.h"
 #include "meta/TasksManager.h"
 #include "run/GameStats.h"
+#include "run/LoadScene.h"
 #include "ui/UiFixture.h"
 #include "ui/framework/IUIAnim.h"
 #include "ui/framework/UIBaseScreen.h"
@@ -343,6 +345,18 @@ TEST_F(ScreenControllerTest, MissingTemplateIsLoggedAndOpensNothing) {
 }  // namespace
 
 namespace {
+
+TEST_F(ScreenControllerTest, TheMainMenuWaitsForTheSceneLoader) {
+    GameDataInfo::Instance().SetDialogueCompleted(true);
+    LoadScene::finished = false;
+    ui->ShowMainMenu();
+    Frames(5);
+    EXPECT_NE(ui->GetTopScreenName(), "FrontUI");
+    LoadScene::finished = true;
+    Frames(2);
+    EXPECT_EQ(ui->GetTopScreenName(), "FrontUI");
+    LoadScene::finished = false;
+}
 
 TEST_F(ScreenControllerTest, AMissingGestureCameraIsTakenFromTheMainCamera) {
     engine::Object::Destroy(ui->gameObject());

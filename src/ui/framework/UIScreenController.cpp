@@ -22,6 +22,7 @@
 #include "meta/TasksManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/LoadScene.h"
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/framework/UIMessageHelper.h"
 #include "ui/screens/BottomPanel.h"
@@ -99,7 +100,8 @@ void UIScreenController::OnStageMenuSequence() {
 }
 
 engine::Routine UIScreenController::StartUpScreen() {
-    // The scene loader's finished flag comes with start-up; this controller's scene is loaded by then.
+    while (!LoadScene::finished)
+        co_await engine::NextFrame();
     if (!GameDataInfo::Instance().dialogueCompleted()) {
         _ActivateScreen("StoryPanel");
     } else {
