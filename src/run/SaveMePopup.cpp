@@ -15,6 +15,7 @@
 #include "run/SaveMeManager.h"
 #include "sdk/VellSdk.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/screens/IngameScreen.h"
 
 using namespace engine;
 
@@ -54,7 +55,13 @@ SaveMePopup::Setting SaveMePopup::ReadSetting() {
 }
 
 void SaveMePopup::SetPauseButtonVisible(bool visible) {
-    (void)visible;
+    UIScreenController* ui = UIScreenController::Instance();
+    auto* ingame = ui != nullptr ? dynamic_cast<IngameScreen*>(ui->GetScreenFromCache("IngameUI")) : nullptr;
+    if (ingame == nullptr) {
+        Debug::LogError("IngameScreen == NULL");
+        return;
+    }
+    ingame->SetPauseButtonVisibility(visible);
 }
 
 bool SaveMePopup::TrialOfferPossible() const {

@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
-#include "engine/render/Camera.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -22,6 +22,7 @@
 #include "meta/TasksManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/LoadScene.h"
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/framework/UIMessageHelper.h"
 #include "ui/screens/BottomPanel.h"
@@ -71,6 +72,7 @@ void UIScreenController::Awake() {
     if (Game* game = Game::Instance())
         game->OnStageMenuSequence.Add(this, &UIScreenController::OnStageMenuSequence);
     _subscribed = true;
+    if (!mainCamera) mainCamera = engine::Camera::main();
     curDeviceType = DeviceType::Android;
     const float scale =
         screenCanvas != nullptr && screenCanvas->scaleFactor() > 0.0f ? screenCanvas->scaleFactor() : 1.0f;
@@ -98,7 +100,8 @@ void UIScreenController::OnStageMenuSequence() {
 }
 
 engine::Routine UIScreenController::StartUpScreen() {
-    // The scene loader's finished flag comes with start-up; this controller's scene is loaded by then.
+    while (!LoadScene::finished)
+        co_await engine::NextFrame();
     if (!GameDataInfo::Instance().dialogueCompleted()) {
         _ActivateScreen("StoryPanel");
     } else {
