@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "core/catalogue/JsonFields.h"
+#include "core/text/Localization.h"
 #include "engine/core/Debug.h"
 
 using engine::Debug;
@@ -66,6 +67,18 @@ int Upgrade::getPriceType(int tier) const {
 float Upgrade::GetDuration(int tier) const {
     const float* duration = AtTier(durations, tier);
     return duration == nullptr ? 0.0f : *duration;
+}
+
+std::string Upgrade::Description() const {
+    return Localization::Get(s_description);
+}
+
+std::string Upgrade::GetNameUpper() const {
+    std::string name = Localization::Get(s_name);
+    // Upper case for the letters a-z; other scripts keep their own forms.
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return name;
 }
 
 Upgrade& Upgrade::Parse(std::string_view json) {

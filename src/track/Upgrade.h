@@ -12,6 +12,10 @@ public:
     std::string s_name;
     /// Localisation key of its description.
     std::string s_description;
+    /// The description in the player's language.
+    std::string Description() const;
+    /// The name in the player's language, in upper case.
+    std::string GetNameUpper() const;
     /// Number of upgrade tiers.
     int numberOfTiers = 0;
     /// Duration in seconds per tier, indexed by tier.

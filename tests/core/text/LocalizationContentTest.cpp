@@ -1,6 +1,7 @@
 // Checks the authored text table against the keys the game uses, so a bad edit fails the build.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -14,6 +15,7 @@
 #include "core/text/Localizations.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/io/Resources.h"
+#include "track/Upgrades.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -64,6 +66,19 @@ TEST_F(LocalizationContentTest, CatalogueTextsReadInThePlayersLanguage) {
     EXPECT_EQ(first.attributes[0].Decription(), Localization::Get(first.attributes[0].s_decription));
     for (const auto& [character, themes] : CharacterThemes::characterCustomThemes) {
         for (const CharacterTheme& theme : themes) EXPECT_EQ(theme.Title(), Localization::Get(theme.s_title));
+    }
+}
+
+TEST_F(LocalizationContentTest, PowerUpNamesAndDescriptionsReadInThePlayersLanguage) {
+    ASSERT_TRUE(Upgrades::LoadFile());
+    ASSERT_FALSE(Upgrades::upgrades.empty());
+    for (const auto& [type, upgrade] : Upgrades::upgrades) {
+        EXPECT_EQ(upgrade.Description(), Localization::Get(upgrade.s_description)) << type;
+        const std::string name = Localization::Get(upgrade.s_name);
+        const std::string upper = upgrade.GetNameUpper();
+        ASSERT_EQ(upper.size(), name.size()) << type;
+        for (size_t i = 0; i < name.size(); ++i)
+            EXPECT_EQ(upper[i], std::toupper(static_cast<unsigned char>(name[i]))) << type;
     }
 }
 
