@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "character/Character.h"
 #include "character/Helmet.h"
 #include "core/profile/GameDataInfo.h"
+#include "core/sound/SoundInfo.h"
+#include "core/sound/SoundManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "run/Game.h"
@@ -116,6 +121,8 @@ TEST_F(PickupTest, ACoinCountsOncePerActivationAndTheThiefTakesItWithoutCounting
 TEST_F(PickupTest, ArcCoinsClimbASemitoneEachAndGroundOrSkyCoinsStartAgain) {
     auto* particles = GameObject::Create("runner")->AddComponent<PickupParticles>();
     particles->compressCurve = AnimationCurve{{0.0f, 0.0f}, {1.0f, 1.0f}};
+    particles->CoinPickup.Clip = std::make_shared<AudioClip>("coin", 0.3f);
+    auto* sounds = GameObject::Create("Sounds")->AddComponent<SoundManager>();
     const float semitone = std::pow(2.0f, 1.0f / 12.0f);
     struct Step {
         float y;
@@ -138,6 +145,13 @@ TEST_F(PickupTest, ArcCoinsClimbASemitoneEachAndGroundOrSkyCoinsStartAgain) {
         coin->NotifyPickup(particles);
         EXPECT_NEAR(particles->CoinPickup.minPitch, s.pitch, 1e-4f);
         EXPECT_EQ(particles->CoinPickup.maxPitch, particles->CoinPickup.minPitch);
+        // The coin is heard at that pitch.
+        const SoundInfo* heard = nullptr;
+        for (const auto& entry : sounds->soundList())
+            if (!entry->available && entry->name == "coin") heard = entry.get();
+        ASSERT_NE(heard, nullptr);
+        EXPECT_NEAR(heard->audioSource->pitch(), s.pitch, 1e-4f);
+        Frames(30);  // the clip ends and its source returns to the pool
     }
     // Seventeen arc coins in a row stop at the top of the ladder.
     for (int i = 0; i < 17; ++i) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "character/Flypack.h"
+#include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -107,6 +108,10 @@ void PickupParticles::PickedupCoin(IPickup* pickup) {
     Play(CoinPickup);
     SetEnabled(true);
     coinEffect.StartPlay();
+}
+
+void PickupParticles::Play(const AudioClipInfo& sound) {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayAudioClip(sound);
 }
 
 void PickupParticles::PickedupEnergy() {

@@ -66,6 +66,6 @@ public:
     void OnFlypackStop();
 
 private:
-    void Play(const AudioClipInfo& sound) { (void)sound; }
+    void Play(const AudioClipInfo& sound);
     engine::Ref<Flypack> subscribed;
 };
