@@ -12,6 +12,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "run/Game.h"
 #include "run/Speed.h"
 #include "track/TrackController.h"
@@ -251,6 +252,8 @@ void BasePlayer::Restart() {
     trackIndexPosition = static_cast<float>(trackIndex);
     trackMovement = trackMovementNext = 0;
     squeezeCollider.Clear();
+    // The track was just laid again under the runner: the snap onto it must see where its pieces are now.
+    Physics::SyncTransforms();
     if (characterController != nullptr) characterController->Move(Vector3(0.0f, -5.0f, 0.0f));
     verticalSpeed = 0.0f;
     inAirJump = false;

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/Revive.h"
@@ -28,6 +29,17 @@ void Place(GameObject* button, bool on, float x) {
     button->transform()->SetLocalPosition(Vector3(x, -125.0f, 0.0f));
 }
 
+const bool registration = [] {
+    ComponentRegistry::Register<SaveMePopup>("SaveMePopup")
+        .Field("saveMeAnimateClock", &SaveMePopup::saveMeAnimateClock)
+        .Field("WatchVideoBtn", &SaveMePopup::WatchVideoBtn)
+        .Field("UseKeysBtn", &SaveMePopup::UseKeysBtn)
+        .Field("freeBtn", &SaveMePopup::freeBtn)
+        .Field("TryRolePop", &SaveMePopup::TryRolePop)
+        .Field("Normal", &SaveMePopup::Normal);
+    return true;
+}();
+
 }  // namespace
 
 SaveMePopup* SaveMePopup::Instance() {
@@ -37,6 +49,13 @@ SaveMePopup* SaveMePopup::Instance() {
 
 void SaveMePopup::Awake() {
     if (!registered) registered = this;
+}
+
+void SaveMePopup::OnEnable() {
+    // Only a showing by the screen controller starts the offer; an object merely switched on does not.
+    if (UIScreenController* ui = UIScreenController::Instance();
+        ui != nullptr && ui->GetCurrentPopupName() == "SaveMePopup")
+        Show();
 }
 
 void SaveMePopup::OnDestroy() {

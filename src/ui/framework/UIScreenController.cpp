@@ -22,6 +22,7 @@
 #include "meta/TasksManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/LoadScene.h"
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/framework/UIMessageHelper.h"
 #include "ui/screens/BottomPanel.h"
@@ -98,8 +99,12 @@ void UIScreenController::OnStageMenuSequence() {
 }
 
 engine::Routine UIScreenController::StartUpScreen() {
-    // The scene loader's finished flag comes with start-up; this controller's scene is loaded by then.
-    if (!GameDataInfo::Instance().dialogueCompleted()) {
+    // The menus wait for the loading screen, so that no run starts before its cities are in.
+    while (!LoadScene::finished && engine::Object::FindObjectOfType<LoadScene>() != nullptr)
+        co_await engine::NextFrame();
+    // A new player's story panel comes with the dialogue; until its screen exists the front screen shows.
+    if (!GameDataInfo::Instance().dialogueCompleted() &&
+        engine::Resources::LoadTemplate(std::string(kScreenFolder) + "StoryPanel") != nullptr) {
         _ActivateScreen("StoryPanel");
     } else {
         _ActivateScreen("FrontUI");
