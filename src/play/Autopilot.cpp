@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 
 #include "character/Character.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Screen.h"
@@ -37,10 +37,9 @@ constexpr float kSwipeLength = 300.0f;
 constexpr int kGestureGap = 4;
 
 float Cast(const Vector3& origin, const Vector3& direction, float range, int mask = kObstacleMask) {
-    std::array<RaycastHit, 1> hit{};
-    const int n = Physics::RaycastNonAlloc(Ray(origin, direction), std::span<RaycastHit>(hit), range, mask,
-                                           QueryTriggerInteraction::Ignore);
-    return n > 0 ? hit[0].distance : 1e9f;
+    RaycastHit hit;
+    return Physics::Raycast(origin, direction, hit, range, mask, QueryTriggerInteraction::Ignore) ? hit.distance
+                                                                                                 : 1e9f;
 }
 
 // The centre of an active button's rectangle on the screen, when it is on the screen.
@@ -186,6 +185,8 @@ bool Autopilot::SideClear(float x, float baseY, float z, int direction, float re
 
 Autopilot::Action Autopilot::OnTrack(Game& game, Character& runner, TrackController& track) {
     if (!game.IsInRunningMode()) return Action::None;
+    // Pieces laid since the last fixed step are seen where they lie now, as the player sees them.
+    Physics::SyncTransforms();
     const Vector3 p = runner.transform()->position();
     // Rays are cast from the surface under the runner (the street, a train's roof, a ramp).
     // (from just under the runner's own capsule).
@@ -197,7 +198,10 @@ Autopilot::Action Autopilot::OnTrack(Game& game, Character& runner, TrackControl
     const int lanes = track.NumberOfTracks();
     const int current = std::clamp(runner.trackIndexTarget, 0, lanes - 1);
     std::array<Lane, 8> seen{};
-    for (int i = 0; i < lanes && i < 8; ++i) seen[i] = ReadLane(track.GetTrackX(i), groundY_, z, range);
+    // Lanes are placed from where the runner is, so they match the street it runs on.
+    const float spacing = lanes > 1 ? std::abs(track.GetTrackX(1) - track.GetTrackX(0)) : 20.0f;
+    auto laneX = [&](int i) { return p.x + (static_cast<float>(i) - runner.trackIndexPosition) * spacing; };
+    for (int i = 0; i < lanes && i < 8; ++i) seen[i] = ReadLane(laneX(i), groundY_, z, range);
     const Lane& here = seen[current];
 
     // A lane that fills up soon is left for the neighbour that stays free longest.
@@ -208,8 +212,7 @@ Autopilot::Action Autopilot::OnTrack(Game& game, Character& runner, TrackControl
         for (int step : {-1, 1}) {
             const int next = current + step;
             if (next < 0 || next >= lanes) continue;
-            const float spacing = std::abs(track.GetTrackX(next) - track.GetTrackX(current));
-            if (!SideClear(runner.x, groundY_, p.z, step, spacing)) continue;
+            if (!SideClear(p.x, groundY_, p.z, step, spacing)) continue;
             if (seen[next].block > bestFree + 1.0f) {
                 best = next;
                 bestFree = seen[next].block;
