@@ -204,26 +204,31 @@ Autopilot::Action Autopilot::OnTrack(Game& game, Character& runner, TrackControl
     for (int i = 0; i < lanes && i < 8; ++i) seen[i] = ReadLane(laneX(i), groundY_, z, range);
     const Lane& here = seen[current];
 
-    // A lane that fills up soon is left for the neighbour that stays free longest.
-    const float leaveAt = speed * 0.75f + 12.0f;
-    if (here.block < leaveAt && !runner.isInOneway && !runner.forceToOneway) {
+    // A lane that fills up soon is left for the lane that stays free longest, reached one swipe at a
+    // time; a lane two away is aimed for when the one between stays free long enough to cross it.
+    // Close to the obstacle any lane that is free for longer will do; further off only a clearly
+    // better one, so that the runner is not trapped between a wall ahead and a train beside it.
+    const float leaveAt = speed * 1.0f + 20.0f;
+    const float crossing = speed * 0.3f + 8.0f;
+    if (here.block < 1e8f && !runner.isInOneway && !runner.forceToOneway) {
         int best = current;
-        float bestFree = here.block;
-        for (int step : {-1, 1}) {
-            const int next = current + step;
-            if (next < 0 || next >= lanes) continue;
-            if (!SideClear(p.x, groundY_, p.z, step, spacing)) continue;
-            if (seen[next].block > bestFree + 1.0f) {
-                best = next;
-                bestFree = seen[next].block;
-            }
+        float bestFree = here.block + (here.block < leaveAt ? 1.0f : 40.0f);
+        for (int target = 0; target < lanes && target < 8; ++target) {
+            if (target == current || seen[target].block <= bestFree) continue;
+            const int step = target < current ? -1 : 1;
+            bool passable = SideClear(p.x, groundY_, p.z, step, spacing);
+            for (int between = current + step; passable && between != target; between += step)
+                passable = seen[between].block > crossing * static_cast<float>(std::abs(between - current) + 1);
+            if (!passable) continue;
+            best = target;
+            bestFree = seen[target].block;
         }
         if (best != current) return Swipe(best < current ? SwipeDir::Left : SwipeDir::Right);
     }
-    if (!runner.IsGrounded.Value() || runner.IsJumping()) return Action::None;
-    const float jumpAt = speed * 0.22f + 6.0f;
-    const float rollAt = speed * 0.18f + 6.0f;
-    if (here.roll < rollAt && here.roll < here.jump) return Swipe(SwipeDir::Down);
-    if (here.jump < jumpAt) return Swipe(SwipeDir::Up);
+    // A roll also brings the runner down from a hop, so it is not kept for the ground.
+    const float jumpAt = speed * 0.25f + 8.0f;
+    const float rollAt = speed * 0.12f + 6.0f;
+    if (here.roll < rollAt && here.roll < here.jump && !runner.IsRolling()) return Swipe(SwipeDir::Down);
+    if (here.jump < jumpAt && !runner.IsJumping()) return Swipe(SwipeDir::Up);
     return Action::None;
 }

@@ -269,6 +269,11 @@ bool PlaySession::Frame() {
             if (game == nullptr) {
                 error_ = "the run controller went away";
             } else if (game->IsDead() || !game->IsInGame.Value()) {
+                // A second stumble ends a run without a crash of its own: what it stumbled on counts.
+                if (crashedInto_.empty() && game->character != nullptr && !game->character->lastHitTag.empty()) {
+                    crashedInto_ = game->character->lastHitTag;
+                    crashKind_ = "stumbled twice";
+                }
                 UIScreenController* ui = UIScreenController::Instance();
                 if (ui != nullptr && ui->GetTopScreenName() == "EndlessGameoverUI") {
                     Event("gameover");

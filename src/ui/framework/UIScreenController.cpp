@@ -104,7 +104,7 @@ engine::Routine UIScreenController::StartUpScreen() {
         co_await engine::NextFrame();
     // A new player's story panel comes with the dialogue; until its screen exists the front screen shows.
     if (!GameDataInfo::Instance().dialogueCompleted() &&
-        engine::Resources::LoadTemplate(std::string(kScreenFolder) + "StoryPanel") != nullptr) {
+        engine::Resources::Exists(std::string(kScreenFolder) + "StoryPanel")) {
         _ActivateScreen("StoryPanel");
     } else {
         _ActivateScreen("FrontUI");
