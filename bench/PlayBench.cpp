@@ -88,11 +88,23 @@ void BM_AutopilotFrames(benchmark::State& state) {
     }
     uint64_t allocations = 0;
     int64_t frames = 0;
+    int64_t runningFrames = 0;
     int64_t restarts = 0;
+    auto running = [] {
+        Game* game = Game::Instance();
+        return game != nullptr && game->IsInGame.Value() && !game->IsDead();
+    };
     for (auto _ : state) {
+        // Only frames that start and end on the track count as the steady state (not the crash, the
+        // save-me offer or the game-over screen).
+        const bool wasRunning = running();
         const uint64_t before = bench::AllocationCount();
         const bool going = session->Frame();
-        allocations += bench::AllocationCount() - before;
+        const uint64_t made = bench::AllocationCount() - before;
+        if (wasRunning && running()) {
+            allocations += made;
+            ++runningFrames;
+        }
         ++frames;
         if (!going) {
             state.PauseTiming();
@@ -103,7 +115,8 @@ void BM_AutopilotFrames(benchmark::State& state) {
         }
     }
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocs_per_run_frame"] =
+        runningFrames > 0 ? static_cast<double>(allocations) / static_cast<double>(runningFrames) : 0.0;
     state.counters["restarts"] = static_cast<double>(restarts);
     state.counters["peak_MB"] = PeakMegabytes();
     session.reset();

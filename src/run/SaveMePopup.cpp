@@ -51,13 +51,6 @@ void SaveMePopup::Awake() {
     if (!registered) registered = this;
 }
 
-void SaveMePopup::OnEnable() {
-    // Only a showing by the screen controller starts the offer; an object merely switched on does not.
-    if (UIScreenController* ui = UIScreenController::Instance();
-        ui != nullptr && ui->GetCurrentPopupName() == "SaveMePopup")
-        Show();
-}
-
 void SaveMePopup::OnDestroy() {
     if (registered.Get() == this) registered = nullptr;
 }

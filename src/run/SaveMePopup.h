@@ -45,8 +45,6 @@ public:
     /// The popup in the loaded scenes, or null.
     static SaveMePopup* Instance();
     void Awake() override;
-    /// Shown by the screen controller: the offer starts with the face its setting chooses.
-    void OnEnable() override;
     void OnDestroy() override;
 
     /// Reads "Saveme" with its defaults, each value held to a sane range.
