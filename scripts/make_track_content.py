@@ -101,20 +101,62 @@ KINDS = [train, moving_train, ramp, jump_barrier, roll_barrier, high_barrier, on
 
 
 def coin_line(x, z, n=5):
-    # The coin placer of the coin lines fills these; each marks a line of n coins from its place on.
-    return obj("CoinLine", [x, 0, z], [{"TrackObject": {}}], children=[obj("coin%d" % i, [0, 1, i * 8]) for i in range(n)])
+    # A coin placer: n coins from the "Coin" pool, 8 apart, from its place on.
+    return obj("CoinLine", [x, 0, z], [{"TrackObject": {}}, {"ObjectLine": {"length": n * 8, "spacing": 8}}])
+
+
+# The power-up kinds of a spawn point: its field, the child's name and the pickup on it. The spawn
+# choice knows the jigsaw block by the name "JigsawPopup" and the flypack by "flypack pickup".
+SPAWN_KINDS = [("jigsaBlockwPickup", "JigsawPopup", "JigsawPickup"),
+               ("doubleScoreMultiplier", "doubleScoreMultiplier", "DoubleScoreMultiplierPickup"),
+               ("flypackPickup", "flypack pickup", "FlypackPickup"),
+               ("doubleCoins", "doubleCoins", "DoubleCoinPickup"),
+               ("magnetBooster", "magnetBooster", "CoinMagnetPickup"),
+               ("mysteryBox", "mysteryBox", "ChestPickup"),
+               ("gem", "gem", "GemPickup")]
+
+
+def pickup(field, name, kind):
+    # References in a template go by id; a piece holds at most one spawn point, so the field names
+    # are unique ids.
+    trigger = {"BoxCollider": {"size": [8, 8, 4], "center": [0, 4, 0], "isTrigger": True}}
+    model = obj("model", [0, 4, 0], active=False)
+    model["id"] = field + "_model"
+    child = obj(name, [0, 0, 0], [{"TrackObject": {}}, trigger,
+                                   {kind: {"pickupCollider": {"ref": field}, "meshRenderer": {"ref": field + "_model"}}}],
+                children=[model])
+    child["id"] = field
+    return child
 
 
 def spawn_point(x, z):
-    kinds = ["jigsaBlockwPickup", "doubleScoreMultiplier", "flypackPickup", "doubleCoins", "magnetBooster",
-             "mysteryBox", "gem"]
-    fields = {k: {"ref": k} for k in kinds}
-    children = []
-    for k in kinds:
-        child = obj(k, [0, 0, 0])
-        child["id"] = k
-        children.append(child)
-    return obj("SpawnPoint", [x, 1, z], [{"SpawnUpgrade": fields}], children=children)
+    fields = {field: {"ref": field} for field, _, _ in SPAWN_KINDS}
+    children = [pickup(field, name, kind) for field, name, kind in SPAWN_KINDS]
+    return obj("SpawnPoint", [x, 0, z], [{"SpawnUpgrade": fields}], children=children)
+
+
+def coin_template():
+    model = obj("model", [0, 4, 0], active=False)
+    model["id"] = "model"
+    double = obj("double", [0, 4, 0], active=False)
+    double["id"] = "double"
+    coin = obj("Coin", [0, 0, 0], [{"SpawnObject": {}},
+                                    {"BoxCollider": {"size": [6, 8, 4], "center": [0, 4, 0], "isTrigger": True}},
+                                    {"Coin": {"pickupCollider": {"ref": "coin"},
+                                              "meshRenderer": {"ref": "model"}, "doubleRender": {"ref": "double"},
+                                              "pivot": {"ref": "model"}}}],
+               children=[model, double])
+    coin["id"] = "coin"
+    write("Prefabs/Pickups/Coin.json", coin)
+
+
+def pools():
+    # The shared coin pool, in the start city's scene so that it is there before any coin placer.
+    coin_pool = obj("Coin", [0, -1000, 0], [{"SpawnPool": {"poolName": "Coin",
+                                                            "objectPrefab": {"template": "Prefabs/Pickups/Coin"}}}])
+    # Beside it the scene's coin and jigsaw managers, which the pickups and the power-ups find.
+    return obj("Pools", [0, 0, 0], [{"PoolManager": {}}, {"JigsawPickupManager": {}}, {"BoundJumpCoinManager": {}},
+                                     {"InAirCoinsManager": {}}, {"SpringJumpCoinsManager": {}}], children=[coin_pool])
 
 
 def piece(name, fields, length, children):
@@ -221,7 +263,7 @@ def sub(order, minLength, maxLength, allowCityEnd, allowFlypack, once=False):
             "allowFlypack": allowFlypack, "once": once}
 
 
-def scene(name, pieces):
+def scene(name, pieces, extra=()):
     folder = "Prefabs/Track/%s" % name
     entries = []
     for p in pieces:
@@ -232,7 +274,7 @@ def scene(name, pieces):
                                             "cleanUpDistance": 100, "aheadDistance": 400}}],
                children=[obj("TrackLeft", [-20, 0.68, 0]), obj("TrackRight", [20, 0.68, 0]),
                          obj("Pieces", [0, -1000, 0], children=entries)])
-    write("Scenes/%s.json" % name, {"objects": [root]})
+    write("Scenes/%s.json" % name, {"objects": list(extra) + [root]})
 
 
 def main():
@@ -247,7 +289,8 @@ def main():
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
     pieces.append(transition("City_S1", 1, "CityTransition", 151))
-    scene("City", pieces)
+    coin_template()
+    scene("City", pieces, [pools()])
 
     # The special city on the roofs of the start city: one stage, left through a portal.
     write("City/Roof.json", city("Roof", 0, True, [sub(0, -1, -1, True, False)], 0, 1500, 4000, "#C0A080FF"))

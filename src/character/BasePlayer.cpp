@@ -16,6 +16,7 @@
 #include "run/Game.h"
 #include "run/Speed.h"
 #include "track/TrackController.h"
+#include "track/objects/IPickup.h"
 
 using namespace engine;
 
@@ -64,6 +65,10 @@ void BasePlayer::Initialize() {
         characterControllerCenter = characterController->center();
         characterControllerHeight = characterController->height();
     }
+}
+
+void BasePlayer::NotifyPickup(IPickup* pickup) {
+    if (pickup != nullptr) pickup->NotifyPickup(CharacterPickupParticleSystem);
 }
 
 void BasePlayer::OnDisable() {

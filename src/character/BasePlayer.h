@@ -18,6 +18,8 @@ class Transform;
 }  // namespace engine
 
 class CharacterModel;
+class IPickup;
+class PickupParticles;
 class Game;
 class Speed;
 class TrackController;
@@ -59,6 +61,8 @@ public:
     CharacterModel* characterModel = nullptr;
     /// The runner's forward speed.
     Speed* speed = nullptr;
+    /// The runner's pickup effects; may be absent.
+    PickupParticles* CharacterPickupParticleSystem = nullptr;
     /// Whether the runner stands on the ground.
     Variable<bool> IsGrounded{false};
     /// True while at least one holder squeezes the runner.
@@ -143,6 +147,9 @@ public:
     virtual void OnCharacterColliderEnter(engine::Collider* collider) { (void)collider; }
     /// A collider left the runner's trigger capsule. Base: nothing.
     virtual void OnCharacterColliderExit(engine::Collider* collider) { (void)collider; }
+    /// Hands a pickup the runner reached (by its collider or the coin magnet's pull) its pickup call
+    /// with the runner's pickup effects.
+    void NotifyPickup(IPickup* pickup);
     /// The vertical step of one frame.
     virtual void ApplyGravity();
     /// The lane-change routine.

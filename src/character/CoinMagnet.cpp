@@ -2,6 +2,7 @@
 
 #include "character/Character.h"
 #include "character/CharacterModel.h"
+#include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "run/GameStats.h"
 
@@ -48,6 +49,9 @@ Routine CoinMagnet::Begain() {
     IsActive = false;
     SetEnabled(false);
     ShowMesh(false);
+    if (SoundManager* sound = SoundManager::Instance();
+        sound != nullptr && !withHelm && Powerup->timeLeft <= 0.0f)
+        sound->PlayAudioClip(powerDownSound);
     withHelm = false;
     Recently = false;
 }

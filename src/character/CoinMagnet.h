@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "character/CharacterAttachment.h"
+#include "core/sound/AudioClipInfo.h"
 
 struct ActiveProp;
 class Character;
@@ -13,6 +14,8 @@ class CoinMagnet : public CharacterAttachment {
 public:
     /// Units per second at which coins are pulled.
     float pullSpeed = 150.0f;
+    /// Played when the time runs out (scene data).
+    AudioClipInfo powerDownSound;
     /// The timer record from the run statistics.
     std::shared_ptr<ActiveProp> Powerup;
     /// The runner and its model, taken at creation.

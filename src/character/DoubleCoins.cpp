@@ -1,6 +1,7 @@
 #include "character/DoubleCoins.h"
 
 #include "core/profile/GameDataInfo.h"
+#include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "run/GameStats.h"
@@ -37,7 +38,8 @@ Routine DoubleCoins::Begain() {
         co_await NextFrame();
     }
     GameDataInfo::Instance().SetDoubleCoins(false);
-    // The power-down sound comes with the sound manager.
+    if (SoundManager* sound = SoundManager::Instance(); sound != nullptr && !withHelm)
+        sound->PlayAudioClip(powerdown);
     withHelm = false;
     Recently = false;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "character/CharacterAttachment.h"
+#include "core/sound/AudioClipInfo.h"
 
 /// Coin doubling for a time: started by its pickup or granted by the helmet.
 class DoubleCoins : public CharacterAttachment {
 public:
+    /// Played at the end unless the helmet granted it (scene data).
+    AudioClipInfo powerdown;
     /// This activation was granted by the helmet.
     bool withHelm = false;
     /// This activation is a restart by the helmet and is not counted as a pickup.

@@ -1,6 +1,7 @@
 #include "character/DoubleScore.h"
 
 #include "core/profile/GameDataInfo.h"
+#include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "run/GameStats.h"
 
@@ -37,6 +38,9 @@ Routine DoubleScore::Begain() {
         co_await NextFrame();
     }
     GameDataInfo::Instance().SetDoubleScore(false);
+    if (SoundManager* sound = SoundManager::Instance();
+        sound != nullptr && !withHelm && Powerup->timeLeft <= 0.0f)
+        sound->PlayAudioClip(powerDownSound);
     withHelm = false;
     Recently = false;
 }

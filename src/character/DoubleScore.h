@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "character/CharacterAttachment.h"
+#include "core/sound/AudioClipInfo.h"
 
 struct ActiveProp;
 
@@ -11,6 +12,8 @@ class DoubleScore : public CharacterAttachment {
 public:
     /// Time left divided by the full time.
     float ratio = 0.0f;
+    /// Played when the time runs out (scene data).
+    AudioClipInfo powerDownSound;
     /// The timer record from the run statistics.
     std::shared_ptr<ActiveProp> Powerup;
     /// This activation was granted by the helmet.

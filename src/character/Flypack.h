@@ -2,6 +2,7 @@
 
 #include "character/CharacterState.h"
 #include "core/profile/PropType.h"
+#include "engine/core/Event.h"
 
 /// The jetpack state. So far its start flags and its reset; the flight comes with the power-up states.
 class Flypack : public CharacterState {
@@ -10,6 +11,12 @@ public:
     bool headStart = false;
     /// The power-up that started the flight.
     PropType powerType = PropType::flypack;
+    /// True while a flight runs.
+    bool isActive = false;
+    /// The z length of one lane change in flight.
+    float characterChangeTrackLength = 60.0f;
+    /// Fired when a flight ends.
+    engine::Event<> OnStop;
 
     /// The state in the loaded scenes, or null.
     static Flypack* Instance();

@@ -10,6 +10,7 @@
 #include "character/DoubleScore.h"
 #include "character/Running.h"
 #include "core/profile/GameDataInfo.h"
+#include "core/sound/SoundManager.h"
 #include "core/util/Layers.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -124,7 +125,8 @@ void Helmet::Prepare() {
         helm = characterModel->SetNewHelmet(helmetRoot, prefab, prefab->name());
     OnSwitchToHelmet.Invoke(helm);
     HandleSkills();
-    // The start sound and pickup particles come with the sound manager and the pickups.
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudioClip(StartSound);
+    // The pickup particles come with the pickups.
     stop = 0;
 }
 
@@ -225,7 +227,7 @@ Routine Helmet::Begain() {
     const bool wasSpeedHelm = IsSpeedHelm;
     End();
     if (stop == 0) {
-        // The power-down sound comes with the sound manager.
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudioClip(powerDownSound);
         if (character != nullptr && (character->IsFalling() || character->IsJumping()))
             OnJump.Invoke();
         else
@@ -248,6 +250,7 @@ Routine Helmet::Begain() {
     if (quiet) co_return;
     // A crash was absorbed: clear the track ahead (a speed helmet's end cleared it already) and throw
     // the runner up from its revive position.
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudioClip(CrashSound);
     OnJump.Invoke();
     if (!wasSpeedHelm) ClearAhead();
     if (character != nullptr) {
@@ -302,6 +305,7 @@ void Helmet::TriggerHit(Collider* collider) {
 Routine Helmet::MoveByHit(Transform* obj) {
     if (obj == nullptr || std::find(FlyObjects.begin(), FlyObjects.end(), obj) != FlyObjects.end()) co_return;
     FlyObjects.push_back(obj);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudioClip(kickedHit);
     Ref<GameObject> target = obj->gameObject();
     const Vector3 p0 = obj->localPosition();
     const Quaternion q0 = obj->localRotation();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "character/CharacterAttachment.h"
+#include "core/sound/AudioClipInfo.h"
 #include "engine/core/Event.h"
 #include "engine/lang/EnumTable.h"
 #include "shop/Helmets.h"
@@ -48,6 +49,9 @@ public:
 
     /// The models by kind (scene data; read when the object is created).
     std::vector<HelmetSelection> HelmetSelector;
+    /// Sounds of the normal end and of an obstacle kicked away (scene data).
+    AudioClipInfo powerDownSound;
+    AudioClipInfo kickedHit;
     /// Seconds the end waits for the crash particles; the quiet end relies on it being above 0.
     float WaitForParticlesDelay = 0.5f;
     /// Length of track cleared after a crash or at the end of a speed helmet (before speed scaling).
@@ -56,6 +60,9 @@ public:
     static inline bool isActive = false;
     /// Whether a new helmet may start.
     bool isAllowed = true;
+    /// Sounds of an absorbed crash and of the start (scene data).
+    AudioClipInfo CrashSound;
+    AudioClipInfo StartSound;
     /// The timer record of the helmet from the run statistics.
     std::shared_ptr<ActiveProp> Powerup;
     /// Seconds an obstacle kicked away flies.

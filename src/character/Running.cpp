@@ -1,6 +1,8 @@
 #include "character/Running.h"
 
+#include "character/CameraShakeController.h"
 #include "character/Character.h"
+#include "character/CharacterCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -104,8 +106,22 @@ void Running::HandleSwipe(SwipeDir swipeDir) {
     }
 }
 
+namespace {
+
+void ShakeCamera() {
+    CharacterCamera* camera = CharacterCamera::Instance();
+    if (camera != nullptr && camera->CameraShakeController != nullptr) camera->CameraShakeController->Shake();
+}
+
+}  // namespace
+
+void Running::OnStumble(BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHit,
+                        BasePlayer::StumbleVerticalHit, const std::string&) {
+    ShakeCamera();
+}
+
 void Running::HandleCriticalHit(bool isShake) {
-    (void)isShake;  // the camera shake comes with the camera
+    if (isShake) ShakeCamera();
     if (game != nullptr && game->gameManager != nullptr) game->gameManager->HandleCriticalHit();
 }
 

@@ -111,8 +111,9 @@ public:
 
 private:
     void BindRunner();
+    /// A stumble shakes the camera.
     void OnStumble(BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHit, BasePlayer::StumbleVerticalHit,
-                   const std::string&) {}
+                   const std::string&);
     bool bound_ = false;
     // Without the menu's intro animation nothing would end the intro: it then ends at the first step.
     bool introEndsAtFirstStep_ = false;

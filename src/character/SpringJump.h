@@ -7,6 +7,8 @@ class SpringJump : public CharacterState {
 public:
     /// Whether the pickup is shown on the runner.
     bool willShowPickup = false;
+    /// True while a spring jump runs.
+    bool isActive = false;
 
     /// The state in the loaded scenes, or null.
     static SpringJump* Instance();

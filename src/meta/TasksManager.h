@@ -20,6 +20,8 @@ public:
 
     /// Reports an action of kind `myTask` with an amount; `taskToIgnore` is a task index to skip (-1: none).
     void PlayerDidThis(TaskTarget myTask, int magnitude, int taskToIgnore);
+    /// Reports a side-mission action; the side missions come with the task tables, so it counts nothing yet.
+    void PlayerDidSideMission(TaskTarget target, int magnitude) { (void)target, (void)magnitude; }
     /// Resets the progress of every current, unfinished task or achievement with that target.
     void RemoveProgressForThis(TaskTarget myTask);
     /// Told on every landing of the player's runner.

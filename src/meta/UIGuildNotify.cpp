@@ -41,3 +41,15 @@ void UIGuildNotify::Cancel() {
     // The overlay that shows a step does not exist yet; only the flag is taken down.
     isInGuilding = false;
 }
+
+bool UIGuildNotify::IsStart(Type type, int guildID) const {
+    const Guild* guild = Find(type, guildID);
+    if (guild == nullptr || guild->key.empty()) return true;
+    return PlayerPrefsDict::GetInt(guild->key, -2) != -2;
+}
+
+bool UIGuildNotify::IsFinished(Type type, int guildID) const {
+    const Guild* guild = Find(type, guildID);
+    if (guild == nullptr || guild->key.empty()) return true;
+    return PlayerPrefsDict::GetInt(guild->key, -2) >= static_cast<int>(guild->datas.size());
+}

@@ -32,6 +32,10 @@ public:
     void OnStart(Type type, int guildID);
     /// Cancels the step on screen and raises the guide's progress to `dataID` + 1 when it is lower.
     void OnEnd(Type type, int guildID, int dataID);
+    /// True unless the guide has never been started.
+    bool IsStart(Type type, int guildID) const;
+    /// True when the guide has no entry or its stored step reached its step count.
+    bool IsFinished(Type type, int guildID) const;
     /// Takes the step on screen away.
     void Cancel();
 

@@ -8,6 +8,9 @@
 #include "character/Helmet.h"
 #include "character/RacePlayerRendering.h"
 #include "character/Running.h"
+#include "core/catalogue/Characters.h"
+#include "core/profile/GameDataInfo.h"
+#include "core/sound/SoundManager.h"
 #include "core/store/PlayerPrefsDict.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationState.h"
@@ -19,9 +22,13 @@
 #include "online/OlmoCloud.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/GlobalInit.h"
+#include "run/InitAssets.h"
 #include "run/Speed.h"
+#include "track/SpawnUpgradeManager.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/screens/IngameScreen.h"
 
 using namespace engine;
 
@@ -72,12 +79,18 @@ void EndlessManager::Listen(bool on) {
 }
 
 void EndlessManager::StartNewGame() {
-    // The sound loops come with the sound manager.
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->SetLoopState(LoopType::endlessStart);
+        sound->BackgroundSoundChange(false, false);
+    }
     Listen(true);
 }
 
 Routine EndlessManager::TopMenu() {
-    // The city sky and the menu's idle animation come with the menus.
+    GlobalInit* init = GlobalInit::Instance();
+    if (InitAssets* assets = InitAssets::Instance(); assets != nullptr && init != nullptr && init->firstCity)
+        assets->SetSky(*init->firstCity);
+    // The menu's idle animation comes with the menus.
     Listen(false);
     co_await NextFrame();
 }
@@ -86,7 +99,17 @@ Routine EndlessManager::Intro() {
     if (trackController == nullptr) trackController = TrackController::Instance();
     if (character == nullptr) character = Character::Instance();
     if (game == nullptr) game = Game::Instance();
+    if (UIScreenController* ui = UIScreenController::Instance();
+        ui != nullptr && !GameDataInfo::Instance().tutorialCompleted()) {
+        if (auto* ingame = dynamic_cast<IngameScreen*>(ui->GetScreenFromCache("IngameUI")))
+            ingame->ResetTutorialMesh();
+    }
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->SetLoopState(LoopType::ingame);
+        sound->BackgroundSoundChange(false, false);
+    }
     isDead = false;
+    SpawnUpgradeManager::Instance().Restart();
     if (trackController != nullptr) {
         trackController->Restart(false);
         trackController->LayTrackPieces(0.0f);
@@ -149,7 +172,12 @@ Routine EndlessManager::StumbleDeath() {
 void EndlessManager::OnCriticalHit(BasePlayer::CriticalHitType type) {
     if (game == nullptr || game->GetCharacterState() == nullptr) return;
     hitType = type;
-    // The crash cry comes with the sound manager.
+    if (type == BasePlayer::CriticalHitType::Train || type == BasePlayer::CriticalHitType::MovingTrain) {
+        const Characters::Model* model = Characters::Find(
+            static_cast<Characters::CharacterType>(GameDataInfo::Instance().currentCharacter()));
+        if (SoundManager* sound = SoundManager::Instance())
+            sound->PlayAudioClip(model != nullptr && model->girl ? DieWSound : DieMSound);
+    }
     game->GetCharacterState()->HandleCriticalHit(type != BasePlayer::CriticalHitType::FallIntoWater);
 }
 

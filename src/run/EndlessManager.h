@@ -3,6 +3,7 @@
 #include <string>
 
 #include "character/BasePlayer.h"
+#include "core/sound/AudioClipInfo.h"
 #include "engine/core/Event.h"
 #include "run/BaseGameManager.h"
 
@@ -13,6 +14,9 @@ class GameStats;
 /// a tutorial checkpoint or the death state) and the run-length analytics.
 class EndlessManager : public BaseGameManager {
 public:
+    /// The crash cry of a male and of a female runner, set in the scene.
+    AudioClipInfo DieMSound;
+    AudioClipInfo DieWSound;
     /// Seconds before the runner is moved back to a tutorial checkpoint, and the move's length.
     float backToCheckpointDelayTime = 0.7f;
     float backToCheckpointZoomTime = 1.0f;

@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "platform/DeviceConfig.h"
 #include "run/BaseGameManager.h"
 #include "run/EndlessManager.h"
@@ -238,10 +239,10 @@ void Game::HandleControls() {
 }
 
 SwipeDir Game::AnalyzeSwipe(const Swipe& s) const {
-    const UIScreenController::ScreenToWorld& camera = UIScreenController::mainCamera;
-    if (!camera) return SwipeDir::None;
-    const Vector3 a = camera(Vector3(s.start.x, s.start.y, 2.0f));
-    const Vector3 b = camera(Vector3(s.end.x, s.end.y, 2.0f));
+    const Camera* camera = UIScreenController::mainCamera;
+    if (camera == nullptr) return SwipeDir::None;
+    const Vector3 a = camera->ScreenToWorldPoint(Vector3(s.start.x, s.start.y, 2.0f));
+    const Vector3 b = camera->ScreenToWorldPoint(Vector3(s.end.x, s.end.y, 2.0f));
     if (Vector3::Distance(a, b) < swipe.distanceMin) return SwipeDir::None;
     const Vector3 d = s.end - s.start;
     const float up = Vector3::Dot(d, Vector3(0.0f, 1.0f, 0.0f));
@@ -396,12 +397,13 @@ void Game::PayResult(int result, int billId) {
     if (billId > 10000) billId -= 10000;
     const bool keyPack = billId == 5 || billId == 12;
     UIScreenController* ui = UIScreenController::Instance();
-    const bool fromSaveMe = ui != nullptr && ui->GetTopScreenName() == "IngameUI" &&
-                            SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME;
+    const bool fromSaveMe =
+        ui != nullptr && ui->GetTopScreenName() == "IngameUI" && SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME;
     if (type == platform::PayResult::Success) {
         if (!keyPack) return;  // the other bills come with the shop
         GameDataInfo& profile = GameDataInfo::Instance();
-        const int keys = billId == 5 ? (profile.hasSubscribed() ? 15 : 10) : (profile.hasSubscribed() ? 135 : 90);
+        const int keys =
+            billId == 5 ? (profile.hasSubscribed() ? 15 : 10) : (profile.hasSubscribed() ? 135 : 90);
         profile.SetAmountOfKeys(profile.amountOfKeys() + keys);
         if (fromSaveMe) {
             ui->ClosePopup("");

@@ -6,6 +6,7 @@
 #include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"
+#include "core/text/Localization.h"
 #include "decoration/DataBase.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
@@ -162,7 +163,7 @@ void GlobalInit::OnDestroy() {
 }
 
 void GlobalInit::ChooseLanguage() {
-    // The localisation table's own language list fills `languages` once the localisation is loaded.
+    languages = Localization::knownLanguages();
     std::string language;
     if (PlayerPrefs::HasKey(kInitLanguage)) {
         language = PlayerPrefs::GetString(kInitLanguage);
@@ -170,8 +171,7 @@ void GlobalInit::ChooseLanguage() {
         language = LanguageForDevice(Application::systemLanguage());
         PlayerPrefs::SetString(kInitLanguage, language);
     }
-    // The chosen language is handed to the localisation (its SetLanguage) when it is loaded.
-    (void)language;
+    Localization::SetLanguage(language);
 }
 
 std::string GlobalInit::LanguageForDevice(SystemLanguage language) {

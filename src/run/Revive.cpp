@@ -2,12 +2,14 @@
 
 #include "character/Character.h"
 #include "character/Die.h"
+#include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "run/Game.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/screens/IngameScreen.h"
 
 using namespace engine;
 
@@ -48,7 +50,10 @@ Routine Revive::ReviveNow() {
         reviveParticle->gameObject()->SetActive(true);
         reviveParticle->Play();
     }
-    // The revive sound loop comes with the sound manager.
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->SetLoopState(LoopType::revive);
+        sound->BackgroundSoundChange(false, false);
+    }
     for (float wait = WaitForParticlesDelay; wait > 0.0f; wait -= Time::deltaTime())
         co_await NextFrame();
     Game* game = Game::Instance();
@@ -74,5 +79,9 @@ Routine Revive::ReviveNow() {
         }
     }
     if (reviveParticle != nullptr) reviveParticle->gameObject()->SetActive(false);
-    // The in-run display's resume countdown comes with the in-run screen.
+    if (UIScreenController* ui = UIScreenController::Instance();
+        ui != nullptr && ui->GetTopScreenName() == "IngameUI") {
+        if (auto* ingame = dynamic_cast<IngameScreen*>(ui->GetScreenFromCache("IngameUI")))
+            ingame->SetCountDown();
+    }
 }

@@ -14,6 +14,7 @@
 #include "run/SaveMePopup.h"
 #include "sdk/VellSdk.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/framework/UISliderInController.h"
 
 namespace {
 const bool registration = [] {
@@ -54,7 +55,7 @@ void SaveMeButton::WatchVideoOnClick() {
     if (!sdk.networkAvailable) {
         if (UIScreenController* ui = UIScreenController::Instance()) ui->PushPopup("NoNetworkPopup");
     } else if (!sdk.rewardVideoReady) {
-        // The slide-in notice comes with the in-run screens.
+        if (UISliderInController* slideIns = UISliderInController::Instance()) slideIns->OnNetErrorPickedUp();
     } else {
         sdk.ShowRewardAd(GameDataInfo::videoTag, kRewardId);
     }

@@ -16,6 +16,7 @@
 #include "run/SaveMeManager.h"
 #include "sdk/VellSdk.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/screens/IngameScreen.h"
 
 using namespace engine;
 
@@ -66,7 +67,13 @@ SaveMePopup::Setting SaveMePopup::ReadSetting() {
 }
 
 void SaveMePopup::SetPauseButtonVisible(bool visible) {
-    (void)visible;
+    UIScreenController* ui = UIScreenController::Instance();
+    auto* ingame = ui != nullptr ? dynamic_cast<IngameScreen*>(ui->GetScreenFromCache("IngameUI")) : nullptr;
+    if (ingame == nullptr) {
+        Debug::LogError("IngameScreen == NULL");
+        return;
+    }
+    ingame->SetPauseButtonVisibility(visible);
 }
 
 bool SaveMePopup::TrialOfferPossible() const {

@@ -49,7 +49,7 @@ public:
 
     /// Reads "Saveme" with its defaults, each value held to a sane range.
     static Setting ReadSetting();
-    /// Shows or hides the in-run display's pause button (the in-run display comes with the HUD).
+    /// Shows or hides the in-run display's pause button; logs when the display is not cached.
     static void SetPauseButtonVisible(bool visible);
 
     /// Shows the popup with the face its setting chooses.

@@ -90,3 +90,19 @@ Upgrade& Upgrade::Parse(std::string_view json) {
     JsonFields::ReadString(obj, "iconName", iconName, where);
     return *this;
 }
+
+std::string Upgrade::ToJson() const {
+    ordered_json obj;
+    obj["s_name"] = s_name;
+    obj["s_description"] = s_description;
+    obj["numberOfTiers"] = numberOfTiers;
+    obj["durations"] = durations;
+    obj["speed"] = speed;
+    obj["landSpeed"] = landSpeed;
+    obj["spawnProbability"] = spawnProbability;
+    obj["minMeters"] = minMeters;
+    if (pricesLadder) obj["pricesLadder"] = *pricesLadder;
+    obj["priceTypes"] = priceTypes;
+    obj["iconName"] = iconName;
+    return obj.dump();
+}

@@ -41,4 +41,6 @@ public:
 
     /// Overwrites the fields present in one record's JSON text and returns the record.
     Upgrade& Parse(std::string_view json);
+    /// The record's JSON text, in the form `Parse` reads (no price ladder member when it has none).
+    std::string ToJson() const;
 };

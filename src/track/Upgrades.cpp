@@ -5,6 +5,8 @@
 
 #include "core/catalogue/JsonFields.h"
 #include "engine/core/Debug.h"
+#include "engine/io/Application.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
 #include "engine/lang/Parse.h"
 
@@ -33,4 +35,29 @@ bool Upgrades::LoadFile() {
 const Upgrade* Upgrades::Find(int type) {
     auto it = upgrades.find(type);
     return it == upgrades.end() ? nullptr : &it->second;
+}
+
+bool Upgrades::Save() {
+    ordered_json root = ordered_json::object();
+    for (const auto& [type, upgrade] : upgrades) root[std::to_string(type)] = upgrade.ToJson();
+    const std::string folder = engine::Application::dataPath() + "/Resources/Text";
+    const std::string path = folder + "/Upgrades.txt";
+    if (!engine::FileSystem::CreateDirectories(folder) || !engine::FileSystem::WriteAtomic(path, root.dump(1))) {
+        engine::Debug::LogError("Upgrades could not be saved to " + path);
+        return false;
+    }
+    return true;
+}
+
+void Upgrades::Init() {
+    upgrades.clear();
+    for (int type = 0; type <= 9; ++type) {
+        Upgrade blank;
+        blank.numberOfTiers = 1;
+        blank.durations = {0.0f, 0.0f};
+        blank.pricesLadder = std::vector<int>{0};
+        blank.priceTypes = {0};
+        upgrades[type] = std::move(blank);
+    }
+    Save();
 }

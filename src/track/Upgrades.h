@@ -14,6 +14,11 @@ public:
     /// Reads the catalogue; false when the resource is missing, empty or not an object of records (the
     /// records read before a bad one stay).
     static bool LoadFile();
+    /// Authoring tool: writes the catalogue to "/Resources/Text/Upgrades.txt" under the data folder, each
+    /// record as a JSON text under its key; a failure is logged as an error. False on failure.
+    static bool Save();
+    /// Authoring tool: replaces the catalogue by blank records for keys 0 to 9, then saves it.
+    static void Init();
     /// The record of a `PropType` value, or null.
     static const Upgrade* Find(int type);
 };

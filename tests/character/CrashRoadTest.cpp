@@ -237,6 +237,8 @@ TEST_F(CrashRoadTest, SaveMePricesDoubleUpToThirtyTwoAndThenNoPopup) {
         Frames(1);
         EXPECT_TRUE(runner->IsJumping());
         EXPECT_GT(scene.track->emptyTo, runner->z);
+        // The in-run display's resume countdown holds the world before the next crash.
+        ASSERT_TRUE(FramesUntil([] { return Time::timeScale() == 1.0f; }, 300));
     }
     EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 64);
     EXPECT_EQ(SaveMeManager::_numOfUseSaveMe, 5);

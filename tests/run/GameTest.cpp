@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"

@@ -7,6 +7,7 @@
 #include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"
+#include "core/text/Localization.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -38,6 +39,7 @@ struct StartupTest : testsupport::EngineTest {
     }
     void TearDown() override {
         Application::SetStreamingAssetsPath(shippedStreaming);
+        Localization::Reset();  // the chosen language would outlive the test
         EngineTest::TearDown();
     }
 
@@ -217,12 +219,15 @@ TEST_F(StartupTest, TheLanguageComesFromTheStoredChoiceElseTheDevice) {
     Application::SetSystemLanguage(SystemLanguage::ChineseTraditional);
     Boot();
     EXPECT_EQ(PlayerPrefs::GetString("InitLanguage"), "ChineseTraditional");
+    EXPECT_EQ(Localization::language(), "ChineseTraditional");
+    EXPECT_EQ(GlobalInit::Instance()->languages, Localization::knownLanguages());
 
     Restart();
     Application::SetSystemLanguage(SystemLanguage::German);
     PlayerPrefs::SetString("InitLanguage", "French");
     Boot();
     EXPECT_EQ(PlayerPrefs::GetString("InitLanguage"), "French");
+    EXPECT_EQ(Localization::language(), "French");
 
     const std::pair<SystemLanguage, const char*> table[] = {
         {SystemLanguage::Arabic, "Arabic"},

@@ -4,12 +4,12 @@
 #include "character/CameraWobbleController.h"
 #include "character/Character.h"
 #include "character/CharacterCamera.h"
+#include "character/CharacterModel.h"
 #include "character/CoinMagnet.h"
 #include "character/Die.h"
 #include "character/DoubleCoins.h"
 #include "character/DoubleScore.h"
 #include "character/Elephant.h"
-#include "character/CharacterModel.h"
 #include "character/Flypack.h"
 #include "character/Helmet.h"
 #include "character/RacePlayerRendering.h"
@@ -24,6 +24,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/TemplateCache.h"
+#include "engine/ui/UIScreen.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/RaceManager.h"
@@ -40,11 +41,12 @@ using namespace engine;
 namespace testsupport {
 
 void RunnerScene::Build() {
-    const char* layers[] = {"HitBounceOnly", "KeepOnHelmet", "Hit"};
-    for (int i = 0; i < 3; ++i) LayerMask::SetLayerName(8 + i, layers[i]);
-    UIScreenController::mainCamera = [](const Vector3& p) {
-        return Vector3(p.x / 100.0f, p.y / 100.0f, p.z);
-    };
+    // A square 400-pixel view at 90 degrees: two units in front of it, 100 pixels are one unit.
+    auto* uiCamera = GameObject::Create("UICamera")->AddComponent<Camera>();
+    uiCamera->SetRect(Rect(0.0f, 0.0f, 400.0f / static_cast<float>(ui::UIScreen::width()),
+                           400.0f / static_cast<float>(ui::UIScreen::height())));
+    uiCamera->SetFieldOfView(90.0f);
+    UIScreenController::mainCamera = uiCamera;
     floor = GameObject::Create("Floor");
     floor->SetTag("Ground");
     floor->transform()->SetPosition(Vector3(0.0f, -0.5f, 50000.0f));
@@ -64,6 +66,7 @@ void RunnerScene::Build() {
     streetTrack->trackRight = right->transform();
     street->SetActive(true);
     track->mainTrack = streetTrack;
+    this->street = streetTrack;
     speeds = GameObject::Create("Speeds")->AddComponent<SpeedManager>();
 
     GameObject* runner = GameObject::Create("Runner");
@@ -114,7 +117,6 @@ void RunnerScene::Clear() {
     SaveMeManager::IS_PURCHASE_RUNNING_INGAME = false;
     SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = false;
     Helmet::isActive = false;
-    for (int i = 0; i < 3; ++i) LayerMask::SetLayerName(8 + i, "");
     SaveMeManager::_numberOfUsedKeysInCurrentRun = 2;
     SaveMeManager::_numOfUseSaveMe = 0;
     Game::intervalAdd = 0;

@@ -26,6 +26,7 @@ class RacePlayerRendering;
 class Running;
 class Speed;
 class SpeedManager;
+class Track;
 class TrackController;
 
 namespace testsupport {
@@ -37,6 +38,8 @@ namespace testsupport {
 struct RunnerScene {
     engine::GameObject* floor = nullptr;
     TrackController* track = nullptr;
+    /// The street the flat scene runs on (a track of the start city without pieces).
+    Track* street = nullptr;
     SpeedManager* speeds = nullptr;
     Character* character = nullptr;
     Speed* speed = nullptr;

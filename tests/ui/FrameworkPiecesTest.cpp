@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/profile/GameDataInfo.h"
+#include "core/sound/SoundManager.h"
+#include "core/text/Localization.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -100,8 +105,32 @@ TEST_F(FrameworkPiecesTest, NetworkErrorsStayQuietOverTheGameOverScreen) {
     EXPECT_FALSE(slides->slideInActive);
     EXPECT_FALSE(probe.Find("UIRoot/OverlayCanvas/SlideIns/Error")->activeSelf());
     ui->PushScreen("IngameUI");
+    Localization::ReplaceKey("Net_Error", "No connection");
     slides->OnNetErrorPickedUp();
-    EXPECT_EQ(probe.GetText("UIRoot/OverlayCanvas/SlideIns/Error/Label"), "Net_Error");
+    Localization::ClearReplacements();
+    EXPECT_EQ(probe.GetText("UIRoot/OverlayCanvas/SlideIns/Error/Label"), "No connection");
+}
+
+TEST_F(FrameworkPiecesTest, EachBannerKindPlaysItsSound) {
+    engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    slides->slideInSound.Clip = std::make_shared<engine::AudioClip>("slide", 0.5f);
+    slides->slideInFanfare.Clip = std::make_shared<engine::AudioClip>("fanfare", 0.5f);
+    struct Case {
+        Type type;
+        const char* sound;  // null: none
+    };
+    const Case cases[] = {{Type::TopRunTip, "slide"}, {Type::Task, "fanfare"},       {Type::TaskSet, nullptr},
+                          {Type::Unlock, "fanfare"},  {Type::ErrorMessage, "slide"}, {Type::Info, "fanfare"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        engine::AudioDevice::Clear();
+        slides->QueueSlideIn({"text", 0, c.type});
+        EXPECT_EQ(engine::AudioDevice::StartCount("slide"),
+                  c.sound != nullptr && std::string(c.sound) == "slide");
+        EXPECT_EQ(engine::AudioDevice::StartCount("fanfare"),
+                  c.sound != nullptr && std::string(c.sound) == "fanfare");
+        Frames(70);  // the banner gives its turn after a second
+    }
 }
 
 TEST_F(FrameworkPiecesTest, MessageLabelShowsFadesAndIsClearedByScreenChanges) {

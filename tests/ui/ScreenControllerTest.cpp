@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "meta/CelebrationRewardManager.h"
 #include "meta/TasksManager.h"
 #include "run/GameStats.h"
+#include "run/LoadScene.h"
 #include "ui/UiFixture.h"
 #include "ui/framework/IUIAnim.h"
 #include "ui/framework/UIBaseScreen.h"
@@ -338,6 +340,50 @@ TEST_F(ScreenControllerTest, MissingTemplateIsLoggedAndOpensNothing) {
     EXPECT_TRUE(engine::Debug::CapturedContains("NoSuchScreen", engine::LogType::Error));
     ui->ClosePopup("");
     EXPECT_EQ(Queue(), Strings());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreenControllerTest, TheMainMenuWaitsForTheSceneLoader) {
+    GameDataInfo::Instance().SetDialogueCompleted(true);
+    LoadScene::finished = false;
+    ui->ShowMainMenu();
+    Frames(5);
+    EXPECT_NE(ui->GetTopScreenName(), "FrontUI");
+    LoadScene::finished = true;
+    Frames(2);
+    EXPECT_EQ(ui->GetTopScreenName(), "FrontUI");
+    LoadScene::finished = false;
+}
+
+TEST_F(ScreenControllerTest, AMissingGestureCameraIsTakenFromTheMainCamera) {
+    engine::Object::Destroy(ui->gameObject());
+    Frames(1);
+    // A controller whose depth list is complete, so its creation goes past the early return.
+    auto makeController = [] {
+        engine::GameObject* go = engine::GameObject::Create("Screens");
+        go->SetActive(false);
+        auto* controller = go->AddComponent<UIScreenController>();
+        controller->_topBottomDepth.assign(32, 0);
+        go->SetActive(true);
+        return controller;
+    };
+    UIScreenController::mainCamera = nullptr;
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    UIScreenController* controller = makeController();
+    EXPECT_EQ(UIScreenController::mainCamera.Get(), camera);
+    // One that is set already stays.
+    auto* other = engine::GameObject::Create("Other")->AddComponent<engine::Camera>();
+    UIScreenController::mainCamera = other;
+    engine::Object::Destroy(controller->gameObject());
+    Frames(1);
+    makeController();
+    EXPECT_EQ(UIScreenController::mainCamera.Get(), other);
+    UIScreenController::mainCamera = nullptr;
 }
 
 }  // namespace

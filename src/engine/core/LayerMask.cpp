@@ -1,10 +1,37 @@
 #include "engine/core/LayerMask.h"
 
 #include <array>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/io/Resources.h"
 
 namespace engine {
 
 namespace {
+
+// The project's own layers (its project settings) come from "Settings/Layers": {"<number>": "<name>"}.
+void LoadProjectLayers(std::array<std::string, 32>& n) {
+    const std::optional<nlohmann::ordered_json> table = Resources::LoadJson("Settings/Layers");
+    if (!table.has_value()) return;
+    if (!table->is_object()) {
+        Debug::LogError("Settings/Layers is not an object of layer numbers and names; it is ignored");
+        return;
+    }
+    for (auto it = table->begin(); it != table->end(); ++it) {
+        int layer = -1;
+        try {
+            layer = std::stoi(it.key());
+        } catch (...) {
+        }
+        if (layer < 8 || layer >= 32 || !it.value().is_string()) {
+            Debug::LogError("Settings/Layers: \"" + it.key() + "\" is not a user layer with a name; it is ignored");
+            continue;
+        }
+        n[static_cast<size_t>(layer)] = it.value().get<std::string>();
+    }
+}
+
 std::array<std::string, 32>& Names() {
     static std::array<std::string, 32> names = [] {
         std::array<std::string, 32> n;
@@ -13,6 +40,7 @@ std::array<std::string, 32>& Names() {
         n[2] = "Ignore Raycast";
         n[4] = "Water";
         n[5] = "UI";
+        LoadProjectLayers(n);
         return n;
     }();
     return names;

@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
-#include "engine/render/Camera.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -72,6 +72,7 @@ void UIScreenController::Awake() {
     if (Game* game = Game::Instance())
         game->OnStageMenuSequence.Add(this, &UIScreenController::OnStageMenuSequence);
     _subscribed = true;
+    if (!mainCamera) mainCamera = engine::Camera::main();
     curDeviceType = DeviceType::Android;
     const float scale =
         screenCanvas != nullptr && screenCanvas->scaleFactor() > 0.0f ? screenCanvas->scaleFactor() : 1.0f;
@@ -99,8 +100,7 @@ void UIScreenController::OnStageMenuSequence() {
 }
 
 engine::Routine UIScreenController::StartUpScreen() {
-    // The menus wait for the loading screen, so that no run starts before its cities are in.
-    while (!LoadScene::finished && engine::Object::FindObjectOfType<LoadScene>() != nullptr)
+    while (!LoadScene::finished)
         co_await engine::NextFrame();
     // A new player's story panel comes with the dialogue; until its screen exists the front screen shows.
     if (!GameDataInfo::Instance().dialogueCompleted() &&

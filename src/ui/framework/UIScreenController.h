@@ -96,10 +96,8 @@ public:
     /// Fired when the last popup of the queue has closed.
     engine::Event<> OnLastPopupClosed;
 
-    /// Turns a screen point (pixels, z = depth before the camera) into a world point.
-    using ScreenToWorld = std::function<engine::Vector3(const engine::Vector3&)>;
-    /// The UI camera's screen-to-world conversion; empty while there is no UI camera.
-    static inline ScreenToWorld mainCamera;
+    /// The UI camera through which gestures are measured; null while there is none.
+    static inline engine::Ref<engine::Camera> mainCamera;
 
     /// The controller in the loaded scenes, or null when there is none.
     static UIScreenController* Instance();

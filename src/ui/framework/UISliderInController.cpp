@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/sound/SoundManager.h"
+#include "core/text/Localization.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "ui/framework/UIMessageHelper.h"
@@ -71,8 +73,7 @@ void UISliderInController::OnErrorMessage(const std::string& message) {
 void UISliderInController::QueueErrorUnlessGameOver(const char* textKey) {
     UIScreenController* screens = UIScreenController::Instance();
     if (screens != nullptr && screens->GetTopScreenName() == "EndlessGameoverUI") return;
-    // Shown by key until the localisation tables exist.
-    OnErrorMessage(textKey);
+    OnErrorMessage(Localization::Get(textKey));
 }
 
 void UISliderInController::OnNetErrorPickedUp() {
@@ -111,7 +112,22 @@ void UISliderInController::ShowSlideIn() {
     queueSliderIn.erase(queueSliderIn.begin());
     slideInActive = true;
     _showing = next;
-    // The slide-in sounds come with the sound manager.
+    const AudioClipInfo* sound = nullptr;
+    switch (next._type) {
+        case SlideInType::TopRunTip:
+        case SlideInType::ErrorMessage:
+            sound = &slideInSound;
+            break;
+        case SlideInType::Task:
+        case SlideInType::Unlock:
+        case SlideInType::Info:
+            sound = &slideInFanfare;
+            break;
+        case SlideInType::TaskSet:
+            break;
+    }
+    if (SoundManager* manager = SoundManager::Instance(); manager != nullptr && sound != nullptr)
+        manager->PlayAudioClip(*sound);
     switch (next._type) {
         case SlideInType::TopRunTip:
             if (topRunTipSlide != nullptr) topRunTipSlide->SetupSlideTopRunTip(next._payload);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/sound/AudioClipInfo.h"
 #include "engine/core/Behaviour.h"
 #include "engine/lang/EnumTable.h"
 
@@ -37,6 +38,9 @@ public:
     UISlideInErrorMessage* errorMessageSlide = nullptr;
     UISlideInInfo* infoSlide = nullptr;
     UISlideInTopRunTip* topRunTipSlide = nullptr;
+    /// The plain sound and the fanfare of a banner.
+    AudioClipInfo slideInSound;
+    AudioClipInfo slideInFanfare;
     /// A banner is on show.
     bool slideInActive = false;
     /// The message label is on show.

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "character/Character.h"
 #include "character/CharacterAttachmentCollection.h"
 #include "character/CharacterState.h"
-#include "character/Running.h"
 #include "character/Helmet.h"
+#include "character/Running.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"
 #include "core/util/Utility.h"
@@ -252,7 +253,7 @@ void IngameScreen::AdvanceCountdown() {
             countdownLabel->SetEnabled(false);
         }
         if (Game* game = Game::Instance()) game->TriggerPause(false);
-        // The runner's same-lane stamp is set here once the runner exists.
+        if (Character* runner = Character::Instance()) runner->sameLaneTimeStamp = engine::Time::time();
     }
 }
 

@@ -111,11 +111,22 @@ TEST_F(HelpersTest, SceneLookups) {
     EXPECT_EQ(leaf->layer(), 9);
 }
 
+TEST_F(HelpersTest, TheProjectLayerTableNamesEveryGameLayer) {
+    const Layers& layers = Layers::Instance();
+    EXPECT_EQ(layers.HitBounceOnly, 8);
+    EXPECT_EQ(layers.KeepOnHelmet, 9);
+    EXPECT_EQ(layers._3DGUI, 10);
+    EXPECT_EQ(layers.Hit, 14);  // the track content's obstacles
+    EXPECT_EQ(layers.Furniture, 15);
+    EXPECT_FALSE(Logged("Could not find layer"));
+}
+
 TEST_F(HelpersTest, LayersAreLookedUpByName) {
     const char* names[] = {"HitBounceOnly", "KeepOnHelmet", "3DGUI", "CELEBRATION",
                            "2DGUI",         "2DOVERLAY",    "Hit"};
     for (int i = 0; i < 7; ++i)
         engine::LayerMask::SetLayerName(8 + i, names[i]);
+    engine::LayerMask::SetLayerName(15, "");
     const Layers& layers = Layers::Instance();
     EXPECT_EQ(layers.Default, 0);
     EXPECT_EQ(layers.HitBounceOnly, 8);

@@ -1,0 +1,27 @@
+#include "track/objects/ChestPickup.h"
+
+#include "core/profile/GameDataInfo.h"
+#include "meta/UIGuildNotify.h"
+#include "run/GameStats.h"
+#include "track/objects/PickupParticles.h"
+#include "track/objects/PickupRegistration.h"
+
+namespace {
+
+const bool registered = [] {
+    RegisterPickup<ChestPickup>("ChestPickup");
+    return true;
+}();
+
+}  // namespace
+
+void ChestPickup::NotifyPickup(PickupParticles* pickupParticles) {
+    if (!canPickup) return;
+    if (UIGuildNotify* guide = UIGuildNotify::Instance()) guide->OnStart(UIGuildNotify::Type::Once, 1);
+    GameDataInfo::Instance().IncreaseUpgradeAmount(PropType::sliverChest, 1);
+    GameStats& stats = GameStats::Instance();
+    stats.SetChestPickups(stats.chestPickups() + 1);
+    if (pickupParticles != nullptr) pickupParticles->PickedupPowerUp();
+    stats.AddScoreForPickup(PropType::sliverChest);
+    IPickup::NotifyPickup(pickupParticles);
+}

@@ -1,0 +1,112 @@
+#include "track/objects/ObjectLine.h"
+
+#include <algorithm>
+
+#include "character/Character.h"
+#include "core/util/Utils.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/ComponentRegistration.h"
+#include "run/Game.h"
+#include "track/objects/CoinPlacer.h"
+#include "track/objects/LineManager.h"
+#include "track/objects/SpawnObject.h"
+#include "track/objects/SpawnPool.h"
+
+using namespace engine;
+
+namespace {
+
+const bool registered = [] {
+    ComponentRegistry::Register<ObjectLine>("ObjectLine")
+        .Field("poolName", &ObjectLine::poolName)
+        .Field("length", &ObjectLine::length)
+        .Field("spacing", &ObjectLine::spacing)
+        .Field("topLevelHight", &ObjectLine::topLevelHight);
+    return true;
+}();
+
+}  // namespace
+
+LineManager& LineManager::Instance() {
+    static LineManager instance;
+    return instance;
+}
+
+void LineManager::AddLine(ObjectLine* line) {
+    if (std::find(topLevelPlaced.begin(), topLevelPlaced.end(), line) == topLevelPlaced.end())
+        topLevelPlaced.push_back(line);
+}
+
+void LineManager::RemoveLine(ObjectLine* line) {
+    std::erase(topLevelPlaced, line);
+}
+
+void LineManager::ToggleLines(bool active) {
+    for (ObjectLine* line : topLevelPlaced)
+        line->ToggleCoinVisibility(active);
+}
+
+void LineManager::ClearTopLevelLines() {
+    for (ObjectLine* line : topLevelPlaced)
+        line->RemoveCoins();
+    Reset();
+}
+
+void ObjectLine::Awake() {
+    pool = CoinPlacer::FindPool(poolName);
+    if (pool == nullptr) return;
+    lineManager = &LineManager::Instance();
+    Subscribe();
+}
+
+bool ObjectLine::IsElevated() const {
+    return transform()->position().y > topLevelHight;
+}
+
+void ObjectLine::OnActivate() {
+    if (pool == nullptr) return;
+    // A non-positive spacing would never reach the end; the content test refuses such lines.
+    if (spacing <= 0.0f) {
+        Debug::LogWarning(Utils::GetLongName(transform()) +
+                          ": a coin line needs a spacing above 0; it lays no coins");
+        return;
+    }
+    const Vector3 start = transform()->position();
+    const Vector3 forward = transform()->forward();
+    for (float d = 0.0f; d < length; d += spacing) {
+        SpawnObject* coin = pool->Get();
+        if (coin == nullptr) break;
+        coin->transform()->SetParent(transform());
+        coin->transform()->SetPositionAndRotation(start + forward * d, Quaternion::identity());
+        coin->Activate();
+        activeobjs.push_back(coin);
+    }
+    if (!IsElevated()) return;
+    if (lineManager != nullptr) lineManager->AddLine(this);
+    const Character* runner = Character::Instance();
+    const Game* game = Game::Instance();
+    const bool runnerLow = runner != nullptr && runner->transform()->position().y < topLevelHight;
+    if (runnerLow || (game != nullptr && game->IsInFlypackMode())) ToggleCoinVisibility(false);
+}
+
+void ObjectLine::OnDeactivate() {
+    RemoveCoins();
+    if (lineManager != nullptr && IsElevated()) lineManager->RemoveLine(this);
+}
+
+void ObjectLine::RemoveCoins() {
+    if (pool != nullptr) pool->Put(activeobjs);
+    activeobjs.clear();
+}
+
+void ObjectLine::ToggleCoinVisibility(bool active) {
+    for (SpawnObject* coin : activeobjs) {
+        if (active) {
+            coin->Activate();
+        } else {
+            coin->Deactivate();
+        }
+    }
+}

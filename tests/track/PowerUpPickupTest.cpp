@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "character/CharacterAttachmentCollection.h"
+#include "character/CoinMagnet.h"
+#include "character/Elephant.h"
+#include "character/Flypack.h"
+#include "character/Running.h"
+#include "character/SpringJump.h"
+#include "core/profile/GameDataInfo.h"
+#include "core/profile/PropType.h"
+#include "engine/core/GameObject.h"
+#include "run/Game.h"
+#include "run/GameStats.h"
+#include "support/RunnerScene.h"
+#include "track/TrackController.h"
+#include "track/objects/ChestPickup.h"
+#include "track/objects/CoinMagnetPickup.h"
+#include "track/objects/ElephantPickUp.h"
+#include "track/objects/FlypackPickup.h"
+#include "track/objects/SpringJumpPickup.h"
+#include "track/objects/SwingPickup.h"
+#include "track/objects/TransltionPickup.h"
+
+using namespace engine;
+
+namespace {
+
+using Request = Game::PowerUpRequest;
+
+class PowerUpPickupTest : public testsupport::RunnerSceneTest {
+protected:
+    template <class T>
+    T* Make() {
+        T* p = GameObject::Create("pickup")->AddComponent<T>();
+        p->OnActivate();
+        return p;
+    }
+};
+
+TEST_F(PowerUpPickupTest, MovementPowerUpsAreRequestedFromTheRunController) {
+    StartRun();
+    Game* game = scene.game;
+    GameStats& stats = GameStats::Instance();
+
+    Make<FlypackPickup>()->NotifyPickup(nullptr);
+    EXPECT_EQ(game->lastPowerUpRequest, Request::Flypack);
+    EXPECT_EQ(stats.flypackPickups(), 1);
+    EXPECT_FALSE(game->flypack->headStart);
+
+    auto* spring = Make<SpringJumpPickup>();
+    spring->willShowPickup = true;
+    spring->NotifyPickup(nullptr);
+    EXPECT_EQ(game->lastPowerUpRequest, Request::SpringJump);
+    EXPECT_TRUE(game->springJump->willShowPickup);
+    EXPECT_EQ(stats.springJumperPickups(), 1);
+
+    Make<ElephantPickUp>()->NotifyPickup(nullptr);
+    EXPECT_EQ(game->lastPowerUpRequest, Request::ElephantRun);
+
+    auto* transition = Make<TransltionPickup>();
+    transition->nextTrackOrder = 1;
+    transition->NotifyPickup(nullptr);
+    EXPECT_EQ(game->lastPowerUpRequest, Request::Transition);
+    EXPECT_EQ(scene.track->nextTrackOrder, 1);
+
+    // A rope without its first curve and clip plays its effect and goes inert without a swing.
+    const int before = game->powerUpRequests;
+    auto* bare = Make<SwingPickup>();
+    bare->NotifyPickup(nullptr);
+    EXPECT_EQ(game->powerUpRequests, before);
+    EXPECT_FALSE(bare->canPickup);
+    auto* rope = Make<SwingPickup>();
+    rope->curve[0] = AnimationCurve{{0.0f, 0.0f}, {1.0f, 1.0f}};
+    rope->SwingAni[0] = "swing";
+    rope->NotifyPickup(nullptr);
+    EXPECT_EQ(game->lastPowerUpRequest, Request::Swing);
+    EXPECT_FALSE(rope->canPickup);
+}
+
+TEST_F(PowerUpPickupTest, GroundPowerUpsStayOnTheTrackWhileFlyingOrRiding) {
+    StartRun();
+    scene.game->ChangeState(scene.game->flypack);
+    ASSERT_TRUE(scene.game->IsInFlypackMode());
+    auto* spring = Make<SpringJumpPickup>();
+    auto* elephant = Make<ElephantPickUp>();
+    auto* rope = Make<SwingPickup>();
+    rope->curve[0] = AnimationCurve{{0.0f, 0.0f}, {1.0f, 1.0f}};
+    rope->SwingAni[0] = "swing";
+    for (IPickup* p :
+         {static_cast<IPickup*>(spring), static_cast<IPickup*>(elephant), static_cast<IPickup*>(rope)}) {
+        p->NotifyPickup(nullptr);
+        EXPECT_TRUE(p->canPickup);
+    }
+    EXPECT_EQ(scene.game->powerUpRequests, 0);
+    EXPECT_EQ(GameStats::Instance().springJumperPickups(), 0);
+
+    scene.game->ChangeState(scene.game->running);
+    scene.elephant->Mount();
+    elephant->NotifyPickup(nullptr);
+    EXPECT_TRUE(elephant->canPickup);
+    scene.elephant->End();
+    elephant->NotifyPickup(nullptr);
+    EXPECT_FALSE(elephant->canPickup);
+}
+
+TEST_F(PowerUpPickupTest, AttachmentsAndStocksComeFromTheirPickups) {
+    StartRun();
+    CharacterAttachmentCollection* attachments = scene.game->Attachment();
+    CoinMagnet* magnet = attachments->CoinMagnet();
+    ASSERT_NE(magnet, nullptr);
+    magnet->Recently = true;  // as if a helmet had granted it
+    Make<CoinMagnetPickup>()->NotifyPickup(nullptr);
+    EXPECT_FALSE(magnet->Recently);
+    EXPECT_TRUE(attachments->IsActive(magnet));
+    EXPECT_EQ(GameStats::Instance().coinMagnetsPickups(), 1);
+
+    const int chests = GameDataInfo::Instance().GetUpgradeAmount(PropType::sliverChest);
+    Make<ChestPickup>()->NotifyPickup(nullptr);
+    EXPECT_EQ(GameDataInfo::Instance().GetUpgradeAmount(PropType::sliverChest), chests + 1);
+    EXPECT_EQ(GameStats::Instance().chestPickups(), 1);
+}
+
+}  // namespace
