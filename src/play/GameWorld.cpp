@@ -68,8 +68,10 @@ void BuildStartUp() {
 
 // The run's world, created in the order in which its start-up reads each other.
 void BuildWorld() {
-    // Swipes are measured in world units before the UI camera: 100 pixels to a unit.
-    UIScreenController::mainCamera = [](const Vector3& p) { return Vector3(p.x / 100.0f, p.y / 100.0f, p.z); };
+    // Swipes are measured in world units before the UI camera, which sees the whole screen.
+    auto* uiCamera = GameObject::Create("UICamera")->AddComponent<Camera>();
+    uiCamera->SetFieldOfView(60.0f);
+    UIScreenController::mainCamera = uiCamera;
 
     GameObject::Create("TrackController")->AddComponent<TrackController>();
     GameObject::Create("Speeds")->AddComponent<SpeedManager>();
