@@ -12,6 +12,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "run/Game.h"
 #include "run/Speed.h"
 #include "track/TrackController.h"
@@ -114,7 +115,9 @@ void BasePlayer::MoveForward() {
     // On stairs a fixed push, not scaled by the frame time, keeps the runner on the stair surface.
     if (isStairing() && !isJumping) v = Vector3(0.0f, -250.0f, 0.0f);
     if (characterController != nullptr && characterController->enabled()) {
-        characterController->Move(Vector3(target.x - p0.x + v.x, target.y + v.y, target.z - p0.z + v.z));
+        // The track point's height is its lane marker's, not a move: the height comes from gravity and the
+        // ground alone (adding it every frame made the runner hop without end).
+        characterController->Move(Vector3(target.x - p0.x + v.x, v.y, target.z - p0.z + v.z));
     } else {
         transform()->SetPosition(p0 + Vector3(target.x - p0.x, target.y, target.z - p0.z));
     }
@@ -256,6 +259,8 @@ void BasePlayer::Restart() {
     trackIndexPosition = static_cast<float>(trackIndex);
     trackMovement = trackMovementNext = 0;
     squeezeCollider.Clear();
+    // The track was just laid again under the runner: the snap onto it must see where its pieces are now.
+    Physics::SyncTransforms();
     if (characterController != nullptr) characterController->Move(Vector3(0.0f, -5.0f, 0.0f));
     verticalSpeed = 0.0f;
     inAirJump = false;

@@ -1,5 +1,6 @@
 #include "character/CameraCulling.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 
 void CameraCulling::SetTransparentFXCullingDistance(float value) {

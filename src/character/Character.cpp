@@ -19,6 +19,7 @@
 #include "run/Revive.h"
 #include "run/Speed.h"
 #include "track/TrackController.h"
+#include "track/objects/IPickup.h"
 
 using namespace engine;
 
@@ -181,7 +182,13 @@ void Character::OnCharacterColliderEnter(Collider* collider) {
         return;
     }
     if (stopColliding || go->layer() == layers.KeepOnHelmet) return;
-    // Pickups come with the track's pickups; they are tested before the mount's immunity.
+    // Pickups are tested before the mount's immunity.
+    if (collider->isTrigger()) {
+        if (auto* pickup = go->GetComponent<IPickup>()) {
+            if (pickup->canPickup) NotifyPickup(pickup);
+            return;
+        }
+    }
     if (ElephantActive()) return;
     if (go->layer() == layers.Default) {
         if (collider->isTrigger() && characterController != nullptr && characterController->isGrounded())

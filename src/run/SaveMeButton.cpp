@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/profile/GameDataInfo.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Text.h"
 #include "meta/TasksManager.h"
 #include "online/OlmoCloud.h"
@@ -14,6 +15,16 @@
 #include "sdk/VellSdk.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISliderInController.h"
+
+namespace {
+const bool registration = [] {
+    engine::ComponentRegistry::Register<SaveMeButton>("SaveMeButton")
+        .RequireTransform("RectTransform")
+        .Field("saveMePrice", &SaveMeButton::saveMePrice)
+        .Field("saveMePopup", &SaveMeButton::saveMePopup);
+    return true;
+}();
+}  // namespace
 
 void SaveMeButton::OnEnable() {
     if (saveMePrice != nullptr)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/IPointerClickHandler.h"
 
 namespace engine::ui {
 class Text;
@@ -9,7 +10,7 @@ class Text;
 class SaveMePopup;
 
 /// The save-me offer's revive buttons: keys, reward video and the character's free revive.
-class SaveMeButton : public engine::Behaviour {
+class SaveMeButton : public engine::Behaviour, public engine::ui::IPointerClickHandler {
 public:
     /// The reward id of the save-me video.
     static constexpr int kRewardId = 3;
@@ -22,6 +23,8 @@ public:
     void OnEnable() override;
     /// Keys button: pays the price, or opens the key offer when the keys do not suffice.
     void OnClick();
+    /// A click from the event system: the keys button.
+    void OnPointerClick(engine::ui::PointerEventData&) override { OnClick(); }
     /// Video button.
     void WatchVideoOnClick();
     /// Free button: uses one of the run's free revives.

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/IPointerClickHandler.h"
 
 class SaveMePopup;
 
 /// The save-me offer's cancel control.
-class SaveMeCancelButton : public engine::Behaviour {
+class SaveMeCancelButton : public engine::Behaviour, public engine::ui::IPointerClickHandler {
 public:
     SaveMePopup* saveMePopup = nullptr;
 
     /// A click on the control; ignored during the clock's first half second.
     void OnPointerClick();
+    /// A click from the event system.
+    void OnPointerClick(engine::ui::PointerEventData&) override { OnPointerClick(); }
     /// Declines the offer (or turns it to its other face once).
     void CloseSaveMe();
 };

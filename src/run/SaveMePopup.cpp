@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/Revive.h"
@@ -28,6 +29,17 @@ void Place(GameObject* button, bool on, float x) {
     button->SetActive(on);
     button->transform()->SetLocalPosition(Vector3(x, -125.0f, 0.0f));
 }
+
+const bool registration = [] {
+    ComponentRegistry::Register<SaveMePopup>("SaveMePopup")
+        .Field("saveMeAnimateClock", &SaveMePopup::saveMeAnimateClock)
+        .Field("WatchVideoBtn", &SaveMePopup::WatchVideoBtn)
+        .Field("UseKeysBtn", &SaveMePopup::UseKeysBtn)
+        .Field("freeBtn", &SaveMePopup::freeBtn)
+        .Field("TryRolePop", &SaveMePopup::TryRolePop)
+        .Field("Normal", &SaveMePopup::Normal);
+    return true;
+}();
 
 }  // namespace
 

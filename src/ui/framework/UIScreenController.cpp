@@ -102,7 +102,9 @@ void UIScreenController::OnStageMenuSequence() {
 engine::Routine UIScreenController::StartUpScreen() {
     while (!LoadScene::finished)
         co_await engine::NextFrame();
-    if (!GameDataInfo::Instance().dialogueCompleted()) {
+    // A new player's story panel comes with the dialogue; until its screen exists the front screen shows.
+    if (!GameDataInfo::Instance().dialogueCompleted() &&
+        engine::Resources::Exists(std::string(kScreenFolder) + "StoryPanel")) {
         _ActivateScreen("StoryPanel");
     } else {
         _ActivateScreen("FrontUI");

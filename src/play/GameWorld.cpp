@@ -1,0 +1,149 @@
+#include "play/GameWorld.h"
+
+#include <string>
+
+#include "character/CameraShakeController.h"
+#include "character/CameraWobbleController.h"
+#include "character/Character.h"
+#include "character/CharacterCamera.h"
+#include "character/CoinMagnet.h"
+#include "character/Die.h"
+#include "character/DoubleCoins.h"
+#include "character/DoubleScore.h"
+#include "character/Elephant.h"
+#include "character/Flypack.h"
+#include "character/Helmet.h"
+#include "character/RacePlayerRendering.h"
+#include "character/Running.h"
+#include "character/SpringJump.h"
+#include "decoration/DataBase.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/TemplateCache.h"
+#include "engine/ui/Slider.h"
+#include "play/RunnerHitRelay.h"
+#include "run/EndlessManager.h"
+#include "run/Game.h"
+#include "run/GlobalInit.h"
+#include "run/LoadScene.h"
+#include "run/RaceManager.h"
+#include "run/Revive.h"
+#include "run/Speed.h"
+#include "run/SpeedManager.h"
+#include "track/TrackController.h"
+#include "ui/framework/UIScreenController.h"
+
+using namespace engine;
+
+namespace {
+
+Ref<ui::Slider> loadingBar;
+
+// The project's layers: the track content puts its obstacles on "Hit" (14) and its ground on
+// "Ground" (16).
+void NameLayers() {
+    const char* layers[] = {"HitBounceOnly", "KeepOnHelmet", "3DGUI", "CELEBRATION", "2DGUI",
+                            "2DOVERLAY",     "Hit",          "Furniture", "Ground"};
+    for (int i = 0; i < 9; ++i) LayerMask::SetLayerName(8 + i, layers[i]);
+}
+
+void BuildStartUp() {
+    auto* init = GameObject::Create("GlobalInit")->AddComponent<GlobalInit>();
+    init->citySceneNames = {"City", "Roof", "Mine"};
+    init->raceSceneName = "Race";
+
+    GameObject* loading = GameObject::Create("Loading");
+    GameObject* bar = GameObject::Create("Bar", loading->transform());
+    auto* slider = bar->AddComponent<ui::Slider>();
+    loadingBar = slider;
+    loading->AddComponent<LoadScene>()->slider = slider;
+}
+
+// The run's world, created in the order in which its start-up reads each other.
+void BuildWorld() {
+    // Swipes are measured in world units before the UI camera, which sees the whole screen.
+    auto* uiCamera = GameObject::Create("UICamera")->AddComponent<Camera>();
+    uiCamera->SetFieldOfView(60.0f);
+    UIScreenController::mainCamera = uiCamera;
+
+    GameObject::Create("TrackController")->AddComponent<TrackController>();
+    GameObject::Create("Speeds")->AddComponent<SpeedManager>();
+
+    // Tutorial zones and triggers know the runner by this name.
+    GameObject* runner = GameObject::Create("Character");
+    runner->transform()->SetPosition(Vector3(0.0f, 0.1f, 0.0f));
+    auto* controller = runner->AddComponent<CharacterController>();
+    controller->SetHeight(8.0f);
+    controller->SetRadius(2.0f);
+    controller->SetCenter(Vector3(0.0f, 4.0f, 0.0f));
+    Speed* speed = runner->AddComponent<Speed>();
+    auto* rendering = runner->AddComponent<RacePlayerRendering>();
+    rendering->characterModelPrefab = TemplateCache::Load("Prefabs/Characters/RunnerModel");
+    Character* character = runner->AddComponent<Character>();
+    character->speed = speed;
+    GameObject* hitBox = GameObject::Create("HitCapsule", runner->transform());
+    auto* capsule = hitBox->AddComponent<CapsuleCollider>();
+    capsule->SetIsTrigger(true);
+    capsule->SetRadius(2.1f);
+    capsule->SetHeight(8.0f);
+    capsule->SetCenter(Vector3(0.0f, 4.2f, 0.0f));
+    hitBox->AddComponent<RunnerHitRelay>()->character = character;
+    character->characterCollider = capsule;
+
+    GameObject* states = GameObject::Create("States");
+    states->AddComponent<Running>();
+    states->AddComponent<Flypack>();
+    states->AddComponent<SpringJump>();
+    states->AddComponent<Die>();
+    GameObject* powerups = GameObject::Create("Powerups");
+    powerups->AddComponent<Helmet>();
+    powerups->AddComponent<CoinMagnet>();
+    powerups->AddComponent<DoubleCoins>();
+    powerups->AddComponent<DoubleScore>();
+    powerups->AddComponent<Elephant>();
+
+    GameObject* rig = GameObject::Create("CameraRig");
+    rig->AddComponent<Animation>();
+    GameObject* cameraObject = GameObject::Create("Camera", rig->transform());
+    cameraObject->AddComponent<Camera>();
+    auto* camera = cameraObject->AddComponent<CharacterCamera>();
+    camera->CameraShakeController = cameraObject->AddComponent<CameraShakeController>();
+    camera->CameraWobbleController = cameraObject->AddComponent<CameraWobbleController>();
+
+    GameObject* managers = GameObject::Create("Managers");
+    managers->AddComponent<EndlessManager>();
+    managers->AddComponent<RaceManager>();
+    managers->AddComponent<Revive>();
+    GameObject::Create("Game")->AddComponent<Game>();
+}
+
+}  // namespace
+
+namespace GameWorld {
+
+void RegisterScenes() {
+    SceneManager::RegisterScene(kMainScene, [](Scene&) {
+        NameLayers();
+        BuildStartUp();
+        BuildWorld();
+    });
+    SceneManager::RegisterScene(LoadScene::kUiScene, [](Scene& scene) {
+        SceneFile::BuildScene(SceneFile::ScenePath("UI"), scene);
+        // In the game the menus open once loading is done; the UI scene alone (tests) opens nothing.
+        for (GameObject* root : scene.GetRootGameObjects())
+            if (auto* ui = root->GetComponent<UIScreenController>()) ui->LoadMenuOnStart = true;
+    });
+    // The decoration rooms have no content yet: the current room's scene is empty.
+    SceneManager::RegisterScene(std::to_string(Cultivate::DataBase::Instance().currentRoom), [](Scene&) {});
+}
+
+ui::Slider* LoadingBar() { return loadingBar.Get(); }
+
+}  // namespace GameWorld

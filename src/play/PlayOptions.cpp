@@ -1,0 +1,81 @@
+#include "play/PlayOptions.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out, T min) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < min) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+const char* PlayOptions::Usage() {
+    return "usage: tubrail [options]\n"
+           "Starts the game, reaches the top menu, presses the start button and plays an endless run\n"
+           "until the runner crashes and the game-over screen shows; then prints the run's summary.\n"
+           "  --seed N        seed of the run (default 1); the same seed and data give the same run\n"
+           "  --data DIR      the persistent data folder (profile, settings, race files)\n"
+           "  --frames N      stop after N frames even when the run goes on\n"
+           "  --no-autopilot  read moves from standard input: left, right, up or down, one per line\n"
+           "  --revive        accept save-me offers while keys last\n"
+           "  --trace FILE    write one line per frame: state, lane, position, speed, events\n"
+           "  --help          this text\n";
+}
+
+bool PlayOptions::Parse(const std::vector<std::string>& args, PlayOptions& out, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--seed") {
+            if (!value(v)) return false;
+            if (!ParseNumber<uint32_t>(v, out.seed, 0)) {
+                error = "--seed takes a whole number from 0 to 4294967295, not '" + v + "'";
+                return false;
+            }
+        } else if (arg == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseNumber<int64_t>(v, out.frames, 1)) {
+                error = "--frames takes a positive whole number, not '" + v + "'";
+                return false;
+            }
+        } else if (arg == "--data") {
+            if (!value(out.data)) return false;
+            if (out.data.empty()) {
+                error = "--data needs a folder";
+                return false;
+            }
+        } else if (arg == "--trace") {
+            if (!value(out.trace)) return false;
+            if (out.trace.empty()) {
+                error = "--trace needs a file";
+                return false;
+            }
+        } else if (arg == "--no-autopilot") {
+            out.autopilot = false;
+        } else if (arg == "--revive") {
+            out.revive = true;
+        } else {
+            error = "unknown option: " + arg;
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// The command line of the game's executable.
+struct PlayOptions {
+    /// The seed of the run's random stream.
+    uint32_t seed = 1;
+    /// The persistent folder; empty: the platform's default.
+    std::string data;
+    /// The most frames to run; 0: until the game-over screen.
+    int64_t frames = 0;
+    /// False: moves come from standard input, one of left, right, up, down per line.
+    bool autopilot = true;
+    /// Accept save-me offers while keys last.
+    bool revive = false;
+    /// Where the per-frame trace goes; empty: no trace.
+    std::string trace;
+    /// The help text was asked for.
+    bool help = false;
+
+    /// Reads the arguments after the program name; on a bad one, returns false with `error` set.
+    static bool Parse(const std::vector<std::string>& args, PlayOptions& out, std::string& error);
+    /// The text of `--help`.
+    static const char* Usage();
+};
