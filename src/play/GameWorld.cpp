@@ -46,14 +46,6 @@ namespace {
 
 Ref<ui::Slider> loadingBar;
 
-// The project's layers: the track content puts its obstacles on "Hit" (14) and its ground on
-// "Ground" (16).
-void NameLayers() {
-    const char* layers[] = {"HitBounceOnly", "KeepOnHelmet", "3DGUI", "CELEBRATION", "2DGUI",
-                            "2DOVERLAY",     "Hit",          "Furniture", "Ground"};
-    for (int i = 0; i < 9; ++i) LayerMask::SetLayerName(8 + i, layers[i]);
-}
-
 void BuildStartUp() {
     auto* init = GameObject::Create("GlobalInit")->AddComponent<GlobalInit>();
     init->citySceneNames = {"City", "Roof", "Mine"};
@@ -130,7 +122,6 @@ namespace GameWorld {
 
 void RegisterScenes() {
     SceneManager::RegisterScene(kMainScene, [](Scene&) {
-        NameLayers();
         BuildStartUp();
         BuildWorld();
     });
