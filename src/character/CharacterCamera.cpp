@@ -262,9 +262,10 @@ void CharacterCamera::NormalUpdatePosition(const Vector3& position, const Quater
                                : Vector3::zero();
     const Vector3 lookAt =
         followed + (rotation * Quaternion::Euler(wobble)) * CurrentCameraConfig.LookAtOffset;
-    Vector3 direction = lookAt - cameraPosition;
-    direction = direction.magnitude() > 1e-5f ? direction.normalized() : Vector3::zero();
-    CurrentCameraState.Rotation = Quaternion::LookRotation(direction, up);
+    const Vector3 direction = lookAt - cameraPosition;
+    // A camera standing on its look-at point has no view direction: it keeps the last one.
+    if (direction.magnitude() > 1e-5f)
+        CurrentCameraState.Rotation = Quaternion::LookRotation(direction.normalized(), up);
     CurrentCameraState.Position = cameraPosition;
     if (CameraShakeController != nullptr)
         CurrentCameraState.Position += CameraShakeController->UpdateShakeController();

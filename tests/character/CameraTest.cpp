@@ -214,4 +214,17 @@ TEST_F(CameraTest, AShakeRunsDownToNothing) {
     EXPECT_EQ(shake->UpdateShakeController(), Vector3::zero());
 }
 
+TEST_F(CameraTest, ACameraOnItsLookAtPointKeepsItsLastViewQuietly) {
+    cam->StartRun(Vector3(0, 0, 100), Quaternion::identity());
+    Follow(Vector3(0, 0, 100), 3);
+    const Quaternion before = cam->transform()->rotation();
+    CameraConfig& normal = cam->currentCameraFollowPlayerConfig.NormalConfig;
+    normal.LookAtOffset = normal.PositionOffset;  // no direction to look in
+    cam->CurrentCameraConfig.LookAtOffset = cam->CurrentCameraConfig.PositionOffset;
+    Follow(Vector3(0, 0, 100), 3);
+    EXPECT_FALSE(Logged("viewing vector is zero"));
+    const Quaternion after = cam->transform()->rotation();
+    EXPECT_NEAR(Quaternion::Dot(before, after), 1.0f, 1e-4f);
+}
+
 }  // namespace
