@@ -32,6 +32,7 @@
 #include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GlobalInit.h"
+#include "run/InitAssets.h"
 #include "run/LoadScene.h"
 #include "run/RaceManager.h"
 #include "run/Revive.h"
@@ -109,6 +110,9 @@ void BuildWorld() {
     camera->CameraShakeController = cameraObject->AddComponent<CameraShakeController>();
     camera->CameraWobbleController = cameraObject->AddComponent<CameraWobbleController>();
 
+    // The sky and the shared materials the managers' top-menu routines and the track ask for.
+    GameObject::Create("Assets")->AddComponent<InitAssets>();
+
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<EndlessManager>();
     managers->AddComponent<RaceManager>();
@@ -135,6 +139,8 @@ void RegisterScenes() {
     SceneManager::RegisterScene(std::to_string(Cultivate::DataBase::Instance().currentRoom), [](Scene&) {});
 }
 
-ui::Slider* LoadingBar() { return loadingBar.Get(); }
+ui::Slider* LoadingBar() {
+    return loadingBar.Get();
+}
 
 }  // namespace GameWorld
