@@ -1,6 +1,8 @@
 #include "character/Character.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "character/CharacterCamera.h"
 #include "character/Elephant.h"
@@ -27,6 +29,14 @@ namespace {
 
 engine::Ref<Character> registered;
 
+void AddVolume(std::vector<Collider*>& volumes, Collider* collider) {
+    if (std::find(volumes.begin(), volumes.end(), collider) == volumes.end()) volumes.push_back(collider);
+}
+
+bool RemoveVolume(std::vector<Collider*>& volumes, Collider* collider) {
+    return std::erase(volumes, collider) > 0;
+}
+
 }  // namespace
 
 Character* Character::Instance() {
@@ -36,6 +46,9 @@ Character* Character::Instance() {
 
 void Character::Awake() {
     if (!registered) registered = this;
+    for (std::vector<Collider*>* volumes :
+         {&tubrailColliders, &underpassColliders, &onewayColliders, &speedupColliders})
+        volumes->reserve(4);
 }
 
 void Character::OnDestroy() {
@@ -95,20 +108,20 @@ Transform* Character::GetRoot(Transform* child) {
 
 void Character::EnterVolume(Collider* collider, const std::string& tag) {
     if (tag == "Underpass") {
-        underpassColliders.insert(collider);
+        AddVolume(underpassColliders, collider);
         isInsideUnderpass = true;
     } else if (tag == "Tubrail") {
-        tubrailColliders.insert(collider);
+        AddVolume(tubrailColliders, collider);
         isInsideTubrail = true;
         const Bounds b = collider->bounds();
         tubrailMaxY = b.center.y + b.extents.y - 3.0f;
     } else if (tag == "OneWay") {
-        onewayColliders.insert(collider);
+        AddVolume(onewayColliders, collider);
         isInOneway = true;
         onewayId = static_cast<int>(std::floor(collider->bounds().center.x / 20.0f)) + 1;
     } else if (tag == "Speedup") {
         if (game != nullptr && game->StartSpeedUp()) {
-            speedupColliders.insert(collider);
+            AddVolume(speedupColliders, collider);
             isInspeedup = true;
             if (characterCollider != nullptr) characterCollider->SetDirection(2);
         }
@@ -116,7 +129,7 @@ void Character::EnterVolume(Collider* collider, const std::string& tag) {
 }
 
 bool Character::ExitVolume(Collider* collider, const std::string& tag) {
-    std::set<Collider*>* set = nullptr;
+    std::vector<Collider*>* set = nullptr;
     if (tag == "Underpass")
         set = &underpassColliders;
     else if (tag == "Tubrail")
@@ -126,7 +139,7 @@ bool Character::ExitVolume(Collider* collider, const std::string& tag) {
     else if (tag == "Speedup")
         set = &speedupColliders;
     if (set == nullptr) return false;
-    if (set->erase(collider) == 0) return true;
+    if (!RemoveVolume(*set, collider)) return true;
     // During the mount the flags hold; the sets keep following the runner so that the flags can be
     // put right when the mount ends.
     if (ElephantActive()) return true;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <set>
 #include <string>
+#include <vector>
 
 #include "character/BasePlayer.h"
 
@@ -60,11 +60,12 @@ public:
     Revive* revive = nullptr;
     bool startedJumpFromGround = false;
     bool trainJump = false;
-    /// The volumes the runner is inside of each kind.
-    std::set<engine::Collider*> tubrailColliders;
-    std::set<engine::Collider*> underpassColliders;
-    std::set<engine::Collider*> onewayColliders;
-    std::set<engine::Collider*> speedupColliders;
+    /// The volumes the runner is inside of each kind (each listed once; a few at most, so lists
+    /// that keep their room rather than sets that allocate a node per volume entered).
+    std::vector<engine::Collider*> tubrailColliders;
+    std::vector<engine::Collider*> underpassColliders;
+    std::vector<engine::Collider*> onewayColliders;
+    std::vector<engine::Collider*> speedupColliders;
     /// The lane of the one-way corridor the runner is in, -1 for none.
     int onewayId = -1;
 

@@ -1,6 +1,7 @@
 #include "track/TrackController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
@@ -37,6 +38,21 @@ constexpr int kFirstLayer = 16;
 constexpr int kMaxRedraws = 500;
 constexpr int kActivationsPerFrame = 4;
 constexpr float kCityGap = 180.0f;
+
+template <class T>
+std::vector<T> Borrow(std::vector<std::vector<T>>& spares) {
+    if (spares.empty()) return {};
+    std::vector<T> list = std::move(spares.back());
+    spares.pop_back();
+    return list;
+}
+
+// A routine stopped half-way frees its lists with its frame instead; that only costs their reuse.
+template <class T>
+void GiveBack(std::vector<std::vector<T>>& spares, std::vector<T>& list) {
+    list.clear();
+    spares.push_back(std::move(list));
+}
 
 }  // namespace
 
@@ -597,8 +613,8 @@ bool TrackController::Compare(const SceneObjectWrapper& x, const SceneObjectWrap
 // ---- Activation ---------------------------------------------------------------------------------
 
 Routine TrackController::PerformRecursiveRandomizer(GameObject* parent, bool sortSpawnUpgrades) {
-    std::vector<SceneObjectWrapper> activation;
-    std::vector<SelectorWrapper> spawnPoints;
+    std::vector<SceneObjectWrapper> activation = Borrow(spareActivations);
+    std::vector<SelectorWrapper> spawnPoints = Borrow(spareSpawnPoints);
     // The walk ends within this step, so the shared scratch list is never held across frames.
     objectsToVisit.clear();
     objectsToVisit.push_back(parent);
@@ -606,12 +622,13 @@ Routine TrackController::PerformRecursiveRandomizer(GameObject* parent, bool sor
         GameObject* o = objectsToVisit[head];
         if (sortSpawnUpgrades) {
             if (SpawnUpgrade* spawn = o->GetComponent<SpawnUpgrade>()) {
-                spawnPoints.push_back({o, o->transform()->position().z, spawn});
+                spawnPoints.push_back(
+                    {o, o->transform()->position().z, spawn, static_cast<int>(spawnPoints.size())});
                 continue;
             }
         }
         if (SelectorOffset* offset = o->GetComponent<SelectorOffset>()) offset->ChooseRandomOffset();
-        activation.push_back({o, o->transform()->position().z});
+        activation.push_back({o, o->transform()->position().z, static_cast<int>(activation.size())});
         if (Randomizer* r = o->GetComponent<Randomizer>()) {
             r->PerformRandomizer(objectsToVisit);
         } else {
@@ -620,15 +637,22 @@ Routine TrackController::PerformRecursiveRandomizer(GameObject* parent, bool sor
         }
     }
     objectsToVisit.clear();
-    std::stable_sort(activation.begin(), activation.end(),
-                     [](const SceneObjectWrapper& x, const SceneObjectWrapper& y) { return Compare(x, y); });
+    // A stable order by walk place, without the buffer a stable sort allocates.
+    std::sort(activation.begin(), activation.end(),
+              [](const SceneObjectWrapper& x, const SceneObjectWrapper& y) {
+                  if (Compare(x, y)) return true;
+                  return !Compare(y, x) && x.visit < y.visit;
+              });
     for (size_t i = 0; i < activation.size(); ++i) {
         activation[i].gameObject->SetActive(true);
         if ((i + 1) % kActivationsPerFrame == 0 && i + 1 < activation.size()) co_await NextFrame{};
     }
     if (!spawnPoints.empty()) {
-        std::stable_sort(spawnPoints.begin(), spawnPoints.end(),
-                         [](const SelectorWrapper& x, const SelectorWrapper& y) { return Compare(x, y); });
+        std::sort(spawnPoints.begin(), spawnPoints.end(),
+                  [](const SelectorWrapper& x, const SelectorWrapper& y) {
+                      if (Compare(x, y)) return true;
+                      return !Compare(y, x) && x.visit < y.visit;
+                  });
         objectsToVisit.clear();
         for (const SelectorWrapper& s : spawnPoints)
             s.Selector->PerformRandomizer(objectsToVisit);
@@ -636,6 +660,8 @@ Routine TrackController::PerformRecursiveRandomizer(GameObject* parent, bool sor
             o->SetActive(true);
         objectsToVisit.clear();
     }
+    GiveBack(spareActivations, activation);
+    GiveBack(spareSpawnPoints, spawnPoints);
 }
 
 Routine TrackController::LayTrackPieceAsync(TrackPieceEditor* trackPiece, bool) {

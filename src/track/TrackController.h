@@ -42,12 +42,14 @@ public:
     struct SceneObjectWrapper {
         engine::GameObject* gameObject = nullptr;
         float z = 0.0f;
+        int visit = 0;  // place in the walk, which breaks ties when sorting
     };
     /// A spawn point, its world z and its randomizer.
     struct SelectorWrapper {
         engine::GameObject* gameObject = nullptr;
         float z = 0.0f;
         Randomizer* Selector = nullptr;
+        int visit = 0;  // place in the walk, which breaks ties when sorting
     };
 
     /// Every city track by city name, in the order they registered.
@@ -190,4 +192,8 @@ private:
     bool reportedNothingToLay = false;
     // Scratch of the activation; kept to spare the lay routine allocations.
     std::vector<engine::GameObject*> objectsToVisit;
+    // Lists the randomizing routines borrow and give back: several run at once, and reusing their
+    // room spares laying a piece its allocations.
+    std::vector<std::vector<SceneObjectWrapper>> spareActivations;
+    std::vector<std::vector<SelectorWrapper>> spareSpawnPoints;
 };

@@ -1,12 +1,14 @@
 #include "core/util/VariableBool.h"
 
+#include <algorithm>
+
 void VariableBool::Add(const void* o) {
-    objects.insert(o);
+    if (std::find(objects.begin(), objects.end(), o) == objects.end()) objects.push_back(o);
     UpdateValue();
 }
 
 void VariableBool::Remove(const void* o) {
-    objects.erase(o);
+    std::erase(objects, o);
     UpdateValue();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_set>
+#include <vector>
 
 #include "engine/core/Event.h"
 
@@ -32,6 +32,8 @@ public:
     OnChangeDelegate OnChange;
 
 private:
-    std::unordered_set<const void*> objects;
+    // Each holder once. A few at most, so a list that keeps its room rather than a set that
+    // allocates a node per hold (a roll holds the flag each time).
+    std::vector<const void*> objects;
     bool value = false;
 };

@@ -85,6 +85,7 @@ struct EngineState {
     uint32_t nextRoutineId = 1;
 
     std::vector<PendingDestroy> destroyQueue;
+    std::vector<PendingDestroy> spareDestroyQueue;  // always empty; keeps room for the next batch
     std::vector<PendingDestroy> delayedDestroys;
     std::vector<EngineSystem*> systems;
 

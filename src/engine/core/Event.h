@@ -34,8 +34,7 @@ public:
     template <class T, class M>
         requires std::is_member_function_pointer_v<M>
     void Add(T* target, M method) {
-        Key key = MakeKey(target, method);
-        AddEntry(key, [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
+        AddEntry(MakeKey(target, method), &CallMember<T, M>, {});
     }
     /// Removes a member function of `target`; removing an absent handler does nothing.
     template <class T, class M>
@@ -46,7 +45,7 @@ public:
     /// Adds a plain function.
     void Add(void (*fn)(Args...)) {
         Key key = MakeKey(nullptr, fn);
-        AddEntry(key, [fn](Args... args) { fn(std::forward<Args>(args)...); });
+        AddEntry(key, nullptr, [fn](Args... args) { fn(std::forward<Args>(args)...); });
     }
     /// Removes a plain function.
     void Remove(void (*fn)(Args...)) { RemoveEntry(MakeKey(nullptr, fn)); }
@@ -56,7 +55,7 @@ public:
     void Add(const void* key, F&& fn) {
         Key k;
         k.target = key;
-        AddEntry(k, std::function<void(Args...)>(std::forward<F>(fn)));
+        AddEntry(k, nullptr, std::function<void(Args...)>(std::forward<F>(fn)));
     }
     /// Removes the callable added under `key`.
     void Remove(const void* key) {
@@ -72,7 +71,13 @@ public:
         const size_t n = entries_.size();
         for (size_t i = 0; i < n; ++i) {
             // Index access: a handler may add (to pending_) but never reallocates entries_.
-            if (entries_[i].live) entries_[i].fn(args...);
+            const Entry& e = entries_[i];
+            if (!e.live) continue;
+            if (e.call != nullptr) {
+                e.call(e.key, args...);
+            } else {
+                e.fn(args...);
+            }
         }
         if (--firing_ == 0) ApplyPending();
     }
@@ -104,6 +109,9 @@ public:
 private:
     struct Entry {
         Key key;
+        // A member handler is called through its key: wrapping a (target, method) pair in a
+        // std::function would allocate, as the pair outgrows its small-object room.
+        void (*call)(const Key&, Args...) = nullptr;
         std::function<void(Args...)> fn;
         bool live = true;
         bool removing = false;
@@ -118,11 +126,19 @@ private:
         return key;
     }
 
-    void AddEntry(const Key& key, std::function<void(Args...)> fn) {
+    template <class T, class M>
+    static void CallMember(const Key& key, Args... args) {
+        M method{};
+        std::memcpy(&method, key.method, sizeof(M));
+        T* target = static_cast<T*>(const_cast<void*>(key.target));
+        (target->*method)(std::forward<Args>(args)...);
+    }
+
+    void AddEntry(const Key& key, void (*call)(const Key&, Args...), std::function<void(Args...)> fn) {
         if (firing_ > 0) {
-            pending_.push_back({key, std::move(fn)});
+            pending_.push_back({key, call, std::move(fn)});
         } else {
-            entries_.push_back({key, std::move(fn)});
+            entries_.push_back({key, call, std::move(fn)});
         }
     }
 

@@ -120,14 +120,19 @@ void detail::Lifecycle::ProcessDestroys() {
             ++i;
         }
     }
-    // Destroy callbacks may queue more destroys; run until the queue stays empty.
+    // Destroy callbacks may queue more destroys; run until the queue stays empty. The batch and the
+    // queue trade their room back and forth (the batch borrows the spare's), so a frame that
+    // destroys something does not allocate a new queue.
+    std::vector<PendingDestroy> batch;
+    batch.swap(s.spareDestroyQueue);
     while (!s.destroyQueue.empty()) {
-        std::vector<PendingDestroy> batch;
         batch.swap(s.destroyQueue);
         for (const PendingDestroy& d : batch) {
             if (Object* o = Object::Lookup(d.slot, d.generation)) Object::DestroyImmediate(o);
         }
+        batch.clear();
     }
+    s.spareDestroyQueue.swap(batch);
 }
 
 }  // namespace engine

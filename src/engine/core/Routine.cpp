@@ -1,10 +1,68 @@
 #include "engine/core/Routine.h"
 
+#include <sanitizer/asan_interface.h>
+
+#include <new>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace engine {
+
+namespace {
+
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 32;  // frames up to 2 KiB are kept; bigger ones are rare
+constexpr int kFramesKept = 128;           // per class, so a burst of routines is not hoarded
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+// Freed frames by size class. Routines run on the engine's thread only, so no lock is needed; kept
+// frames stay reachable from here until the process ends.
+struct FramePool {
+    FreeFrame* free[kFrameClasses] = {};
+    int count[kFrameClasses] = {};
+};
+FramePool framePool;
+
+std::size_t FrameClass(std::size_t size) {
+    return (size + kFrameGrain - 1) / kFrameGrain - 1;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) return ::operator new(size);
+    FramePool& pool = framePool;
+    if (FreeFrame* f = pool.free[c]) {
+        // The link stays readable while the rest of a kept frame is poisoned, so use after free of
+        // a routine frame is still caught under the address sanitizer.
+        pool.free[c] = f->next;
+        --pool.count[c];
+        ASAN_UNPOISON_MEMORY_REGION(f, (c + 1) * kFrameGrain);
+        return f;
+    }
+    return ::operator new((c + 1) * kFrameGrain);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    FramePool& pool = framePool;
+    if (c >= kFrameClasses || pool.count[c] >= kFramesKept) {
+        ::operator delete(frame);
+        return;
+    }
+    FreeFrame* f = static_cast<FreeFrame*>(frame);
+    f->next = pool.free[c];
+    pool.free[c] = f;
+    ++pool.count[c];
+    ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(f) + sizeof(FreeFrame),
+                              (c + 1) * kFrameGrain - sizeof(FreeFrame));
+}
 
 void Routine::promise_type::unhandled_exception() {
     Debug::LogError("A routine ended with an exception");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -46,6 +47,11 @@ public:
         void return_void() {}
         void unhandled_exception();
         bool Ready() const;
+
+        /// Frames come from per-size free lists: a routine started each lap (a piece laid, a lane
+        /// change) then reuses the frame of one that ended instead of allocating.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Routine() = default;

@@ -93,6 +93,10 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     /// The number of children.
     int childCount() const { return static_cast<int>(children_.size()); }
+    /// Makes room for `count` more children, so adding them allocates at most once.
+    void ReserveChildren(int count) {
+        if (count > 0) children_.reserve(children_.size() + static_cast<size_t>(count));
+    }
     /// The child at `index`, or null when out of range.
     Transform* GetChild(int index) const;
     /// The child at a name path ("a/b/c"), or null.

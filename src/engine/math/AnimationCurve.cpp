@@ -51,7 +51,9 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
         Debug::LogWarning("AnimationCurve: dropped keys whose time is not a finite number");
         keys.erase(bad, keys.end());
     }
-    std::stable_sort(keys.begin(), keys.end(), EarlierThan);
+    // Keys usually come in order; sorting only when not spares the buffer a stable sort allocates.
+    if (!std::is_sorted(keys.begin(), keys.end(), EarlierThan))
+        std::stable_sort(keys.begin(), keys.end(), EarlierThan);
     const auto sameTime = [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; };
     keys.erase(std::unique(keys.begin(), keys.end(), sameTime), keys.end());
     keyframes = std::move(keys);

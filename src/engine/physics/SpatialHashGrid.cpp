@@ -11,9 +11,23 @@ uint64_t Mix(uint64_t k) {
     k ^= k >> 33;
     return k;
 }
+
+// Every cell list gets this room when made: a reused cell may land where colliders crowd (a dozen
+// or so on a busy stretch of track), and a list that grows there allocates in the middle of a run.
+constexpr size_t kCellCapacity = 16;
+// Cells made up front, with a table that holds them all at half load, so a run's first laps don't
+// make cells either.
+constexpr size_t kStockCells = 1024;
 }  // namespace
 
-SpatialHashGrid::SpatialHashGrid() : table_(1024) {}
+SpatialHashGrid::SpatialHashGrid() : table_(kStockCells * 2) {
+    cells_.reserve(kStockCells);
+    freeCells_.reserve(kStockCells);
+    for (size_t i = 0; i < kStockCells; ++i) {
+        cells_.emplace_back().reserve(kCellCapacity);
+        freeCells_.push_back(static_cast<int>(kStockCells - 1 - i));
+    }
+}
 
 uint64_t SpatialHashGrid::Key(int x, int y, int z) {
     auto part = [](int v) { return static_cast<uint64_t>(static_cast<uint32_t>(v) & 0x1fffffu); };
@@ -51,7 +65,7 @@ void SpatialHashGrid::Insert(int x, int y, int z, Collider* c) {
             freeCells_.pop_back();
         } else {
             cell = static_cast<int>(cells_.size());
-            cells_.emplace_back();
+            cells_.emplace_back().reserve(kCellCapacity);
         }
         table_[i].key = key;
         table_[i].cell = cell;

@@ -11,8 +11,9 @@ class Collider;
 namespace engine::detail {
 
 /// A sparse uniform grid of colliders keyed by integer cell coordinates (an open-addressing hash
-/// table). Emptied cells are given back and their lists reused, so a scene that moves on (a track
-/// laid ahead and removed behind) settles to a fixed set of allocations.
+/// table). Cells come from a stock made up front, each with room for a crowd of colliders; emptied
+/// cells are given back and their lists reused, so a scene that moves on (a track laid ahead and
+/// removed behind) allocates nothing once made.
 class SpatialHashGrid {
 public:
     SpatialHashGrid();

@@ -18,6 +18,8 @@ namespace engine::ui {
 
 namespace {
 
+constexpr size_t kInsertionSortLimit = 32;
+
 std::vector<EventSystem*>& Systems() {
     static std::vector<EventSystem*> list;
     return list;
@@ -95,7 +97,14 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     for (size_t i = 0; i < raycasters.size(); ++i) {
         if (raycasters[i]->isActiveAndEnabled()) raycasters[i]->Raycast(eventData, results);
     }
-    std::stable_sort(results.begin(), results.end(), RaycastResult::Before);
+    // Hits under a pointer are few: sorting them by insertion keeps ties in raycaster order without
+    // the buffer a stable sort allocates (a touch each swipe would allocate one).
+    if (results.size() > kInsertionSortLimit) {
+        std::stable_sort(results.begin(), results.end(), RaycastResult::Before);
+        return;
+    }
+    for (auto it = results.begin(); it != results.end(); ++it)
+        std::rotate(std::upper_bound(results.begin(), it, *it, RaycastResult::Before), it, it + 1);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -247,11 +247,17 @@ void PointerInputModule::ProcessDrag(PointerEventData& data) {
 
 void PointerInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter) {
     if (newEnter == nullptr || data.pointerEnter.Get() == nullptr) {
-        const std::vector<Ref<GameObject>> hovered = data.hovered;
+        // A copy, as the handlers may change the list; it borrows the scratch list's room (a nested
+        // call finds the scratch empty and makes its own).
+        std::vector<Ref<GameObject>> hovered;
+        hovered.swap(exiting_);
+        hovered.assign(data.hovered.begin(), data.hovered.end());
         for (const Ref<GameObject>& h : hovered)
             ExecuteEvents::Execute<IPointerExitHandler>(
                 h.Get(), [&data](IPointerExitHandler& x) { x.OnPointerExit(data); });
         data.hovered.clear();
+        hovered.clear();
+        exiting_.swap(hovered);
         if (newEnter == nullptr) {
             data.pointerEnter = nullptr;
             return;

@@ -1,6 +1,7 @@
 #include "track/objects/ObjectLine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "character/Character.h"
 #include "core/util/Utils.h"
@@ -75,6 +76,12 @@ void ObjectLine::OnActivate() {
     }
     const Vector3 start = transform()->position();
     const Vector3 forward = transform()->forward();
+    // Room for the whole line up front: the first time a pooled line is laid its lists would
+    // otherwise grow coin by coin in the middle of a run.
+    const float span = length > 0.0f ? std::min(length / spacing, 1024.0f) : 0.0f;
+    const int coins = static_cast<int>(std::ceil(span));
+    activeobjs.reserve(activeobjs.size() + static_cast<size_t>(coins));
+    transform()->ReserveChildren(coins);
     for (float d = 0.0f; d < length; d += spacing) {
         SpawnObject* coin = pool->Get();
         if (coin == nullptr) break;
