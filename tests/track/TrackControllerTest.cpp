@@ -28,7 +28,7 @@ protected:
     }
 
     /// A start city of one endless sub-scene with `pieces`.
-    Track* StartCity(const std::vector<PieceSpec>& pieces, float ahead = 200.0f, float cleanUp = 50.0f) {
+    Track* StartCity(const std::vector<PieceDesc>& pieces, float ahead = 200.0f, float cleanUp = 50.0f) {
         return MakeCity(res, "Start", CityJson("Start", 0, false, {SubSceneJson(0, -1, -1, false)}), pieces,
                         ahead, cleanUp);
     }
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(TrackControllerTest, LaysEachPieceAtThePreviousOnesEndUpToTheLookAhead) {
-    std::vector<PieceSpec> pieces = Normals("n", 12);
+    std::vector<PieceDesc> pieces = Normals("n", 12);
     for (size_t i = 0; i < pieces.size(); ++i)
         pieces[i].zSize = 30.0f + 10.0f * static_cast<float>(i % 4);
     StartCity(pieces);
@@ -65,8 +65,8 @@ TEST_F(TrackControllerTest, LaysEachPieceAtThePreviousOnesEndUpToTheLookAhead) {
 }
 
 TEST_F(TrackControllerTest, TheTutorialPieceComesFirstForANewPlayerOnly) {
-    std::vector<PieceSpec> pieces = Normals("n", 12);
-    PieceSpec tutorial;
+    std::vector<PieceDesc> pieces = Normals("n", 12);
+    PieceDesc tutorial;
     tutorial.name = "tutorial";
     tutorial.type = TrackPieceType::Tutorial;
     tutorial.zSize = 300.0f;
@@ -97,11 +97,11 @@ TEST_F(TrackControllerTest, TheTutorialPieceComesFirstForANewPlayerOnly) {
 }
 
 TEST_F(TrackControllerTest, CandidatesFollowTheirDistanceWindows) {
-    std::vector<PieceSpec> pieces = Normals("early", 1);
-    PieceSpec late;
+    std::vector<PieceDesc> pieces = Normals("early", 1);
+    PieceDesc late;
     late.name = "late";
     late.zMinimum = 500.0f;
-    PieceSpec window = late;
+    PieceDesc window = late;
     window.name = "window";
     window.zMaximum = 800.0f;
     pieces.push_back(late);
@@ -136,11 +136,11 @@ TEST_F(TrackControllerTest, CandidatesFollowTheirDistanceWindows) {
 }
 
 TEST_F(TrackControllerTest, DrawsByWeightFromTheRandomSpaceOnASeededStream) {
-    std::vector<PieceSpec> pieces = Normals("p", 3);
+    std::vector<PieceDesc> pieces = Normals("p", 3);
     pieces[0].probability = 3;
     pieces[1].probability = 1;
     pieces[2].probability = 0;
-    PieceSpec change;
+    PieceDesc change;
     change.name = "change";
     change.type = TrackPieceType::SubsceneTransition;
     pieces.push_back(change);
@@ -252,8 +252,8 @@ TEST_F(TrackControllerTest, SwitchesOnFourObjectsAFrameLayer16First) {
 
 TEST_F(TrackControllerTest, EntersTheSpecialCityAfterItsGapAndLeavesThroughItsPortal) {
     MakeCity(res, "Start", CityJson("Start", 0, false, {SubSceneJson(0, -1, -1, false)}), Normals("a", 12));
-    std::vector<PieceSpec> roof = Normals("r", 12);
-    PieceSpec exit;
+    std::vector<PieceDesc> roof = Normals("r", 12);
+    PieceDesc exit;
     exit.name = "exit";
     exit.type = TrackPieceType::CityTransition;
     roof.push_back(exit);
@@ -343,12 +343,12 @@ TEST_F(TrackControllerTest, SpawnPointsAreDecidedNearestFirstAfterEverythingElse
 }
 
 TEST_F(TrackControllerTest, MarathonPiecesReplaceDrawsOnTheirSchedule) {
-    std::vector<PieceSpec> pieces = Normals("n", 12);
-    PieceSpec event;
+    std::vector<PieceDesc> pieces = Normals("n", 12);
+    PieceDesc event;
     event.name = "event";
     event.type = TrackPieceType::Event_Marathon;
     pieces.push_back(event);
-    PieceSpec tutorial;
+    PieceDesc tutorial;
     tutorial.name = "tutorial";
     tutorial.type = TrackPieceType::Tutorial;
     pieces.push_back(tutorial);

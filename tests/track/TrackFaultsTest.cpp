@@ -23,7 +23,7 @@ protected:
         controller = MakeController();
     }
 
-    Track* StartCity(const std::vector<PieceSpec>& pieces, float ahead = 200.0f, float cleanUp = 50.0f) {
+    Track* StartCity(const std::vector<PieceDesc>& pieces, float ahead = 200.0f, float cleanUp = 50.0f) {
         return MakeCity(res, "Start", CityJson("Start", 0, false, {SubSceneJson(0, -1, -1, false)}), pieces,
                         ahead, cleanUp);
     }
@@ -56,16 +56,16 @@ TEST_F(TrackFaultsTest, ADrawOfAMissingKindLogsAndLaysANormalPiece) {
 }
 
 TEST_F(TrackFaultsTest, AFlightLongerThanItsJetpackPiecesEndsTheirLaying) {
-    std::vector<PieceSpec> pieces = Normals("n", 12);
+    std::vector<PieceDesc> pieces = Normals("n", 12);
     for (int i = 0; i < 2; ++i) {
-        PieceSpec jet;
+        PieceDesc jet;
         jet.name = "jet" + std::to_string(i);
         jet.type = TrackPieceType::Jetpack;
         jet.zSize = 100.0f;
         jet.zMinimum = static_cast<float>(i);
         pieces.push_back(jet);
     }
-    PieceSpec landing;
+    PieceDesc landing;
     landing.name = "landing";
     landing.type = TrackPieceType::Jetpacklanding;
     pieces.push_back(landing);
@@ -102,8 +102,8 @@ TEST_F(TrackFaultsTest, APieceStillLaidIsNeverLaidAgain) {
 }
 
 TEST_F(TrackFaultsTest, TheTutorialPieceIsDeactivatedAtCleanUp) {
-    std::vector<PieceSpec> pieces = Normals("n", 12);
-    PieceSpec tutorial;
+    std::vector<PieceDesc> pieces = Normals("n", 12);
+    PieceDesc tutorial;
     tutorial.name = "tutorial";
     tutorial.type = TrackPieceType::Tutorial;
     tutorial.zSize = 100.0f;
@@ -123,8 +123,8 @@ TEST_F(TrackFaultsTest, TheTutorialPieceIsDeactivatedAtCleanUp) {
 }
 
 TEST_F(TrackFaultsTest, RestartStopsThePlacingRoutines) {
-    std::vector<PieceSpec> pieces = Normals("n", 12);
-    for (PieceSpec& p : pieces)
+    std::vector<PieceDesc> pieces = Normals("n", 12);
+    for (PieceDesc& p : pieces)
         p.items = 2;
     StartCity(pieces);
     controller->Restart(false);
@@ -140,12 +140,12 @@ TEST_F(TrackFaultsTest, RestartStopsThePlacingRoutines) {
 }
 
 TEST_F(TrackFaultsTest, AHeldBackThiefPieceDoesNotBlockThePiecesAfterIt) {
-    std::vector<PieceSpec> pieces = Normals("n", 1);
-    PieceSpec thief;
+    std::vector<PieceDesc> pieces = Normals("n", 1);
+    PieceDesc thief;
     thief.name = "thief";
     thief.thief = true;
     thief.zMinimum = 100.0f;
-    PieceSpec after;
+    PieceDesc after;
     after.name = "after";
     after.zMinimum = 200.0f;
     pieces.push_back(thief);
@@ -174,7 +174,7 @@ TEST_F(TrackFaultsTest, AHeldBackThiefPieceDoesNotBlockThePiecesAfterIt) {
 }
 
 TEST_F(TrackFaultsTest, AnEmptyCandidateSetLaysNothingAndSaysSo) {
-    PieceSpec jet;
+    PieceDesc jet;
     jet.name = "jet";
     jet.type = TrackPieceType::Jetpack;
     StartCity({jet});

@@ -23,7 +23,7 @@ public:
 };
 
 /// What a test piece is made of.
-struct PieceSpec {
+struct PieceDesc {
     std::string name;
     TrackPieceType type = TrackPieceType::Normal;
     float zSize = 40.0f;
@@ -62,19 +62,19 @@ inline std::string CityJson(const std::string& name, int order, bool special,
 
 /// Makes a piece under `parent` (inactive until its city's root is activated). Each piece carries
 /// one track object with an EventCounter.
-inline TrackPieceEditor* AddPiece(engine::Transform* parent, const PieceSpec& spec) {
-    engine::GameObject* go = engine::GameObject::Create(spec.name, parent);
+inline TrackPieceEditor* AddPiece(engine::Transform* parent, const PieceDesc& desc) {
+    engine::GameObject* go = engine::GameObject::Create(desc.name, parent);
     auto* p = go->AddComponent<TrackPieceEditor>();
-    p->trackPieceType = spec.type;
-    p->zSize = spec.zSize;
-    p->probability = spec.probability;
-    p->zMinimum = spec.zMinimum;
-    p->zMaximumActive = spec.zMaximum >= 0.0f;
-    p->zMaximum = spec.zMaximum;
-    p->subscene = spec.subscene;
-    p->CheckPoints = spec.checkPoints;
-    p->isThiefPiece = spec.thief;
-    for (int i = 0; i < spec.items; ++i) {
+    p->trackPieceType = desc.type;
+    p->zSize = desc.zSize;
+    p->probability = desc.probability;
+    p->zMinimum = desc.zMinimum;
+    p->zMaximumActive = desc.zMaximum >= 0.0f;
+    p->zMaximum = desc.zMaximum;
+    p->subscene = desc.subscene;
+    p->CheckPoints = desc.checkPoints;
+    p->isThiefPiece = desc.thief;
+    for (int i = 0; i < desc.items; ++i) {
         engine::GameObject* item = engine::GameObject::Create("item", go->transform());
         item->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 10.0f * static_cast<float>(i)));
         item->AddComponent<TrackObject>();
@@ -86,7 +86,7 @@ inline TrackPieceEditor* AddPiece(engine::Transform* parent, const PieceSpec& sp
 /// Makes a city: its description under City/<name>, a root with the Track, lane markers at x -20
 /// and 20, and the pieces; everything wakes when the root is activated at the end.
 inline Track* MakeCity(testsupport::ResourceFolder& res, const std::string& name, const std::string& cityJson,
-                       const std::vector<PieceSpec>& pieces, float ahead = 200.0f, float cleanUp = 50.0f) {
+                       const std::vector<PieceDesc>& pieces, float ahead = 200.0f, float cleanUp = 50.0f) {
     res.Write("City/" + name + ".json", cityJson);
     engine::GameObject* root = engine::GameObject::Create(name);
     root->SetActive(false);
@@ -100,18 +100,18 @@ inline Track* MakeCity(testsupport::ResourceFolder& res, const std::string& name
     right->transform()->SetLocalPosition(engine::Vector3(20.0f, 0.68f, 0.0f));
     track->trackLeft = left->transform();
     track->trackRight = right->transform();
-    for (const PieceSpec& spec : pieces)
-        AddPiece(root->transform(), spec);
+    for (const PieceDesc& desc : pieces)
+        AddPiece(root->transform(), desc);
     root->SetActive(true);
     return track;
 }
 
 /// `n` normal pieces named prefix0.. of length `size`.
-inline std::vector<PieceSpec> Normals(const std::string& prefix, int n, float size = 40.0f,
+inline std::vector<PieceDesc> Normals(const std::string& prefix, int n, float size = 40.0f,
                                       int subscene = 0) {
-    std::vector<PieceSpec> out;
+    std::vector<PieceDesc> out;
     for (int i = 0; i < n; ++i) {
-        PieceSpec s;
+        PieceDesc s;
         s.name = prefix + std::to_string(i);
         s.zSize = size;
         s.subscene = subscene;
