@@ -638,21 +638,17 @@ Routine TrackController::PerformRecursiveRandomizer(GameObject* parent, bool sor
     }
     objectsToVisit.clear();
     // A stable order by walk place, without the buffer a stable sort allocates.
-    std::sort(activation.begin(), activation.end(),
-              [](const SceneObjectWrapper& x, const SceneObjectWrapper& y) {
-                  if (Compare(x, y)) return true;
-                  return !Compare(y, x) && x.visit < y.visit;
-              });
+    const auto inWalkOrder = [](const auto& x, const auto& y) {
+        if (Compare(x, y)) return true;
+        return !Compare(y, x) && x.visit < y.visit;
+    };
+    std::sort(activation.begin(), activation.end(), inWalkOrder);
     for (size_t i = 0; i < activation.size(); ++i) {
         activation[i].gameObject->SetActive(true);
         if ((i + 1) % kActivationsPerFrame == 0 && i + 1 < activation.size()) co_await NextFrame{};
     }
     if (!spawnPoints.empty()) {
-        std::sort(spawnPoints.begin(), spawnPoints.end(),
-                  [](const SelectorWrapper& x, const SelectorWrapper& y) {
-                      if (Compare(x, y)) return true;
-                      return !Compare(y, x) && x.visit < y.visit;
-                  });
+        std::sort(spawnPoints.begin(), spawnPoints.end(), inWalkOrder);
         objectsToVisit.clear();
         for (const SelectorWrapper& s : spawnPoints)
             s.Selector->PerformRandomizer(objectsToVisit);
