@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PLAY_ARGS ?=
 
-.PHONY: deps play test bench format clean
+.PHONY: deps play test bench format format-check clean
 
 deps:
 	@scripts/deps.sh
@@ -12,7 +12,7 @@ play: deps
 	cmake --build --preset release --target tubrail
 	./build/release/tubrail --data build/release/play-data $(PLAY_ARGS)
 
-test: deps
+test: deps format-check
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
@@ -22,8 +22,14 @@ bench: deps
 	cmake --build --preset release --target tubrail_bench
 	./build/release/tubrail_bench
 
+SOURCES_CMD = find src apps tests bench \( -name '*.h' -o -name '*.cpp' \) -print0
+
 format:
-	find src apps tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	$(SOURCES_CMD) | xargs -0 clang-format -i
+
+# Fails on any file that differs from the repository's .clang-format.
+format-check: deps
+	$(SOURCES_CMD) | xargs -0 clang-format --dry-run --Werror
 
 clean:
 	rm -rf build

@@ -25,7 +25,8 @@ Routine Forever(int* counter) {
 }
 
 Routine Waiting() {
-    for (;;) co_await WaitForSeconds(0.25f);
+    for (;;)
+        co_await WaitForSeconds(0.25f);
 }
 
 // One frame of 10,000 behaviours (half with an Update, half without) and 1,000 live routines.
@@ -41,7 +42,8 @@ void BM_EngineTick(benchmark::State& state) {
             if (i % 10 == 1) idle->StartRoutine(i % 20 == 1 ? Forever(&counter) : Waiting());
         }
     }
-    for (int i = 0; i < 10; ++i) Engine::Tick(1.0f / 60.0f);  // settle lists and first steps
+    for (int i = 0; i < 10; ++i)
+        Engine::Tick(1.0f / 60.0f);  // settle lists and first steps
     const uint64_t before = bench::AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {

@@ -85,7 +85,8 @@ void BM_PhysicsStep(benchmark::State& state) {
         }
     }
     std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& p : placed) recycler->order.push_back(p.second);
+    for (const auto& p : placed)
+        recycler->order.push_back(p.second);
 
     GameObject* runner = GameObject::Create("runner");
     runner->transform()->SetPosition(Vector3(0.0f, 6.0f, 0.0f));
@@ -102,7 +103,8 @@ void BM_PhysicsStep(benchmark::State& state) {
 
     // A full lap first, so that every cell and list has been used once.
     const int lap = static_cast<int>(length / (200.0f / 60.0f)) + 60;
-    for (int i = 0; i < lap; ++i) Engine::Tick(1.0f / 60.0f);
+    for (int i = 0; i < lap; ++i)
+        Engine::Tick(1.0f / 60.0f);
     g_enters = 0;
     const uint64_t before = bench::AllocationCount();
     int64_t steps = 0;

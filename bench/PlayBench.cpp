@@ -114,7 +114,8 @@ void BM_AutopilotFrames(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["allocs_per_run_frame"] =
         runningFrames > 0 ? static_cast<double>(allocations) / static_cast<double>(runningFrames) : 0.0;
     state.counters["restarts"] = static_cast<double>(restarts);

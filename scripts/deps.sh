@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 set -eu
-packages=(cmake ninja-build g++ pkg-config make
+packages=(cmake ninja-build g++ pkg-config make clang-format
           libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev
           libssl-dev libpng-dev zlib1g-dev)

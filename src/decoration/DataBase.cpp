@@ -154,7 +154,8 @@ int DataBase::LoadLevel(const std::string& str) {
 
 bool DataBase::HasRoomUnlocked(int roomId) const {
     const int index = Blackboard::Instance().IndexOfRoom(roomId);
-    return index >= 0 && index < static_cast<int>(roomSwitch.size()) && roomSwitch[static_cast<size_t>(index)] > 0;
+    return index >= 0 && index < static_cast<int>(roomSwitch.size()) &&
+           roomSwitch[static_cast<size_t>(index)] > 0;
 }
 
 bool DataBase::HasFurnitureCatecogyPurchased(int categoryId) const {

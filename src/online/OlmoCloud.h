@@ -11,6 +11,6 @@ public:
     static OlmoCloud& Instance();
 
     /// Sends one event (`event3` is the event name; callers pass empty first and second fields).
-    void Statistics(const std::string& event1, const std::string& event2, const std::string& event3, int version,
-                    int number, std::function<void(const std::string*)> listener);
+    void Statistics(const std::string& event1, const std::string& event2, const std::string& event3,
+                    int version, int number, std::function<void(const std::string*)> listener);
 };

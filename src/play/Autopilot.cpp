@@ -38,8 +38,9 @@ constexpr int kGestureGap = 4;
 
 float Cast(const Vector3& origin, const Vector3& direction, float range, int mask = kObstacleMask) {
     RaycastHit hit;
-    return Physics::Raycast(origin, direction, hit, range, mask, QueryTriggerInteraction::Ignore) ? hit.distance
-                                                                                                 : 1e9f;
+    return Physics::Raycast(origin, direction, hit, range, mask, QueryTriggerInteraction::Ignore)
+               ? hit.distance
+               : 1e9f;
 }
 
 // The centre of an active button's rectangle on the screen, when it is on the screen.
@@ -75,10 +76,13 @@ const char* Autopilot::Name(Action action) {
     return "";
 }
 
-void Autopilot::QueueTapAt(float x, float y) { Input::QueueTap(0, Vector2(x, y)); }
+void Autopilot::QueueTapAt(float x, float y) {
+    Input::QueueTap(0, Vector2(x, y));
+}
 
 void Autopilot::QueueMove(Action move) {
-    const Vector2 from(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.35f);
+    const Vector2 from(static_cast<float>(Screen::width()) * 0.5f,
+                       static_cast<float>(Screen::height()) * 0.35f);
     Vector2 to = from;
     switch (move) {
         case Action::Left:
@@ -145,8 +149,8 @@ Autopilot::Action Autopilot::OnMenus() {
     Vector2 at;
     if (game->IsDead()) {
         // The save-me offer: keys while they last when revives are wanted, else the decline.
-        const bool revive = acceptRevives_ &&
-                            GameDataInfo::Instance().amountOfKeys() >= SaveMeManager::GetNumberOfKeysToSaveMe();
+        const bool revive = acceptRevives_ && GameDataInfo::Instance().amountOfKeys() >=
+                                                  SaveMeManager::GetNumberOfKeysToSaveMe();
         const bool found = revive ? ButtonCentre<SaveMeButton>(at) : ButtonCentre<SaveMeCancelButton>(at);
         if (!found) return Action::None;
         QueueTapAt(at.x, at.y);
@@ -154,7 +158,8 @@ Autopilot::Action Autopilot::OnMenus() {
         cooldown_ = 20;  // the offer ignores a decline in its first half second
         return Action::Tap;
     }
-    if (startPressed_ || !game->IsInTopMenu.Value() || !ButtonCentre<StartGameButton>(at)) return Action::None;
+    if (startPressed_ || !game->IsInTopMenu.Value() || !ButtonCentre<StartGameButton>(at))
+        return Action::None;
     startPressed_ = true;
     QueueTapAt(at.x, at.y);
     ++gestures_;
@@ -201,7 +206,8 @@ Autopilot::Action Autopilot::OnTrack(Game& game, Character& runner, TrackControl
     // Lanes are placed from where the runner is, so they match the street it runs on.
     const float spacing = lanes > 1 ? std::abs(track.GetTrackX(1) - track.GetTrackX(0)) : 20.0f;
     auto laneX = [&](int i) { return p.x + (static_cast<float>(i) - runner.trackIndexPosition) * spacing; };
-    for (int i = 0; i < lanes && i < 8; ++i) seen[i] = ReadLane(laneX(i), groundY_, z, range);
+    for (int i = 0; i < lanes && i < 8; ++i)
+        seen[i] = ReadLane(laneX(i), groundY_, z, range);
     const Lane& here = seen[current];
 
     // A lane that fills up soon is left for the lane that stays free longest, reached one swipe at a
@@ -218,7 +224,8 @@ Autopilot::Action Autopilot::OnTrack(Game& game, Character& runner, TrackControl
             const int step = target < current ? -1 : 1;
             bool passable = SideClear(p.x, groundY_, p.z, step, spacing);
             for (int between = current + step; passable && between != target; between += step)
-                passable = seen[between].block > crossing * static_cast<float>(std::abs(between - current) + 1);
+                passable =
+                    seen[between].block > crossing * static_cast<float>(std::abs(between - current) + 1);
             if (!passable) continue;
             best = target;
             bestFree = seen[target].block;

@@ -143,10 +143,9 @@ void PlaySession::Subscribe() {
     c->OnChangeTrack.Add(this, [this](BasePlayer::OnChangeTrackDirection d) {
         Event(d == BasePlayer::OnChangeTrackDirection::Left ? "lane-left" : "lane-right");
     });
-    c->OnStumble.Add(this, [this](BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHit,
-                                  BasePlayer::StumbleVerticalHit, const std::string& name) {
-        Event("stumble:", name);
-    });
+    c->OnStumble.Add(
+        this, [this](BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHit,
+                     BasePlayer::StumbleVerticalHit, const std::string& name) { Event("stumble:", name); });
     c->OnCriticalHit.Add(this, [this](BasePlayer::CriticalHitType type) {
         Character* runner = Game::Instance() != nullptr ? Game::Instance()->character : nullptr;
         crashedInto_ = runner != nullptr && !runner->lastHitTag.empty() ? runner->lastHitTag : "unknown";
@@ -205,21 +204,28 @@ Autopilot::Action PlaySession::ReadMove() {
         return Autopilot::Action::None;
     }
     Game* game = Game::Instance();
-    if (game == nullptr || !game->IsInGame.Value() || game->IsDead() || !game->IsIntroEnd()) return Autopilot::Action::None;
+    if (game == nullptr || !game->IsInGame.Value() || game->IsDead() || !game->IsIntroEnd())
+        return Autopilot::Action::None;
     if (Input::QueuedCount() > 0) return Autopilot::Action::None;
     std::string line;
     if (!std::getline(*moves_, line)) {
         movesEnded_ = true;
         return Autopilot::Action::None;
     }
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
     moveWait_ = kTypedMoveGap;
     Autopilot::Action move = Autopilot::Action::None;
-    if (line == "left") move = Autopilot::Action::Left;
-    else if (line == "right") move = Autopilot::Action::Right;
-    else if (line == "up") move = Autopilot::Action::Up;
-    else if (line == "down") move = Autopilot::Action::Down;
-    else if (!line.empty() && out_ != nullptr) std::fprintf(out_, "unknown move '%s' (left, right, up, down)\n", line.c_str());
+    if (line == "left")
+        move = Autopilot::Action::Left;
+    else if (line == "right")
+        move = Autopilot::Action::Right;
+    else if (line == "up")
+        move = Autopilot::Action::Up;
+    else if (line == "down")
+        move = Autopilot::Action::Down;
+    else if (!line.empty() && out_ != nullptr)
+        std::fprintf(out_, "unknown move '%s' (left, right, up, down)\n", line.c_str());
     Autopilot::QueueMove(move);
     return move;
 }
@@ -257,7 +263,8 @@ bool PlaySession::Frame() {
             break;
         case Phase::Menu:
             if (game != nullptr && game->IsInGame.Value()) {
-                if (out_ != nullptr) std::fprintf(out_, "run started at frame %lld\n", static_cast<long long>(frames_));
+                if (out_ != nullptr)
+                    std::fprintf(out_, "run started at frame %lld\n", static_cast<long long>(frames_));
                 phase_ = Phase::Run;
                 phaseFrames_ = 0;
             } else if (phaseFrames_ > kMenuPatience) {
@@ -270,7 +277,8 @@ bool PlaySession::Frame() {
                 error_ = "the run controller went away";
             } else if (game->IsDead() || !game->IsInGame.Value()) {
                 // A second stumble ends a run without a crash of its own: what it stumbled on counts.
-                if (crashedInto_.empty() && game->character != nullptr && !game->character->lastHitTag.empty()) {
+                if (crashedInto_.empty() && game->character != nullptr &&
+                    !game->character->lastHitTag.empty()) {
                     crashedInto_ = game->character->lastHitTag;
                     crashKind_ = "stumbled twice";
                 }
@@ -303,9 +311,10 @@ std::string PlaySession::TraceLine() const {
         speed = game->CurrentSpeed();
     }
     char buf[160];
-    std::snprintf(buf, sizeof buf, "%lld %s lane=%d pos=%.2f,%.2f,%.2f speed=%.2f events=",
-                  static_cast<long long>(frames_), StateName(game), lane, static_cast<double>(p.x),
-                  static_cast<double>(p.y), static_cast<double>(p.z), static_cast<double>(speed));
+    std::snprintf(buf, sizeof buf,
+                  "%lld %s lane=%d pos=%.2f,%.2f,%.2f speed=%.2f events=", static_cast<long long>(frames_),
+                  StateName(game), lane, static_cast<double>(p.x), static_cast<double>(p.y),
+                  static_cast<double>(p.z), static_cast<double>(speed));
     return std::string(buf) + (events_.empty() ? "-" : events_);
 }
 
@@ -319,7 +328,8 @@ bool PlaySession::RunToTopMenu() {
         if (phase_ == Phase::Menu) {
             // The menus take a few frames to show their screen after start-up.
             UIScreenController* ui = UIScreenController::Instance();
-            if (ui != nullptr && ui->GetTopScreenName() == "FrontUI" && Game::Instance()->IsInTopMenu.Value()) return true;
+            if (ui != nullptr && ui->GetTopScreenName() == "FrontUI" && Game::Instance()->IsInTopMenu.Value())
+                return true;
         }
         if (!Frame()) return false;
     }

@@ -4,9 +4,11 @@
 #include "engine/physics/Collider.h"
 
 void RunnerHitRelay::OnTriggerEnter(engine::Collider* other) {
-    if (character != nullptr && other != nullptr && !other->isTrigger()) character->OnCharacterColliderEnter(other);
+    if (character != nullptr && other != nullptr && !other->isTrigger())
+        character->OnCharacterColliderEnter(other);
 }
 
 void RunnerHitRelay::OnTriggerExit(engine::Collider* other) {
-    if (character != nullptr && other != nullptr && !other->isTrigger()) character->OnCharacterColliderExit(other);
+    if (character != nullptr && other != nullptr && !other->isTrigger())
+        character->OnCharacterColliderExit(other);
 }

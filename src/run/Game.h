@@ -225,7 +225,14 @@ public:
 
     /// A movement power-up a pickup asked for. The states that carry them out come with the power-up
     /// states; until then the start operations below record the request here.
-    enum class PowerUpRequest { None = 0, Flypack = 1, SpringJump = 2, ElephantRun = 3, Swing = 4, Transition = 5 };
+    enum class PowerUpRequest {
+        None = 0,
+        Flypack = 1,
+        SpringJump = 2,
+        ElephantRun = 3,
+        Swing = 4,
+        Transition = 5
+    };
     /// The latest request.
     PowerUpRequest lastPowerUpRequest = PowerUpRequest::None;
     /// Requests made since the controller was created.
@@ -233,8 +240,9 @@ public:
     /// Starts the jetpack as a plain pickup (no head start, power-up kind jetpack).
     void StartFlypack();
     /// Gives the swing state its rope and asks for it.
-    void StartSwing(float height, float distance, const engine::AnimationCurve* curve, const std::string& clip,
-                    float speed, const engine::AnimationCurve* speedcurve, engine::Transform* sling);
+    void StartSwing(float height, float distance, const engine::AnimationCurve* curve,
+                    const std::string& clip, float speed, const engine::AnimationCurve* speedcurve,
+                    engine::Transform* sling);
     /// Gives the spring-jump state its flag and asks for it.
     void StartSpringJump(bool willShowPickup);
     /// Asks for the elephant mount.

@@ -40,7 +40,8 @@ float Speed::SetSpeed(float t, bool dir) const {
 
 void Speed::OnUpdate() {
     TrackController* track = TrackController::Instance();
-    if (SaveMeManager::IS_PURCHASE_RUNNING_INGAME || (track != nullptr && track->IsRunningOnTutorialTrack())) {
+    if (SaveMeManager::IS_PURCHASE_RUNNING_INGAME ||
+        (track != nullptr && track->IsRunningOnTutorialTrack())) {
         // The run clock and the ramp stand still together.
         Game* game = Game::Instance();
         if (game != nullptr && game->gameManager != nullptr)

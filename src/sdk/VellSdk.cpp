@@ -43,7 +43,8 @@ bool VellSdk::IsNetworkConnected() {
 std::vector<int> VellSdk::getAdConfigJson(const std::string& key, const std::vector<std::string>& names,
                                           const std::vector<int>& defaults) const {
     std::vector<int> values;
-    for (size_t i = 0; i < names.size(); ++i) values.push_back(i < defaults.size() ? defaults[i] : 0);
+    for (size_t i = 0; i < names.size(); ++i)
+        values.push_back(i < defaults.size() ? defaults[i] : 0);
     auto it = adConfig.find(key);
     if (it == adConfig.end()) return values;
     const nlohmann::json doc = nlohmann::json::parse(it->second, nullptr, false);

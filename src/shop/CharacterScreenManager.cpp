@@ -21,7 +21,8 @@ CharacterScreenManager& CharacterScreenManager::Instance() {
 
 Characters::CharacterType CharacterScreenManager::CurrentShowCharacterType() {
     if (currentShowCharacterType == Characters::CharacterType::none) {
-        currentShowCharacterType = static_cast<Characters::CharacterType>(GameDataInfo::Instance().currentCharacter());
+        currentShowCharacterType =
+            static_cast<Characters::CharacterType>(GameDataInfo::Instance().currentCharacter());
     }
     return currentShowCharacterType;
 }

@@ -76,8 +76,9 @@ std::string Upgrade::Description() const {
 std::string Upgrade::GetNameUpper() const {
     std::string name = Localization::Get(s_name);
     // Upper case for the letters a-z; other scripts keep their own forms.
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
     return name;
 }
 

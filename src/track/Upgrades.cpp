@@ -39,10 +39,12 @@ const Upgrade* Upgrades::Find(int type) {
 
 bool Upgrades::Save() {
     ordered_json root = ordered_json::object();
-    for (const auto& [type, upgrade] : upgrades) root[std::to_string(type)] = upgrade.ToJson();
+    for (const auto& [type, upgrade] : upgrades)
+        root[std::to_string(type)] = upgrade.ToJson();
     const std::string folder = engine::Application::dataPath() + "/Resources/Text";
     const std::string path = folder + "/Upgrades.txt";
-    if (!engine::FileSystem::CreateDirectories(folder) || !engine::FileSystem::WriteAtomic(path, root.dump(1))) {
+    if (!engine::FileSystem::CreateDirectories(folder) ||
+        !engine::FileSystem::WriteAtomic(path, root.dump(1))) {
         engine::Debug::LogError("Upgrades could not be saved to " + path);
         return false;
     }

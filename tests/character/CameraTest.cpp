@@ -47,9 +47,7 @@ struct CameraTest : testsupport::EngineTest {
         Frames(1);
     }
 
-    void TearDown() override {
-        EngineTest::TearDown();
-    }
+    void TearDown() override { EngineTest::TearDown(); }
 
     // One frame of the run: the engine's frame, then the state's call of the camera.
     void Follow(const Vector3& at, int frames = 1, bool heightBlending = true) {

@@ -96,8 +96,8 @@ TEST(PlayOptionsTest, BadOptionsAreRefusedWithAReason) {
     }
     PlayOptions options;
     std::string error;
-    ASSERT_TRUE(PlayOptions::Parse({"--seed", "7", "--frames", "90", "--data", "d", "--no-autopilot", "--revive",
-                                    "--trace", "t", "--help"},
+    ASSERT_TRUE(PlayOptions::Parse({"--seed", "7", "--frames", "90", "--data", "d", "--no-autopilot",
+                                    "--revive", "--trace", "t", "--help"},
                                    options, error));
     EXPECT_EQ(options.seed, 7u);
     EXPECT_EQ(options.frames, 90);
@@ -125,7 +125,8 @@ TEST_F(PlayTest, TypedMovesAreReadOnceTheRunIsOnAndUnknownOnesAreNamed) {
     std::rewind(out);
     std::string printed;
     char buf[256];
-    while (std::fgets(buf, sizeof buf, out) != nullptr) printed += buf;
+    while (std::fgets(buf, sizeof buf, out) != nullptr)
+        printed += buf;
     std::fclose(out);
     EXPECT_NE(printed.find("loading 100%"), std::string::npos) << printed;
     EXPECT_NE(printed.find("run started at frame"), std::string::npos) << printed;

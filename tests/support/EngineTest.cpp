@@ -32,7 +32,9 @@ void EngineTest::TearDown() {
     engine::Debug::ClearCaptured();
 }
 
-void EngineTest::Frames(int n, float dt) { engine::Engine::Run(n, dt); }
+void EngineTest::Frames(int n, float dt) {
+    engine::Engine::Run(n, dt);
+}
 
 bool EngineTest::Logged(const std::string& fragment) const {
     return engine::Debug::CapturedContains(fragment, engine::LogType::Warning);

@@ -9,9 +9,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "track/City.h"
+#include "track/TrackTestUtil.h"
 #include "track/objects/PoolManager.h"
 #include "track/objects/SpawnPool.h"
-#include "track/TrackTestUtil.h"
 
 using namespace engine;
 

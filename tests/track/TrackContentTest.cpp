@@ -33,7 +33,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         controller = tracktest::MakeController();
-        GameDataInfo::Instance();  // the coin pool follows the profile; its bare complaints are not the content's
+        GameDataInfo::Instance();  // the coin pool follows the profile; its bare complaints are not the
+                                   // content's
         Debug::ClearCaptured();
         for (const char* name : {"City", "Roof", "Mine", "Race"}) {
             ASSERT_NE(SceneManager::LoadScene(name, LoadSceneMode::Additive), nullptr) << name;

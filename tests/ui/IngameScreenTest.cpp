@@ -218,7 +218,8 @@ public:
     void Reset() override { ++resets; }
     // Stays active until asked to stop, as a helmet run does.
     engine::Routine Begain() override {
-        while (stop == 0) co_await engine::NextFrame();
+        while (stop == 0)
+            co_await engine::NextFrame();
     }
 };
 
@@ -271,7 +272,8 @@ struct HintTest : IngameScreenTest {
         hint = engine::GameObject::Create("Hint", teach);
         hint->SetActive(false);
         for (const char* name : {"Finger", "Arrow"}) {
-            auto* animation = engine::GameObject::Create(name, hint->transform())->AddComponent<engine::Animation>();
+            auto* animation =
+                engine::GameObject::Create(name, hint->transform())->AddComponent<engine::Animation>();
             animation->SetClip(std::make_shared<engine::AnimationClip>(std::string(name), 1.0f));
             parts.push_back(animation);
         }

@@ -32,7 +32,9 @@ void AddAnimationEvent::Start() {
     clip->AddEvent(e);
 }
 
-void AddAnimationEvent::OnDisable() { StopAllRoutines(); }
+void AddAnimationEvent::OnDisable() {
+    StopAllRoutines();
+}
 
 bool AddAnimationEvent::ReceiveMessage(std::string_view method, const MessageArg& arg) {
     if (method == "PlayEventEffect") {

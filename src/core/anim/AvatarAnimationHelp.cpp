@@ -58,7 +58,8 @@ void AvatarAnimationHelp::Finish() {
         ps->Stop();
         Show(ps, false);
     }
-    if (Animation* other = otherAnimation.Get(); other != nullptr && other->gameObject()->name() == "@Ninja_idle2_daoju") {
+    if (Animation* other = otherAnimation.Get();
+        other != nullptr && other->gameObject()->name() == "@Ninja_idle2_daoju") {
         Show(other, false);
     }
 }

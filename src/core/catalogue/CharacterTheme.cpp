@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/catalogue/JsonFields.h"
+#include "core/text/Localization.h"
 #include "engine/core/Debug.h"
 #include "engine/lang/Format.h"
 #include "engine/lang/Parse.h"
-#include "core/text/Localization.h"
 
 using nlohmann::ordered_json;
 

@@ -1,11 +1,11 @@
 #include "core/catalogue/Characters.h"
 
 #include "core/catalogue/JsonFields.h"
+#include "core/text/Localization.h"
 #include "engine/core/Debug.h"
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
-#include "core/text/Localization.h"
 
 using engine::Debug;
 using nlohmann::ordered_json;

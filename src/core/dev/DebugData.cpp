@@ -25,7 +25,9 @@ const bool registered = [] {
     return true;
 }();
 
-Rect At(float x, float y, float w = 150.0f, float h = 40.0f) { return Rect(x, y, w, h); }
+Rect At(float x, float y, float w = 150.0f, float h = 40.0f) {
+    return Rect(x, y, w, h);
+}
 
 }  // namespace
 
@@ -41,9 +43,13 @@ int DebugData::StringParseToInt(const std::string& str, int /*def*/) {
     return TryParseInt(str, value) ? value : 0;
 }
 
-void DebugData::OnEnable() { Characters::LoadFile(); }
+void DebugData::OnEnable() {
+    Characters::LoadFile();
+}
 
-void DebugData::LateUpdate() { OnGUI(); }
+void DebugData::LateUpdate() {
+    OnGUI();
+}
 
 void DebugData::OnGUI() {
     GameDataInfo& profile = GameDataInfo::Instance();
@@ -52,8 +58,8 @@ void DebugData::OnGUI() {
 
     DevGui::Label(At(10, 10), "SetDatas");
     DevGui::Label(At(10, 50), "Coins:");
-    profile.SetAmountOfCoins(
-        StringParseToInt(DevGui::TextField("Coins:", At(160, 50), std::to_string(profile.amountOfCoins())), 0));
+    profile.SetAmountOfCoins(StringParseToInt(
+        DevGui::TextField("Coins:", At(160, 50), std::to_string(profile.amountOfCoins())), 0));
     DevGui::Label(At(10, 90), "Gems:");
     profile.SetAmountOfKeys(
         StringParseToInt(DevGui::TextField("Gems:", At(160, 90), std::to_string(profile.amountOfKeys())), 0));
@@ -72,15 +78,16 @@ void DebugData::OnGUI() {
     for (size_t i = 0; i < types.size(); ++i) {
         if (static_cast<int>(types[i]) == id) selected = static_cast<int>(i);
     }
-    selected = DevGui::SelectionGrid("CharacterAttributeTier", Rect(10, 250, 600, 40.0f * ((names.size() + 3) / 4)),
-                                     selected, names, 4);
+    selected = DevGui::SelectionGrid(
+        "CharacterAttributeTier", Rect(10, 250, 600, 40.0f * ((names.size() + 3) / 4)), selected, names, 4);
     id = selected >= 0 ? static_cast<int>(types[static_cast<size_t>(selected)])
                        : static_cast<int>(Characters::CharacterType::none);
     if (id == static_cast<int>(Characters::CharacterType::none)) return;
     const auto character = static_cast<Characters::CharacterType>(id);
 
     float y = 260.0f + 40.0f * static_cast<float>((names.size() + 3) / 4);
-    for (AttributeType attribute : {AttributeType::CM, AttributeType::DC, AttributeType::DM, AttributeType::FP}) {
+    for (AttributeType attribute :
+         {AttributeType::CM, AttributeType::DC, AttributeType::DM, AttributeType::FP}) {
         const std::string label = EnumToString(attribute);
         DevGui::Label(At(10, y, 60), label);
         const int tier = profile.GetTiersOfCurrentCharacter(character, attribute);
@@ -100,14 +107,16 @@ void DebugData::OnGUI() {
         const char* label;
         PropType type;
     };
-    for (const Stock& s : {Stock{"Sliver Chest", PropType::sliverChest}, Stock{"Head Sprint", PropType::headsprint},
-                           Stock{"Scorebooster", PropType::scorebooster}}) {
+    for (const Stock& s :
+         {Stock{"Sliver Chest", PropType::sliverChest}, Stock{"Head Sprint", PropType::headsprint},
+          Stock{"Scorebooster", PropType::scorebooster}}) {
         DevGui::Label(At(10, y), s.label);
         DevGui::Label(At(160, y, 60), std::to_string(profile.GetUpgradeAmount(s.type)));
         if (DevGui::Button(At(230, y, 60), "+1", std::string(s.label) + "/+1")) {
             profile.IncreaseUpgradeAmount(s.type, 1);
             if (s.type == PropType::sliverChest) {
-                if (UIGuildNotify* guide = UIGuildNotify::Instance()) guide->OnStart(UIGuildNotify::Type::Once, 1);
+                if (UIGuildNotify* guide = UIGuildNotify::Instance())
+                    guide->OnStart(UIGuildNotify::Type::Once, 1);
             }
         }
         y += 40.0f;

@@ -28,7 +28,8 @@ State& S() {
     return s;
 }
 
-DevGui::Widget& Add(DevGui::Kind kind, std::string_view name, std::string_view text, const engine::Rect& rect) {
+DevGui::Widget& Add(DevGui::Kind kind, std::string_view name, std::string_view text,
+                    const engine::Rect& rect) {
     State& s = S();
     s.drawn.push_back({kind, std::string(name), std::string(text), rect, s.color, s.fontSize});
     return s.drawn.back();
@@ -36,14 +37,18 @@ DevGui::Widget& Add(DevGui::Kind kind, std::string_view name, std::string_view t
 
 }  // namespace
 
-void DevGui::Begin() { S().drawn.clear(); }
+void DevGui::Begin() {
+    S().drawn.clear();
+}
 
 void DevGui::SetStyle(const engine::Color& color, int fontSize) {
     S().color = color;
     S().fontSize = fontSize;
 }
 
-void DevGui::Label(const engine::Rect& rect, std::string_view text) { Add(Kind::Label, text, text, rect); }
+void DevGui::Label(const engine::Rect& rect, std::string_view text) {
+    Add(Kind::Label, text, text, rect);
+}
 
 std::string DevGui::TextField(std::string_view name, const engine::Rect& rect, std::string_view text) {
     State& s = S();
@@ -81,7 +86,9 @@ int DevGui::SelectionGrid(std::string_view name, const engine::Rect& rect, int s
     return selected;
 }
 
-const std::vector<DevGui::Widget>& DevGui::drawn() { return S().drawn; }
+const std::vector<DevGui::Widget>& DevGui::drawn() {
+    return S().drawn;
+}
 
 const DevGui::Widget* DevGui::Find(std::string_view name) {
     for (const Widget& w : S().drawn) {
@@ -97,11 +104,17 @@ const DevGui::Widget* DevGui::Find(std::string_view name, Kind kind) {
     return nullptr;
 }
 
-void DevGui::Press(std::string_view text) { S().presses.emplace_back(text); }
+void DevGui::Press(std::string_view text) {
+    S().presses.emplace_back(text);
+}
 
-void DevGui::Type(std::string_view name, std::string_view text) { S().typed[std::string(name)] = std::string(text); }
+void DevGui::Type(std::string_view name, std::string_view text) {
+    S().typed[std::string(name)] = std::string(text);
+}
 
-void DevGui::Choose(std::string_view name, int index) { S().chosen[std::string(name)] = index; }
+void DevGui::Choose(std::string_view name, int index) {
+    S().chosen[std::string(name)] = index;
+}
 
 void DevGui::Reset() {
     State& s = Raw();

@@ -33,7 +33,8 @@ void HiResScreenShots::LateUpdate() {
     takeHiResShot |= Input::GetKeyDown(KeyCode::K);
     if (!takeHiResShot) return;
     takeHiResShot = false;
-    if (resWidth <= 0 || resHeight <= 0 || resWidth > ImageConversion::kMaxSide || resHeight > ImageConversion::kMaxSide) {
+    if (resWidth <= 0 || resHeight <= 0 || resWidth > ImageConversion::kMaxSide ||
+        resHeight > ImageConversion::kMaxSide) {
         Debug::LogError(Format("Screenshot size {0}x{1} refused", resWidth, resHeight));
         return;
     }

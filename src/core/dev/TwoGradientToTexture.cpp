@@ -16,7 +16,9 @@ const bool registered = [] {
 }  // namespace
 
 TwoGradientToTexture::TwoGradientToTexture(const TwoGradientToTexture& other)
-    : Behaviour(other), firstGradient(other.firstGradient), secondGradient(other.secondGradient),
+    : Behaviour(other),
+      firstGradient(other.firstGradient),
+      secondGradient(other.secondGradient),
       pixelWidth(other.pixelWidth) {}
 
 Texture2D* TwoGradientToTexture::Initialize() {

@@ -540,7 +540,8 @@ void GameDataInfo::SaveEnum(KeyTable& table, Key key, E value) {
     table[key] = name;
 }
 
-std::string GameDataInfo::GetStringFromRewards(const std::vector<std::shared_ptr<CelebrationReward>>& rewards) {
+std::string GameDataInfo::GetStringFromRewards(
+    const std::vector<std::shared_ptr<CelebrationReward>>& rewards) {
     std::string text;
     for (const std::shared_ptr<CelebrationReward>& reward : rewards) {
         if (reward != nullptr) text += reward->ToString() + ";";

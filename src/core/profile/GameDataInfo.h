@@ -296,7 +296,8 @@ public:
     /// The tier of an attribute of the character shown on the character screen.
     int GetTiersOfCurrentShowCharacter(AttributeType attribute);
     /// Stores a tier of a character that has an entry; no event.
-    void SetCurrentCharacterAttributeTier(Characters::CharacterType character, AttributeType attribute, int value);
+    void SetCurrentCharacterAttributeTier(Characters::CharacterType character, AttributeType attribute,
+                                          int value);
     /// Raises a tier, marks dirty and raises `OnCharacterAttributeTiersChanged`; logs for a missing entry.
     void IncreaseCurrentCharacterAttributeTier(Characters::CharacterType character, AttributeType attribute,
                                                int amount);
@@ -628,7 +629,8 @@ public:
     /// The reward most recently added to the pending list, or null.
     const std::shared_ptr<CelebrationReward>& lastAddedReward() const { return _lastAddedReward; }
     /// Reads the saved text of a reward list; a piece that does not read drops the list (logged).
-    static std::vector<std::shared_ptr<CelebrationReward>> GetRewardsFromString(std::string_view rewardsAsString);
+    static std::vector<std::shared_ptr<CelebrationReward>> GetRewardsFromString(
+        std::string_view rewardsAsString);
     /// The saved text of a reward list.
     static std::string GetStringFromRewards(const std::vector<std::shared_ptr<CelebrationReward>>& rewards);
 

@@ -125,8 +125,10 @@ bool GameDataInfo::CanUnlockCharacterOrCTheme() {
             if (decoration.HasRoomUnlocked(room->id) && !owned) return true;
         } else if (!owned) {
             // Strictly more than the price: a balance equal to it does not light the dot.
-            if (model->unlockType == Characters::UnlockType::keys && model->Price < _amountOfKeys) return true;
-            if (model->unlockType == Characters::UnlockType::coins && model->Price < _amountOfCoins) return true;
+            if (model->unlockType == Characters::UnlockType::keys && model->Price < _amountOfKeys)
+                return true;
+            if (model->unlockType == Characters::UnlockType::coins && model->Price < _amountOfCoins)
+                return true;
         }
         if (!owned) continue;
         for (const Characters::CharacterAttribute& attribute : model->attributes) {
@@ -254,7 +256,8 @@ std::vector<int> GameDataInfo::DefaultTiers(CharacterType character) {
 int* GameDataInfo::TierOf(CharacterType character, AttributeType attribute) {
     const int index = static_cast<int>(attribute);
     if (index < 0 || index >= kAttributeCount) {
-        Debug::LogError("Player profile: " + engine::EnumToString(attribute) + " is not a character attribute");
+        Debug::LogError("Player profile: " + engine::EnumToString(attribute) +
+                        " is not a character attribute");
         return nullptr;
     }
     auto it = _characterAttributeTiers.find(character);
@@ -270,16 +273,19 @@ int* GameDataInfo::TierOf(CharacterType character, AttributeType attribute) {
 
 int GameDataInfo::GetTiersOfCurrentCharacter(CharacterType character, AttributeType attribute) {
     // A missing entry is the catalogue's default, recomputed the same way on every load: not marked.
-    if (_characterAttributeTiers.count(character) == 0) _characterAttributeTiers[character] = DefaultTiers(character);
+    if (_characterAttributeTiers.count(character) == 0)
+        _characterAttributeTiers[character] = DefaultTiers(character);
     const int* tier = TierOf(character, attribute);
     return tier == nullptr ? 0 : *tier;
 }
 
 int GameDataInfo::GetTiersOfCurrentShowCharacter(AttributeType attribute) {
-    return GetTiersOfCurrentCharacter(CharacterScreenManager::Instance().CurrentShowCharacterType(), attribute);
+    return GetTiersOfCurrentCharacter(CharacterScreenManager::Instance().CurrentShowCharacterType(),
+                                      attribute);
 }
 
-void GameDataInfo::SetCurrentCharacterAttributeTier(CharacterType character, AttributeType attribute, int value) {
+void GameDataInfo::SetCurrentCharacterAttributeTier(CharacterType character, AttributeType attribute,
+                                                    int value) {
     int* tier = TierOf(character, attribute);
     // A bought tier must survive a restart, so the store marks the profile.
     if (tier != nullptr) WriteMarksOnChange(*tier, value);
@@ -299,13 +305,14 @@ void GameDataInfo::IncreaseCurrentCharacterAttributeTier(CharacterType character
 }
 
 void GameDataInfo::IncreaseCurrentShowCharacterAttributeTier(AttributeType attribute, int amount) {
-    IncreaseCurrentCharacterAttributeTier(CharacterScreenManager::Instance().CurrentShowCharacterType(), attribute,
-                                          amount);
+    IncreaseCurrentCharacterAttributeTier(CharacterScreenManager::Instance().CurrentShowCharacterType(),
+                                          attribute, amount);
 }
 
 bool GameDataInfo::IsCharacterTypeAttributeFull(CharacterType characterType) const {
     auto it = _characterAttributeTiers.find(characterType);
-    const std::vector<int> tiers = it != _characterAttributeTiers.end() ? it->second : DefaultTiers(characterType);
+    const std::vector<int> tiers =
+        it != _characterAttributeTiers.end() ? it->second : DefaultTiers(characterType);
     const Characters::Model* model = Characters::Find(characterType);
     for (size_t a = 0; a < tiers.size(); ++a) {
         // A position the catalogue does not describe has no maximum to reach.

@@ -115,8 +115,9 @@ void GameDataInfo::CheckGameOverDoubleCoinsSpanDays() {
 }
 
 int GameDataInfo::LastThreeDaysGameOverDoubleCoinsCount() const {
-    return AddSaturated(AddSaturated(_gameOverDoubleCoinsShowCountOneDay, _gameOverDoubleCoinsShowCountTwoDay),
-                        _gameOverDoubleCoinsShowCountLastDay);
+    return AddSaturated(
+        AddSaturated(_gameOverDoubleCoinsShowCountOneDay, _gameOverDoubleCoinsShowCountTwoDay),
+        _gameOverDoubleCoinsShowCountLastDay);
 }
 
 // ---- Waits ----

@@ -68,9 +68,10 @@ void GameDataInfo::AddPendingReward(const std::shared_ptr<CelebrationReward>& re
         if (pending->Uid == reward->Uid) return;
     }
     // New-high-score celebrations come last, after every unlock.
-    auto firstHighScore = std::find_if(_pendingRewards.begin(), _pendingRewards.end(), [](const auto& pending) {
-        return pending->CelebrationRewardOrigin == CelebrationRewardOrigin::NewHighScore;
-    });
+    auto firstHighScore =
+        std::find_if(_pendingRewards.begin(), _pendingRewards.end(), [](const auto& pending) {
+            return pending->CelebrationRewardOrigin == CelebrationRewardOrigin::NewHighScore;
+        });
     _pendingRewards.insert(firstHighScore, reward);
     _dirty = true;
 }
@@ -97,7 +98,8 @@ std::optional<DateTime> GameDataInfo::LastPayoutDay() const {
     const DateTime day = PlayerPrefsDict::GetDateTime(kLastPayoutDateKey, DateTime::MinValue()).Date();
     // A date that disagrees with the saved day (an older save, or a store written apart from the
     // profile) is not trusted; the day of the year then decides alone.
-    if (day == DateTime::MinValue() || day.DayOfYear() != _dailyLandingLastPayoutDayOfYear) return std::nullopt;
+    if (day == DateTime::MinValue() || day.DayOfYear() != _dailyLandingLastPayoutDayOfYear)
+        return std::nullopt;
     return day;
 }
 
@@ -188,8 +190,8 @@ void GameDataInfo::CheckIfWeShouldRemoveProgressForDailyQuestInRow() {
 void GameDataInfo::RunCompleted() {
     _dirty = true;
     const Game* game = Game::Instance();
-    TasksManager::Instance().PlayerDidThis(TaskTarget::TimeDeath, game != nullptr ? game->GetRunDuration() : 0,
-                                           -1);
+    TasksManager::Instance().PlayerDidThis(TaskTarget::TimeDeath,
+                                           game != nullptr ? game->GetRunDuration() : 0, -1);
     if (_hasShowDailyLandingPopup) return;
     bool today = false;
     GetDailyLandingDaysInRow(today);
@@ -253,7 +255,8 @@ bool GameDataInfo::GetAllAchievementAward() const {
 void GameDataInfo::InitCurrentTaskSet(int taskSet, int taskCount, bool resetProgress) {
     if (taskSet == _currentTaskSet) return;
     _currentTaskSet = taskSet;
-    if (resetProgress) _currentTaskProgress = std::vector<int>(static_cast<size_t>(std::max(taskCount, 0)), 0);
+    if (resetProgress)
+        _currentTaskProgress = std::vector<int>(static_cast<size_t>(std::max(taskCount, 0)), 0);
     _dirty = true;
     onScoreMultiplierChanged.Invoke();
 }
@@ -271,7 +274,8 @@ void GameDataInfo::SetCurrentTaskProgress(int task, int progress) {
     if (task >= 3) {
         const int achievement = task - 3;
         if (!InAchievements(achievement)) {
-            Debug::LogWarning("Player profile: achievement " + std::to_string(achievement) + " does not exist");
+            Debug::LogWarning("Player profile: achievement " + std::to_string(achievement) +
+                              " does not exist");
             return;
         }
         _achievementProgress[static_cast<size_t>(achievement)] = progress;
@@ -284,7 +288,8 @@ void GameDataInfo::SetCurrentTaskProgress(int task, int progress) {
     }
     // A set started without its progress still keeps what its tasks count.
     if (!_currentTaskProgress) _currentTaskProgress.emplace();
-    if (_currentTaskProgress->size() < static_cast<size_t>(kTaskSetSize)) _currentTaskProgress->resize(kTaskSetSize, 0);
+    if (_currentTaskProgress->size() < static_cast<size_t>(kTaskSetSize))
+        _currentTaskProgress->resize(kTaskSetSize, 0);
     (*_currentTaskProgress)[static_cast<size_t>(task)] = progress;
     _dirty = true;
 }
@@ -360,7 +365,8 @@ void GameDataInfo::InitCurrentSideMissionProgress(int valueIndex, int valueCount
 
 void GameDataInfo::SetCurrentSideMissionProgress(int valueIndex, int progress) {
     if (valueIndex < 0 || valueIndex >= kMaxSideMissionValues) {
-        Debug::LogWarning("Player profile: side-mission value " + std::to_string(valueIndex) + " does not exist");
+        Debug::LogWarning("Player profile: side-mission value " + std::to_string(valueIndex) +
+                          " does not exist");
         return;
     }
     if (!_currentSideMissionProgress) _currentSideMissionProgress.emplace();
@@ -456,7 +462,8 @@ void GameDataInfo::NextTrialLevel() {
         const auto& order = Characters::characterOrder;
         const auto at = std::find(order.begin(), order.end(), trial.characterType);
         const int position = at == order.end() ? -1 : static_cast<int>(at - order.begin());
-        if (position >= 6 && position <= 20) SendStatistics(engine::Format("roles{0:D2}_unlock", position + 1));
+        if (position >= 6 && position <= 20)
+            SendStatistics(engine::Format("roles{0:D2}_unlock", position + 1));
         UIScreenController::AddUnlockForCharacterToReward(trial.characterType, trial.characterThemeId);
         UIModelController::SelectCharacterForPlay(trial.characterType, trial.characterThemeId);
         SaveIfDirty();

@@ -95,12 +95,13 @@ float GameDataInfo::GetPowerupDuration(Characters::CharacterType character, Prop
     if (attribute == AttributeType::NOTSET) return upgrade->GetDuration(0);
     // Read without making an entry: a character without one runs at the catalogue's lowest tier.
     auto it = _characterAttributeTiers.find(character);
-    const std::vector<int> tiers = it != _characterAttributeTiers.end() ? it->second : DefaultTiers(character);
+    const std::vector<int> tiers =
+        it != _characterAttributeTiers.end() ? it->second : DefaultTiers(character);
     const size_t index = static_cast<size_t>(attribute);
     const int tier = index < tiers.size() ? tiers[index] : 0;
     if (tier >= static_cast<int>(upgrade->durations.size()) && !upgrade->durations.empty()) {
-        Debug::LogWarning("Player profile: tier " + std::to_string(tier) + " of " + engine::EnumToString(type) +
-                          " has no duration; the last one is taken");
+        Debug::LogWarning("Player profile: tier " + std::to_string(tier) + " of " +
+                          engine::EnumToString(type) + " has no duration; the last one is taken");
     }
     return upgrade->GetDuration(tier);
 }
@@ -129,7 +130,8 @@ void GameDataInfo::SetCurrentHelmet(HelmType value) {
 void GameDataInfo::ReportFirstHelmetUnlock(HelmType helmType) {
     const std::string key = engine::EnumToString(helmType);
     if (engine::PlayerPrefs::GetInt(key, 0) != 0) return;
-    VellSdk::Instance().TrackEventToFirebase(engine::Format("user_board{0}", Helmets::GetIdByHelmType(helmType)), "");
+    VellSdk::Instance().TrackEventToFirebase(
+        engine::Format("user_board{0}", Helmets::GetIdByHelmType(helmType)), "");
     engine::PlayerPrefs::SetInt(key, 1);
 }
 
@@ -151,7 +153,8 @@ void GameDataInfo::UnlockHelmet() {
     HelmType next = HelmType::notset;
     if (position < 0) {
         // Moving on from position 0 would hand out the first helmet of the order again.
-        Debug::LogWarning("Player profile: the helmet being assembled is not in the helmet order; no next one");
+        Debug::LogWarning(
+            "Player profile: the helmet being assembled is not in the helmet order; no next one");
     } else if (position + 1 < static_cast<int>(Helmets::helmOrder.size())) {
         const HelmType candidate = Helmets::helmOrder[static_cast<size_t>(position + 1)];
         const Helmets::Helm* helm = Helmets::Find(candidate);
@@ -169,8 +172,8 @@ const Helmets::Helm* GameDataInfo::UnlockingHelm() const {
     if (_helmetUnlocking == HelmType::notset) return nullptr;
     const Helmets::Helm* helm = Helmets::Find(_helmetUnlocking);
     if (helm == nullptr) {
-        Debug::LogError("Player profile: the helmet being assembled, " + engine::EnumToString(_helmetUnlocking) +
-                        ", is not in the helmet catalogue");
+        Debug::LogError("Player profile: the helmet being assembled, " +
+                        engine::EnumToString(_helmetUnlocking) + ", is not in the helmet catalogue");
     }
     return helm;
 }
@@ -188,7 +191,8 @@ void GameDataInfo::SetHelmetJigsawStatus(std::vector<int> value) {
 void GameDataInfo::CollectHelmet(int id, int num) {
     if (_helmetUnlocking == HelmType::notset) return;
     if (id < 0 || id >= kJigsawSlotCount) {
-        Debug::LogWarning("Player profile: jigsaw slot " + std::to_string(id) + " does not exist; the pieces are lost");
+        Debug::LogWarning("Player profile: jigsaw slot " + std::to_string(id) +
+                          " does not exist; the pieces are lost");
         return;
     }
     int& slot = _helmetJigsawStatus[static_cast<size_t>(id)];
@@ -290,7 +294,8 @@ void GameDataInfo::OpenCopperChest() {
     if (_viewOfCopperChestOpendCountInDay <= 2) ++_viewOfCopperChestOpendCountInDay;
     if (_viewOfCopperChestOpendCountInDay >= 3) {
         const Chest::ChestData* copper = Chest::GetChestData(Chest::Type::Copper);
-        if (copper == nullptr) Debug::LogError("Player profile: the copper chest's wait is not loaded; it is 0");
+        if (copper == nullptr)
+            Debug::LogError("Player profile: the copper chest's wait is not loaded; it is 0");
         _copperChestOpenTime = utcNow.AddHours(copper != nullptr ? copper->hours : 0.0);
     } else {
         _copperChestOpenTime = utcNow.AddHours(-1);

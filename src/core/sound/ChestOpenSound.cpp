@@ -8,7 +8,8 @@ using namespace engine;
 namespace {
 const bool registered = [] {
     ComponentRegistry::Register<ChestOpenSound>("ChestOpenSound")
-        .Custom("chestOpenSound", [](auto& s, const SceneJson& v, LoadContext&) { return SoundClips::Read(v, s.chestOpenSound); })
+        .Custom("chestOpenSound", [](auto& s, const SceneJson& v,
+                                     LoadContext&) { return SoundClips::Read(v, s.chestOpenSound); })
         .Field("chestVolume", &ChestOpenSound::chestVolume)
         .Field("pauseTime", &ChestOpenSound::pauseTime)
         .Field("fadeUpTime", &ChestOpenSound::fadeUpTime)
@@ -17,7 +18,9 @@ const bool registered = [] {
 }();
 }  // namespace
 
-void ChestOpenSound::Awake() { CreateSource(chestOpenSound, chestVolume, false, 0.5f); }
+void ChestOpenSound::Awake() {
+    CreateSource(chestOpenSound, chestVolume, false, 0.5f);
+}
 
 void ChestOpenSound::Play(bool /*zero*/) {
     PlaySource();

@@ -8,7 +8,10 @@ using namespace engine;
 namespace {
 const bool registered = [] {
     ComponentRegistry::Register<ChestShowSound>("ChestShowSound")
-        .Custom("chestRewardShowSound", [](auto& s, const SceneJson& v, LoadContext&) { return SoundClips::Read(v, s.chestRewardShowSound); })
+        .Custom("chestRewardShowSound",
+                [](auto& s, const SceneJson& v, LoadContext&) {
+                    return SoundClips::Read(v, s.chestRewardShowSound);
+                })
         .Field("chestRewardVolume", &ChestShowSound::chestRewardVolume)
         .Field("pauseTime", &ChestShowSound::pauseTime)
         .Field("fadeUpTime", &ChestShowSound::fadeUpTime)
@@ -17,7 +20,9 @@ const bool registered = [] {
 }();
 }  // namespace
 
-void ChestShowSound::Awake() { CreateSource(chestRewardShowSound, chestRewardVolume, false, 0.5f); }
+void ChestShowSound::Awake() {
+    CreateSource(chestRewardShowSound, chestRewardVolume, false, 0.5f);
+}
 
 void ChestShowSound::Play(bool /*zero*/) {
     PlaySource();

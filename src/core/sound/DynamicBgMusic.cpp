@@ -23,7 +23,8 @@ void DynamicBgMusic::Awake() {
         AudioSource* layer = gameObject()->AddComponent<AudioSource>();
         layer->SetPlayOnAwake(false);
         if (!audioClips.empty()) {
-            layer->SetClip(audioClips[static_cast<size_t>(Random::Range(0, static_cast<int>(audioClips.size())))]);
+            layer->SetClip(
+                audioClips[static_cast<size_t>(Random::Range(0, static_cast<int>(audioClips.size())))]);
         }
         layer->SetLoop(true);
         layer->SetVolume(0.0f);
@@ -33,7 +34,8 @@ void DynamicBgMusic::Awake() {
 
 void DynamicBgMusic::Start() {
     // Routines need an enabled host, which a waking behaviour is not yet.
-    for (int i = 0; i < static_cast<int>(audioSources.size()); ++i) StartRoutine(LayerRoutine(i));
+    for (int i = 0; i < static_cast<int>(audioSources.size()); ++i)
+        StartRoutine(LayerRoutine(i));
 }
 
 std::shared_ptr<AudioClip> DynamicBgMusic::ChooseUnusedClip(int layer) const {

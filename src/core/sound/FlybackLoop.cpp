@@ -12,7 +12,8 @@ namespace {
 
 const bool registered = [] {
     ComponentRegistry::Register<FlybackLoop>("FlybackLoop")
-        .Custom("flypackLoop", [](FlybackLoop& s, const SceneJson& v, LoadContext&) { return SoundClips::Read(v, s.flypackLoop); })
+        .Custom("flypackLoop", [](FlybackLoop& s, const SceneJson& v,
+                                  LoadContext&) { return SoundClips::Read(v, s.flypackLoop); })
         .Field("flypackVolume", &FlybackLoop::flypackVolume)
         .Field("pauseTime", &FlybackLoop::pauseTime)
         .Field("fadeUpTime", &FlybackLoop::fadeUpTime)
@@ -27,7 +28,9 @@ IngameLoop* Music() {
 
 }  // namespace
 
-void FlybackLoop::Awake() { CreateSource(flypackLoop, flypackVolume, true, 0.0f); }
+void FlybackLoop::Awake() {
+    CreateSource(flypackLoop, flypackVolume, true, 0.0f);
+}
 
 void FlybackLoop::Play(bool /*zero*/) {
     if (IngameLoop* music = Music(); music != nullptr && !savedMusicVolume_) {

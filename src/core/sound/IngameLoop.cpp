@@ -66,7 +66,9 @@ Routine FadeTo(Ref<IngameLoop> music, float volume) {
 
 const bool registered = [] {
     auto clip = [](std::shared_ptr<AudioClip> IngameLoop::*member) {
-        return [member](IngameLoop& m, const SceneJson& v, LoadContext&) { return SoundClips::Read(v, m.*member); };
+        return [member](IngameLoop& m, const SceneJson& v, LoadContext&) {
+            return SoundClips::Read(v, m.*member);
+        };
     };
     ComponentRegistry::Register<IngameLoop>("IngameLoop")
         .Custom("cityBgClip", clip(&IngameLoop::cityBgClip))
@@ -110,14 +112,29 @@ void IngameLoop::OnDestroy() {
 void IngameLoop::SwitchClip(BackgroundMusicType type) {
     std::shared_ptr<AudioClip> clip;
     switch (type) {
-        case BackgroundMusicType::Endless0: clip = cityBgClip; break;
-        case BackgroundMusicType::Endless1: clip = tribeBgClip; break;
-        case BackgroundMusicType::Endless2: clip = circusBgClip; break;
-        case BackgroundMusicType::Endless3: clip = futureCityBgClip; break;
-        case BackgroundMusicType::Endless4: clip = volcanoCityBgClip; break;
-        case BackgroundMusicType::Race: clip = raceBgClip; break;
-        case BackgroundMusicType::Decorate: clip = decorateBgClip; break;
-        default: return;
+        case BackgroundMusicType::Endless0:
+            clip = cityBgClip;
+            break;
+        case BackgroundMusicType::Endless1:
+            clip = tribeBgClip;
+            break;
+        case BackgroundMusicType::Endless2:
+            clip = circusBgClip;
+            break;
+        case BackgroundMusicType::Endless3:
+            clip = futureCityBgClip;
+            break;
+        case BackgroundMusicType::Endless4:
+            clip = volcanoCityBgClip;
+            break;
+        case BackgroundMusicType::Race:
+            clip = raceBgClip;
+            break;
+        case BackgroundMusicType::Decorate:
+            clip = decorateBgClip;
+            break;
+        default:
+            return;
     }
     if (AudioSource* source = backgroundMusic.Get()) source->SetClip(clip);
 }
@@ -153,8 +170,14 @@ void IngameLoop::UpdateBackgroundMusic() {
     if (AudioSource* source = backgroundMusic.Get()) source->SetVolume(musicVolume);
 }
 
-Routine IngameLoop::MusicFader(float fadeupTime, float pauseTime) { return Duck(this, fadeupTime, pauseTime); }
+Routine IngameLoop::MusicFader(float fadeupTime, float pauseTime) {
+    return Duck(this, fadeupTime, pauseTime);
+}
 
-Routine IngameLoop::MusicFader1(float volume) { return FadeTo(this, volume); }
+Routine IngameLoop::MusicFader1(float volume) {
+    return FadeTo(this, volume);
+}
 
-Routine IngameLoop::MusicFader2() { return FadeTo(this, ingameMusicVolume); }
+Routine IngameLoop::MusicFader2() {
+    return FadeTo(this, ingameMusicVolume);
+}

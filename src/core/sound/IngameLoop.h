@@ -82,6 +82,7 @@ template <>
 struct engine::EnumTable<IngameLoop::BackgroundMusicType> {
     using T = IngameLoop::BackgroundMusicType;
     static constexpr std::pair<T, const char*> entries[] = {
-        {T::Endless0, "Endless0"}, {T::Endless1, "Endless1"}, {T::Endless2, "Endless2"}, {T::Endless3, "Endless3"},
-        {T::Endless4, "Endless4"}, {T::Race, "Race"},         {T::Decorate, "Decorate"}};
+        {T::Endless0, "Endless0"}, {T::Endless1, "Endless1"}, {T::Endless2, "Endless2"},
+        {T::Endless3, "Endless3"}, {T::Endless4, "Endless4"}, {T::Race, "Race"},
+        {T::Decorate, "Decorate"}};
 };

@@ -22,10 +22,16 @@ enum class LoopType {
 
 template <>
 struct engine::EnumTable<LoopType> {
-    static constexpr std::pair<LoopType, const char*> entries[] = {
-        {LoopType::flypack, "flypack"},     {LoopType::magnet, "magnet"},         {LoopType::revive, "revive"},
-        {LoopType::unlock, "unlock"},       {LoopType::endlessStart, "endlessStart"},
-        {LoopType::raceStart, "raceStart"}, {LoopType::chestopen, "chestopen"},   {LoopType::chestshow, "chestshow"},
-        {LoopType::ingame, "ingame"},       {LoopType::race, "race"},             {LoopType::decorate, "decorate"},
-        {LoopType::none, "none"}};
+    static constexpr std::pair<LoopType, const char*> entries[] = {{LoopType::flypack, "flypack"},
+                                                                   {LoopType::magnet, "magnet"},
+                                                                   {LoopType::revive, "revive"},
+                                                                   {LoopType::unlock, "unlock"},
+                                                                   {LoopType::endlessStart, "endlessStart"},
+                                                                   {LoopType::raceStart, "raceStart"},
+                                                                   {LoopType::chestopen, "chestopen"},
+                                                                   {LoopType::chestshow, "chestshow"},
+                                                                   {LoopType::ingame, "ingame"},
+                                                                   {LoopType::race, "race"},
+                                                                   {LoopType::decorate, "decorate"},
+                                                                   {LoopType::none, "none"}};
 };

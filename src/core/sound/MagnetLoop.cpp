@@ -10,7 +10,8 @@ using namespace engine;
 namespace {
 const bool registered = [] {
     ComponentRegistry::Register<MagnetLoop>("MagnetLoop")
-        .Custom("magnetLoop", [](MagnetLoop& s, const SceneJson& v, LoadContext&) { return SoundClips::Read(v, s.magnetLoop); })
+        .Custom("magnetLoop", [](MagnetLoop& s, const SceneJson& v,
+                                 LoadContext&) { return SoundClips::Read(v, s.magnetLoop); })
         .Field("magnetVolume", &MagnetLoop::magnetVolume)
         .Field("magnetMinPitch", &MagnetLoop::magnetMinPitch)
         .Field("magnetMaxPitch", &MagnetLoop::magnetMaxPitch)
@@ -19,7 +20,9 @@ const bool registered = [] {
 }();
 }  // namespace
 
-void MagnetLoop::Awake() { CreateSource(magnetLoop, magnetVolume, true, 0.5f); }
+void MagnetLoop::Awake() {
+    CreateSource(magnetLoop, magnetVolume, true, 0.5f);
+}
 
 void MagnetLoop::Play(bool /*zero*/) {
     if (AudioSource* source = audioSource.Get()) {

@@ -8,7 +8,8 @@ using namespace engine;
 namespace {
 const bool registered = [] {
     ComponentRegistry::Register<ReviveLoop>("ReviveLoop")
-        .Custom("reviveSound", [](auto& s, const SceneJson& v, LoadContext&) { return SoundClips::Read(v, s.reviveSound); })
+        .Custom("reviveSound",
+                [](auto& s, const SceneJson& v, LoadContext&) { return SoundClips::Read(v, s.reviveSound); })
         .Field("reviveVolume", &ReviveLoop::reviveVolume)
         .Field("revivePauseTime", &ReviveLoop::revivePauseTime)
         .Field("reviveFadeUpTime", &ReviveLoop::reviveFadeUpTime)
@@ -17,7 +18,9 @@ const bool registered = [] {
 }();
 }  // namespace
 
-void ReviveLoop::Awake() { CreateSource(reviveSound, reviveVolume, false, 0.5f); }
+void ReviveLoop::Awake() {
+    CreateSource(reviveSound, reviveVolume, false, 0.5f);
+}
 
 void ReviveLoop::Play(bool /*zero*/) {
     PlaySource();

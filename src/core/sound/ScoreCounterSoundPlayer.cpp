@@ -13,8 +13,8 @@ using namespace engine;
 namespace {
 const bool registered = [] {
     ComponentRegistry::Register<ScoreCounterSoundPlayer>("ScoreCounterSoundPlayer")
-        .Custom("scoreSound",
-                [](ScoreCounterSoundPlayer& s, const SceneJson& v, LoadContext&) { return SoundClips::Read(v, s.scoreSound); })
+        .Custom("scoreSound", [](ScoreCounterSoundPlayer& s, const SceneJson& v,
+                                 LoadContext&) { return SoundClips::Read(v, s.scoreSound); })
         .Field("volume", &ScoreCounterSoundPlayer::volume)
         .Field("stepDelay", &ScoreCounterSoundPlayer::stepDelay);
     return true;
@@ -37,7 +37,9 @@ void ScoreCounterSoundPlayer::PlayCoinSound(float progress) {
     StartRoutine(Tick());
 }
 
-void ScoreCounterSoundPlayer::StopScoreSound() { playScore = false; }
+void ScoreCounterSoundPlayer::StopScoreSound() {
+    playScore = false;
+}
 
 void ScoreCounterSoundPlayer::PlayTick(float pitch) {
     AudioSource* source = scoreSource.Get();

@@ -21,7 +21,8 @@ void SoundInfo::Load(const std::shared_ptr<AudioClip>& clip) {
     }
 }
 
-void SoundInfo::Play(const Vector3& position, AudioRolloffMode rolloff, float volume, float pitch, bool mute) {
+void SoundInfo::Play(const Vector3& position, AudioRolloffMode rolloff, float volume, float pitch,
+                     bool mute) {
     available = false;
     AudioSource* source = audioSource.Get();
     if (source == nullptr) return;

@@ -28,7 +28,8 @@ public:
     /// Loads a clip; the entry and its object take the clip's name.
     void Load(const std::shared_ptr<engine::AudioClip>& clip);
     /// Marks the entry busy and plays at `position` with the given settings.
-    void Play(const engine::Vector3& position, engine::AudioRolloffMode rolloff, float volume, float pitch, bool mute);
+    void Play(const engine::Vector3& position, engine::AudioRolloffMode rolloff, float volume, float pitch,
+              bool mute);
     /// Stops the source and frees the entry.
     void Stop();
 };

@@ -29,7 +29,8 @@ public:
 protected:
     /// Adds the source with the clip and volume, not playing on creation, applies the option and
     /// follows its changes.
-    void CreateSource(const std::shared_ptr<engine::AudioClip>& clip, float volume, bool loop, float spatialBlend);
+    void CreateSource(const std::shared_ptr<engine::AudioClip>& clip, float volume, bool loop,
+                      float spatialBlend);
     /// Starts the source.
     void PlaySource();
     /// Ducks the in-game music on this component: down, `pauseTime` seconds of silence, up in `fadeUpTime`.

@@ -21,7 +21,8 @@ namespace {
 Ref<SoundManager> instance;
 
 const bool registered = [] {
-    ComponentRegistry::Register<SoundManager>("SoundManager").Field("initialCapacity", &SoundManager::initialCapacity);
+    ComponentRegistry::Register<SoundManager>("SoundManager")
+        .Field("initialCapacity", &SoundManager::initialCapacity);
     return true;
 }();
 
@@ -41,7 +42,8 @@ void SoundManager::Awake() {
     instance = this;
     primary_ = true;
     _soundList.clear();
-    for (int i = 0; i < initialCapacity; ++i) _soundList.push_back(std::make_unique<SoundInfo>(this));
+    for (int i = 0; i < initialCapacity; ++i)
+        _soundList.push_back(std::make_unique<SoundInfo>(this));
     FindLoops();
     currentSound_ = nullptr;
     currentOwner_ = nullptr;
@@ -132,12 +134,24 @@ void SoundManager::SetLoopState(LoopType loop, int order) {
         currentOwner_ = loop;
     };
     switch (loop) {
-        case LoopType::flypack: pick(flyback.Get()); break;
-        case LoopType::magnet: pick(magnet.Get()); break;
-        case LoopType::revive: pick(revive.Get()); break;
-        case LoopType::unlock: pick(unlock.Get()); break;
-        case LoopType::chestopen: pick(chestOpen.Get()); break;
-        case LoopType::chestshow: pick(chestShow.Get()); break;
+        case LoopType::flypack:
+            pick(flyback.Get());
+            break;
+        case LoopType::magnet:
+            pick(magnet.Get());
+            break;
+        case LoopType::revive:
+            pick(revive.Get());
+            break;
+        case LoopType::unlock:
+            pick(unlock.Get());
+            break;
+        case LoopType::chestopen:
+            pick(chestOpen.Get());
+            break;
+        case LoopType::chestshow:
+            pick(chestShow.Get());
+            break;
         case LoopType::endlessStart:
         case LoopType::raceStart:
             if (StartSound* s = start.Get()) {
@@ -149,14 +163,16 @@ void SoundManager::SetLoopState(LoopType loop, int order) {
         case LoopType::race:
         case LoopType::decorate:
             if (IngameLoop* music = ingame.Get()) {
-                const auto type = loop == LoopType::ingame ? static_cast<IngameLoop::BackgroundMusicType>(order)
+                const auto type = loop == LoopType::ingame
+                                      ? static_cast<IngameLoop::BackgroundMusicType>(order)
                                   : loop == LoopType::race ? IngameLoop::BackgroundMusicType::Race
                                                            : IngameLoop::BackgroundMusicType::Decorate;
                 music->SwitchClip(type);
                 pick(music);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

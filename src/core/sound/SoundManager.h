@@ -28,7 +28,8 @@ public:
 
     SoundManager() = default;
     /// A copy of the settings; the copy makes its own pool and finds its own loops when it wakes.
-    SoundManager(const SoundManager& other) : engine::Behaviour(other), initialCapacity(other.initialCapacity) {}
+    SoundManager(const SoundManager& other)
+        : engine::Behaviour(other), initialCapacity(other.initialCapacity) {}
 
     /// The number of pooled sources made at creation.
     int initialCapacity = 5;

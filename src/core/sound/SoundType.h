@@ -15,5 +15,5 @@ enum class SoundType {
 template <>
 struct engine::EnumTable<SoundType> {
     static constexpr std::pair<SoundType, const char*> entries[] = {{SoundType::Music, "Music"},
-                                                                     {SoundType::Effect, "Effect"}};
+                                                                    {SoundType::Effect, "Effect"}};
 };

@@ -9,9 +9,10 @@ using namespace engine;
 namespace {
 const bool registered = [] {
     ComponentRegistry::Register<StartSound>("StartSound")
-        .Custom("raceSound", [](StartSound& s, const SceneJson& v, LoadContext&) { return SoundClips::Read(v, s.raceSound); })
-        .Custom("endlessSound",
-                [](StartSound& s, const SceneJson& v, LoadContext&) { return SoundClips::Read(v, s.endlessSound); })
+        .Custom("raceSound", [](StartSound& s, const SceneJson& v,
+                                LoadContext&) { return SoundClips::Read(v, s.raceSound); })
+        .Custom("endlessSound", [](StartSound& s, const SceneJson& v,
+                                   LoadContext&) { return SoundClips::Read(v, s.endlessSound); })
         .Field("startVolume", &StartSound::startVolume)
         .Field("startPuseTime", &StartSound::startPuseTime)
         .Field("startFadeUpTime", &StartSound::startFadeUpTime)
@@ -20,7 +21,9 @@ const bool registered = [] {
 }();
 }  // namespace
 
-void StartSound::Awake() { CreateSource(endlessSound, startVolume, false, 0.5f); }
+void StartSound::Awake() {
+    CreateSource(endlessSound, startVolume, false, 0.5f);
+}
 
 void StartSound::SwitchClip(bool endless) {
     if (AudioSource* source = audioSource.Get()) source->SetClip(endless ? endlessSound : raceSound);

@@ -8,7 +8,8 @@ using namespace engine;
 namespace {
 const bool registered = [] {
     ComponentRegistry::Register<UnlockSound>("UnlockSound")
-        .Custom("unlockSound", [](auto& s, const SceneJson& v, LoadContext&) { return SoundClips::Read(v, s.unlockSound); })
+        .Custom("unlockSound",
+                [](auto& s, const SceneJson& v, LoadContext&) { return SoundClips::Read(v, s.unlockSound); })
         .Field("unlockSoundVolume", &UnlockSound::unlockSoundVolume)
         .Field("pauseTime", &UnlockSound::pauseTime)
         .Field("fadeUpTime", &UnlockSound::fadeUpTime)
@@ -17,7 +18,9 @@ const bool registered = [] {
 }();
 }  // namespace
 
-void UnlockSound::Awake() { CreateSource(unlockSound, unlockSoundVolume, false, 0.5f); }
+void UnlockSound::Awake() {
+    CreateSource(unlockSound, unlockSoundVolume, false, 0.5f);
+}
 
 void UnlockSound::Play(bool /*zero*/) {
     PlaySource();

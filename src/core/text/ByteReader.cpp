@@ -5,7 +5,9 @@
 
 namespace {
 
-std::vector<uint8_t> FromText(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> FromText(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 void DropByteOrderMark(std::vector<uint8_t>& bytes) {
     if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
@@ -13,13 +15,17 @@ void DropByteOrderMark(std::vector<uint8_t>& bytes) {
     }
 }
 
-bool IsLineEnd(uint8_t ch) { return ch == '\n' || ch == '\r'; }
+bool IsLineEnd(uint8_t ch) {
+    return ch == '\n' || ch == '\r';
+}
 
 std::string Trim(std::string_view s) {
     size_t b = 0;
     size_t e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
+        --e;
     return std::string(s.substr(b, e - b));
 }
 
@@ -39,7 +45,8 @@ std::string UnescapeLineBreaks(std::string text) {
 bool ReadRecord(const std::vector<uint8_t>& buffer, size_t& offset, std::vector<std::string>& cells) {
     cells.clear();
     const size_t max = buffer.size();
-    while (offset < max && buffer[offset] < 32) ++offset;
+    while (offset < max && buffer[offset] < 32)
+        ++offset;
     if (offset >= max) return false;
 
     std::string cell;
@@ -107,7 +114,9 @@ bool ReadRecord(const std::vector<uint8_t>& buffer, size_t& offset, std::vector<
 
 }  // namespace csv
 
-ByteReader::ByteReader(std::vector<uint8_t> bytes) : mBuffer(std::move(bytes)) { DropByteOrderMark(mBuffer); }
+ByteReader::ByteReader(std::vector<uint8_t> bytes) : mBuffer(std::move(bytes)) {
+    DropByteOrderMark(mBuffer);
+}
 
 ByteReader::ByteReader(std::string_view text) : ByteReader(FromText(text)) {}
 
@@ -122,14 +131,16 @@ std::optional<ByteReader> ByteReader::Open(const std::string& path) {
 std::optional<std::string> ByteReader::ReadLine(bool skipEmptyLines) {
     const size_t max = mBuffer.size();
     if (skipEmptyLines) {
-        while (mOffset < max && mBuffer[mOffset] < 32) ++mOffset;
+        while (mOffset < max && mBuffer[mOffset] < 32)
+            ++mOffset;
     }
     if (mOffset >= max) {
         mOffset = max;
         return std::nullopt;
     }
     size_t end = mOffset;
-    while (end < max && !IsLineEnd(mBuffer[end])) ++end;
+    while (end < max && !IsLineEnd(mBuffer[end]))
+        ++end;
     std::string line(mBuffer.begin() + static_cast<std::ptrdiff_t>(mOffset),
                      mBuffer.begin() + static_cast<std::ptrdiff_t>(end));
     mOffset = end < max ? end + 1 : max;

@@ -12,11 +12,13 @@ const std::vector<std::string>* CSVReader::ReadLine() {
 std::optional<std::string> CSVReader::ReadLine(bool skipEmptyLines) {
     const size_t max = mBuffers.size();
     if (skipEmptyLines) {
-        while (mOffset < max && mBuffers[mOffset] < 32) ++mOffset;
+        while (mOffset < max && mBuffers[mOffset] < 32)
+            ++mOffset;
     }
     if (mOffset >= max) return std::nullopt;
     size_t end = mOffset;
-    while (end < max && mBuffers[end] != '\n' && mBuffers[end] != '\r') ++end;
+    while (end < max && mBuffers[end] != '\n' && mBuffers[end] != '\r')
+        ++end;
     std::string line = ReadLine(static_cast<int>(mOffset), static_cast<int>(end - mOffset));
     mOffset = end < max ? end + 1 : max;
     return line;

@@ -49,7 +49,9 @@ int IndexOf(const std::vector<std::string>& list, std::string_view name) {
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 }  // namespace
 
@@ -62,7 +64,9 @@ std::optional<std::vector<uint8_t>> Localization::LoadResource(std::string_view 
     return Resources::LoadBytes(path);
 }
 
-void Localization::FireOnLocalize() { onLocalize.Invoke(); }
+void Localization::FireOnLocalize() {
+    onLocalize.Invoke();
+}
 
 const std::unordered_map<std::string, std::vector<std::string>>& Localization::dictionary() {
     if (!localizationHasBeenSet) LoadDictionary(PlayerPrefs::GetString(kLanguageKey, "English"));
@@ -125,7 +129,9 @@ bool Localization::LoadDictionary(const std::string& value) {
     return true;
 }
 
-bool Localization::LoadCSV(std::string_view assetText, bool merge) { return LoadCSV(Bytes(assetText), merge); }
+bool Localization::LoadCSV(std::string_view assetText, bool merge) {
+    return LoadCSV(Bytes(assetText), merge);
+}
 
 bool Localization::LoadCSV(const std::vector<uint8_t>& bytes, bool merge) {
     State& s = S();
@@ -145,7 +151,8 @@ bool Localization::LoadCSV(const std::vector<uint8_t>& bytes, bool merge) {
             }
         }
         std::vector<int> columns;
-        for (const std::string& lang : header) columns.push_back(IndexOf(s.mLanguages, lang));
+        for (const std::string& lang : header)
+            columns.push_back(IndexOf(s.mLanguages, lang));
         while (const std::vector<std::string>* row = reader.ReadCSV()) {
             if (row->size() < 2 || (*row)[0].empty()) continue;
             std::vector<std::string>& texts = s.mDictionary[(*row)[0]];
@@ -168,12 +175,14 @@ bool Localization::LoadCSV(const std::vector<uint8_t>& bytes, bool merge) {
             if (row->size() < 2 || (*row)[0].empty()) continue;
             const std::string& key = (*row)[0];
             std::vector<std::string> texts(header.size());
-            for (size_t i = 0; i < header.size() && i + 1 < row->size(); ++i) texts[i] = (*row)[i + 1];
+            for (size_t i = 0; i < header.size() && i + 1 < row->size(); ++i)
+                texts[i] = (*row)[i + 1];
             auto [it, added] = s.mDictionary.try_emplace(key, std::move(texts));
             if (!added) {
                 Debug::LogWarning("Localization key '" + key + "' is already present");
                 it->second = std::vector<std::string>(header.size());
-                for (size_t i = 0; i < header.size() && i + 1 < row->size(); ++i) it->second[i] = (*row)[i + 1];
+                for (size_t i = 0; i < header.size() && i + 1 < row->size(); ++i)
+                    it->second[i] = (*row)[i + 1];
             }
         }
     }
@@ -249,9 +258,13 @@ void Localization::ReplaceKey(const std::string& key, const std::string& val) {
     }
 }
 
-void Localization::ClearReplacements() { S().mReplacement.clear(); }
+void Localization::ClearReplacements() {
+    S().mReplacement.clear();
+}
 
-void Localization::Set(const std::string& key, const std::string& value) { S().mOldDictionary[key] = value; }
+void Localization::Set(const std::string& key, const std::string& value) {
+    S().mOldDictionary[key] = value;
+}
 
 void Localization::Set(const std::string& languageName, const std::vector<uint8_t>& bytes) {
     State& s = S();

@@ -18,16 +18,52 @@ const bool registered = [] {
 }  // namespace
 
 const std::vector<std::string_view>& Localizations::KeyNames() {
-    static const std::vector<std::string_view> names = {
-        Default, Free, Done, TIME_D, TIME_H, TIME_M, TIME_S, End_In, Left, TapToContinue, TapToOpen,
-        HighScore, YouUnlocked, FreeSaveMe, BuildToUnlock, SELECTED, SELECT, Day, Day7_Reward,
-        Day7_Comeback, SingleUse, UseOnlyOnce, NotEnoughCoins, NotEnoughGems, FreeCoins, FreeGems,
-        StartFreeTrial, Purchased, Restore, WatchVideoForFree, NetError, DataError, GetSuccessfully,
-        FillCompleted, RemoveAdSuccess, SubscribeToSuccess, HelmCoin, HelmScore, ContinueSeconds, NextLevel};
+    static const std::vector<std::string_view> names = {Default,
+                                                        Free,
+                                                        Done,
+                                                        TIME_D,
+                                                        TIME_H,
+                                                        TIME_M,
+                                                        TIME_S,
+                                                        End_In,
+                                                        Left,
+                                                        TapToContinue,
+                                                        TapToOpen,
+                                                        HighScore,
+                                                        YouUnlocked,
+                                                        FreeSaveMe,
+                                                        BuildToUnlock,
+                                                        SELECTED,
+                                                        SELECT,
+                                                        Day,
+                                                        Day7_Reward,
+                                                        Day7_Comeback,
+                                                        SingleUse,
+                                                        UseOnlyOnce,
+                                                        NotEnoughCoins,
+                                                        NotEnoughGems,
+                                                        FreeCoins,
+                                                        FreeGems,
+                                                        StartFreeTrial,
+                                                        Purchased,
+                                                        Restore,
+                                                        WatchVideoForFree,
+                                                        NetError,
+                                                        DataError,
+                                                        GetSuccessfully,
+                                                        FillCompleted,
+                                                        RemoveAdSuccess,
+                                                        SubscribeToSuccess,
+                                                        HelmCoin,
+                                                        HelmScore,
+                                                        ContinueSeconds,
+                                                        NextLevel};
     return names;
 }
 
-Localizations* Localizations::Instance() { return instance.Get(); }
+Localizations* Localizations::Instance() {
+    return instance.Get();
+}
 
 void Localizations::Awake() {
     if (instance.Get() != nullptr && instance.Get() != this) {
@@ -47,6 +83,7 @@ void Localizations::OnDestroy() {
 
 Texture* Localizations::GetTexture(std::string_view name) const {
     auto it = texturesDict.find(std::string(name));
-    if (it == texturesDict.end() || it->second < 0 || it->second >= static_cast<int>(textures.size())) return nullptr;
+    if (it == texturesDict.end() || it->second < 0 || it->second >= static_cast<int>(textures.size()))
+        return nullptr;
     return textures[static_cast<size_t>(it->second)].Get();
 }

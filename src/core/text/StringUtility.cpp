@@ -8,8 +8,10 @@ namespace {
 std::string Trim(std::string_view s) {
     size_t b = 0;
     size_t e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
+        --e;
     return std::string(s.substr(b, e - b));
 }
 
@@ -61,7 +63,8 @@ std::optional<engine::Color32> StringUtility::StringToColor32(std::string_view s
     size_t from = 0;
     for (;;) {
         size_t comma = str.find(',', from);
-        parts.push_back(str.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
+        parts.push_back(
+            str.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
         if (comma == std::string_view::npos) break;
         from = comma + 1;
     }

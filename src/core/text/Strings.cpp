@@ -20,13 +20,15 @@ namespace {
 
 size_t KeySlots() {
     int largest = 0;
-    for (const auto& e : EnumTable<LanguageKey>::entries) largest = std::max(largest, static_cast<int>(e.first));
+    for (const auto& e : EnumTable<LanguageKey>::entries)
+        largest = std::max(largest, static_cast<int>(e.first));
     return static_cast<size_t>(largest) + 1;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -126,7 +128,9 @@ std::optional<std::string> Strings::Get(std::string_view keyString) {
     return Get(*k);
 }
 
-bool Strings::Exists(std::string_view keyString) { return keyString.empty() || ParseKey(keyString, true).has_value(); }
+bool Strings::Exists(std::string_view keyString) {
+    return keyString.empty() || ParseKey(keyString, true).has_value();
+}
 
 void Strings::LogWarning(std::string_view msg, std::string_view context) {
     std::string line(msg);

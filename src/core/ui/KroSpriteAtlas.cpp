@@ -10,7 +10,8 @@ namespace Kro {
 namespace {
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 }  // namespace
@@ -18,7 +19,8 @@ std::string Lower(std::string_view s) {
 void KroSpriteAtlas::Initialize() {
     if (!nameToIndex.empty()) return;
     for (size_t i = 0; i < sprites.size(); ++i) {
-        if (engine::ui::Sprite* s = sprites[i].Get()) nameToIndex.try_emplace(Lower(s->name()), static_cast<int>(i));
+        if (engine::ui::Sprite* s = sprites[i].Get())
+            nameToIndex.try_emplace(Lower(s->name()), static_cast<int>(i));
     }
 }
 

@@ -21,7 +21,8 @@ const bool registered = [] {
 }();
 
 uint8_t Channel(uint8_t bottom, uint8_t top, float f) {
-    return static_cast<uint8_t>(static_cast<int>(static_cast<float>(bottom) + (static_cast<float>(top) - bottom) * f));
+    return static_cast<uint8_t>(
+        static_cast<int>(static_cast<float>(bottom) + (static_cast<float>(top) - bottom) * f));
 }
 
 }  // namespace

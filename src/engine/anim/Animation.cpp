@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimationClipLibrary.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/anim/AnimationClipLibrary.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/LoadContext.h"
 
@@ -52,7 +52,8 @@ const bool registered = [] {
                         ctx.Error("no clips in the table \"" + v.get<std::string>() + "\"");
                         return false;
                     }
-                    for (const auto& clip : clips) a.AddClip(clip, clip->name());
+                    for (const auto& clip : clips)
+                        a.AddClip(clip, clip->name());
                     return true;
                 })
         .Custom("clip", [](Animation& a, const SceneJson& v, LoadContext& ctx) {
@@ -71,7 +72,10 @@ const bool registered = [] {
 }  // namespace
 
 Animation::Animation(const Animation& other)
-    : Behaviour(other), clip_(other.clip_), playAutomatically_(other.playAutomatically_), wrapMode_(other.wrapMode_) {
+    : Behaviour(other),
+      clip_(other.clip_),
+      playAutomatically_(other.playAutomatically_),
+      wrapMode_(other.wrapMode_) {
     for (const auto& s : other.states_) {
         if (s->removed_) continue;
         std::unique_ptr<AnimationState> copy(new AnimationState(s->name_, s->clip_));
@@ -120,7 +124,9 @@ AnimationState* Animation::Find(std::string_view name) const {
     return nullptr;
 }
 
-AnimationState* Animation::GetState(std::string_view name) const { return Find(name); }
+AnimationState* Animation::GetState(std::string_view name) const {
+    return Find(name);
+}
 
 std::vector<AnimationState*> Animation::states() const {
     std::vector<AnimationState*> out;
@@ -136,14 +142,16 @@ void Animation::SetClip(std::shared_ptr<AnimationClip> clip) {
 
 void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string_view newName) {
     if (!clip) {
-        Debug::LogError("Animation.AddClip: no clip given for '" + std::string(newName) + "' on '" + name() + "'");
+        Debug::LogError("Animation.AddClip: no clip given for '" + std::string(newName) + "' on '" + name() +
+                        "'");
         return;
     }
     if (AnimationState* s = Find(newName)) {
         s->clip_ = std::move(clip);
         return;
     }
-    states_.push_back(std::unique_ptr<AnimationState>(new AnimationState(std::string(newName), std::move(clip))));
+    states_.push_back(
+        std::unique_ptr<AnimationState>(new AnimationState(std::string(newName), std::move(clip))));
 }
 
 void Animation::RemoveClip(std::string_view name) {
@@ -160,7 +168,8 @@ void Animation::RemoveClip(const std::shared_ptr<AnimationClip>& clip) {
     std::vector<std::string> names;
     for (const auto& s : states_)
         if (!s->removed_ && s->clip_ == clip) names.push_back(s->name_);
-    for (const std::string& n : names) RemoveClip(n);
+    for (const std::string& n : names)
+        RemoveClip(n);
 }
 
 std::shared_ptr<AnimationClip> Animation::GetClip(std::string_view name) const {
@@ -227,8 +236,8 @@ bool Animation::Play(PlayMode mode) {
 bool Animation::Play(std::string_view name, PlayMode mode) {
     AnimationState* s = Find(name);
     if (s == nullptr) {
-        Debug::LogWarning("The animation state '" + std::string(name) + "' could not be played: '" + this->name() +
-                          "' has no such clip");
+        Debug::LogWarning("The animation state '" + std::string(name) + "' could not be played: '" +
+                          this->name() + "' has no such clip");
         return false;
     }
     DropQueue(s->layer_, mode);
@@ -250,8 +259,8 @@ void Animation::CrossFade(std::string_view name, float fadeLength, PlayMode mode
 AnimationState* Animation::Queue(std::string_view name, float fadeLength, QueueMode queue, PlayMode mode) {
     AnimationState* s = Find(name);
     if (s == nullptr) {
-        Debug::LogWarning("The animation state '" + std::string(name) + "' could not be queued: '" + this->name() +
-                          "' has no such clip");
+        Debug::LogWarning("The animation state '" + std::string(name) + "' could not be queued: '" +
+                          this->name() + "' has no such clip");
         return nullptr;
     }
     if (!std::isfinite(fadeLength)) fadeLength = 0.0f;
@@ -268,12 +277,14 @@ AnimationState* Animation::PlayQueued(std::string_view name, QueueMode queue, Pl
     return Queue(name, 0.0f, queue, mode);
 }
 
-AnimationState* Animation::CrossFadeQueued(std::string_view name, float fadeLength, QueueMode queue, PlayMode mode) {
+AnimationState* Animation::CrossFadeQueued(std::string_view name, float fadeLength, QueueMode queue,
+                                           PlayMode mode) {
     return Queue(name, fadeLength, queue, mode);
 }
 
 void Animation::Stop() {
-    for (const auto& s : states_) StopState(s.get());
+    for (const auto& s : states_)
+        StopState(s.get());
     queue_.clear();
 }
 
@@ -282,7 +293,8 @@ void Animation::Stop(std::string_view name) {
 }
 
 void Animation::Rewind() {
-    for (const auto& s : states_) s->SetTime(0.0f);
+    for (const auto& s : states_)
+        s->SetTime(0.0f);
 }
 
 void Animation::Rewind(std::string_view name) {
@@ -351,7 +363,8 @@ Animation::Fired Animation::FireRange(AnimationState* s, float from, float to, b
         if (clip->eventsVersion() != version) break;  // changed under us by a receiver
         const size_t index = forward ? k : n - 1 - k;
         const float t = clip->events()[index].time;
-        const bool after = forward ? (t > from || (includeStart && t == from)) : (t < from || (includeStart && t == from));
+        const bool after =
+            forward ? (t > from || (includeStart && t == from)) : (t < from || (includeStart && t == from));
         const bool within = forward ? t <= to : t >= to;
         if (!after || !within) continue;
         const AnimationEvent e = clip->events()[index];  // a receiver may change the clip's events

@@ -13,7 +13,9 @@ AnimationClip::AnimationClip(std::string name, float length, float frameRate, Wr
     SetFrameRate(frameRate);
 }
 
-void AnimationClip::SetLength(float seconds) { length_ = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f; }
+void AnimationClip::SetLength(float seconds) {
+    length_ = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
+}
 
 void AnimationClip::SetFrameRate(float fps) {
     if (!(fps > 0.0f) || !std::isfinite(fps)) {

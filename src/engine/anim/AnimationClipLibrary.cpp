@@ -41,7 +41,7 @@ float Number(const nlohmann::ordered_json& j, const char* key, float fallback, c
 }  // namespace
 
 std::vector<std::shared_ptr<AnimationClip>> AnimationClipLibrary::Parse(const nlohmann::ordered_json& table,
-                                                                         std::string_view source) {
+                                                                        std::string_view source) {
     std::vector<std::shared_ptr<AnimationClip>> out;
     const std::string src(source);
     auto clips = table.is_object() ? table.find("clips") : table.end();
@@ -52,13 +52,15 @@ std::vector<std::shared_ptr<AnimationClip>> AnimationClipLibrary::Parse(const nl
     for (size_t i = 0; i < clips->size(); ++i) {
         const auto& c = (*clips)[i];
         const std::string where = src + " clip " + std::to_string(i);
-        if (!c.is_object() || !c.contains("name") || !c["name"].is_string() || c["name"].get<std::string>().empty()) {
+        if (!c.is_object() || !c.contains("name") || !c["name"].is_string() ||
+            c["name"].get<std::string>().empty()) {
             Debug::LogError(where + ": needs a \"name\", skipped");
             continue;
         }
         const std::string name = c["name"].get<std::string>();
         bool duplicate = false;
-        for (const auto& existing : out) duplicate = duplicate || existing->name() == name;
+        for (const auto& existing : out)
+            duplicate = duplicate || existing->name() == name;
         if (duplicate) {
             Debug::LogError(where + ": the name '" + name + "' is used twice, the later one is skipped");
             continue;
@@ -122,7 +124,8 @@ std::vector<std::shared_ptr<AnimationClip>> AnimationClipLibrary::Parse(const nl
                         if (arguments++ == 0) ev.argument = std::move(arg);
                     }
                     if (arguments > 1) Debug::LogWarning(at + ": more than one argument, the first is kept");
-                    if (auto r = e.find("requireReceiver"); r != e.end() && r->is_boolean() && !r->get<bool>())
+                    if (auto r = e.find("requireReceiver");
+                        r != e.end() && r->is_boolean() && !r->get<bool>())
                         ev.messageOptions = SendMessageOptions::DontRequireReceiver;
                     clip->AddEvent(ev);
                 }
@@ -150,10 +153,13 @@ const std::vector<std::shared_ptr<AnimationClip>>& AnimationClipLibrary::Load(st
 std::shared_ptr<AnimationClip> AnimationClipLibrary::Find(std::string_view set, std::string_view name) {
     for (const auto& clip : Load(set))
         if (clip->name() == name) return clip;
-    Debug::LogWarning("Animation clip '" + std::string(name) + "' not found in set '" + std::string(set) + "'");
+    Debug::LogWarning("Animation clip '" + std::string(name) + "' not found in set '" + std::string(set) +
+                      "'");
     return nullptr;
 }
 
-void AnimationClipLibrary::Clear() { S().sets.clear(); }
+void AnimationClipLibrary::Clear() {
+    S().sets.clear();
+}
 
 }  // namespace engine

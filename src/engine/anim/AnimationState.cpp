@@ -15,14 +15,18 @@ void AnimationState::SetTime(float seconds) {
     fresh_ = true;
 }
 
-float AnimationState::length() const { return clip_ ? clip_->length() : 0.0f; }
+float AnimationState::length() const {
+    return clip_ ? clip_->length() : 0.0f;
+}
 
 float AnimationState::normalizedTime() const {
     const float len = length();
     return len > 0.0f ? time_ / len : 0.0f;
 }
 
-void AnimationState::SetNormalizedTime(float value) { SetTime(value * length()); }
+void AnimationState::SetNormalizedTime(float value) {
+    SetTime(value * length());
+}
 
 void AnimationState::SetWeight(float value) {
     weight_ = std::clamp(std::isfinite(value) ? value : 0.0f, 0.0f, 1.0f);

@@ -62,7 +62,8 @@ private:
         Ref<Transform> transform;
         bool recursive;
     };
-    AnimationState(std::string name, std::shared_ptr<AnimationClip> clip) : name_(std::move(name)), clip_(std::move(clip)) {}
+    AnimationState(std::string name, std::shared_ptr<AnimationClip> clip)
+        : name_(std::move(name)), clip_(std::move(clip)) {}
 
     std::string name_;
     std::shared_ptr<AnimationClip> clip_;
@@ -74,10 +75,10 @@ private:
     WrapMode wrapMode_ = WrapMode::Default;
     std::vector<Mix> mixes_;
     // Playback bookkeeping.
-    bool fresh_ = true;        // the next advance also fires an event exactly at the current time
+    bool fresh_ = true;  // the next advance also fires an event exactly at the current time
     bool fading_ = false;
     float fadeTarget_ = 0.0f;
-    float fadeRate_ = 0.0f;    // weight per second
+    float fadeRate_ = 0.0f;  // weight per second
     bool stopWhenFaded_ = false;
     float pingPongDirection_ = 1.0f;
     bool removed_ = false;

@@ -34,9 +34,14 @@ void AnimationSystem::OnAnimation() {
     directors_.ForEach([&](PlayableDirector* d) {
         if (!d->isActiveAndEnabled()) return;
         switch (d->timeUpdateMode()) {
-            case DirectorUpdateMode::GameTime: d->Advance(scaled); break;
-            case DirectorUpdateMode::UnscaledGameTime: d->Advance(unscaled); break;
-            default: break;
+            case DirectorUpdateMode::GameTime:
+                d->Advance(scaled);
+                break;
+            case DirectorUpdateMode::UnscaledGameTime:
+                d->Advance(unscaled);
+                break;
+            default:
+                break;
         }
     });
 }

@@ -54,7 +54,8 @@ private:
         template <class F>
         void ForEach(F&& fn) {
             snapshot.clear();
-            for (T* t : items) snapshot.push_back({t, t->Slot(), t->Generation()});
+            for (T* t : items)
+                snapshot.push_back({t, t->Slot(), t->Generation()});
             for (const Entry& e : snapshot) {
                 if (Object::Lookup(e.slot, e.generation) != e.item) continue;
                 if (std::find(items.begin(), items.end(), e.item) == items.end()) continue;

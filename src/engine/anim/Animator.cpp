@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/core/Debug.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Debug.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/LoadContext.h"
 
@@ -76,7 +76,8 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> 
         for (const auto& [stateName, factory] : controller_->behaviours()) {
             const int state = controller_->FindState(stateName);
             if (state < 0) {
-                Debug::LogWarning("Animator on '" + name() + "': a behaviour names the unknown state '" + stateName + "'");
+                Debug::LogWarning("Animator on '" + name() + "': a behaviour names the unknown state '" +
+                                  stateName + "'");
                 continue;
             }
             if (std::unique_ptr<StateMachineBehaviour> b = factory ? factory() : nullptr)
@@ -97,7 +98,8 @@ void Animator::ResetState() {
     entered_ = false;
 }
 
-int Animator::ParameterIndex(std::string_view name, AnimatorControllerParameterType type, const char* op) const {
+int Animator::ParameterIndex(std::string_view name, AnimatorControllerParameterType type,
+                             const char* op) const {
     if (controller_) {
         const auto& params = controller_->parameters();
         for (size_t i = 0; i < params.size(); ++i) {
@@ -106,8 +108,8 @@ int Animator::ParameterIndex(std::string_view name, AnimatorControllerParameterT
             return static_cast<int>(i);
         }
     }
-    Debug::LogWarning(std::string("Animator.") + op + " on '" + this->name() + "': no parameter '" + std::string(name) +
-                      "' of that type");
+    Debug::LogWarning(std::string("Animator.") + op + " on '" + this->name() + "': no parameter '" +
+                      std::string(name) + "' of that type");
     return -1;
 }
 
@@ -221,12 +223,24 @@ bool Animator::Conditions(const AnimatorController::Transition& t) const {
         const float v = values_[static_cast<size_t>(index)];
         bool pass = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: pass = v != 0.0f; break;
-            case AnimatorConditionMode::IfNot: pass = v == 0.0f; break;
-            case AnimatorConditionMode::Greater: pass = v > c.threshold; break;
-            case AnimatorConditionMode::Less: pass = v < c.threshold; break;
-            case AnimatorConditionMode::Equals: pass = v == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: pass = v != c.threshold; break;
+            case AnimatorConditionMode::If:
+                pass = v != 0.0f;
+                break;
+            case AnimatorConditionMode::IfNot:
+                pass = v == 0.0f;
+                break;
+            case AnimatorConditionMode::Greater:
+                pass = v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                pass = v < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                pass = v == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                pass = v != c.threshold;
+                break;
         }
         if (!pass) return false;
     }
@@ -263,7 +277,8 @@ void Animator::Update(float deltaTime) {
             const auto& params = c->parameters();
             for (const AnimatorController::Condition& k : t.conditions) {
                 for (size_t i = 0; i < params.size(); ++i) {
-                    if (params[i].name == k.parameter && params[i].type == AnimatorControllerParameterType::Trigger)
+                    if (params[i].name == k.parameter &&
+                        params[i].type == AnimatorControllerParameterType::Trigger)
                         values_[i] = 0.0f;  // a trigger is used up by the transition it fires
                 }
             }

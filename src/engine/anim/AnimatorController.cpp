@@ -18,9 +18,9 @@ struct engine::EnumTable<engine::AnimatorControllerParameterType> {
 template <>
 struct engine::EnumTable<engine::AnimatorConditionMode> {
     using M = engine::AnimatorConditionMode;
-    static constexpr std::pair<M, const char*> entries[] = {{M::If, "If"},         {M::IfNot, "IfNot"},
-                                                            {M::Greater, "Greater"}, {M::Less, "Less"},
-                                                            {M::Equals, "Equals"}, {M::NotEqual, "NotEqual"}};
+    static constexpr std::pair<M, const char*> entries[] = {
+        {M::If, "If"},     {M::IfNot, "IfNot"},   {M::Greater, "Greater"},
+        {M::Less, "Less"}, {M::Equals, "Equals"}, {M::NotEqual, "NotEqual"}};
 };
 
 namespace engine {
@@ -50,7 +50,8 @@ int AnimatorController::FindState(std::string_view name) const {
     return -1;
 }
 
-void AnimatorController::AddParameter(std::string name, AnimatorControllerParameterType type, float defaultValue) {
+void AnimatorController::AddParameter(std::string name, AnimatorControllerParameterType type,
+                                      float defaultValue) {
     for (const Parameter& p : parameters_) {
         if (p.name == name) {
             Debug::LogError("Animator controller: the parameter '" + name + "' exists already");
@@ -81,7 +82,7 @@ void AnimatorController::SetDefaultState(std::string_view name) {
 }
 
 AnimatorController::Transition& AnimatorController::AddTransition(std::string from, std::string to,
-                                                                   std::string trigger) {
+                                                                  std::string trigger) {
     Transition t;
     t.from = std::move(from);
     t.to = std::move(to);
@@ -90,7 +91,8 @@ AnimatorController::Transition& AnimatorController::AddTransition(std::string fr
     return transitions_.back();
 }
 
-AnimatorController::Transition& AnimatorController::AddAnyStateTransition(std::string to, std::string trigger) {
+AnimatorController::Transition& AnimatorController::AddAnyStateTransition(std::string to,
+                                                                          std::string trigger) {
     return AddTransition(std::string(), std::move(to), std::move(trigger));
 }
 
@@ -108,7 +110,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(std::string_view re
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(const nlohmann::ordered_json& json,
-                                                               std::string_view source) {
+                                                              std::string_view source) {
     const std::string src(source);
     if (!json.is_object()) {
         Debug::LogError(src + ": an animator controller must be a JSON object");
@@ -129,8 +131,9 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const nlohmann::or
             AnimatorControllerParameterType type{};
             if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("type") ||
                 !ParseEnumValue(p["type"], type)) {
-                Debug::LogError(src + ": a parameter needs a \"name\" and a \"type\" (Float, Int, Bool, Trigger): " +
-                                p.dump());
+                Debug::LogError(
+                    src +
+                    ": a parameter needs a \"name\" and a \"type\" (Float, Int, Bool, Trigger): " + p.dump());
                 continue;
             }
             c->AddParameter(p["name"].get<std::string>(), type, NumberOr(p, "default", 0.0f));
@@ -143,14 +146,16 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const nlohmann::or
                 continue;
             }
             const bool loop = s.contains("loop") && s["loop"].is_boolean() && s["loop"].get<bool>();
-            c->AddState(s["name"].get<std::string>(), NumberOr(s, "length", 1.0f), loop, NumberOr(s, "speed", 1.0f));
+            c->AddState(s["name"].get<std::string>(), NumberOr(s, "length", 1.0f), loop,
+                        NumberOr(s, "speed", 1.0f));
         }
     }
     if (c->states_.empty()) {
         Debug::LogError(src + ": an animator controller needs at least one state");
         return nullptr;
     }
-    if (auto d = json.find("defaultState"); d != json.end() && d->is_string()) c->SetDefaultState(d->get<std::string>());
+    if (auto d = json.find("defaultState"); d != json.end() && d->is_string())
+        c->SetDefaultState(d->get<std::string>());
     auto knownParameter = [&](const std::string& name) {
         for (const Parameter& p : c->parameters_)
             if (p.name == name) return true;
@@ -159,11 +164,13 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const nlohmann::or
     if (const auto* transitions = array("transitions")) {
         for (const auto& t : *transitions) {
             const std::string text = t.dump();
-            if (!t.is_object() || !t.contains("to") || !t["to"].is_string() || c->FindState(t["to"].get<std::string>()) < 0) {
+            if (!t.is_object() || !t.contains("to") || !t["to"].is_string() ||
+                c->FindState(t["to"].get<std::string>()) < 0) {
                 Debug::LogError(src + ": a transition needs a known \"to\" state, skipped: " + text);
                 continue;
             }
-            std::string from = t.contains("from") && t["from"].is_string() ? t["from"].get<std::string>() : "";
+            std::string from =
+                t.contains("from") && t["from"].is_string() ? t["from"].get<std::string>() : "";
             if (from == kAnyState) from.clear();
             if (!from.empty() && c->FindState(from) < 0) {
                 Debug::LogError(src + ": unknown \"from\" state, transition skipped: " + text);
@@ -204,11 +211,13 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const nlohmann::or
                 }
             }
             if (ok && tr.conditions.empty() && !tr.hasExitTime) {
-                Debug::LogError(src + ": a transition needs a trigger, conditions or an exit time, skipped: " + text);
+                Debug::LogError(
+                    src + ": a transition needs a trigger, conditions or an exit time, skipped: " + text);
                 continue;
             }
             if (!ok) {
-                Debug::LogError(src + ": a transition names an unknown parameter or a bad condition, skipped: " + text);
+                Debug::LogError(
+                    src + ": a transition names an unknown parameter or a bad condition, skipped: " + text);
                 continue;
             }
             c->transitions_.push_back(std::move(tr));

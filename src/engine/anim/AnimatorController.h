@@ -20,12 +20,14 @@ enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equ
 /// The state machine an Animator runs, as shared data: parameters, states with lengths, the default
 /// state, and transitions taken by trigger, by parameter tests and/or at an exit time. Loaded from a
 /// JSON resource:
-///     {"parameters": [{"name": "trigger", "type": "Trigger"}, {"name": "speed", "type": "Float", "default": 1}],
+///     {"parameters": [{"name": "trigger", "type": "Trigger"}, {"name": "speed", "type": "Float", "default":
+///     1}],
 ///      "defaultState": "enter",
 ///      "states": [{"name": "enter", "length": 0.5}, {"name": "idle", "length": 1, "loop": true}],
 ///      "transitions": [{"from": "enter", "to": "idle", "exitTime": 1},
 ///                      {"from": "Any State", "to": "exit", "trigger": "trigger"},
-///                      {"from": "idle", "to": "fast", "conditions": [{"parameter": "speed", "mode": "Greater",
+///                      {"from": "idle", "to": "fast", "conditions": [{"parameter": "speed", "mode":
+///                      "Greater",
 ///                       "threshold": 2}]}]}
 class AnimatorController {
 public:
@@ -66,7 +68,8 @@ public:
     /// Loads a controller from a JSON resource path; null (logged) when missing or unusable.
     static std::shared_ptr<AnimatorController> Load(std::string_view resourcePath);
     /// Parses the JSON form; bad entries are logged and skipped.
-    static std::shared_ptr<AnimatorController> Parse(const nlohmann::ordered_json& json, std::string_view source);
+    static std::shared_ptr<AnimatorController> Parse(const nlohmann::ordered_json& json,
+                                                     std::string_view source);
 
     /// Adds a parameter (a second one of the same name is refused with a log line).
     void AddParameter(std::string name, AnimatorControllerParameterType type, float defaultValue = 0.0f);

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/core/Debug.h"
 #include "engine/anim/TimelineAsset.h"
+#include "engine/core/Debug.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/LoadContext.h"
 
@@ -123,12 +123,16 @@ void PlayableDirector::Advance(double dt) {
     Signals(from, length);
     if (state_ != PlayState::Playing) return;
     switch (wrapMode_) {
-        case DirectorWrapMode::Hold: time_ = length; break;
+        case DirectorWrapMode::Hold:
+            time_ = length;
+            break;
         case DirectorWrapMode::Loop:
             time_ = length > 0.0 ? std::fmod(to, length) : 0.0;
             Signals(-1.0, time_);
             break;
-        case DirectorWrapMode::None: Stop(); break;
+        case DirectorWrapMode::None:
+            Stop();
+            break;
     }
 }
 

@@ -12,11 +12,14 @@ class StateMachineBehaviour {
 public:
     virtual ~StateMachineBehaviour() = default;
     /// The state was entered.
-    virtual void OnStateEnter(Animator* /*animator*/, const AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/) {}
+    virtual void OnStateEnter(Animator* /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
+                              int /*layerIndex*/) {}
     /// The state is current in this update (after its time advanced).
-    virtual void OnStateUpdate(Animator* /*animator*/, const AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/) {}
+    virtual void OnStateUpdate(Animator* /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
+                               int /*layerIndex*/) {}
     /// The state was left.
-    virtual void OnStateExit(Animator* /*animator*/, const AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/) {}
+    virtual void OnStateExit(Animator* /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
+                             int /*layerIndex*/) {}
 };
 
 }  // namespace engine

@@ -11,16 +11,22 @@
 template <>
 struct engine::EnumTable<engine::TrackType> {
     using T = engine::TrackType;
-    static constexpr std::pair<T, const char*> entries[] = {{T::Animation, "Animation"},   {T::Audio, "Audio"},
-                                                            {T::Activation, "Activation"}, {T::Signal, "Signal"},
+    static constexpr std::pair<T, const char*> entries[] = {{T::Animation, "Animation"},
+                                                            {T::Audio, "Audio"},
+                                                            {T::Activation, "Activation"},
+                                                            {T::Signal, "Signal"},
                                                             {T::Control, "Control"}};
 };
 
 namespace engine {
 
-TimelineAsset::TimelineAsset(double duration) { SetDuration(duration); }
+TimelineAsset::TimelineAsset(double duration) {
+    SetDuration(duration);
+}
 
-void TimelineAsset::SetDuration(double seconds) { duration_ = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0; }
+void TimelineAsset::SetDuration(double seconds) {
+    duration_ = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
+}
 
 TimelineTrack* TimelineAsset::AddTrack(std::string name, TrackType type) {
     tracks_.push_back(std::make_unique<TimelineTrack>(std::move(name), type));
@@ -29,7 +35,8 @@ TimelineTrack* TimelineAsset::AddTrack(std::string name, TrackType type) {
 
 std::vector<TimelineTrack*> TimelineAsset::tracks() const {
     std::vector<TimelineTrack*> out;
-    for (const auto& t : tracks_) out.push_back(t.get());
+    for (const auto& t : tracks_)
+        out.push_back(t.get());
     return out;
 }
 
@@ -55,7 +62,8 @@ std::shared_ptr<TimelineAsset> TimelineAsset::Load(std::string_view resourcePath
     return Parse(*json, resourcePath);
 }
 
-std::shared_ptr<TimelineAsset> TimelineAsset::Parse(const nlohmann::ordered_json& json, std::string_view source) {
+std::shared_ptr<TimelineAsset> TimelineAsset::Parse(const nlohmann::ordered_json& json,
+                                                    std::string_view source) {
     const std::string src(source);
     if (!json.is_object() || !json.contains("duration") || !json["duration"].is_number()) {
         Debug::LogError(src + ": a timeline needs a \"duration\" in seconds");

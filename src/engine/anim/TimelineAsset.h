@@ -12,7 +12,8 @@ namespace engine {
 
 /// An authored sequence as data: its duration, named tracks and signal markers. Loaded from a JSON
 /// resource:
-///     {"duration": 6.5, "tracks": [{"name": "Character", "type": "Animation"}, {"name": "Girl", "type": "Audio"}],
+///     {"duration": 6.5, "tracks": [{"name": "Character", "type": "Animation"}, {"name": "Girl", "type":
+///     "Audio"}],
 ///      "markers": [{"time": 6.4, "name": "End"}]}
 class TimelineAsset {
 public:

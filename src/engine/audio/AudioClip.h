@@ -12,7 +12,8 @@ public:
     /// A clip of `length` seconds.
     explicit AudioClip(std::string name, float length = 0.0f, int frequency = 44100, int channels = 1);
     /// A clip of `lengthSamples` samples per channel at `frequency`.
-    static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
+    static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels,
+                                             int frequency);
 
     /// The clip's name.
     const std::string& name() const { return name_; }

@@ -31,7 +31,7 @@ LibrarySystem& S() {
 }  // namespace
 
 std::vector<std::shared_ptr<AudioClip>> AudioClipLibrary::Parse(const nlohmann::ordered_json& table,
-                                                                 std::string_view source) {
+                                                                std::string_view source) {
     std::vector<std::shared_ptr<AudioClip>> out;
     const std::string src(source);
     auto clips = table.is_object() ? table.find("clips") : table.end();
@@ -40,15 +40,18 @@ std::vector<std::shared_ptr<AudioClip>> AudioClipLibrary::Parse(const nlohmann::
         return out;
     }
     for (const auto& c : *clips) {
-        if (!c.is_object() || !c.contains("name") || !c["name"].is_string() || c["name"].get<std::string>().empty() ||
-            !c.contains("length") || !c["length"].is_number() || !std::isfinite(c["length"].get<double>()) ||
-            c["length"].get<double>() < 0.0) {
-            Debug::LogError(src + ": a clip needs a \"name\" and a \"length\" of 0 or more seconds, skipped: " + c.dump());
+        if (!c.is_object() || !c.contains("name") || !c["name"].is_string() ||
+            c["name"].get<std::string>().empty() || !c.contains("length") || !c["length"].is_number() ||
+            !std::isfinite(c["length"].get<double>()) || c["length"].get<double>() < 0.0) {
+            Debug::LogError(
+                src +
+                ": a clip needs a \"name\" and a \"length\" of 0 or more seconds, skipped: " + c.dump());
             continue;
         }
         const std::string name = c["name"].get<std::string>();
         bool duplicate = false;
-        for (const auto& existing : out) duplicate = duplicate || existing->name() == name;
+        for (const auto& existing : out)
+            duplicate = duplicate || existing->name() == name;
         if (duplicate) {
             Debug::LogError(src + ": the clip name '" + name + "' is used twice, the later one is skipped");
             continue;
@@ -57,8 +60,8 @@ std::vector<std::shared_ptr<AudioClip>> AudioClipLibrary::Parse(const nlohmann::
             auto it = c.find(key);
             if (it == c.end()) return fallback;
             if (!it->is_number_integer() || it->get<int64_t>() < 1 || it->get<int64_t>() > 1000000) {
-                Debug::LogWarning(src + ": clip '" + name + "': \"" + key + "\" must be a whole number above 0, using " +
-                                  std::to_string(fallback));
+                Debug::LogWarning(src + ": clip '" + name + "': \"" + key +
+                                  "\" must be a whole number above 0, using " + std::to_string(fallback));
                 return fallback;
             }
             return it->get<int>();
@@ -82,7 +85,9 @@ const std::vector<std::shared_ptr<AudioClip>>& AudioClipLibrary::Load(std::strin
     return s.tables.emplace(std::string(table), std::move(clips)).first->second;
 }
 
-std::shared_ptr<AudioClip> AudioClipLibrary::Find(std::string_view name) { return Find(kDefaultTable, name); }
+std::shared_ptr<AudioClip> AudioClipLibrary::Find(std::string_view name) {
+    return Find(kDefaultTable, name);
+}
 
 std::shared_ptr<AudioClip> AudioClipLibrary::Find(std::string_view table, std::string_view name) {
     for (const auto& clip : Load(table))

@@ -24,7 +24,8 @@ public:
     /// A clip of a table by name, or null (logged).
     static std::shared_ptr<AudioClip> Find(std::string_view table, std::string_view name);
     /// Parses a clip table; `source` names it in log lines.
-    static std::vector<std::shared_ptr<AudioClip>> Parse(const nlohmann::ordered_json& table, std::string_view source);
+    static std::vector<std::shared_ptr<AudioClip>> Parse(const nlohmann::ordered_json& table,
+                                                         std::string_view source);
 };
 
 }  // namespace engine

@@ -7,13 +7,18 @@
 
 namespace engine {
 
-const std::vector<AudioDeviceEvent>& AudioDevice::events() { return detail::AudioSystem::Get().events; }
+const std::vector<AudioDeviceEvent>& AudioDevice::events() {
+    return detail::AudioSystem::Get().events;
+}
 
-void AudioDevice::Clear() { detail::AudioSystem::Get().events.clear(); }
+void AudioDevice::Clear() {
+    detail::AudioSystem::Get().events.clear();
+}
 
 std::vector<AudioVoice> AudioDevice::voices() {
     std::vector<AudioVoice> out;
-    for (AudioSource* s : detail::AudioSystem::Get().sounding()) s->AppendVoices(out);
+    for (AudioSource* s : detail::AudioSystem::Get().sounding())
+        s->AppendVoices(out);
     return out;
 }
 
@@ -29,7 +34,8 @@ int AudioDevice::StartCount(std::string_view clip) {
     return n;
 }
 
-void AudioDevice::Record(const AudioDeviceEvent& e) { detail::AudioSystem::Get().events.push_back(e); }
-
+void AudioDevice::Record(const AudioDeviceEvent& e) {
+    detail::AudioSystem::Get().events.push_back(e);
+}
 
 }  // namespace engine

@@ -17,14 +17,20 @@ const bool registered = [] {
 
 }  // namespace
 
-float AudioListener::volume() { return detail::AudioSystem::Get().listenerVolume; }
+float AudioListener::volume() {
+    return detail::AudioSystem::Get().listenerVolume;
+}
 
 void AudioListener::SetVolume(float value) {
     if (std::isfinite(value)) detail::AudioSystem::Get().listenerVolume = std::clamp(value, 0.0f, 1.0f);
 }
 
-bool AudioListener::pause() { return detail::AudioSystem::Get().listenerPause; }
+bool AudioListener::pause() {
+    return detail::AudioSystem::Get().listenerPause;
+}
 
-void AudioListener::SetPause(bool value) { detail::AudioSystem::Get().listenerPause = value; }
+void AudioListener::SetPause(bool value) {
+    detail::AudioSystem::Get().listenerPause = value;
+}
 
 }  // namespace engine

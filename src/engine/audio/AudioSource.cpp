@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/LoadContext.h"
 
@@ -47,7 +47,9 @@ const bool registered = [] {
     return true;
 }();
 
-float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+float Finite(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
 }  // namespace
 
 AudioSource::AudioSource(const AudioSource& other)
@@ -76,12 +78,24 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     time_ = 0.0f;
 }
 
-void AudioSource::SetVolume(float value) { volume_ = std::clamp(Finite(value, volume_), 0.0f, 1.0f); }
-void AudioSource::SetPitch(float value) { pitch_ = std::clamp(Finite(value, pitch_), -3.0f, 3.0f); }
-void AudioSource::SetSpatialBlend(float value) { spatialBlend_ = std::clamp(Finite(value, spatialBlend_), 0.0f, 1.0f); }
-void AudioSource::SetPriority(int value) { priority_ = std::clamp(value, 0, 256); }
-void AudioSource::SetMinDistance(float value) { minDistance_ = std::max(0.0f, Finite(value, minDistance_)); }
-void AudioSource::SetMaxDistance(float value) { maxDistance_ = std::max(0.0f, Finite(value, maxDistance_)); }
+void AudioSource::SetVolume(float value) {
+    volume_ = std::clamp(Finite(value, volume_), 0.0f, 1.0f);
+}
+void AudioSource::SetPitch(float value) {
+    pitch_ = std::clamp(Finite(value, pitch_), -3.0f, 3.0f);
+}
+void AudioSource::SetSpatialBlend(float value) {
+    spatialBlend_ = std::clamp(Finite(value, spatialBlend_), 0.0f, 1.0f);
+}
+void AudioSource::SetPriority(int value) {
+    priority_ = std::clamp(value, 0, 256);
+}
+void AudioSource::SetMinDistance(float value) {
+    minDistance_ = std::max(0.0f, Finite(value, minDistance_));
+}
+void AudioSource::SetMaxDistance(float value) {
+    maxDistance_ = std::max(0.0f, Finite(value, maxDistance_));
+}
 
 void AudioSource::SetTime(float seconds) {
     const float len = clip_ ? clip_->length() : 0.0f;
@@ -96,9 +110,13 @@ void AudioSource::SetTimeSamples(int samples) {
     if (clip_) SetTime(static_cast<float>(samples) / static_cast<float>(clip_->frequency()));
 }
 
-bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }
+bool AudioSource::isPlaying() const {
+    return !paused_ && (playing_ || !oneShots_.empty());
+}
 
-float AudioSource::Audible(float volume) const { return mute_ ? 0.0f : volume * AudioListener::volume(); }
+float AudioSource::Audible(float volume) const {
+    return mute_ ? 0.0f : volume * AudioListener::volume();
+}
 
 void AudioSource::Record(int kind, const AudioClip* clip, float volume) const {
     AudioDeviceEvent e;
@@ -178,7 +196,9 @@ void AudioSource::OnEnable() {
     if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Advance(float dt) {
     if (paused_) return;
@@ -217,9 +237,12 @@ void AudioSource::Advance(float dt) {
 
 void AudioSource::AppendVoices(std::vector<AudioVoice>& out) const {
     if (paused_) return;
-    if (playing_ && clip_) out.push_back({const_cast<AudioSource*>(this), clip_->name(), time_, Audible(volume_), pitch_, false});
+    if (playing_ && clip_)
+        out.push_back(
+            {const_cast<AudioSource*>(this), clip_->name(), time_, Audible(volume_), pitch_, false});
     for (const OneShot& o : oneShots_)
-        out.push_back({const_cast<AudioSource*>(this), o.clip->name(), o.time, Audible(volume_ * o.volumeScale), pitch_, true});
+        out.push_back({const_cast<AudioSource*>(this), o.clip->name(), o.time,
+                       Audible(volume_ * o.volumeScale), pitch_, true});
 }
 
 }  // namespace engine

@@ -21,13 +21,16 @@ void AudioSystem::Add(AudioSource* s) {
     if (std::find(sounding_.begin(), sounding_.end(), s) == sounding_.end()) sounding_.push_back(s);
 }
 
-void AudioSystem::Remove(AudioSource* s) { std::erase(sounding_, s); }
+void AudioSystem::Remove(AudioSource* s) {
+    std::erase(sounding_, s);
+}
 
 void AudioSystem::OnAfterLateUpdate() {
     if (listenerPause || applicationPaused) return;
     const float dt = Time::unscaledDeltaTime();
     snapshot_.clear();
-    for (AudioSource* s : sounding_) snapshot_.push_back({s, s->Slot(), s->Generation()});
+    for (AudioSource* s : sounding_)
+        snapshot_.push_back({s, s->Slot(), s->Generation()});
     for (const Entry& e : snapshot_) {
         if (Object::Lookup(e.slot, e.generation) != e.source) continue;
         e.source->Advance(dt);

@@ -8,7 +8,10 @@
 namespace engine {
 
 Behaviour::Behaviour(const Behaviour& other)
-    : Component(other), enabled_(other.enabled_), orderSet_(other.orderSet_), executionOrder_(other.executionOrder_) {}
+    : Component(other),
+      enabled_(other.enabled_),
+      orderSet_(other.orderSet_),
+      executionOrder_(other.executionOrder_) {}
 
 Behaviour::~Behaviour() {
     // A behaviour freed without going through the destroy path (engine reset) must not stay listed.
@@ -76,7 +79,9 @@ void Behaviour::StopRoutine(RoutineHandle handle) {
     }
 }
 
-void Behaviour::StopAllRoutines() { detail::Lifecycle::StopRoutinesOf(this); }
+void Behaviour::StopAllRoutines() {
+    detail::Lifecycle::StopRoutinesOf(this);
+}
 
 void detail::Lifecycle::StopRoutinesOf(Behaviour* host) {
     for (HostedRoutine& r : State().routines) {

@@ -56,7 +56,8 @@ void CallbackList::Settle() {
         std::erase_if(entries_, [](const Entry& e) { return e.behaviour == nullptr; });
         holes_ = false;
     }
-    for (const Entry& e : pending_) Insert(e);
+    for (const Entry& e : pending_)
+        Insert(e);
     pending_.clear();
 }
 

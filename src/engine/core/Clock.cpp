@@ -44,8 +44,12 @@ DateTime Clock::Now() {
                     DateTimeKind::Local);
 }
 
-int Clock::TimeZoneOffsetMinutes() { return S().offsetMinutes; }
-void Clock::SetTimeZoneOffsetMinutes(int minutes) { S().offsetMinutes = minutes; }
+int Clock::TimeZoneOffsetMinutes() {
+    return S().offsetMinutes;
+}
+void Clock::SetTimeZoneOffsetMinutes(int minutes) {
+    S().offsetMinutes = minutes;
+}
 
 void Clock::SetFixedUtc(const DateTime& utc) {
     S().fixed = true;
@@ -58,7 +62,9 @@ void Clock::Advance(const TimeSpan& span) {
     s.fixedUtc = s.fixedUtc + span;
 }
 
-bool Clock::IsFixed() { return S().fixed; }
+bool Clock::IsFixed() {
+    return S().fixed;
+}
 
 void Clock::UseSystemClock() {
     S().fixed = false;

@@ -17,7 +17,8 @@ GameObject* CopyTree(GameObject* src, Transform* parent, CloneMap& map, std::vec
                             transformType->clone != nullptr;
     GameObject* copy =
         subclassed ? GameObject::CreateWithTransform(
-                         src->name(), static_cast<Transform*>(transformType->clone(*src->transform())), transformType)
+                         src->name(), static_cast<Transform*>(transformType->clone(*src->transform())),
+                         transformType)
                    : GameObject::Create(src->name());
     copy->SetTag(src->tag());
     copy->SetLayer(src->layer());
@@ -92,7 +93,8 @@ Object* Object::InstantiateObject(Object* original, Transform* parent, bool worl
     size_t copiedIndex = 0;
     for (const auto& sc : srcList) {
         if (sc.get() == c) break;
-        if (sc->Type() != nullptr && (sc->Type()->clone != nullptr || sc.get() == c->gameObject()->transform()))
+        if (sc->Type() != nullptr &&
+            (sc->Type()->clone != nullptr || sc.get() == c->gameObject()->transform()))
             ++copiedIndex;
     }
     const auto& dstList = copy->components();

@@ -8,7 +8,9 @@ Component::Component(const Component& other) : Object(other), type_(other.type_)
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string empty;
@@ -20,9 +22,13 @@ const std::string& Component::tag() const {
     return gameObject_ ? gameObject_->tag() : untagged;
 }
 
-bool Component::CompareTag(std::string_view tag) const { return gameObject_ && gameObject_->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_ && gameObject_->CompareTag(tag);
+}
 
-bool Component::ReceiveMessage(std::string_view, const MessageArg&) { return false; }
+bool Component::ReceiveMessage(std::string_view, const MessageArg&) {
+    return false;
+}
 
 void Component::RemapReferences(const CloneMap&) {}
 

@@ -38,7 +38,9 @@ namespace detail {
 #define ENGINE_OVERRIDES(T, Fn) (!std::is_same_v<decltype(&T::Fn), decltype(&Behaviour::Fn)>)
 
 template <class T>
-concept HasExecutionOrder = requires { T::kExecutionOrder; };
+concept HasExecutionOrder = requires {
+    T::kExecutionOrder;
+};
 
 template <class T>
 ComponentType MakeComponentType();

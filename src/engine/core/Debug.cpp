@@ -18,16 +18,25 @@ LogState& State() {
 
 const char* Prefix(LogType type) {
     switch (type) {
-        case LogType::Warning: return "warning: ";
-        case LogType::Error: return "error: ";
-        default: return "";
+        case LogType::Warning:
+            return "warning: ";
+        case LogType::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 }  // namespace
 
-void Debug::Log(std::string_view text) { Write(LogType::Log, text); }
-void Debug::LogWarning(std::string_view text) { Write(LogType::Warning, text); }
-void Debug::LogError(std::string_view text) { Write(LogType::Error, text); }
+void Debug::Log(std::string_view text) {
+    Write(LogType::Log, text);
+}
+void Debug::LogWarning(std::string_view text) {
+    Write(LogType::Warning, text);
+}
+void Debug::LogError(std::string_view text) {
+    Write(LogType::Error, text);
+}
 
 void Debug::Write(LogType type, std::string_view text) {
     LogState& s = State();
@@ -35,10 +44,18 @@ void Debug::Write(LogType type, std::string_view text) {
     if (!s.quiet) std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(text.size()), text.data());
 }
 
-void Debug::SetCapture(bool on) { State().capture = on; }
-const std::vector<LogEntry>& Debug::Captured() { return State().lines; }
-void Debug::ClearCaptured() { State().lines.clear(); }
-void Debug::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Debug::SetCapture(bool on) {
+    State().capture = on;
+}
+const std::vector<LogEntry>& Debug::Captured() {
+    return State().lines;
+}
+void Debug::ClearCaptured() {
+    State().lines.clear();
+}
+void Debug::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
 
 bool Debug::CapturedContains(std::string_view fragment, LogType type) {
     for (const LogEntry& e : State().lines) {

@@ -32,13 +32,15 @@ void RunStarts(EngineState& s) {
     while (!s.pendingStart.empty()) {
         std::vector<Behaviour*> batch;
         batch.swap(s.pendingStart);
-        for (Behaviour* b : batch) detail::Lifecycle::RunStart(b);
+        for (Behaviour* b : batch)
+            detail::Lifecycle::RunStart(b);
     }
 }
 
 template <class F>
 void ForEachSystem(EngineState& s, F&& fn) {
-    for (size_t i = 0; i < s.systems.size(); ++i) fn(s.systems[i]);
+    for (size_t i = 0; i < s.systems.size(); ++i)
+        fn(s.systems[i]);
 }
 
 void StepRoutines(EngineState& s) {
@@ -123,7 +125,8 @@ void Engine::Tick(float dt) {
 }
 
 void Engine::Run(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) Tick(dt);
+    for (int i = 0; i < frames; ++i)
+        Tick(dt);
 }
 
 void Engine::AddSystem(EngineSystem* system) {
@@ -131,7 +134,9 @@ void Engine::AddSystem(EngineSystem* system) {
     if (std::find(systems.begin(), systems.end(), system) == systems.end()) systems.push_back(system);
 }
 
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(State().systems, system); }
+void Engine::RemoveSystem(EngineSystem* system) {
+    std::erase(State().systems, system);
+}
 
 void detail::Lifecycle::BroadcastApplicationEvent(int kind, bool value) {
     std::vector<Behaviour*> targets;
@@ -145,9 +150,15 @@ void detail::Lifecycle::BroadcastApplicationEvent(int kind, bool value) {
     for (Behaviour* b : targets) {
         if (Object::Lookup(b->Slot(), b->Generation()) == nullptr) continue;
         switch (kind) {
-            case 0: b->OnApplicationPause(value); break;
-            case 1: b->OnApplicationFocus(value); break;
-            default: b->OnApplicationQuit(); break;
+            case 0:
+                b->OnApplicationPause(value);
+                break;
+            case 1:
+                b->OnApplicationFocus(value);
+                break;
+            default:
+                b->OnApplicationQuit();
+                break;
         }
     }
 }
@@ -158,7 +169,9 @@ void Engine::SetApplicationPaused(bool paused) {
     if (paused) PlayerPrefs::Save();
 }
 
-void Engine::SetApplicationFocus(bool focus) { detail::Lifecycle::BroadcastApplicationEvent(1, focus); }
+void Engine::SetApplicationFocus(bool focus) {
+    detail::Lifecycle::BroadcastApplicationEvent(1, focus);
+}
 
 void Engine::Quit() {
     EngineState& s = State();
@@ -168,7 +181,9 @@ void Engine::Quit() {
     PlayerPrefs::Save();
 }
 
-bool Engine::IsQuitting() { return State().quitting; }
+bool Engine::IsQuitting() {
+    return State().quitting;
+}
 
 void Engine::Reset() {
     EngineState& s = State();
@@ -201,7 +216,8 @@ void Engine::Reset() {
     s.suspendActivation = 0;
 
     Singletons::ResetAll();
-    for (EngineSystem* sys : std::vector<EngineSystem*>(s.systems)) sys->OnReset();
+    for (EngineSystem* sys : std::vector<EngineSystem*>(s.systems))
+        sys->OnReset();
     SceneManager::Reset();
     NativeMessages::Clear();
     Input::Reset();
@@ -217,7 +233,8 @@ void Engine::Reset() {
 
 int Engine::RunningRoutineCount() {
     int n = 0;
-    for (const auto& r : State().routines) n += r.alive ? 1 : 0;
+    for (const auto& r : State().routines)
+        n += r.alive ? 1 : 0;
     return n;
 }
 
@@ -227,6 +244,8 @@ bool Engine::IsRoutineRunning(unsigned id) {
     return false;
 }
 
-int Engine::UpdateListSize() { return State().updateList.Size(); }
+int Engine::UpdateListSize() {
+    return State().updateList.Size();
+}
 
 }  // namespace engine

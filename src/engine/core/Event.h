@@ -32,16 +32,12 @@ public:
 
     /// Adds a member function of `target`.
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    void Add(T* target, M method) {
-        AddEntry(MakeKey(target, method), &CallMember<T, M>, {});
-    }
+    requires std::is_member_function_pointer_v<M>
+    void Add(T* target, M method) { AddEntry(MakeKey(target, method), &CallMember<T, M>, {}); }
     /// Removes a member function of `target`; removing an absent handler does nothing.
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    void Remove(T* target, M method) {
-        RemoveEntry(MakeKey(target, method));
-    }
+    requires std::is_member_function_pointer_v<M>
+    void Remove(T* target, M method) { RemoveEntry(MakeKey(target, method)); }
     /// Adds a plain function.
     void Add(void (*fn)(Args...)) {
         Key key = MakeKey(nullptr, fn);
@@ -51,7 +47,7 @@ public:
     void Remove(void (*fn)(Args...)) { RemoveEntry(MakeKey(nullptr, fn)); }
     /// Adds a callable under an explicit key (usually the listener), for lambdas.
     template <class F>
-        requires std::is_invocable_v<F, Args...>
+    requires std::is_invocable_v<F, Args...>
     void Add(const void* key, F&& fn) {
         Key k;
         k.target = key;
@@ -98,7 +94,8 @@ public:
     /// Removes every handler.
     void Clear() {
         if (firing_ > 0) {
-            for (Entry& e : entries_) e.removing = true;
+            for (Entry& e : entries_)
+                e.removing = true;
             pending_.clear();
         } else {
             entries_.clear();
@@ -165,7 +162,8 @@ private:
 
     void ApplyPending() {
         std::erase_if(entries_, [](const Entry& e) { return e.removing || !e.live; });
-        for (Entry& e : pending_) entries_.push_back(std::move(e));
+        for (Entry& e : pending_)
+            entries_.push_back(std::move(e));
         pending_.clear();
     }
 

@@ -15,7 +15,9 @@ Scene* SceneForNewObjects() {
     return s.buildScene != nullptr ? s.buildScene : SceneManager::GetActiveScene();
 }
 
-bool IsSuspended() { return detail::State().suspendActivation > 0; }
+bool IsSuspended() {
+    return detail::State().suspendActivation > 0;
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
     AttachComponent(transform_, ComponentTypeOf<Transform>());
 }
 
-GameObject::GameObject(std::string name, Transform* transform, const ComponentType* type) : name_(std::move(name)) {
+GameObject::GameObject(std::string name, Transform* transform, const ComponentType* type)
+    : name_(std::move(name)) {
     transform_ = transform;
     AttachComponent(transform_, type);
 }
@@ -38,7 +41,9 @@ GameObject* GameObject::Place(GameObject* go, Transform* parent) {
     return go;
 }
 
-GameObject* GameObject::Create(std::string name) { return Place(new GameObject(std::move(name)), nullptr); }
+GameObject* GameObject::Create(std::string name) {
+    return Place(new GameObject(std::move(name)), nullptr);
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     return Place(new GameObject(std::move(name)), parent);
@@ -141,12 +146,14 @@ void GameObject::SetActiveInHierarchy(bool value) {
         }
     }
     const auto& kids = transform_->children_;
-    for (size_t i = 0; i < kids.size(); ++i) kids[i]->gameObject()->SetActiveInHierarchy(value);
+    for (size_t i = 0; i < kids.size(); ++i)
+        kids[i]->gameObject()->SetActiveInHierarchy(value);
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (Transform* child : transform_->children_) child->gameObject()->SetSceneRecursive(scene);
+    for (Transform* child : transform_->children_)
+        child->gameObject()->SetSceneRecursive(scene);
 }
 
 bool GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
@@ -185,7 +192,8 @@ template <class F>
 void FindAll(GameObject* go, F&& match, std::vector<GameObject*>& out) {
     if (!go->activeInHierarchy()) return;
     if (match(go)) out.push_back(go);
-    for (Transform* child : go->transform()->children()) FindAll(child->gameObject(), match, out);
+    for (Transform* child : go->transform()->children())
+        FindAll(child->gameObject(), match, out);
 }
 
 }  // namespace
@@ -224,7 +232,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     std::vector<GameObject*> out;
     for (const auto& scene : SceneManager::AllScenes()) {
         for (GameObject* root : scene->GetRootGameObjects())
-            FindAll(root, [&](GameObject* g) { return g->CompareTag(tag); }, out);
+            FindAll(
+                root, [&](GameObject* g) { return g->CompareTag(tag); }, out);
     }
     return out;
 }
@@ -280,16 +289,23 @@ void Lifecycle::ActivateTree(GameObject* root) {
         }
     }
     const auto& kids = root->transform()->children();
-    for (size_t i = 0; i < kids.size(); ++i) ActivateTree(kids[i]->gameObject());
+    for (size_t i = 0; i < kids.size(); ++i)
+        ActivateTree(kids[i]->gameObject());
 }
 
-std::vector<GameObject*>& Lifecycle::Roots(Scene* scene) { return scene->roots_; }
-void Lifecycle::SetLoaded(Scene* scene, bool loaded) { scene->loaded_ = loaded; }
+std::vector<GameObject*>& Lifecycle::Roots(Scene* scene) {
+    return scene->roots_;
+}
+void Lifecycle::SetLoaded(Scene* scene, bool loaded) {
+    scene->loaded_ = loaded;
+}
 
 void Lifecycle::MarkPending(GameObject* go) {
     go->destroyPending_ = true;
-    for (auto& c : go->components_) c->destroyPending_ = true;
-    for (Transform* child : go->transform()->children()) MarkPending(child->gameObject());
+    for (auto& c : go->components_)
+        c->destroyPending_ = true;
+    for (Transform* child : go->transform()->children())
+        MarkPending(child->gameObject());
 }
 
 void Lifecycle::DisableTree(GameObject* go) {
@@ -303,7 +319,8 @@ void Lifecycle::DisableTree(GameObject* go) {
         }
     }
     const auto& kids = go->transform()->children();
-    for (size_t i = 0; i < kids.size(); ++i) DisableTree(kids[i]->gameObject());
+    for (size_t i = 0; i < kids.size(); ++i)
+        DisableTree(kids[i]->gameObject());
 }
 
 void Lifecycle::DestroyCallbacks(GameObject* go) {
@@ -317,7 +334,8 @@ void Lifecycle::DestroyCallbacks(GameObject* go) {
         }
     }
     const auto& kids = go->transform()->children();
-    for (size_t i = 0; i < kids.size(); ++i) DestroyCallbacks(kids[i]->gameObject());
+    for (size_t i = 0; i < kids.size(); ++i)
+        DestroyCallbacks(kids[i]->gameObject());
 }
 
 void Lifecycle::DestroyGameObjectNow(GameObject* go) {

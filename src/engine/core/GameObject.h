@@ -170,7 +170,8 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
         if (!scene->isLoaded()) continue;
         for (GameObject* root : scene->GetRootGameObjects()) {
             if (root->IsDestroyPending()) continue;
-            for (T* t : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+            for (T* t : root->GetComponentsInChildren<T>(includeInactive))
+                out.push_back(t);
         }
     }
     return out;
@@ -193,7 +194,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
         static void Run(const GameObject* go, bool inactive, std::vector<T*>& out) {
             if (!inactive && !go->activeInHierarchy()) return;
             go->GetComponents<T>(out);
-            for (Transform* child : go->transform()->children()) Run(child->gameObject(), inactive, out);
+            for (Transform* child : go->transform()->children())
+                Run(child->gameObject(), inactive, out);
         }
     };
     Walk::Run(this, includeInactive, out);

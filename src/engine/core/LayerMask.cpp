@@ -25,7 +25,8 @@ void LoadProjectLayers(std::array<std::string, 32>& n) {
         } catch (...) {
         }
         if (layer < 8 || layer >= 32 || !it.value().is_string()) {
-            Debug::LogError("Settings/Layers: \"" + it.key() + "\" is not a user layer with a name; it is ignored");
+            Debug::LogError("Settings/Layers: \"" + it.key() +
+                            "\" is not a user layer with a name; it is ignored");
             continue;
         }
         n[static_cast<size_t>(layer)] = it.value().get<std::string>();

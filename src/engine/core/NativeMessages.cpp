@@ -38,7 +38,11 @@ void NativeMessages::Deliver() {
     }
 }
 
-int NativeMessages::Pending() { return static_cast<int>(Queue().size()); }
-void NativeMessages::Clear() { Queue().clear(); }
+int NativeMessages::Pending() {
+    return static_cast<int>(Queue().size());
+}
+void NativeMessages::Clear() {
+    Queue().clear();
+}
 
 }  // namespace engine

@@ -33,8 +33,12 @@ std::string DemangleTypeName(const char* mangled) {
 
 }  // namespace detail
 
-Object::Object() { Register(); }
-Object::Object(const Object&) { Register(); }
+Object::Object() {
+    Register();
+}
+Object::Object(const Object&) {
+    Register();
+}
 
 void Object::Register() {
     detail::EngineState& s = detail::State();
@@ -68,7 +72,9 @@ Object* Object::Lookup(uint32_t slot, uint32_t generation) {
     return e.generation == generation ? e.object : nullptr;
 }
 
-int Object::LiveCount() { return detail::State().liveCount; }
+int Object::LiveCount() {
+    return detail::State().liveCount;
+}
 
 void Object::Destroy(Object* obj, float delay) {
     if (obj == nullptr) return;

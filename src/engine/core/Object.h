@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -40,7 +40,8 @@ public:
     /// Copies an object (a game object, or a component with its game object) and the subtree below
     /// it; the copy's components see Awake/OnEnable once the whole copy exists. With a parent, the
     /// copy keeps its local pose under it unless worldPositionStays. Returns the copy of `original`.
-    static Object* InstantiateObject(Object* original, Transform* parent = nullptr, bool worldPositionStays = false);
+    static Object* InstantiateObject(Object* original, Transform* parent = nullptr,
+                                     bool worldPositionStays = false);
     /// Typed form of InstantiateObject.
     template <class T>
     static T* Instantiate(T* original, Transform* parent = nullptr, bool worldPositionStays = false) {
@@ -89,10 +90,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* obj) { Set(obj); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
-        Set(other.Get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Set(other.Get()); }
     Ref& operator=(T* obj) {
         Set(obj);
         return *this;

@@ -25,7 +25,9 @@ uint32_t RandomStream::NextUInt() {
     return state_.s[3];
 }
 
-float RandomStream::value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f; }
+float RandomStream::value() {
+    return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f;
+}
 
 int RandomStream::Range(int min, int max) {
     if (max <= min) return min;
@@ -33,7 +35,9 @@ int RandomStream::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(NextUInt() % span));
 }
 
-float RandomStream::Range(float min, float max) { return min + (max - min) * value(); }
+float RandomStream::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 Vector3 RandomStream::insideUnitSphere() {
     // Direction times the cube root of a uniform radius gives a uniform density in the ball.

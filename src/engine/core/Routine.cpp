@@ -71,10 +71,14 @@ void Routine::promise_type::unhandled_exception() {
 bool Routine::promise_type::Ready() const {
     switch (wait) {
         case Wait::None:
-        case Wait::NextFrame: return true;
-        case Wait::ScaledUntil: return Time::timeAsDouble() >= until;
-        case Wait::RealUntil: return Time::realtimeSinceStartupAsDouble() >= until;
-        case Wait::Condition: return condition(conditionContext);
+        case Wait::NextFrame:
+            return true;
+        case Wait::ScaledUntil:
+            return Time::timeAsDouble() >= until;
+        case Wait::RealUntil:
+            return Time::realtimeSinceStartupAsDouble() >= until;
+        case Wait::Condition:
+            return condition(conditionContext);
     }
     return true;
 }
@@ -109,7 +113,8 @@ bool Routine::Step() {
     bool ended = false;
     for (;;) {
         Handle frame = root;
-        while (frame.promise().child) frame = frame.promise().child;
+        while (frame.promise().child)
+            frame = frame.promise().child;
         promise_type& p = frame.promise();
         if (!p.Ready()) break;
         p.wait = Wait::None;
@@ -149,7 +154,9 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
     p.until = Time::realtimeSinceStartupAsDouble() + seconds;
 }
 
-bool WaitForRoutine::await_ready() const noexcept { return !Engine::IsRoutineRunning(handle.id); }
+bool WaitForRoutine::await_ready() const noexcept {
+    return !Engine::IsRoutineRunning(handle.id);
+}
 
 void WaitForRoutine::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();

@@ -94,8 +94,12 @@ struct Routine::NestedAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline Routine::NestedAwaiter Routine::operator co_await() && { return NestedAwaiter{nullptr, std::move(*this)}; }
-inline Routine::NestedAwaiter Routine::operator co_await() & { return NestedAwaiter{this, Routine()}; }
+inline Routine::NestedAwaiter Routine::operator co_await() && {
+    return NestedAwaiter{nullptr, std::move(*this)};
+}
+inline Routine::NestedAwaiter Routine::operator co_await() & {
+    return NestedAwaiter{this, Routine()};
+}
 
 namespace detail {
 struct WaitAwaiterBase {
@@ -157,15 +161,16 @@ struct WaitForOperation : detail::WaitAwaiterBase {
     void await_suspend(Routine::Handle h) const noexcept {
         auto& p = h.promise();
         p.wait = Routine::Wait::Condition;
-        p.condition = [](const void* self) { return static_cast<const WaitForOperation*>(self)->op->isDone(); };
+        p.condition = [](const void* self) {
+            return static_cast<const WaitForOperation*>(self)->op->isDone();
+        };
         p.conditionContext = this;
     }
 };
 
 /// Awaiting an operation directly waits for it.
 template <class T>
-    requires std::is_base_of_v<AsyncOperation, T>
-WaitForOperation operator co_await(std::shared_ptr<T> op) {
+requires std::is_base_of_v<AsyncOperation, T> WaitForOperation operator co_await(std::shared_ptr<T> op) {
     return WaitForOperation(std::move(op));
 }
 
@@ -178,6 +183,8 @@ struct WaitForRoutine : detail::WaitAwaiterBase {
 };
 
 /// Awaiting a hosted routine's handle waits for it.
-inline WaitForRoutine operator co_await(RoutineHandle h) { return WaitForRoutine(h); }
+inline WaitForRoutine operator co_await(RoutineHandle h) {
+    return WaitForRoutine(h);
+}
 
 }  // namespace engine

@@ -51,7 +51,8 @@ std::optional<Registration> FindRegistration(std::string_view name) {
 void DestroyScene(Scene* scene) {
     // Objects go through the ordinary deferred destroy, so callbacks of the scene's own objects that
     // unload it do not pull the ground from under themselves.
-    for (GameObject* root : scene->GetRootGameObjects()) Object::Destroy(root);
+    for (GameObject* root : scene->GetRootGameObjects())
+        Object::Destroy(root);
 }
 
 }  // namespace
@@ -60,7 +61,9 @@ void SceneManager::RegisterScene(std::string name, Builder builder, int loadFram
     S().registry[std::move(name)] = Registration{std::move(builder), loadFrames < 1 ? 1 : loadFrames};
 }
 
-bool SceneManager::IsRegistered(std::string_view name) { return S().registry.contains(name); }
+bool SceneManager::IsRegistered(std::string_view name) {
+    return S().registry.contains(name);
+}
 
 Scene* SceneManager::BuildScene(std::string_view name, LoadSceneMode mode) {
     SceneState& s = S();
@@ -97,14 +100,17 @@ Scene* SceneManager::BuildScene(std::string_view name, LoadSceneMode mode) {
     if (es.suspendActivation == 0) {
         const std::vector<GameObject*> roots = scene->GetRootGameObjects();
         for (GameObject* root : roots) {
-            if (Object::Lookup(root->Slot(), root->Generation()) != nullptr) detail::Lifecycle::ActivateTree(root);
+            if (Object::Lookup(root->Slot(), root->Generation()) != nullptr)
+                detail::Lifecycle::ActivateTree(root);
         }
     }
     s.loaded.Invoke(scene, mode);
     return scene;
 }
 
-Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { return BuildScene(name, mode); }
+Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    return BuildScene(name, mode);
+}
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     SceneState& s = S();
@@ -213,7 +219,8 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
 
 int SceneManager::sceneCount() {
     int n = 0;
-    for (size_t i = 1; i < S().scenes.size(); ++i) n += S().scenes[i]->loaded_ ? 1 : 0;
+    for (size_t i = 1; i < S().scenes.size(); ++i)
+        n += S().scenes[i]->loaded_ ? 1 : 0;
     return n;
 }
 
@@ -225,12 +232,20 @@ Scene* SceneManager::GetSceneAt(int index) {
     return nullptr;
 }
 
-Scene* SceneManager::DontDestroyOnLoadScene() { return S().scenes[0].get(); }
+Scene* SceneManager::DontDestroyOnLoadScene() {
+    return S().scenes[0].get();
+}
 
-Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() { return S().loaded; }
-Event<const std::string&>& SceneManager::sceneUnloaded() { return S().unloaded; }
+Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return S().loaded;
+}
+Event<const std::string&>& SceneManager::sceneUnloaded() {
+    return S().unloaded;
+}
 
-const std::vector<std::unique_ptr<Scene>>& SceneManager::AllScenes() { return S().scenes; }
+const std::vector<std::unique_ptr<Scene>>& SceneManager::AllScenes() {
+    return S().scenes;
+}
 
 void SceneManager::ReleaseUnloadedScenes() {
     SceneState& s = S();
@@ -240,7 +255,8 @@ void SceneManager::ReleaseUnloadedScenes() {
     if (s.unloadedThisFrame.empty()) return;
     std::vector<std::string> names;
     names.swap(s.unloadedThisFrame);
-    for (const std::string& name : names) s.unloaded.Invoke(name);
+    for (const std::string& name : names)
+        s.unloaded.Invoke(name);
 }
 
 void SceneManager::Reset() {

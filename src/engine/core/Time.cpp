@@ -4,14 +4,20 @@
 
 namespace engine {
 
-float Time::deltaTime() { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
-float Time::time() { return static_cast<float>(inFixedStep_ ? fixedTime_ : time_); }
+float Time::deltaTime() {
+    return inFixedStep_ ? fixedDeltaTime_ : deltaTime_;
+}
+float Time::time() {
+    return static_cast<float>(inFixedStep_ ? fixedTime_ : time_);
+}
 
 void Time::SetFixedDeltaTime(float value) {
     if (value > 0.0f && std::isfinite(value)) fixedDeltaTime_ = value;
 }
 
-void Time::SetTimeScale(float value) { timeScale_ = (value > 0.0f && std::isfinite(value)) ? value : 0.0f; }
+void Time::SetTimeScale(float value) {
+    timeScale_ = (value > 0.0f && std::isfinite(value)) ? value : 0.0f;
+}
 
 void Time::Reset() {
     deltaTime_ = 0.0f;

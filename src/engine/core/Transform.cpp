@@ -21,7 +21,8 @@ void Transform::MarkDirty() {
     hasChanged = true;
     if (dirty_) return;  // its subtree is already dirty
     dirty_ = true;
-    for (Transform* child : children_) child->MarkDirty();
+    for (Transform* child : children_)
+        child->MarkDirty();
 }
 
 void Transform::Recompute() const {
@@ -178,7 +179,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform* Transform::root() const {
     const Transform* t = this;
-    while (t->parent_ != nullptr) t = t->parent_;
+    while (t->parent_ != nullptr)
+        t = t->parent_;
     return const_cast<Transform*>(t);
 }
 
@@ -244,7 +246,8 @@ bool Transform::IsChildOf(const Transform* parent) const {
 }
 
 void Transform::DetachChildren() {
-    while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+    while (!children_.empty())
+        children_.back()->SetParent(nullptr, true);
 }
 
 }  // namespace engine

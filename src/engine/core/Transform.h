@@ -116,7 +116,12 @@ public:
 
 protected:
     /// What happened to a transform, for subclasses that derive their values from the hierarchy.
-    enum class HierarchyEvent { LocalPositionSet = 0, ParentChanged = 1, ChildrenChanged = 2, ActiveChanged = 3 };
+    enum class HierarchyEvent {
+        LocalPositionSet = 0,
+        ParentChanged = 1,
+        ChildrenChanged = 2,
+        ActiveChanged = 3
+    };
     /// Called after the local position was set from outside, the parent changed, a child was added,
     /// removed or moved, or the object's active-in-hierarchy state changed.
     virtual void OnHierarchyEvent(HierarchyEvent /*event*/) {}

@@ -50,10 +50,14 @@ namespace {
 const EVP_CIPHER* CipherFor(size_t keySize, Aes::Mode mode) {
     const bool cbc = mode == Aes::Mode::Cbc;
     switch (keySize) {
-        case 16: return cbc ? EVP_aes_128_cbc() : EVP_aes_128_ecb();
-        case 24: return cbc ? EVP_aes_192_cbc() : EVP_aes_192_ecb();
-        case 32: return cbc ? EVP_aes_256_cbc() : EVP_aes_256_ecb();
-        default: return nullptr;
+        case 16:
+            return cbc ? EVP_aes_128_cbc() : EVP_aes_128_ecb();
+        case 24:
+            return cbc ? EVP_aes_192_cbc() : EVP_aes_192_ecb();
+        case 32:
+            return cbc ? EVP_aes_256_cbc() : EVP_aes_256_ecb();
+        default:
+            return nullptr;
     }
 }
 
@@ -69,7 +73,8 @@ bool Run(bool encrypt, const std::vector<uint8_t>& in, const std::vector<uint8_t
         Debug::LogError("AES: CBC needs a 16-byte IV");
         return false;
     }
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                        EVP_CIPHER_CTX_free);
     if (!ctx) return false;
     const unsigned char* ivp = mode == Aes::Mode::Cbc ? iv.data() : nullptr;
     if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), ivp, encrypt ? 1 : 0) != 1) return false;
@@ -100,8 +105,9 @@ bool Aes::Decrypt(const std::vector<uint8_t>& cipher, const std::vector<uint8_t>
 
 std::string Base64::Encode(std::string_view bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    const int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     out.resize(static_cast<size_t>(n));
     return out;
 }
@@ -114,8 +120,8 @@ bool Base64::Decode(std::string_view text, std::vector<uint8_t>& bytes) {
     bytes.clear();
     if (text.size() % 4 != 0) return false;
     for (char c : text) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-                        c == '/' || c == '=';
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '+' || c == '/' || c == '=';
         if (!ok) return false;
     }
     bytes.resize(text.size() / 4 * 3);

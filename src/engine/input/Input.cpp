@@ -40,8 +40,12 @@ InputState& S() {
 }
 
 // Buttons 0-2 are the mouse keys; other numbers would alias keyboard keys.
-bool IsMouseButton(int button) { return button >= 0 && button <= 2; }
-KeyCode MouseKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button); }
+bool IsMouseButton(int button) {
+    return button >= 0 && button <= 2;
+}
+KeyCode MouseKey(int button) {
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
+}
 
 int KeyIndex(KeyCode key) {
     const int k = static_cast<int>(key);
@@ -49,7 +53,8 @@ int KeyIndex(KeyCode key) {
 }
 
 void ApplyTouch(InputState& s, const QueuedEvent& e) {
-    auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.id; });
+    auto it =
+        std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.id; });
     if (e.phase == TouchPhase::Began || it == s.touches.end()) {
         if (it == s.touches.end()) {
             s.touches.push_back({});
@@ -70,7 +75,9 @@ void ApplyTouch(InputState& s, const QueuedEvent& e) {
 
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& t = S().touches;
@@ -78,11 +85,19 @@ Touch Input::GetTouch(int index) {
     return t[static_cast<size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return S().touches; }
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
 
-bool Input::GetKey(KeyCode key) { return S().held[KeyIndex(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return S().down[KeyIndex(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return S().up[KeyIndex(key)]; }
+bool Input::GetKey(KeyCode key) {
+    return S().held[KeyIndex(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return S().down[KeyIndex(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return S().up[KeyIndex(key)];
+}
 
 bool Input::anyKey() {
     const auto& h = S().held;
@@ -94,11 +109,19 @@ bool Input::anyKeyDown() {
     return std::any_of(d.begin() + 1, d.end(), [](bool b) { return b; });
 }
 
-bool Input::GetMouseButton(int button) { return IsMouseButton(button) && GetKey(MouseKey(button)); }
-bool Input::GetMouseButtonDown(int button) { return IsMouseButton(button) && GetKeyDown(MouseKey(button)); }
-bool Input::GetMouseButtonUp(int button) { return IsMouseButton(button) && GetKeyUp(MouseKey(button)); }
+bool Input::GetMouseButton(int button) {
+    return IsMouseButton(button) && GetKey(MouseKey(button));
+}
+bool Input::GetMouseButtonDown(int button) {
+    return IsMouseButton(button) && GetKeyDown(MouseKey(button));
+}
+bool Input::GetMouseButtonUp(int button) {
+    return IsMouseButton(button) && GetKeyUp(MouseKey(button));
+}
 
-Vector3 Input::mousePosition() { return Vector3(S().mouse.x, S().mouse.y, 0.0f); }
+Vector3 Input::mousePosition() {
+    return Vector3(S().mouse.x, S().mouse.y, 0.0f);
+}
 
 void Input::QueueTouch(int fingerId, TouchPhase phase, const Vector2& position) {
     S().queue.push_back({EventKind::Touch, fingerId, phase, false, position});
@@ -140,7 +163,9 @@ void Input::QueueSwipe(int fingerId, const Vector2& from, const Vector2& to, int
     QueueTouch(fingerId, TouchPhase::Ended, to);
 }
 
-int Input::QueuedCount() { return static_cast<int>(S().queue.size()); }
+int Input::QueuedCount() {
+    return static_cast<int>(S().queue.size());
+}
 
 void Input::Update() {
     InputState& s = S();
@@ -166,14 +191,19 @@ void Input::Update() {
         }
         s.usedIds.push_back(tag);
         switch (e.kind) {
-            case EventKind::Touch: ApplyTouch(s, e); break;
+            case EventKind::Touch:
+                ApplyTouch(s, e);
+                break;
             case EventKind::Key:
                 if (e.down && !s.held[e.id]) s.down[e.id] = true;
                 if (!e.down && s.held[e.id]) s.up[e.id] = true;
                 s.held[e.id] = e.down;
                 break;
-            case EventKind::MouseButton: break;
-            case EventKind::MousePosition: s.mouse = e.position; break;
+            case EventKind::MouseButton:
+                break;
+            case EventKind::MousePosition:
+                s.mouse = e.position;
+                break;
         }
     }
     s.queue.swap(s.later);

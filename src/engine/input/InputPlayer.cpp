@@ -19,10 +19,18 @@ struct PlayerSystem : EngineSystem {
         while (next < events.size() && events[next].frame <= frame) {
             const InputEvent& e = events[next++];
             switch (e.kind) {
-                case InputEvent::Kind::Touch: Input::QueueTouch(e.id, e.phase, e.position); break;
-                case InputEvent::Kind::Key: Input::QueueKey(static_cast<KeyCode>(e.id), e.down); break;
-                case InputEvent::Kind::MouseButton: Input::QueueMouseButton(e.id, e.down); break;
-                case InputEvent::Kind::MousePosition: Input::QueueMousePosition(e.position); break;
+                case InputEvent::Kind::Touch:
+                    Input::QueueTouch(e.id, e.phase, e.position);
+                    break;
+                case InputEvent::Kind::Key:
+                    Input::QueueKey(static_cast<KeyCode>(e.id), e.down);
+                    break;
+                case InputEvent::Kind::MouseButton:
+                    Input::QueueMouseButton(e.id, e.down);
+                    break;
+                case InputEvent::Kind::MousePosition:
+                    Input::QueueMousePosition(e.position);
+                    break;
             }
         }
         if (next >= events.size()) playing = false;
@@ -61,10 +69,16 @@ void InputPlayer::Play(InputRecording recording) {
     s.QueueFrame();
 }
 
-void InputPlayer::Stop() { S().playing = false; }
+void InputPlayer::Stop() {
+    S().playing = false;
+}
 
-bool InputPlayer::isPlaying() { return S().playing; }
+bool InputPlayer::isPlaying() {
+    return S().playing;
+}
 
-int InputPlayer::frame() { return S().frame; }
+int InputPlayer::frame() {
+    return S().frame;
+}
 
 }  // namespace engine

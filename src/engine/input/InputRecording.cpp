@@ -17,16 +17,20 @@ std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> out;
     size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && IsWhiteSpace(line[i])) ++i;
+        while (i < line.size() && IsWhiteSpace(line[i]))
+            ++i;
         size_t j = i;
-        while (j < line.size() && !IsWhiteSpace(line[j])) ++j;
+        while (j < line.size() && !IsWhiteSpace(line[j]))
+            ++j;
         if (j > i) out.push_back(line.substr(i, j - i));
         i = j;
     }
     return out;
 }
 
-bool FiniteFloat(std::string_view text, float& value) { return TryParseFloat(text, value) && std::isfinite(value); }
+bool FiniteFloat(std::string_view text, float& value) {
+    return TryParseFloat(text, value) && std::isfinite(value);
+}
 
 bool UpDown(std::string_view text, bool& down) {
     if (text == "down") {
@@ -105,8 +109,8 @@ InputRecording InputRecording::Parse(std::string_view text, std::string_view sou
         const std::vector<std::string_view> w = Words(line);
         if (w.empty()) continue;
         auto bad = [&](const char* why) {
-            Debug::LogWarning(std::string(source) + ":" + std::to_string(lineNumber) + ": " + why + ", line skipped: " +
-                              std::string(TrimWhiteSpace(line)));
+            Debug::LogWarning(std::string(source) + ":" + std::to_string(lineNumber) + ": " + why +
+                              ", line skipped: " + std::string(TrimWhiteSpace(line)));
         };
         int frame = 0;
         if (!TryParseInt(w[0], frame) || frame < 0) {
@@ -135,7 +139,8 @@ InputRecording InputRecording::Parse(std::string_view text, std::string_view sou
         } else if (w[1] == "mouse") {
             int button = 0;
             bool down = false;
-            if (w.size() != 4 || !TryParseInt(w[2], button) || button < 0 || button > 2 || !UpDown(w[3], down)) {
+            if (w.size() != 4 || !TryParseInt(w[2], button) || button < 0 || button > 2 ||
+                !UpDown(w[3], down)) {
                 bad("expected: <frame> mouse <0|1|2> <down|up>");
             } else {
                 out.AddMouseButton(frame, button, down);
@@ -170,8 +175,8 @@ std::string InputRecording::ToText() const {
         out += std::to_string(e.frame);
         switch (e.kind) {
             case InputEvent::Kind::Touch:
-                out += " touch " + std::to_string(e.id) + " " + EnumToString(e.phase) + " " + Number(e.position.x) +
-                       " " + Number(e.position.y);
+                out += " touch " + std::to_string(e.id) + " " + EnumToString(e.phase) + " " +
+                       Number(e.position.x) + " " + Number(e.position.y);
                 break;
             case InputEvent::Kind::Key:
                 out += " key " + EnumToString(static_cast<KeyCode>(e.id)) + (e.down ? " down" : " up");

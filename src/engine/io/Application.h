@@ -8,7 +8,11 @@ namespace engine {
 enum class RuntimePlatform { LinuxPlayer = 13, Android = 11, IPhonePlayer = 8 };
 
 /// Whether and how the device reaches the network.
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 /// The device's language, as the system reports it.
 enum class SystemLanguage {

@@ -19,7 +19,8 @@ std::optional<std::vector<uint8_t>> FileSystem::ReadBytes(const std::string& pat
     std::vector<uint8_t> data;
     uint8_t buffer[65536];
     size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), f)) > 0) data.insert(data.end(), buffer, buffer + n);
+    while ((n = std::fread(buffer, 1, sizeof(buffer), f)) > 0)
+        data.insert(data.end(), buffer, buffer + n);
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) return std::nullopt;
@@ -122,7 +123,8 @@ bool FileSystem::Rename(const std::string& from, const std::string& to) {
 
 std::string FileSystem::KeepAside(const std::string& path) {
     std::string target = path + ".damaged";
-    for (int i = 1; Exists(target); ++i) target = path + ".damaged." + std::to_string(i);
+    for (int i = 1; Exists(target); ++i)
+        target = path + ".damaged." + std::to_string(i);
     if (!Rename(path, target)) return std::string();
     return target;
 }
@@ -140,7 +142,8 @@ std::string FileSystem::Join(std::string_view a, std::string_view b) {
     if (a.empty()) return std::string(b);
     std::string out(a);
     if (out.back() != '/') out += '/';
-    while (!b.empty() && b.front() == '/') b.remove_prefix(1);
+    while (!b.empty() && b.front() == '/')
+        b.remove_prefix(1);
     out += b;
     return out;
 }

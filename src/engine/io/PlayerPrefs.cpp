@@ -34,7 +34,8 @@ void Load(PrefsState& s) {
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         const std::string aside = FileSystem::KeepAside(path);
-        Debug::LogError("Settings store " + path + " is damaged; kept aside as " + aside + ", starting empty");
+        Debug::LogError("Settings store " + path + " is damaged; kept aside as " + aside +
+                        ", starting empty");
         return;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
@@ -86,15 +87,27 @@ void Set(std::string_view key, Value value) {
 
 }  // namespace
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Loaded().values.contains(key); }
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Loaded().values.contains(key);
+}
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    return Get<int>(key, defaultValue);
+}
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return Get<float>(key, defaultValue);
+}
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Get<std::string>(key, std::string(defaultValue));
 }
-void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
     PrefsState& s = Loaded();
@@ -129,9 +142,13 @@ void PlayerPrefs::Save() {
     if (FileSystem::WriteAtomic(FilePath(), text)) s.dirty = false;
 }
 
-bool PlayerPrefs::IsDirty() { return S().dirty; }
+bool PlayerPrefs::IsDirty() {
+    return S().dirty;
+}
 
-std::string PlayerPrefs::FilePath() { return FileSystem::Join(Application::persistentDataPath(), "playerprefs.json"); }
+std::string PlayerPrefs::FilePath() {
+    return FileSystem::Join(Application::persistentDataPath(), "playerprefs.json");
+}
 
 void PlayerPrefs::Reset() {
     PrefsState& s = S();

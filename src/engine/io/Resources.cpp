@@ -84,7 +84,8 @@ const ResourceState& Indexed() {
 std::string Normalise(std::string_view path) {
     std::string p = Lower(path);
     std::replace(p.begin(), p.end(), '\\', '/');
-    while (!p.empty() && p.front() == '/') p.erase(0, 1);
+    while (!p.empty() && p.front() == '/')
+        p.erase(0, 1);
     // A caller may name the extension; the index keys have none.
     const size_t dot = p.rfind('.');
     const size_t slash = p.rfind('/');
@@ -112,9 +113,13 @@ void Resources::Reset() {
     S().unloadRequests = 0;
 }
 
-void Resources::UnloadUnusedAssets() { ++S().unloadRequests; }
+void Resources::UnloadUnusedAssets() {
+    ++S().unloadRequests;
+}
 
-int Resources::unloadUnusedAssetsCount() { return S().unloadRequests; }
+int Resources::unloadUnusedAssetsCount() {
+    return S().unloadRequests;
+}
 
 std::string Resources::ResolvePath(std::string_view path) {
     const ResourceState& s = Indexed();
@@ -123,9 +128,13 @@ std::string Resources::ResolvePath(std::string_view path) {
     return it->second.front();
 }
 
-bool Resources::Exists(std::string_view path) { return !ResolvePath(path).empty(); }
+bool Resources::Exists(std::string_view path) {
+    return !ResolvePath(path).empty();
+}
 
-GameObject* Resources::LoadTemplate(std::string_view path) { return TemplateCache::Load(path); }
+GameObject* Resources::LoadTemplate(std::string_view path) {
+    return TemplateCache::Load(path);
+}
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     const std::string file = ResolvePath(path);

@@ -5,8 +5,10 @@
 namespace engine {
 
 void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
-    std::stable_sort(colorKeys.begin(), colorKeys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-    std::stable_sort(alphaKeys.begin(), alphaKeys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(colorKeys.begin(), colorKeys.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(alphaKeys.begin(), alphaKeys.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
     colorKeys_ = std::move(colorKeys);
     alphaKeys_ = std::move(alphaKeys);
 }
@@ -37,8 +39,9 @@ Color Gradient::Evaluate(float time) const {
         Rgb operator-(const Rgb& o) const { return {r - o.r, g - o.g, b - o.b}; }
         Rgb operator*(float f) const { return {r * f, g * f, b * f}; }
     };
-    const Rgb rgb = Blend(colorKeys_, time, Rgb{1.0f, 1.0f, 1.0f},
-                          [](const GradientColorKey& k) { return Rgb{k.color.r, k.color.g, k.color.b}; });
+    const Rgb rgb = Blend(colorKeys_, time, Rgb{1.0f, 1.0f, 1.0f}, [](const GradientColorKey& k) {
+        return Rgb{k.color.r, k.color.g, k.color.b};
+    });
     const float a = Blend(alphaKeys_, time, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
     return Color(rgb.r, rgb.g, rgb.b, a);
 }

@@ -17,7 +17,9 @@ const bool registered = [] {
     return true;
 }();
 
-Vector3 Abs(const Vector3& v) { return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
+Vector3 Abs(const Vector3& v) {
+    return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z));
+}
 }  // namespace
 
 void BoxCollider::SetCenter(const Vector3& value) {

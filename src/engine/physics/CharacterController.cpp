@@ -42,7 +42,9 @@ CharacterController::CharacterController(const CharacterController& other)
     detail::PhysicsWorld::Get().BodiesChanged();
 }
 
-CharacterController::~CharacterController() { detail::PhysicsWorld::Get().BodiesChanged(); }
+CharacterController::~CharacterController() {
+    detail::PhysicsWorld::Get().BodiesChanged();
+}
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
     return detail::PhysicsWorld::Get().Move(this, motion);
@@ -63,13 +65,21 @@ void CharacterController::SetHeight(float value) {
     ShapeChanged();
 }
 
-void CharacterController::SetSlopeLimit(float degrees) { slopeLimit_ = std::clamp(degrees, 0.0f, 180.0f); }
+void CharacterController::SetSlopeLimit(float degrees) {
+    slopeLimit_ = std::clamp(degrees, 0.0f, 180.0f);
+}
 
-void CharacterController::SetStepOffset(float value) { stepOffset_ = std::max(0.0f, value); }
+void CharacterController::SetStepOffset(float value) {
+    stepOffset_ = std::max(0.0f, value);
+}
 
-void CharacterController::SetSkinWidth(float value) { skinWidth_ = std::max(0.0001f, value); }
+void CharacterController::SetSkinWidth(float value) {
+    skinWidth_ = std::max(0.0001f, value);
+}
 
-void CharacterController::SetDetectCollisions(bool value) { detectCollisions_ = value; }
+void CharacterController::SetDetectCollisions(bool value) {
+    detectCollisions_ = value;
+}
 
 detail::PhysicsShape CharacterController::ComputeWorldShape() const {
     // Upright whatever the object's rotation, as common controllers are.
@@ -79,7 +89,8 @@ detail::PhysicsShape CharacterController::ComputeWorldShape() const {
     const float radius = radius_ * std::max(scale.x, scale.z);
     const float halfLength = std::max(0.0f, height_ * scale.y * 0.5f - radius);
     const Vector3 c = t->position() + Vector3::Scale(center_, scale);
-    return detail::PhysicsShape::Capsule(c - Vector3::up() * halfLength, c + Vector3::up() * halfLength, radius);
+    return detail::PhysicsShape::Capsule(c - Vector3::up() * halfLength, c + Vector3::up() * halfLength,
+                                         radius);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/CollisionFlags.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CollisionFlags.h"
 
 namespace engine {
 

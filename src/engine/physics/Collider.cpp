@@ -31,16 +31,20 @@ void Collider::SetIsTrigger(bool value) {
     ShapeChanged();
 }
 
-Bounds Collider::bounds() const { return ComputeWorldShape().Aabb(); }
+Bounds Collider::bounds() const {
+    return ComputeWorldShape().Aabb();
+}
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return GetComponentInParent<Rigidbody>();
+}
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) const {
     float distance = 0.0f;
     Vector3 normal;
     if (!(maxDistance > 0.0f)) return false;
-    if (!detail::PhysicsGeometry::Raycast(ComputeWorldShape(), ray.origin, ray.direction(), maxDistance, distance,
-                                          normal))
+    if (!detail::PhysicsGeometry::Raycast(ComputeWorldShape(), ray.origin, ray.direction(), maxDistance,
+                                          distance, normal))
         return false;
     hitInfo.collider = const_cast<Collider*>(this);
     hitInfo.distance = distance;
@@ -49,17 +53,25 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) c
     return true;
 }
 
-void Collider::OnEnable() { detail::PhysicsWorld::Get().Add(this); }
+void Collider::OnEnable() {
+    detail::PhysicsWorld::Get().Add(this);
+}
 
-void Collider::OnDisable() { detail::PhysicsWorld::Get().Remove(this); }
+void Collider::OnDisable() {
+    detail::PhysicsWorld::Get().Remove(this);
+}
 
 void Collider::ShapeChanged() {
     ++shapeVersion_;
     if (activeIndex_ >= 0) detail::PhysicsWorld::Get().MarkChanged(this);
 }
 
-Transform* RaycastHit::transform() const { return collider != nullptr ? collider->transform() : nullptr; }
+Transform* RaycastHit::transform() const {
+    return collider != nullptr ? collider->transform() : nullptr;
+}
 
-Rigidbody* RaycastHit::rigidbody() const { return collider != nullptr ? collider->attachedRigidbody() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider != nullptr ? collider->attachedRigidbody() : nullptr;
+}
 
 }  // namespace engine

@@ -11,9 +11,12 @@ namespace {
 
 bool HitsTriggers(QueryTriggerInteraction q) {
     switch (q) {
-        case QueryTriggerInteraction::Ignore: return false;
-        case QueryTriggerInteraction::Collide: return true;
-        default: return detail::PhysicsWorld::Get().queriesHitTriggers;
+        case QueryTriggerInteraction::Ignore:
+            return false;
+        case QueryTriggerInteraction::Collide:
+            return true;
+        default:
+            return detail::PhysicsWorld::Get().queriesHitTriggers;
     }
 }
 
@@ -22,14 +25,14 @@ bool HitsTriggers(QueryTriggerInteraction q) {
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
     RaycastHit hit;
-    return detail::PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask, HitsTriggers(triggers),
-                                               hit);
+    return detail::PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask,
+                                               HitsTriggers(triggers), hit);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hitInfo, float maxDistance,
                       int layerMask, QueryTriggerInteraction triggers) {
-    return detail::PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask, HitsTriggers(triggers),
-                                               hitInfo);
+    return detail::PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask,
+                                               HitsTriggers(triggers), hitInfo);
 }
 
 bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
@@ -46,10 +49,12 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     return RaycastAll(ray.origin, ray.direction(), maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            int layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> out;
-    detail::PhysicsWorld::Get().RaycastAll(origin, direction, maxDistance, layerMask, HitsTriggers(triggers), out);
+    detail::PhysicsWorld::Get().RaycastAll(origin, direction, maxDistance, layerMask, HitsTriggers(triggers),
+                                           out);
     return out;
 }
 
@@ -69,17 +74,23 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
-        Debug::LogError("GetIgnoreLayerCollision: layers must be 0..31, got " + std::to_string(layer1) + " and " +
-                        std::to_string(layer2));
+        Debug::LogError("GetIgnoreLayerCollision: layers must be 0..31, got " + std::to_string(layer1) +
+                        " and " + std::to_string(layer2));
         return false;
     }
     return detail::PhysicsWorld::Get().IgnoresLayerCollision(layer1, layer2);
 }
 
-bool Physics::queriesHitTriggers() { return detail::PhysicsWorld::Get().queriesHitTriggers; }
+bool Physics::queriesHitTriggers() {
+    return detail::PhysicsWorld::Get().queriesHitTriggers;
+}
 
-void Physics::SetQueriesHitTriggers(bool value) { detail::PhysicsWorld::Get().queriesHitTriggers = value; }
+void Physics::SetQueriesHitTriggers(bool value) {
+    detail::PhysicsWorld::Get().queriesHitTriggers = value;
+}
 
-void Physics::SyncTransforms() { detail::PhysicsWorld::Get().SyncAll(); }
+void Physics::SyncTransforms() {
+    detail::PhysicsWorld::Get().SyncAll();
+}
 
 }  // namespace engine

@@ -23,7 +23,9 @@ Vector3 FromLocal(const PhysicsShape& box, const float l[3]) {
     return box.center + box.axis[0] * l[0] + box.axis[1] * l[1] + box.axis[2] * l[2];
 }
 
-float Half(const PhysicsShape& box, int i) { return i == 0 ? box.half.x : (i == 1 ? box.half.y : box.half.z); }
+float Half(const PhysicsShape& box, int i) {
+    return i == 0 ? box.half.x : (i == 1 ? box.half.y : box.half.z);
+}
 
 // Squared distance from the local point p0 + s * d to the box, and the clamped point.
 float LocalPointBoxSq(const float p0[3], const float d[3], float s, const float h[3], float q[3]) {
@@ -38,7 +40,8 @@ float LocalPointBoxSq(const float p0[3], const float d[3], float s, const float 
 }
 
 Vector3 AnyPerpendicular(const Vector3& v) {
-    const Vector3 c = std::fabs(v.y) < 0.9f ? Vector3::Cross(v, Vector3::up()) : Vector3::Cross(v, Vector3::right());
+    const Vector3 c =
+        std::fabs(v.y) < 0.9f ? Vector3::Cross(v, Vector3::up()) : Vector3::Cross(v, Vector3::right());
     const float m = c.magnitude();
     return m > kTiny ? c / m : Vector3::right();
 }
@@ -126,7 +129,8 @@ float PhysicsGeometry::ClosestSegmentBox(const Vector3& a, const Vector3& b, con
     for (int i = 1; i < n; ++i) {  // a handful of values: insertion sort
         const float v = breaks[i];
         int j = i - 1;
-        for (; j >= 0 && breaks[j] > v; --j) breaks[j + 1] = breaks[j];
+        for (; j >= 0 && breaks[j] > v; --j)
+            breaks[j + 1] = breaks[j];
         breaks[j + 1] = v;
     }
 
@@ -233,7 +237,8 @@ bool PhysicsGeometry::Overlap(const PhysicsShape& a, const PhysicsShape& b) {
         }
     }
     const Vector3 tw = b.center - a.center;
-    const float t[3] = {Vector3::Dot(tw, a.axis[0]), Vector3::Dot(tw, a.axis[1]), Vector3::Dot(tw, a.axis[2])};
+    const float t[3] = {Vector3::Dot(tw, a.axis[0]), Vector3::Dot(tw, a.axis[1]),
+                        Vector3::Dot(tw, a.axis[2])};
     for (int i = 0; i < 3; ++i) {
         const float rb = hb[0] * AbsR[i][0] + hb[1] * AbsR[i][1] + hb[2] * AbsR[i][2];
         if (std::fabs(t[i]) > ha[i] + rb) return false;
@@ -331,8 +336,8 @@ bool PhysicsGeometry::Raycast(const PhysicsShape& shape, const Vector3& origin, 
     return true;
 }
 
-SweepHit PhysicsGeometry::SweepCapsule(const PhysicsShape& capsule, const Vector3& move, const PhysicsShape& other,
-                                       float skin, bool overlapMode) {
+SweepHit PhysicsGeometry::SweepCapsule(const PhysicsShape& capsule, const Vector3& move,
+                                       const PhysicsShape& other, float skin, bool overlapMode) {
     SweepHit out;
     const float len = move.magnitude();
     const Separation start = CapsuleSeparation(capsule, other);

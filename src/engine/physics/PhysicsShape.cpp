@@ -8,7 +8,8 @@ PhysicsShape PhysicsShape::Box(const Vector3& center, const Vector3 axes[3], con
     PhysicsShape s;
     s.kind = Kind::Box;
     s.center = center;
-    for (int i = 0; i < 3; ++i) s.axis[i] = axes[i];
+    for (int i = 0; i < 3; ++i)
+        s.axis[i] = axes[i];
     s.half = half;
     s.a = s.b = center;
     return s;

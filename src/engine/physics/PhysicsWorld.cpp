@@ -22,9 +22,13 @@ constexpr int64_t kMaxCellsPerQuery = 4096;    // bigger queries test every coll
 constexpr int kMaxRayCells = 8192;
 constexpr int kCellLimit = (1 << 20) - 1;
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
-bool FiniteBounds(const Bounds& b) { return Finite(b.center) && Finite(b.extents); }
+bool FiniteBounds(const Bounds& b) {
+    return Finite(b.center) && Finite(b.extents);
+}
 
 int CellIndex(float v, float cellSize) {
     const float c = std::floor(v / cellSize);
@@ -75,7 +79,8 @@ Component* PhysicsWorld::FindBody(const Collider* c) {
     for (Transform* t = c->transform(); t != nullptr; t = t->parent()) {
         for (const auto& comp : t->gameObject()->components()) {
             if (comp->IsDestroyPending()) continue;
-            if (dynamic_cast<CharacterController*>(comp.get()) != nullptr || dynamic_cast<Rigidbody*>(comp.get()))
+            if (dynamic_cast<CharacterController*>(comp.get()) != nullptr ||
+                dynamic_cast<Rigidbody*>(comp.get()))
                 return comp.get();
         }
     }
@@ -182,13 +187,15 @@ bool PhysicsWorld::Sync(Collider* c) {
 }
 
 void PhysicsWorld::SyncRecent() {
-    for (size_t i = 0; i < recent_.size(); ++i) Sync(recent_[i]);
+    for (size_t i = 0; i < recent_.size(); ++i)
+        Sync(recent_[i]);
 }
 
 void PhysicsWorld::SyncAll() {
     SyncRecent();  // new and reshaped colliders
     if (syncedBodyEpoch_ != bodyEpoch_) {
-        for (Entry& e : entries_) Rebody(e.collider, e);
+        for (Entry& e : entries_)
+            Rebody(e.collider, e);
         syncedBodyEpoch_ = bodyEpoch_;
     }
     // The steady-state poll: one matrix comparison per collider, in one sequential array.
@@ -211,10 +218,12 @@ void PhysicsWorld::SyncAll() {
     hasOccupied_ = any;
     if (any) occupied_.SetMinMax(Vector3(lo[0], lo[1], lo[2]), Vector3(hi[0], hi[1], hi[2]));
     // What changed this round is what queries keep refreshing until the next full refresh.
-    for (Collider* c : recent_) c->recent_ = false;
+    for (Collider* c : recent_)
+        c->recent_ = false;
     recent_.clear();
     recent_.swap(moved_);
-    for (Collider* c : recent_) c->recent_ = true;
+    for (Collider* c : recent_)
+        c->recent_ = true;
     ++round_;
 }
 
@@ -236,7 +245,8 @@ void PhysicsWorld::RemoveFromCells(Collider* c) {
     }
     for (int x = c->cellLo_[0]; x <= c->cellHi_[0]; ++x)
         for (int y = c->cellLo_[1]; y <= c->cellHi_[1]; ++y)
-            for (int z = c->cellLo_[2]; z <= c->cellHi_[2]; ++z) grid_.Remove(x, y, z, c);
+            for (int z = c->cellLo_[2]; z <= c->cellHi_[2]; ++z)
+                grid_.Remove(x, y, z, c);
     c->cellHi_[0] = c->cellLo_[0] - 1;
 }
 
@@ -260,7 +270,8 @@ void PhysicsWorld::UpdateCells(Collider* c) {
     RemoveFromCells(c);
     for (int x = lo[0]; x <= hi[0]; ++x)
         for (int y = lo[1]; y <= hi[1]; ++y)
-            for (int z = lo[2]; z <= hi[2]; ++z) grid_.Insert(x, y, z, c);
+            for (int z = lo[2]; z <= hi[2]; ++z)
+                grid_.Insert(x, y, z, c);
     std::copy(lo, lo + 3, c->cellLo_);
     std::copy(hi, hi + 3, c->cellHi_);
 }
@@ -268,7 +279,8 @@ void PhysicsWorld::UpdateCells(Collider* c) {
 template <class F>
 void PhysicsWorld::Query(const Bounds& box, F&& visit) {
     if (++queryStamp_ == 0) {
-        for (Entry& e : entries_) e.collider->queryMark_ = 0;
+        for (Entry& e : entries_)
+            e.collider->queryMark_ = 0;
         queryStamp_ = 1;
     }
     const uint32_t stamp = queryStamp_;
@@ -277,16 +289,19 @@ void PhysicsWorld::Query(const Bounds& box, F&& visit) {
         c->queryMark_ = stamp;
         if (c->aabb_.Intersects(box)) visit(c);
     };
-    for (size_t i = 0; i < large_.size(); ++i) consider(large_[i]);
+    for (size_t i = 0; i < large_.size(); ++i)
+        consider(large_[i]);
     if (!FiniteBounds(box)) {
-        for (size_t i = 0; i < entries_.size(); ++i) consider(entries_[i].collider);
+        for (size_t i = 0; i < entries_.size(); ++i)
+            consider(entries_[i].collider);
         return;
     }
     int lo[3], hi[3];
     CellRange(box, lo, hi);
     const int64_t cells = int64_t{hi[0] - lo[0] + 1} * (hi[1] - lo[1] + 1) * (hi[2] - lo[2] + 1);
     if (cells > kMaxCellsPerQuery) {
-        for (size_t i = 0; i < entries_.size(); ++i) consider(entries_[i].collider);
+        for (size_t i = 0; i < entries_.size(); ++i)
+            consider(entries_[i].collider);
         return;
     }
     for (int x = lo[0]; x <= hi[0]; ++x) {
@@ -294,7 +309,8 @@ void PhysicsWorld::Query(const Bounds& box, F&& visit) {
             for (int z = lo[2]; z <= hi[2]; ++z) {
                 const std::vector<Collider*>* list = grid_.Find(x, y, z);
                 if (list == nullptr) continue;
-                for (size_t i = 0; i < list->size(); ++i) consider((*list)[i]);
+                for (size_t i = 0; i < list->size(); ++i)
+                    consider((*list)[i]);
             }
         }
     }
@@ -325,7 +341,8 @@ void PhysicsWorld::OnFixedStep() {
     for (Collider* c : dynamic_) {
         c->sweepThisStep_ = false;
         const Vector3 center = c->shape_.center;
-        if (c->bodyController_ != nullptr && c->shape_.kind == PhysicsShape::Kind::Capsule && c->hasPrevious_) {
+        if (c->bodyController_ != nullptr && c->shape_.kind == PhysicsShape::Kind::Capsule &&
+            c->hasPrevious_) {
             const Vector3 moved = center - c->previousCenter_;
             const Vector3 path = c->bodyController_->movedSinceStep_;
             const float len = path.magnitude();
@@ -337,7 +354,8 @@ void PhysicsWorld::OnFixedStep() {
         c->previousCenter_ = center;
         c->hasPrevious_ = true;
     }
-    for (CharacterController* cc : controllers_) cc->movedSinceStep_ = Vector3::zero();
+    for (CharacterController* cc : controllers_)
+        cc->movedSinceStep_ = Vector3::zero();
     FindPairs();
     Deliver();
 }
@@ -450,8 +468,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     return true;
 }
 
-void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                              bool hitTriggers, std::vector<RaycastHit>& out) {
+void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                              int layerMask, bool hitTriggers, std::vector<RaycastHit>& out) {
     RayQuery(origin, direction, maxDistance, layerMask, hitTriggers, false, out);
 }
 
@@ -464,7 +482,8 @@ void PhysicsWorld::RayQuery(const Vector3& origin, const Vector3& direction, flo
     const Vector3 dir = direction / len;
     SyncRecent();
     if (++queryStamp_ == 0) {
-        for (Entry& e : entries_) e.collider->queryMark_ = 0;
+        for (Entry& e : entries_)
+            e.collider->queryMark_ = 0;
         queryStamp_ = 1;
     }
     const uint32_t stamp = queryStamp_;
@@ -477,7 +496,8 @@ void PhysicsWorld::RayQuery(const Vector3& origin, const Vector3& direction, flo
         if (SameOrHidden(c)) return;
         float distance = 0.0f;
         Vector3 normal;
-        if (!PhysicsGeometry::Raycast(c->shape_, origin, dir, closestOnly ? best : maxDistance, distance, normal))
+        if (!PhysicsGeometry::Raycast(c->shape_, origin, dir, closestOnly ? best : maxDistance, distance,
+                                      normal))
             return;
         RaycastHit h;
         h.collider = c;
@@ -487,7 +507,8 @@ void PhysicsWorld::RayQuery(const Vector3& origin, const Vector3& direction, flo
         out.push_back(h);
         best = std::min(best, distance);
     };
-    for (size_t i = 0; i < large_.size(); ++i) test(large_[i]);
+    for (size_t i = 0; i < large_.size(); ++i)
+        test(large_[i]);
     float t0 = 0.0f;
     float t1 = maxDistance;
     if (hasOccupied_ && ClipToBox(origin, dir, occupied_, t0, t1)) {
@@ -514,11 +535,13 @@ void PhysicsWorld::RayQuery(const Vector3& origin, const Vector3& direction, flo
         }
         for (int visited = 0;; ++visited) {
             if (visited > kMaxRayCells) {
-                for (size_t i = 0; i < entries_.size(); ++i) test(entries_[i].collider);
+                for (size_t i = 0; i < entries_.size(); ++i)
+                    test(entries_[i].collider);
                 break;
             }
             if (const std::vector<Collider*>* list = grid_.Find(cell[0], cell[1], cell[2])) {
-                for (size_t i = 0; i < list->size(); ++i) test((*list)[i]);
+                for (size_t i = 0; i < list->size(); ++i)
+                    test((*list)[i]);
             }
             const int axis = tMax[0] < tMax[1] ? (tMax[0] < tMax[2] ? 0 : 2) : (tMax[1] < tMax[2] ? 1 : 2);
             const float entry = tMax[axis];
@@ -559,7 +582,8 @@ CollisionFlags PhysicsWorld::Move(CharacterController* cc, const Vector3& motion
     const Vector3 side(motion.x, 0.0f, motion.z);
     const float up = std::max(motion.y, 0.0f);
     const float down = std::max(-motion.y, 0.0f);
-    const float stepUp = (cc->isGrounded_ && side.sqrMagnitude() > 1e-12f && stepLimit > 0.0f) ? stepLimit : 0.0f;
+    const float stepUp =
+        (cc->isGrounded_ && side.sqrMagnitude() > 1e-12f && stepLimit > 0.0f) ? stepLimit : 0.0f;
     const float walkable = std::cos(cc->slopeLimit() * 0.017453292f);
 
     // The solids the whole move might meet.
@@ -680,7 +704,8 @@ CollisionFlags PhysicsWorld::Move(CharacterController* cc, const Vector3& motion
 }
 
 void PhysicsWorld::OnReset() {
-    for (Entry& e : entries_) e.collider->activeIndex_ = -1;
+    for (Entry& e : entries_)
+        e.collider->activeIndex_ = -1;
     entries_.clear();
     moved_.clear();
     large_.clear();

@@ -67,14 +67,14 @@ private:
         uint64_t key;
         Collider* a;  // lower instance id
         Collider* b;
-        bool now;     // still overlapping at the end of the step
+        bool now;  // still overlapping at the end of the step
     };
     // One enabled collider, with what the per-step poll reads kept together in one array.
     struct Entry {
         Transform* transform;
         Transform* parent;  // when the body was last looked up
         Collider* collider;
-        float m[16];        // the world matrix the shape was last built from
+        float m[16];  // the world matrix the shape was last built from
         float lo[3], hi[3];
         bool finite;
     };
@@ -104,13 +104,13 @@ private:
     SpatialHashGrid grid_;
     float cellSize_ = 32.0f;
     std::vector<Entry> entries_;
-    std::vector<Collider*> large_;      // too big for the grid: tested by every query
-    std::vector<Collider*> recent_;     // refreshed before queries: moved last step, new or reshaped
-    std::vector<Collider*> moved_;      // changed since the last full refresh
-    std::vector<Collider*> dynamic_;    // colliders with a body, this step
+    std::vector<Collider*> large_;    // too big for the grid: tested by every query
+    std::vector<Collider*> recent_;   // refreshed before queries: moved last step, new or reshaped
+    std::vector<Collider*> moved_;    // changed since the last full refresh
+    std::vector<Collider*> dynamic_;  // colliders with a body, this step
     std::vector<CharacterController*> controllers_;
     std::vector<Collider*> scratch_;
-    std::vector<Pair> pairs_;           // overlapping at the end of the last step, sorted by key
+    std::vector<Pair> pairs_;  // overlapping at the end of the last step, sorted by key
     std::vector<Pair> found_;
     std::vector<Delivery> exits_, enters_, passExits_;
     std::vector<RaycastHit> hitScratch_;

@@ -16,12 +16,16 @@ const bool registered = [] {
 }  // namespace
 
 // Colliders look up their body again whenever a body appears or goes away.
-Rigidbody::Rigidbody() { detail::PhysicsWorld::Get().BodiesChanged(); }
+Rigidbody::Rigidbody() {
+    detail::PhysicsWorld::Get().BodiesChanged();
+}
 
 Rigidbody::Rigidbody(const Rigidbody& other) : Component(other), isKinematic_(other.isKinematic_) {
     detail::PhysicsWorld::Get().BodiesChanged();
 }
 
-Rigidbody::~Rigidbody() { detail::PhysicsWorld::Get().BodiesChanged(); }
+Rigidbody::~Rigidbody() {
+    detail::PhysicsWorld::Get().BodiesChanged();
+}
 
 }  // namespace engine

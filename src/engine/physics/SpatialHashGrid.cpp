@@ -37,7 +37,8 @@ uint64_t SpatialHashGrid::Key(int x, int y, int z) {
 size_t SpatialHashGrid::Probe(uint64_t key) const {
     const size_t mask = table_.size() - 1;
     size_t i = Mix(key) & mask;
-    while (table_[i].cell >= 0 && table_[i].key != key) i = (i + 1) & mask;
+    while (table_[i].cell >= 0 && table_[i].key != key)
+        i = (i + 1) & mask;
     return i;
 }
 

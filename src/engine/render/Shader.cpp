@@ -58,36 +58,50 @@ int Shader::PropertyToID(std::string_view name) {
 
 std::string Shader::IDToName(int id) {
     const ShaderState& s = S();
-    return (id > 0 && id < static_cast<int>(s.names.size())) ? s.names[static_cast<size_t>(id)] : std::string();
+    return (id > 0 && id < static_cast<int>(s.names.size())) ? s.names[static_cast<size_t>(id)]
+                                                             : std::string();
 }
 
 void Shader::SetGlobalFloat(int id, float value) {
     EnsureSystem();
     S().globals[id] = value;
 }
-float Shader::GetGlobalFloat(int id) { return GetGlobal<float>(id, 0.0f); }
+float Shader::GetGlobalFloat(int id) {
+    return GetGlobal<float>(id, 0.0f);
+}
 void Shader::SetGlobalColor(int id, const Color& value) {
     EnsureSystem();
     S().globals[id] = value;
 }
-Color Shader::GetGlobalColor(int id) { return GetGlobal<Color>(id, Color()); }
+Color Shader::GetGlobalColor(int id) {
+    return GetGlobal<Color>(id, Color());
+}
 void Shader::SetGlobalVector(int id, const Vector4& value) {
     EnsureSystem();
     S().globals[id] = value;
 }
-Vector4 Shader::GetGlobalVector(int id) { return GetGlobal<Vector4>(id, Vector4()); }
+Vector4 Shader::GetGlobalVector(int id) {
+    return GetGlobal<Vector4>(id, Vector4());
+}
 void Shader::SetGlobalTexture(int id, Texture* value) {
     EnsureSystem();
     S().globals[id] = value;
 }
-Texture* Shader::GetGlobalTexture(int id) { return GetGlobal<Texture*>(id, nullptr); }
-bool Shader::HasGlobal(int id) { return S().globals.contains(id); }
-void Shader::ResetGlobals() { S().globals.clear(); }
+Texture* Shader::GetGlobalTexture(int id) {
+    return GetGlobal<Texture*>(id, nullptr);
+}
+bool Shader::HasGlobal(int id) {
+    return S().globals.contains(id);
+}
+void Shader::ResetGlobals() {
+    S().globals.clear();
+}
 
 const Shader* Shader::Find(std::string_view name) {
     ShaderState& s = S();
     auto it = s.shaders.find(name);
-    if (it == s.shaders.end()) it = s.shaders.emplace(std::string(name), std::make_unique<Shader>(std::string(name))).first;
+    if (it == s.shaders.end())
+        it = s.shaders.emplace(std::string(name), std::make_unique<Shader>(std::string(name))).first;
     return it->second.get();
 }
 

@@ -20,11 +20,15 @@ public:
 
     /// Global values that every material sees unless it sets its own.
     static void SetGlobalFloat(int id, float value);
-    static void SetGlobalFloat(std::string_view name, float value) { SetGlobalFloat(PropertyToID(name), value); }
+    static void SetGlobalFloat(std::string_view name, float value) {
+        SetGlobalFloat(PropertyToID(name), value);
+    }
     static float GetGlobalFloat(int id);
     static float GetGlobalFloat(std::string_view name) { return GetGlobalFloat(PropertyToID(name)); }
     static void SetGlobalColor(int id, const Color& value);
-    static void SetGlobalColor(std::string_view name, const Color& value) { SetGlobalColor(PropertyToID(name), value); }
+    static void SetGlobalColor(std::string_view name, const Color& value) {
+        SetGlobalColor(PropertyToID(name), value);
+    }
     static Color GetGlobalColor(int id);
     static Color GetGlobalColor(std::string_view name) { return GetGlobalColor(PropertyToID(name)); }
     static void SetGlobalVector(int id, const Vector4& value);

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Texture2D::Texture2D(int width, int height) { Reinitialize(width, height); }
+Texture2D::Texture2D(int width, int height) {
+    Reinitialize(width, height);
+}
 
 void Texture2D::Reinitialize(int width, int height) {
     width_ = std::max(0, width);

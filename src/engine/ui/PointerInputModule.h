@@ -69,8 +69,8 @@ private:
     std::vector<std::unique_ptr<PointerEventData>> retired_;
     bool processing_ = false;
     std::vector<Scroll> scrolls_;
-    std::vector<Touch> touches_;          // this frame's touches (reused)
-    std::vector<RaycastResult> results_;  // raycast hits (reused)
+    std::vector<Touch> touches_;            // this frame's touches (reused)
+    std::vector<RaycastResult> results_;    // raycast hits (reused)
     std::vector<Ref<GameObject>> exiting_;  // the hovered objects a lift leaves (reused)
     Vector2 lastMouse_;
 };

@@ -34,4 +34,3 @@ void DoubleScoreMultiplierPickup::NotifyPickup(PickupParticles* pickupParticles)
     if (pickupParticles != nullptr) pickupParticles->PickedupPowerUp();
     IPickup::NotifyPickup(pickupParticles);
 }
-

@@ -8,7 +8,8 @@ using namespace engine;
 namespace {
 
 const bool registered = [] {
-    ComponentRegistry::Register<RendererActivator>("RendererActivator").Field("render", &RendererActivator::render);
+    ComponentRegistry::Register<RendererActivator>("RendererActivator")
+        .Field("render", &RendererActivator::render);
     return true;
 }();
 

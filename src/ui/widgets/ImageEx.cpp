@@ -5,5 +5,6 @@
 
 void ImageEx::SetSpriteWithBuffer(engine::ui::Image* image, std::string_view spriteName) {
     if (image == nullptr) return;
-    if (engine::ui::Sprite* sprite = engine::ui::SpriteAtlas::FindSprite(spriteName)) image->SetSprite(sprite);
+    if (engine::ui::Sprite* sprite = engine::ui::SpriteAtlas::FindSprite(spriteName))
+        image->SetSprite(sprite);
 }

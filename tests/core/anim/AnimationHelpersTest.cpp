@@ -67,7 +67,7 @@ TEST_F(AnimationHelpersTest, ClipEventPlaysABurstEachTimeTheClipPassesIt) {
     Frames(40, 0.02f);  // 0.8 s: passed 0.5 once
     EXPECT_EQ(effect->playCount() - played, 1);
     EXPECT_FALSE(effect->isEmitting());  // a burst: emission ends at once
-    Frames(50, 0.02f);  // 1.8 s: passed it again within the 2 s of the first burst
+    Frames(50, 0.02f);                   // 1.8 s: passed it again within the 2 s of the first burst
     EXPECT_EQ(effect->playCount() - played, 2);
 }
 
@@ -79,7 +79,7 @@ TEST_F(AnimationHelpersTest, AvatarHelpSchedulesItsEventsByFrame) {
     };
     const std::vector<Case> cases = {
         {false, false, {}},
-        {true, false, {{"PlayParticleSystem", 1.0f}}},  // frame 30 of a 30 fps clip
+        {true, false, {{"PlayParticleSystem", 1.0f}}},                          // frame 30 of a 30 fps clip
         {true, true, {{"PlayAnimation", 0.0f}, {"PlayParticleSystem", 1.0f}}},  // clips keep events by time
     };
     for (const Case& c : cases) {

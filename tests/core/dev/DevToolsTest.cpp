@@ -63,7 +63,11 @@ TEST_F(DevToolsTest, CheatPanelEditsTheProfile) {
         const char* typed;
         int coins;
     };
-    for (const Case& c : std::vector<Case>{{"1234", 1234}, {"", 0}, {"12abc", 0}, {"-5", 0} /* the profile keeps balances at 0 or more */, {"77", 77}}) {
+    for (const Case& c : std::vector<Case>{{"1234", 1234},
+                                           {"", 0},
+                                           {"12abc", 0},
+                                           {"-5", 0} /* the profile keeps balances at 0 or more */,
+                                           {"77", 77}}) {
         DevGui::Type("Coins:", c.typed);
         Frames(1);
         EXPECT_EQ(profile().amountOfCoins(), c.coins) << '"' << c.typed << '"';
@@ -137,7 +141,8 @@ TEST_F(DevToolsTest, GradientStripTakesEachHalfFromItsGradient) {
         int x;
         float value;  // the grey level expected
     };
-    for (const Case& c : std::vector<Case>{{0, 0.0f}, {31, 31.0f / 31.5f}, {32, 1.0f - 0.5f / 31.5f}, {63, 0.0f}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, 0.0f}, {31, 31.0f / 31.5f}, {32, 1.0f - 0.5f / 31.5f}, {63, 0.0f}}) {
         EXPECT_EQ(texture->GetPixel32(c.x, 0).r, engine::Color32::Quantize(c.value)) << "pixel " << c.x;
     }
 }

@@ -139,7 +139,8 @@ TEST_F(CurrenciesTest, ACharacterIsBuyableAtItsPricePlusOneButNotAtItsPrice) {
     for (const Case& c : cases) {
         profile->SetAmountOfCoins(c.coins);
         profile->SetAmountOfKeys(c.keys);
-        EXPECT_EQ(profile->CanUnlockCharacterOrCTheme(), c.buyable) << c.coins << " coins, " << c.keys << " gems";
+        EXPECT_EQ(profile->CanUnlockCharacterOrCTheme(), c.buyable)
+            << c.coins << " coins, " << c.keys << " gems";
     }
 }
 
@@ -189,7 +190,8 @@ TEST_F(CurrenciesTest, TheStoredOutfitReadsBackWithinTheCharactersOutfitList) {
         int read;
     };
     const Case cases[] = {
-        {CT::slick, count, count}, {CT::slick, count + 1, 0}, {CT::slick, 1, 1}, {plain, 1, 0}, {CT::slick, -3, 0},
+        {CT::slick, count, count}, {CT::slick, count + 1, 0}, {CT::slick, 1, 1}, {plain, 1, 0},
+        {CT::slick, -3, 0},
     };
     for (const Case& c : cases) {
         Clean();
@@ -248,7 +250,8 @@ TEST_F(CurrenciesTest, AttributeTiersStartAtTheCatalogueMinimumAndRiseToItsMaxim
     EXPECT_FALSE(profile->IsDirty()) << "the default entry is not player data";
 
     std::vector<std::pair<CT, AttributeType>> raised;
-    profile->OnCharacterAttributeTiersChanged.Add(this, [&](CT t, AttributeType a) { raised.emplace_back(t, a); });
+    profile->OnCharacterAttributeTiersChanged.Add(this,
+                                                  [&](CT t, AttributeType a) { raised.emplace_back(t, a); });
     profile->IncreaseCurrentCharacterAttributeTier(CT::slick, AttributeType::DC, 2);
     EXPECT_EQ(profile->GetTiersOfCurrentCharacter(CT::slick, AttributeType::DC), attributes[2].min + 2);
     EXPECT_TRUE(profile->IsDirty());

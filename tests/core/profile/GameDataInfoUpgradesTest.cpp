@@ -1,12 +1,12 @@
 #include <climits>
 #include <functional>
-#include <utility>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "ProfileOpsTest.h"
-#include "engine/core/GameObject.h"
 #include "core/store/PlayerPrefsDict.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "meta/UIGuildNotify.h"
 #include "run/Game.h"
@@ -40,9 +40,12 @@ TEST_F(UpgradesTest, StocksAddWithinTheirLimitsAndRaiseTheirEvent) {
         int result;
     };
     const Case cases[] = {
-        {PropType::sliverChest, 999998, 5, 1000000}, {PropType::sliverChest, 3, -10, 0},
-        {PropType::sliverChest, 0, 4, 4},            {PropType::helmet, INT_MAX - 1, 5, INT_MAX},
-        {PropType::helmet, 3, -10, -7},              {PropType::headsprint, 2, 1, 3},
+        {PropType::sliverChest, 999998, 5, 1000000},
+        {PropType::sliverChest, 3, -10, 0},
+        {PropType::sliverChest, 0, 4, 4},
+        {PropType::helmet, INT_MAX - 1, 5, INT_MAX},
+        {PropType::helmet, 3, -10, -7},
+        {PropType::headsprint, 2, 1, 3},
     };
     int events = 0;
     profile->onPowerupAmountChanged.Add(this, [&] { ++events; });
@@ -50,7 +53,8 @@ TEST_F(UpgradesTest, StocksAddWithinTheirLimitsAndRaiseTheirEvent) {
         A::Stocks(*profile)[c.type] = c.stock;
         Clean();
         profile->IncreaseUpgradeAmount(c.type, c.added);
-        EXPECT_EQ(profile->GetUpgradeAmount(c.type), c.result) << engine::EnumToString(c.type) << " " << c.stock;
+        EXPECT_EQ(profile->GetUpgradeAmount(c.type), c.result)
+            << engine::EnumToString(c.type) << " " << c.stock;
         EXPECT_TRUE(profile->IsDirty());
     }
     EXPECT_EQ(events, 6);
@@ -76,7 +80,9 @@ TEST_F(UpgradesTest, StocksAddWithinTheirLimitsAndRaiseTheirEvent) {
 }
 
 TEST_F(UpgradesTest, PowerUpDurationsFollowTheCharactersAttributeTiers) {
-    const auto lastOf = [](PropType type) { return Upgrades::Find(static_cast<int>(type))->durations.back(); };
+    const auto lastOf = [](PropType type) {
+        return Upgrades::Find(static_cast<int>(type))->durations.back();
+    };
     struct Case {
         PropType type;
         AttributeType attribute;
@@ -103,7 +109,8 @@ TEST_F(UpgradesTest, PowerUpDurationsFollowTheCharactersAttributeTiers) {
     EXPECT_EQ(profile->GetPowerupDuration(PropType::scorebooster), Duration(PropType::scorebooster, 0));
     EXPECT_EQ(profile->GetPowerupDuration(PropType::goldChest), 0.0f) << "no upgrade";
 
-    EXPECT_EQ(profile->GetPowerupDuration(PropType::helmet), Duration(PropType::helmet, 0)) << "no helmet chosen";
+    EXPECT_EQ(profile->GetPowerupDuration(PropType::helmet), Duration(PropType::helmet, 0))
+        << "no helmet chosen";
     profile->SetCurrentHelmet(HelmType::rome);
     EXPECT_EQ(profile->GetPowerupDuration(PropType::helmet), Helmets::helmData.at(HelmType::rome).duration);
     EXPECT_EQ(profile->GetPowerupDuration(CT::frank, PropType::helmet, true), Duration(PropType::helmet, 0));
@@ -144,13 +151,15 @@ TEST_F(UpgradesTest, AFinishedJigsawHelmetMovesOnToTheNextJigsawHelmetOfTheOrder
     ASSERT_EQ(profile->HelmetUnlockingType(), order.front());
     profile->UnlockHelmet();
     EXPECT_EQ(profile->HelmetUnlockingType(), order[1]);
-    EXPECT_EQ(announced, std::vector<HelmType>{order[1]}) << "the event names the next helmet, not the finished one";
+    EXPECT_EQ(announced, std::vector<HelmType>{order[1]})
+        << "the event names the next helmet, not the finished one";
     EXPECT_EQ(PlayerPrefsDict::GetInt("HelmetGuide", -2), -1) << "the guide to equip a helmet starts";
     EXPECT_EQ(A::OwnedHelmets(*profile).count(order.front()), 0u) << "the order, not a flag, owns it";
 
     // The last jigsaw helmet of the order is followed by a bought one: nothing is left to assemble.
     size_t last = 0;
-    while (last + 1 < order.size() && Helmets::helmData.at(order[last + 1]).unlockType == Helmets::UnlockType::block)
+    while (last + 1 < order.size() &&
+           Helmets::helmData.at(order[last + 1]).unlockType == Helmets::UnlockType::block)
         ++last;
     Unlocking(order[last]);
     profile->UnlockHelmet();

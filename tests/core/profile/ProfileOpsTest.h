@@ -30,7 +30,8 @@ protected:
 
     /// Sets the clock to a UTC instant and the device's zone (minutes east of UTC).
     static void At(int year, int month, int day, int hour, int minute, int zoneMinutes = 0) {
-        engine::Clock::SetFixedUtc(engine::DateTime(year, month, day, hour, minute, 0, engine::DateTimeKind::Utc));
+        engine::Clock::SetFixedUtc(
+            engine::DateTime(year, month, day, hour, minute, 0, engine::DateTimeKind::Utc));
         engine::Clock::SetTimeZoneOffsetMinutes(zoneMinutes);
     }
     /// Saves, so that the next write shows whether it marks the profile.

@@ -24,7 +24,9 @@ struct GameDataInfoTestAccess {
     static OrderedDictionary<Characters::CharacterType, std::vector<int>>& Tiers(GameDataInfo& p) {
         return p._characterAttributeTiers;
     }
-    static OrderedDictionary<Helmets::HelmType, bool>& OwnedHelmets(GameDataInfo& p) { return p._helmetUnlockStatus; }
+    static OrderedDictionary<Helmets::HelmType, bool>& OwnedHelmets(GameDataInfo& p) {
+        return p._helmetUnlockStatus;
+    }
     static engine::DateTime& CopperFirstToday(GameDataInfo& p) { return p._copperChestLastFreeViewTime; }
     static int& CopperCountToday(GameDataInfo& p) { return p._viewOfCopperChestOpendCountInDay; }
     static engine::DateTime& CopperOpenTime(GameDataInfo& p) { return p._copperChestOpenTime; }
@@ -37,7 +39,9 @@ struct GameDataInfoTestAccess {
     static engine::DateTime& AttributeVideoDate(GameDataInfo& p) { return p._lastAttributerFreeViewDate; }
     static engine::DateTime& TryShowDate(GameDataInfo& p) { return p._lastgameOverTryShowDate; }
     static int& TryShowLeft(GameDataInfo& p) { return p._gameOverTryShowCount; }
-    static engine::DateTime& DoubleCoinsShiftDate(GameDataInfo& p) { return p._lastGameOverDoubleCoinsDateTime; }
+    static engine::DateTime& DoubleCoinsShiftDate(GameDataInfo& p) {
+        return p._lastGameOverDoubleCoinsDateTime;
+    }
     static int& DoubleCoinsMiddleDay(GameDataInfo& p) { return p._gameOverDoubleCoinsShowCountTwoDay; }
     static int& DoubleCoinViewCycles(GameDataInfo& p) { return p._gameOverDoubleCoinViewCycleCount; }
     static int& DoubleCoinDeclines(GameDataInfo& p) { return p._donotClickGameOverDoubleCoinViewCount; }

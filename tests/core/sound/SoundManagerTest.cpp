@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "SoundTestUtil.h"
 #include "core/sound/DynamicBgMusic.h"
 #include "core/sound/ScoreCounterSoundPlayer.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "SoundTestUtil.h"
 #include "ui/screens/Settings.h"
 
 namespace {
@@ -56,7 +56,8 @@ TEST_F(SoundManagerTest, PoolReusesSourcesByClipNameAndCutsOffTheOldest) {
 
     // Five long sounds fill the pool; a sixth cuts off the first entry's sound.
     Frames(400);
-    for (int i = 0; i < 5; ++i) Play(Clip("long" + std::to_string(i), 10.0f));
+    for (int i = 0; i < 5; ++i)
+        Play(Clip("long" + std::to_string(i), 10.0f));
     const std::string first = manager->soundList()[0]->name;
     AudioDevice::Clear();
     EXPECT_EQ(Play(Clip("sixth", 1.0f)), 0);
@@ -143,9 +144,9 @@ TEST_F(SoundManagerTest, MusicFadesOverScaledAndRealTime) {
     const std::vector<Case> cases = {
         {1.0f, 0.25f, 0.15f},  // halfway: the smooth step of 0.5 is 0.5
         {1.0f, 0.4f, 0.3f * (1.0f - 0.8f * 0.8f * (3.0f - 2.0f * 0.8f))},
-        {0.5f, 0.5f, 0.15f},   // half speed: halfway after twice the real time
+        {0.5f, 0.5f, 0.15f},  // half speed: halfway after twice the real time
         {0.5f, 1.2f, 0.0f},
-        {0.0f, 2.0f, 0.3f},    // frozen while real time passes
+        {0.0f, 2.0f, 0.3f},  // frozen while real time passes
     };
     for (const Case& c : cases) {
         engine::Time::SetTimeScale(1.0f);
@@ -157,7 +158,8 @@ TEST_F(SoundManagerTest, MusicFadesOverScaledAndRealTime) {
         Frames(1, 0.01f);  // the first step of the routine uses this frame's time
         host->StartRoutine(music->MusicFader(0.5f, 10.0f));
         Frames(static_cast<int>(std::lround(c.realSeconds * 100.0f)) - 1, 0.01f);
-        EXPECT_NEAR(MusicVolume(), c.expectedVolume, 0.01f) << "scale " << c.timeScale << " after " << c.realSeconds;
+        EXPECT_NEAR(MusicVolume(), c.expectedVolume, 0.01f)
+            << "scale " << c.timeScale << " after " << c.realSeconds;
     }
     engine::Time::SetTimeScale(1.0f);
     host->StopAllRoutines();
@@ -197,7 +199,7 @@ TEST_F(SoundManagerTest, JetpackRestoresTheMusicVolumeItSaved) {
         {{'P', 'S'}, 0.3f},
         {{'P', 'P'}, 0.15f},  // unpaired plays do not halve again
         {{'P', 'P', 'S'}, 0.3f},
-        {{'S'}, 0.3f},        // an unpaired stop does not double
+        {{'S'}, 0.3f},  // an unpaired stop does not double
         {{'P', 'S', 'S', 'P', 'S'}, 0.3f},
     };
     for (const Case& c : cases) {
@@ -208,7 +210,8 @@ TEST_F(SoundManagerTest, JetpackRestoresTheMusicVolumeItSaved) {
                 jetpack->Stop();
             }
         }
-        EXPECT_FLOAT_EQ(music->ingameMusicVolume, c.volumeAfter) << std::string(c.calls.begin(), c.calls.end());
+        EXPECT_FLOAT_EQ(music->ingameMusicVolume, c.volumeAfter)
+            << std::string(c.calls.begin(), c.calls.end());
         jetpack->Stop();
         ASSERT_FLOAT_EQ(music->ingameMusicVolume, 0.3f);
     }
@@ -225,12 +228,15 @@ TEST_F(SoundManagerTest, AmbientLayersNeverShareAClipAndNeverHang) {
         go->SetActive(false);
         auto* ambient = go->AddComponent<DynamicBgMusic>();
         ambient->masterClip = Clip("master", 60.0f);
-        for (int i = 0; i < clips; ++i) ambient->audioClips.push_back(Clip("layer" + std::to_string(i), 60.0f));
+        for (int i = 0; i < clips; ++i)
+            ambient->audioClips.push_back(Clip("layer" + std::to_string(i), 60.0f));
         go->SetActive(true);
-        Frames(1);  // the layers start: with 5 clips for 5 layers, drawing until an unused clip would never end
+        Frames(
+            1);  // the layers start: with 5 clips for 5 layers, drawing until an unused clip would never end
         for (int frame = 0; frame < 3; ++frame) {
             std::vector<std::string> names;
-            for (auto& layer : ambient->audioSources) names.push_back(layer->clip()->name());
+            for (auto& layer : ambient->audioSources)
+                names.push_back(layer->clip()->name());
             std::vector<std::string> sorted = names;
             std::sort(sorted.begin(), sorted.end());
             const bool distinct = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();

@@ -14,7 +14,8 @@ using Records = std::vector<std::vector<std::string>>;
 Records ReadAll(std::string_view text) {
     ByteReader reader(text);
     Records out;
-    while (const std::vector<std::string>* cells = reader.ReadCSV()) out.push_back(*cells);
+    while (const std::vector<std::string>* cells = reader.ReadCSV())
+        out.push_back(*cells);
     return out;
 }
 
@@ -28,10 +29,14 @@ TEST(ByteReaderTest, ReadsCsvRecordsByTheCellRules) {
         {"plain cells", "a,b,c", {{"a", "b", "c"}}},
         {"comma and doubled quote in a quoted cell", "k,\"x, \"\"y\"\"\",z", {{"k", "x, \"y\"", "z"}}},
         {"LF inside a quoted cell", "k,\"one\ntwo\"\nnext,v", {{"k", "one\ntwo"}, {"next", "v"}}},
-        {"CR LF inside a quoted cell is one break", "k,\"one\r\ntwo\"\r\nnext,v\r\n", {{"k", "one\ntwo"}, {"next", "v"}}},
+        {"CR LF inside a quoted cell is one break",
+         "k,\"one\r\ntwo\"\r\nnext,v\r\n",
+         {{"k", "one\ntwo"}, {"next", "v"}}},
         {"lone CR ends a line", "a,b\rc,d", {{"a", "b"}, {"c", "d"}}},
         {"empty lines and control bytes are skipped", "\n\n\ta,b\n\n\nc,d\n", {{"a", "b"}, {"c", "d"}}},
-        {"backslash-n is a line break anywhere", "k,one\\ntwo,\"three\\nfour\"", {{"k", "one\ntwo", "three\nfour"}}},
+        {"backslash-n is a line break anywhere",
+         "k,one\\ntwo,\"three\\nfour\"",
+         {{"k", "one\ntwo", "three\nfour"}}},
         {"a trailing comma opens no cell", "hello,Hi,", {{"hello", "Hi"}}},
         {"empty middle cells stay", "a,,c", {{"a", "", "c"}}},
         {"utf-8 and a byte-order mark", "\xEF\xBB\xBFkey,\xC3\xA9t\xC3\xA9", {{"key", "\xC3\xA9t\xC3\xA9"}}},
@@ -42,7 +47,8 @@ TEST(ByteReaderTest, ReadsCsvRecordsByTheCellRules) {
         // The enum-keyed tables' reader follows the same rules.
         CSVReader csv(std::vector<uint8_t>(c.text.begin(), c.text.end()));
         Records viaCsv;
-        while (const std::vector<std::string>* cells = csv.ReadLine()) viaCsv.push_back(*cells);
+        while (const std::vector<std::string>* cells = csv.ReadLine())
+            viaCsv.push_back(*cells);
         if (c.text.starts_with("\xEF\xBB\xBF")) continue;  // only the localisation reader drops the mark
         EXPECT_EQ(viaCsv, c.expected) << c.name << " (CSVReader)";
     }
@@ -59,8 +65,9 @@ TEST(ByteReaderTest, SharesOneCellListBetweenRecords) {
 }
 
 TEST(ByteReaderTest, ReadsKeyValueLines) {
-    ByteReader reader(std::string_view("// comment = no\n hello = Hi there \nnoequals\nempty=\n=novalue\n"
-                                       "multi=one\\ntwo\nsplit=a=b\nhello=Again\n"));
+    ByteReader reader(
+        std::string_view("// comment = no\n hello = Hi there \nnoequals\nempty=\n=novalue\n"
+                         "multi=one\\ntwo\nsplit=a=b\nhello=Again\n"));
     const auto dict = reader.ReadDictionary();
     EXPECT_EQ(dict.size(), 3u);
     EXPECT_EQ(dict.at("hello"), "Again");

@@ -15,17 +15,25 @@
 #include "core/text/Localizations.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/io/Resources.h"
-#include "track/Upgrades.h"
 #include "support/EngineTest.h"
+#include "track/Upgrades.h"
 
 namespace {
 
 class LocalizationContentTest : public testsupport::EngineTest {};
 
 TEST_F(LocalizationContentTest, EveryKeyHasAnEnglishTextInElevenColumns) {
-    const std::vector<std::string> languages = {"English",    "Arabic", "ChineseSimplified", "ChineseTraditional",
-                                                "French",     "German", "Indonesian",        "Portuguese",
-                                                "Russian",    "Spanish", "Turkish"};
+    const std::vector<std::string> languages = {"English",
+                                                "Arabic",
+                                                "ChineseSimplified",
+                                                "ChineseTraditional",
+                                                "French",
+                                                "German",
+                                                "Indonesian",
+                                                "Portuguese",
+                                                "Russian",
+                                                "Spanish",
+                                                "Turkish"};
     EXPECT_EQ(Localization::knownLanguages(), languages);
 
     std::set<std::string> keys(Localizations::KeyNames().begin(), Localizations::KeyNames().end());
@@ -34,11 +42,13 @@ TEST_F(LocalizationContentTest, EveryKeyHasAnEnglishTextInElevenColumns) {
     std::function<void(const nlohmann::ordered_json&)> walk = [&](const nlohmann::ordered_json& j) {
         if (j.is_object()) {
             for (auto it = j.begin(); it != j.end(); ++it) {
-                if (it.key().starts_with("s_") && it.value().is_string()) keys.insert(it.value().get<std::string>());
+                if (it.key().starts_with("s_") && it.value().is_string())
+                    keys.insert(it.value().get<std::string>());
                 walk(it.value());
             }
         } else if (j.is_array()) {
-            for (const auto& v : j) walk(v);
+            for (const auto& v : j)
+                walk(v);
         } else if (j.is_string() && j.get<std::string>().starts_with("{")) {
             walk(nlohmann::ordered_json::parse(j.get<std::string>(), nullptr, false));
         }
@@ -65,7 +75,8 @@ TEST_F(LocalizationContentTest, CatalogueTextsReadInThePlayersLanguage) {
     EXPECT_NE(first.Name(), first.s_name) << "an authored key reads as its text";
     EXPECT_EQ(first.attributes[0].Decription(), Localization::Get(first.attributes[0].s_decription));
     for (const auto& [character, themes] : CharacterThemes::characterCustomThemes) {
-        for (const CharacterTheme& theme : themes) EXPECT_EQ(theme.Title(), Localization::Get(theme.s_title));
+        for (const CharacterTheme& theme : themes)
+            EXPECT_EQ(theme.Title(), Localization::Get(theme.s_title));
     }
 }
 
@@ -83,17 +94,19 @@ TEST_F(LocalizationContentTest, PowerUpNamesAndDescriptionsReadInThePlayersLangu
 }
 
 TEST_F(LocalizationContentTest, ClipTableHoldsTheSoundsOfTheLoopsAndJingles) {
-    for (const char* name : {"music_city", "music_tribe", "music_circus", "music_future_city", "music_volcano_city",
-                             "music_decorate", "music_race", "loop_jetpack", "loop_magnet", "jingle_revive",
-                             "jingle_start_endless", "jingle_start_race", "jingle_unlock", "jingle_chest_open",
-                             "jingle_chest_show", "tick_score", "ambient_master"}) {
+    for (const char* name :
+         {"music_city", "music_tribe", "music_circus", "music_future_city", "music_volcano_city",
+          "music_decorate", "music_race", "loop_jetpack", "loop_magnet", "jingle_revive",
+          "jingle_start_endless", "jingle_start_race", "jingle_unlock", "jingle_chest_open",
+          "jingle_chest_show", "tick_score", "ambient_master"}) {
         auto clip = engine::AudioClipLibrary::Find(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_GT(clip->length(), 0.0f) << name;
     }
     // More distinct ambient layer clips than the five layers, so every layer finds an unused one.
     int layers = 0;
-    for (const auto& clip : engine::AudioClipLibrary::Load()) layers += clip->name().starts_with("ambient_layer_");
+    for (const auto& clip : engine::AudioClipLibrary::Load())
+        layers += clip->name().starts_with("ambient_layer_");
     EXPECT_GE(layers, 6);
 }
 

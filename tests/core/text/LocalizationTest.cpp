@@ -45,12 +45,12 @@ TEST_F(LocalizationTest, PicksTheStoredLanguageAndFallsBackToTheFirst) {
     const std::vector<Case> cases = {
         {"French", "hello", "Salut"},
         {nullptr, "hello", "Hi"},
-        {"French", "bye", "Bye"},                 // empty cell: the first language's text
-        {"French", "quoted", "Salut,\ntoi"},      // quoted cell with comma and line break
-        {"English", "quoted", "Hi, \"you\""},     // doubled quotes read as one
-        {"French", "unknown.key", "unknown.key"}, // an unknown key is its own text
-        {"French", "single", "single"},           // a row of one cell is skipped
-        {"German", "hello", "Hi"},                // a language the table lacks: the first column
+        {"French", "bye", "Bye"},                  // empty cell: the first language's text
+        {"French", "quoted", "Salut,\ntoi"},       // quoted cell with comma and line break
+        {"English", "quoted", "Hi, \"you\""},      // doubled quotes read as one
+        {"French", "unknown.key", "unknown.key"},  // an unknown key is its own text
+        {"French", "single", "single"},            // a row of one cell is skipped
+        {"German", "hello", "Hi"},                 // a language the table lacks: the first column
     };
     for (const Case& c : cases) {
         Localization::Reset();
@@ -131,7 +131,8 @@ TEST_F(LocalizationTest, WithoutDataGivesNothingButFallsBackToAKeyValueFile) {
     Localization::Reset();
     EXPECT_EQ(Localization::Get("hello"), "Howdy");
     EXPECT_EQ(Localization::Get("other"), "other");
-    EXPECT_FALSE(Localization::LoadCSV(std::string_view("KEYONLY\nx\n")));  // a header of one cell is unusable
+    EXPECT_FALSE(
+        Localization::LoadCSV(std::string_view("KEYONLY\nx\n")));  // a header of one cell is unusable
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ protected:
         EngineTest::SetUp();
         resources.Write("Localization.csv",
                         "KEY,English,French\nplay,Play,Jouer\nbanner,banner_en,banner_fr\nicon,coin,\n");
-        resources.Write("Atlases/Icons.json",
-                        R"({"texture": "UI/Icons", "size": [64, 64], "sprites": [{"name": "coin", "rect": [0, 0, 8, 8]}]})");
+        resources.Write(
+            "Atlases/Icons.json",
+            R"({"texture": "UI/Icons", "size": [64, 64], "sprites": [{"name": "coin", "rect": [0, 0, 8, 8]}]})");
     }
     testsupport::ResourceFolder resources;
 };

@@ -59,8 +59,8 @@ TEST_F(MeshEffectsTest, OutlineCopiesTheStreamOncePerOffsetUnderTheText) {
 
     // Default offsets (0, 0) and (0, -6) at font size 50: the zero offset draws only the four
     // distance copies; (0, -6) becomes a shift of 6 units down, drawn plain and then with the four.
-    const std::vector<Vector2> shifts = {{1, -1}, {1, 1}, {-1, -1}, {-1, 1},
-                                         {0, -6}, {1, -7}, {1, -5}, {-1, -7}, {-1, -5}};
+    const std::vector<Vector2> shifts = {{1, -1}, {1, 1},  {-1, -1}, {-1, 1}, {0, -6},
+                                         {1, -7}, {1, -5}, {-1, -7}, {-1, -5}};
     const size_t n = original.size();
     ASSERT_EQ(out.size(), n * (shifts.size() + 1));
     for (size_t block = 0; block < shifts.size(); ++block) {
@@ -90,7 +90,8 @@ TEST_F(MeshEffectsTest, GradientColoursVerticesByHeight) {
     gradient->topColor = Color32(255, 0, 100, 55);
 
     VertexHelper vh;
-    for (float y : {0.0f, 10.0f, 5.0f, 2.5f}) vh.AddVert(Vector3(0, y, 0), Color32(9, 9, 9, 9), Vector4());
+    for (float y : {0.0f, 10.0f, 5.0f, 2.5f})
+        vh.AddVert(Vector3(0, y, 0), Color32(9, 9, 9, 9), Vector4());
     gradient->ModifyMesh(vh);
     struct Expect {
         int index;
@@ -151,8 +152,8 @@ TEST_F(MeshEffectsTest, GrayMaterialWhileEnabled) {
 
 TEST_F(MeshEffectsTest, SpriteCollectionFindsNamesIgnoringCase) {
     auto make = [](const char* name) {
-        return std::make_unique<Sprite>(name, Rect(0, 0, 8, 8), Vector4(), Vector2(0.5f, 0.5f), 100.0f, "Atlas",
-                                        Vector2(64, 64));
+        return std::make_unique<Sprite>(name, Rect(0, 0, 8, 8), Vector4(), Vector2(0.5f, 0.5f), 100.0f,
+                                        "Atlas", Vector2(64, 64));
     };
     auto coin = make("Coin");
     auto gem = make("gem");
@@ -162,8 +163,11 @@ TEST_F(MeshEffectsTest, SpriteCollectionFindsNamesIgnoringCase) {
         const char* name;
         Sprite* expected;
     };
-    for (const Case& c : std::vector<Case>{{"Coin", coin.get()}, {"coin", coin.get()}, {"GEM", gem.get()},
-                                           {"key", nullptr}, {"", nullptr}}) {
+    for (const Case& c : std::vector<Case>{{"Coin", coin.get()},
+                                           {"coin", coin.get()},
+                                           {"GEM", gem.get()},
+                                           {"key", nullptr},
+                                           {"", nullptr}}) {
         EXPECT_EQ(atlas.GetSprite(c.name), c.expected) << c.name;
     }
 }

@@ -66,8 +66,8 @@ TEST_F(AnimationTest, EventsFireOnTheFrameTheirTimeIsPassed) {
     clip->AddEvent(Event(1.0f, "End"));
     anim->Play("roll");
     Tenth(12);  // frames 1..12, 0.1 s each: the clip covers (0, 0.1], (0.1, 0.2], ...
-    EXPECT_EQ(log->calls, (std::vector<std::string>{"1:Start", "3:Sound(3)", "5:Dust(left)", "5:Shake(0.50)",
-                                                     "10:End"}));
+    EXPECT_EQ(log->calls,
+              (std::vector<std::string>{"1:Start", "3:Sound(3)", "5:Dust(left)", "5:Shake(0.50)", "10:End"}));
     EXPECT_FALSE(anim->IsPlaying("roll"));
 }
 
@@ -110,7 +110,8 @@ TEST_F(AnimationTest, LoopsFireEventsEveryPassIncludingTheStart) {
     clip->AddEvent(Event(0.2f, "Foot", std::string("R")));
     anim->Play("run");
     Tenth(9);  // 0.9 s: passes at 0, 0.2, 0.4(=0), 0.6, 0.8(=0)
-    EXPECT_EQ(log->calls, (std::vector<std::string>{"1:Foot(L)", "2:Foot(R)", "4:Foot(L)", "6:Foot(R)", "8:Foot(L)"}));
+    EXPECT_EQ(log->calls,
+              (std::vector<std::string>{"1:Foot(L)", "2:Foot(R)", "4:Foot(L)", "6:Foot(R)", "8:Foot(L)"}));
     // One huge frame fires each pass (up to a bound) and leaves the time wrapped.
     log->calls.clear();
     Frames(1, 1.0f);

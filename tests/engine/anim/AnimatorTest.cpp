@@ -27,7 +27,9 @@ public:
     void OnStateUpdate(Animator*, const AnimatorStateInfo& info, int) override {
         g_calls.push_back(label + ":update:" + std::to_string(info.normalizedTime).substr(0, 4));
     }
-    void OnStateExit(Animator*, const AnimatorStateInfo&, int) override { g_calls.push_back(label + ":exit"); }
+    void OnStateExit(Animator*, const AnimatorStateInfo&, int) override {
+        g_calls.push_back(label + ":exit");
+    }
 };
 
 class ExitWatch : public Watch {
@@ -148,7 +150,8 @@ TEST_F(AnimatorTest, DisablingForgetsUnlessKeptAndHandUpdatesRunAnyway) {
 }
 
 TEST_F(AnimatorTest, ControllersNeedStates) {
-    EXPECT_EQ(AnimatorController::Parse(nlohmann::ordered_json::parse(R"({"states": []})"), "empty"), nullptr);
+    EXPECT_EQ(AnimatorController::Parse(nlohmann::ordered_json::parse(R"({"states": []})"), "empty"),
+              nullptr);
     EXPECT_TRUE(Logged("at least one state"));
     EXPECT_EQ(AnimatorController::Load("Animation/Controllers/None"), nullptr);
     // An animator without a controller does nothing.
@@ -172,7 +175,9 @@ struct DirectorTest : testsupport::EngineTest {
         director->signalReceived.Add(this, [this](PlayableDirector*, const std::string& name) {
             log.push_back(std::to_string(Time::frameCount()) + ":" + name);
         });
-        director->stopped.Add(this, [this](PlayableDirector*) { log.push_back(std::to_string(Time::frameCount()) + ":stopped"); });
+        director->stopped.Add(this, [this](PlayableDirector*) {
+            log.push_back(std::to_string(Time::frameCount()) + ":stopped");
+        });
     }
     std::shared_ptr<TimelineAsset> asset;
     PlayableDirector* director = nullptr;
@@ -216,8 +221,8 @@ TEST_F(DirectorTest, HoldLoopBindingsAndManualMode) {
     Frames(12, 0.1f);
     EXPECT_NEAR(director->time(), 0.2, 1e-6);
     // Held at the end, then looped: Begin again right after End.
-    ASSERT_EQ(log, (std::vector<std::string>{"1:Begin", "6:Half", "10:End", "15:stopped", "16:Begin", "21:Half",
-                                             "25:End", "25:Begin"}));
+    ASSERT_EQ(log, (std::vector<std::string>{"1:Begin", "6:Half", "10:End", "15:stopped", "16:Begin",
+                                             "21:Half", "25:End", "25:Begin"}));
 
     GameObject* model = GameObject::Create("model");
     director->SetGenericBinding(asset->FindTrack("Character"), model);

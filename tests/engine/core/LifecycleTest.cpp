@@ -48,28 +48,51 @@ TEST_F(LifecycleTest, CallbackSequences) {
         std::vector<Step> steps;
     };
     const std::vector<Case> cases = {
-        {"create on an active object", true, true,
+        {"create on an active object",
+         true,
+         true,
          {{"add", {"r:Awake", "r:OnEnable"}}, {"frame", {"r:Start", "r:Update"}}, {"frame", {"r:Update"}}}},
-        {"create on an inactive object, then activate", false, true,
-         {{"add", {}}, {"frame", {}}, {"activate", {"r:Awake", "r:OnEnable"}}, {"frame", {"r:Start", "r:Update"}}}},
-        {"disable and re-enable", true, true,
+        {"create on an inactive object, then activate",
+         false,
+         true,
+         {{"add", {}},
+          {"frame", {}},
+          {"activate", {"r:Awake", "r:OnEnable"}},
+          {"frame", {"r:Start", "r:Update"}}}},
+        {"disable and re-enable",
+         true,
+         true,
          {{"add", {"r:Awake", "r:OnEnable"}},
           {"frame", {"r:Start", "r:Update"}},
           {"disable", {"r:OnDisable"}},
           {"frame", {}},
           {"enable", {"r:OnEnable"}},
           {"frame", {"r:Update"}}}},
-        {"a disabled behaviour wakes but does not start", true, false,
-         {{"add", {"r:Awake"}}, {"frame", {}}, {"enable", {"r:OnEnable"}}, {"frame", {"r:Start", "r:Update"}}}},
-        {"destroy is deferred to the end of the frame", true, true,
+        {"a disabled behaviour wakes but does not start",
+         true,
+         false,
+         {{"add", {"r:Awake"}},
+          {"frame", {}},
+          {"enable", {"r:OnEnable"}},
+          {"frame", {"r:Start", "r:Update"}}}},
+        {"destroy is deferred to the end of the frame",
+         true,
+         true,
          {{"add", {"r:Awake", "r:OnEnable"}},
           {"destroy", {}},
           {"frame", {"r:Start", "r:Update", "r:OnDisable", "r:OnDestroy"}},
           {"frame", {}}}},
-        {"a never-awoken behaviour hears no OnDestroy", false, true,
+        {"a never-awoken behaviour hears no OnDestroy",
+         false,
+         true,
          {{"add", {}}, {"destroy", {}}, {"frame", {}}}},
-        {"deactivate, then destroy", true, true,
-         {{"add", {"r:Awake", "r:OnEnable"}}, {"deactivate", {"r:OnDisable"}}, {"destroy", {}}, {"frame", {"r:OnDestroy"}}}},
+        {"deactivate, then destroy",
+         true,
+         true,
+         {{"add", {"r:Awake", "r:OnEnable"}},
+          {"deactivate", {"r:OnDisable"}},
+          {"destroy", {}},
+          {"frame", {"r:OnDestroy"}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +166,8 @@ TEST_F(LifecycleTest, UpdateRunsInExecutionOrderThenCreationOrder) {
 }
 
 TEST_F(LifecycleTest, OnlyBehavioursWithUpdateJoinTheUpdateList) {
-    for (int i = 0; i < 100; ++i) GameObject::Create("plain")->AddComponent<Plain>();
+    for (int i = 0; i < 100; ++i)
+        GameObject::Create("plain")->AddComponent<Plain>();
     GameObject::Create("rec")->AddComponent<Recorder>();
     EXPECT_EQ(Engine::UpdateListSize(), 1);
 }
@@ -178,7 +202,7 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
     g_log.clear();
     Object::Destroy(r);
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);  // hidden from lookups once pending
-    Frames(1);  // it still takes part in the frame it was destroyed in
+    Frames(1);                                         // it still takes part in the frame it was destroyed in
     EXPECT_EQ(g_log, (Log{"r:Start", "r:Update", "r:OnDisable", "r:OnDestroy"}));
     EXPECT_EQ(go->components().size(), 1u);  // only the transform
 }
@@ -189,7 +213,9 @@ TEST_F(LifecycleTest, InstantiateCopiesTreeRemapsReferencesAndWakesAfterwards) {
         Transform* outside = nullptr;
         int value = 0;
         bool sawTargetOnAwake = false;
-        void Awake() override { sawTargetOnAwake = target != nullptr && target->gameObject()->GetComponent<Recorder>(); }
+        void Awake() override {
+            sawTargetOnAwake = target != nullptr && target->gameObject()->GetComponent<Recorder>();
+        }
         void RemapReferences(const CloneMap& map) override {
             map.Remap(target);
             map.Remap(outside);

@@ -34,7 +34,8 @@ struct SceneTest : testsupport::EngineTest {
                 },
                 4);
         }
-        SceneManager::sceneLoaded().Add(this, [](Scene* s, LoadSceneMode) { g_events.push_back("loaded:" + s->name()); });
+        SceneManager::sceneLoaded().Add(
+            this, [](Scene* s, LoadSceneMode) { g_events.push_back("loaded:" + s->name()); });
     }
 };
 

@@ -127,13 +127,14 @@ TEST_F(InputTest, PlaybackAppliesEachEventInItsFrame) {
     for (int frame = 0; frame < 7; ++frame) {
         Frames(1);
         std::string s = std::to_string(frame) + ":";
-        if (Input::touchCount() > 0) s += "touch" + std::to_string(static_cast<int>(Input::GetTouch(0).phase));
+        if (Input::touchCount() > 0)
+            s += "touch" + std::to_string(static_cast<int>(Input::GetTouch(0).phase));
         if (Input::GetKeyDown(KeyCode::Escape)) s += "escdown";
         if (Input::GetKeyUp(KeyCode::Escape)) s += "escup";
         seen.push_back(s);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"0:touch0", "1:touch2", "2:touch1", "3:touch3", "4:escdown",
-                                               "5:escup", "6:"}));
+                                              "5:escup", "6:"}));
     EXPECT_FALSE(InputPlayer::isPlaying());
 }
 
@@ -163,9 +164,8 @@ TEST_F(InputTest, MouseButtonsAndPositionAcrossFrames) {
         float x;
         bool held0, down0, up0, held1;
     };
-    const Expect frames[] = {{10, true, true, false, true},
-                             {30, false, false, true, true},
-                             {30, false, false, false, true}};
+    const Expect frames[] = {
+        {10, true, true, false, true}, {30, false, false, true, true}, {30, false, false, false, true}};
     for (const Expect& e : frames) {
         Frames(1);
         EXPECT_EQ(Input::mousePosition(), Vector3(e.x, e.x + 10.0f, 0.0f));

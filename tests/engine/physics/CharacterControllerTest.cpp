@@ -45,11 +45,13 @@ TEST_F(CharacterControllerTest, FallsOntoAFloorAndStaysGrounded) {
     EXPECT_GE(Feet(cc), 0.0f);
     EXPECT_NEAR(Feet(cc), cc->skinWidth(), 0.01f);
     // A sideways run keeps it on the floor.
-    for (int i = 0; i < 30; ++i) cc->Move(Vector3(0.1f, -0.05f, 0.0f));
+    for (int i = 0; i < 30; ++i)
+        cc->Move(Vector3(0.1f, -0.05f, 0.0f));
     EXPECT_TRUE(cc->isGrounded());
     EXPECT_NEAR(cc->transform()->position().x, 3.0f, 1e-3f);
     // Walking off the edge ends the grounding.
-    for (int i = 0; i < 100 && cc->isGrounded(); ++i) cc->Move(Vector3(0.5f, -0.05f, 0.0f));
+    for (int i = 0; i < 100 && cc->isGrounded(); ++i)
+        cc->Move(Vector3(0.5f, -0.05f, 0.0f));
     EXPECT_FALSE(cc->isGrounded());
     EXPECT_GT(cc->transform()->position().x, 10.0f);
 }
@@ -61,7 +63,8 @@ TEST_F(CharacterControllerTest, LongMovesStopAtThinObstacles) {
         float yaw;
     };
     // A thin wall across the path at z = 100; a move of 250 stops in front of it, keeping the skin.
-    const Case cases[] = {{"thin wall", 0.1f, 0.0f}, {"paper wall", 0.001f, 0.0f}, {"slanted wall", 0.1f, 45.0f}};
+    const Case cases[] = {
+        {"thin wall", 0.1f, 0.0f}, {"paper wall", 0.001f, 0.0f}, {"slanted wall", 0.1f, 45.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::Reset();
@@ -72,7 +75,8 @@ TEST_F(CharacterControllerTest, LongMovesStopAtThinObstacles) {
         CharacterController* cc = MakeController(Vector3(0.0f, 1.0f, 0.0f));
         // Signed distance of the capsule's surface from the wall's near face.
         auto gap = [&] {
-            return -Vector3::Dot(cc->transform()->position() - wallCenter, normal) - c.thickness * 0.5f - 0.5f;
+            return -Vector3::Dot(cc->transform()->position() - wallCenter, normal) - c.thickness * 0.5f -
+                   0.5f;
         };
         const CollisionFlags flags = cc->Move(Vector3(0.0f, 0.0f, 250.0f));
         EXPECT_TRUE(HasFlag(flags, CollisionFlags::Sides));
@@ -83,7 +87,8 @@ TEST_F(CharacterControllerTest, LongMovesStopAtThinObstacles) {
             EXPECT_LT(cc->transform()->position().x, -10.0f);  // slid along the slant
         }
         // Nor does it get through in many smaller moves.
-        for (int i = 0; i < 10; ++i) cc->Move(Vector3(0.0f, 0.0f, 25.0f));
+        for (int i = 0; i < 10; ++i)
+            cc->Move(Vector3(0.0f, 0.0f, 25.0f));
         EXPECT_GT(gap(), 0.0f);
     }
 }
@@ -147,7 +152,8 @@ TEST_F(CharacterControllerTest, ClimbsLowStepsAndGentleSlopes) {
             ramp->transform()->SetRotation(Quaternion::Euler(-c.slope, 0.0f, 0.0f));
         }
         CharacterController* cc = MakeController(Vector3(0.0f, 0.1f, 0.0f));
-        for (int i = 0; i < 60; ++i) cc->Move(Vector3(0.0f, -0.2f, 0.25f));
+        for (int i = 0; i < 60; ++i)
+            cc->Move(Vector3(0.0f, -0.2f, 0.25f));
         const Vector3 p = cc->transform()->position();
         if (c.climbs) {
             EXPECT_GT(p.z, 14.0f);

@@ -42,8 +42,8 @@ TEST_F(RaycastTest, NearestHitByMaskDistanceAndTriggerSetting) {
     };
     const Vector3 from(0.0f, 20.0f, 0.0f);
     const Case cases[] = {
-        {"default: the roof first", Physics::DefaultRaycastLayers, Mathf::Infinity, QueryTriggerInteraction::UseGlobal,
-         "roof", 9.5f},
+        {"default: the roof first", Physics::DefaultRaycastLayers, Mathf::Infinity,
+         QueryTriggerInteraction::UseGlobal, "roof", 9.5f},
         {"ground layer only", 1 << 8, Mathf::Infinity, QueryTriggerInteraction::UseGlobal, "ground", 20.0f},
         {"too short", Physics::AllLayers, 9.0f, QueryTriggerInteraction::UseGlobal, nullptr, 0.0f},
         {"triggers asked for", 1 << 0, Mathf::Infinity, QueryTriggerInteraction::Collide, "volume", 14.0f},
@@ -79,8 +79,8 @@ TEST_F(RaycastTest, AllHitsNearestFirst) {
     EXPECT_EQ(hits[1].collider, volume);
     EXPECT_EQ(hits[2].collider, ground);
     RaycastHit buffer[2];
-    EXPECT_EQ(Physics::RaycastNonAlloc(down, std::span<RaycastHit>(buffer), Mathf::Infinity, Physics::AllLayers,
-                                       QueryTriggerInteraction::Collide),
+    EXPECT_EQ(Physics::RaycastNonAlloc(down, std::span<RaycastHit>(buffer), Mathf::Infinity,
+                                       Physics::AllLayers, QueryTriggerInteraction::Collide),
               2);
     EXPECT_EQ(buffer[1].collider, volume);
 }
@@ -160,7 +160,8 @@ TEST_F(RaycastTest, SeesCollidersWhereTheyAreNow) {
 
 TEST_F(RaycastTest, LongRaysAcrossAWideScene) {
     // Colliders spread over a long track, as the generator lays them.
-    for (int i = 0; i < 200; ++i) MakeBox("block" + std::to_string(i), Vector3(40.0f, 0.0f, 100.0f * i), Vector3::one());
+    for (int i = 0; i < 200; ++i)
+        MakeBox("block" + std::to_string(i), Vector3(40.0f, 0.0f, 100.0f * i), Vector3::one());
     Physics::SyncTransforms();
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Vector3(40.0f, 0.0f, 150.0f), Vector3::forward(), hit));

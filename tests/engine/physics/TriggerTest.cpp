@@ -60,8 +60,11 @@ TEST_F(TriggerTest, CapsulePassingBoxesAtRunSpeedEntersAndLeavesEachOnce) {
     };
     // Ordinary run speeds, and speeds and frame times at which the runner covers much more than a
     // coin's depth per step (those pass-throughs are caught by sweeping the capsule along its moves).
-    const Case cases[] = {{110.0f, 1 / 60.0f, 2.0f}, {220.0f, 1 / 60.0f, 2.0f}, {300.0f, 1 / 30.0f, 2.0f},
-                          {900.0f, 1 / 30.0f, 0.2f}, {3000.0f, 1 / 20.0f, 0.2f}};
+    const Case cases[] = {{110.0f, 1 / 60.0f, 2.0f},
+                          {220.0f, 1 / 60.0f, 2.0f},
+                          {300.0f, 1 / 30.0f, 2.0f},
+                          {900.0f, 1 / 30.0f, 0.2f},
+                          {3000.0f, 1 / 20.0f, 0.2f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "speed " << c.speed << " dt " << c.dt << " depth " << c.coinDepth);
         Engine::Reset();
