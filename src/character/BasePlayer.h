@@ -19,10 +19,12 @@ class Transform;
 
 class CharacterModel;
 class IPickup;
+class OnTriggerObject;
 class PickupParticles;
 class Game;
 class Speed;
 class TrackController;
+class TrackPieceEditor;
 
 /// The base of both runners: the lane model and its lane-change routine, gravity, jump and buffered
 /// jump, roll and its squeeze of the runner's shapes, the forward step, the halo after a hit, the
@@ -57,6 +59,8 @@ public:
     float characterAngle = 45.0f;
     /// The runner's character controller.
     engine::CharacterController* characterController = nullptr;
+    /// The relay on the trigger capsule that reports what it meets.
+    OnTriggerObject* characterColliderTrigger = nullptr;
     /// The runner's model.
     CharacterModel* characterModel = nullptr;
     /// The runner's forward speed.
@@ -121,6 +125,11 @@ public:
     bool isFalling = false;
     bool isJumping = false;
     bool isRolling = false;
+    /// Edge detection of entering a thief piece of the track.
+    bool currentIsThief = false;
+    bool oldIsThief = false;
+    /// The track piece the runner is on, or null.
+    TrackPieceEditor* OnTrackPiece = nullptr;
 
     /// A lane change starts.
     engine::Event<OnChangeTrackDirection> OnChangeTrack;
@@ -224,6 +233,8 @@ public:
     bool IsFalling() const { return isFalling; }
     void SetIsFalling(bool value) { isFalling = value; }
     bool SqueezeCollider() const { return squeezeCollider.Value(); }
+    TrackPieceEditor* GetOnTrackPiece() const { return OnTrackPiece; }
+    void SetOnTrackPiece(TrackPieceEditor* piece) { OnTrackPiece = piece; }
 
     /// Unbinds the change handlers.
     void OnDisable() override;
@@ -239,4 +250,5 @@ protected:
 
 private:
     bool bound_ = false;
+    engine::Ref<OnTriggerObject> boundTrigger_;
 };

@@ -110,7 +110,7 @@ Routine Die::Begin() {
 }
 
 Routine Die::DelayGameOverScreen() {
-    // The ad strategy's game-over hook comes with the ads.
+    // comes with AdStrategy: its game-over hook (EndlessGameOverCustomAd).
     co_await NextFrame();
     if (UIScreenController* ui = UIScreenController::Instance()) ui->EndlessGameOverTriggered();
     co_await NextFrame();
@@ -120,7 +120,7 @@ Routine Die::DelayGameOverScreen() {
 void Die::Revive() {
     TakeReferences();
     if (game != nullptr) game->ResetEnemy();
-    // The thief comes with the thief chase.
+    // comes with ThiefMove (IsInThiefSpeace, beAttacked, canMove): a thief in its section moves again.
     if (character != nullptr && character->isStumbling) character->StopStumble();
     stats->SetPAUSEPOWERUPS(false);
     if (game != nullptr) game->IsInGame.SetValue(true);

@@ -25,4 +25,6 @@ public:
     float marathonNextFreshDistanceLoop = 0.0f;
     /// Tokens shown by the event piece just placed.
     int marathonCurrentFreshCollectCount = 0;
+    /// Tokens collected in the run.
+    int marathonTotalCollectCount = 0;
 };

@@ -20,8 +20,11 @@ class Transform;
 }  // namespace engine
 
 class BaseGameManager;
+class BoundJump;
 class Character;
 class CharacterAttachmentCollection;
+class CharacterCamera;
+class CharacterRendering;
 class CharacterState;
 class EndlessManager;
 class Flypack;
@@ -29,6 +32,7 @@ class GameStats;
 class RaceManager;
 class Running;
 class SpringJump;
+class ThiefMove;
 class TrackController;
 
 /// One touch gesture, from the finger going down to its latest sample.
@@ -70,6 +74,8 @@ public:
     float distancePerMeter = 8.0f;
     /// Gesture tuning.
     SwipeInfo swipe;
+    /// The thief chaser (set in the scene; may be absent).
+    ThiefMove* thief = nullptr;
     /// The manager of the current mode.
     BaseGameManager* gameManager = nullptr;
     /// The endless manager.
@@ -100,6 +106,9 @@ public:
     Variable<bool> IsInTopMenu{false};
     /// Set when creation has finished.
     bool awakeDone = false;
+    /// The runner's camera and animation driver.
+    CharacterCamera* characterCamera = nullptr;
+    CharacterRendering* characterRendering = nullptr;
     /// The current state, or null.
     CharacterState* characterState = nullptr;
     /// The gesture in progress.
@@ -110,6 +119,8 @@ public:
     Flypack* flypack = nullptr;
     /// The spring-jump state.
     SpringJump* springJump = nullptr;
+    /// The bounce-jump state.
+    BoundJump* boundJump = nullptr;
     /// Fired when a run starts and again when its intro ends.
     static inline engine::Event<> OnGameStarted;
     /// The run statistics.
@@ -130,6 +141,8 @@ public:
     /// Flags handed between the menus.
     bool unlockCategoryByMission = false;
     bool sideMissionChangeRoom = false;
+    /// Campaign id to the popup that shows it.
+    std::map<std::string, std::string> campaignInfoPair;
 
     Game();
     ~Game() override;
@@ -195,6 +208,7 @@ public:
     bool IsInRunningMode() const;
     bool IsInFlypackMode() const;
     bool IsInSpringJumpMode() const;
+    bool IsInBoundJumpMode() const;
     bool IsInEndlessGame() const;
     bool IsInRaceGame() const;
     bool IsDead() const;

@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "character/CoinMagnet.h"
+#include "character/DoubleCoins.h"
+#include "character/DoubleScore.h"
+#include "character/Helmet.h"
 #include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
 #include "decoration/DataBase.h"
@@ -31,6 +35,22 @@ void ReportIfNotZero(int value, TaskTarget target) {
 
 void Clear(TaskTarget target) {
     TasksManager::Instance().RemoveProgressForThis(target);
+}
+
+// The attachment that runs a power-up kind, whose pause holds that kind's timer.
+const CharacterAttachment* AttachmentOf(PropType type) {
+    switch (type) {
+        case PropType::coinmagnet:
+            return CoinMagnet::Instance();
+        case PropType::doubleMultiplier:
+            return DoubleScore::Instance();
+        case PropType::doubleCoins:
+            return DoubleCoins::Instance();
+        case PropType::helmet:
+            return Helmet::Instance();
+        default:
+            return nullptr;
+    }
 }
 
 bool InState(bool (Game::*check)() const) {
@@ -352,8 +372,8 @@ void GameStats::UpdatePowerupTimes(float deltaTime) {
     for (size_t i = _listOfActivePowerups.size(); i-- > 0;) {
         ActiveProp& e = *_listOfActivePowerups[i];
         if (e.type == PropType::helmet && (flying || springing)) continue;
-        // The attachments' own pause (magnet, multiplier, doubling, helmet) comes with the attachments.
-        e.timeLeft -= deltaTime;
+        const CharacterAttachment* owner = AttachmentOf(e.type);
+        if (owner == nullptr || !owner->isPause()) e.timeLeft -= deltaTime;
         if (e.timeLeft >= 0.0f) continue;
         if (e.type == PropType::flypack && flying) continue;  // the jetpack state ends it
         _listOfActivePowerups.erase(_listOfActivePowerups.begin() + static_cast<std::ptrdiff_t>(i));

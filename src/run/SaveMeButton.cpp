@@ -13,6 +13,7 @@
 #include "run/SaveMeManager.h"
 #include "run/SaveMePopup.h"
 #include "sdk/VellSdk.h"
+#include "sdk/VellSdkListener.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISliderInController.h"
 
@@ -21,14 +22,36 @@ const bool registration = [] {
     engine::ComponentRegistry::Register<SaveMeButton>("SaveMeButton")
         .RequireTransform("RectTransform")
         .Field("saveMePrice", &SaveMeButton::saveMePrice)
-        .Field("saveMePopup", &SaveMeButton::saveMePopup);
+        .Field("saveMePopup", &SaveMeButton::saveMePopup)
+        .Field("onClick", &SaveMeButton::onClick);
     return true;
 }();
 }  // namespace
 
 void SaveMeButton::OnEnable() {
+    // Only the video button listens, so that one finished video revives once.
+    VellSdkListener::OnAdEvent.Remove(this, &SaveMeButton::OnFreeReward);
+    if (onClick == Action::Video) VellSdkListener::OnAdEvent.Add(this, &SaveMeButton::OnFreeReward);
     if (saveMePrice != nullptr)
         saveMePrice->SetText(std::to_string(SaveMeManager::GetNumberOfKeysToSaveMe()));
+}
+
+void SaveMeButton::OnDisable() {
+    VellSdkListener::OnAdEvent.Remove(this, &SaveMeButton::OnFreeReward);
+}
+
+void SaveMeButton::OnPointerClick(engine::ui::PointerEventData&) {
+    switch (onClick) {
+        case Action::Keys:
+            OnClick();
+            break;
+        case Action::Video:
+            WatchVideoOnClick();
+            break;
+        case Action::Free:
+            OnFreeClick();
+            break;
+    }
 }
 
 void SaveMeButton::OnClick() {
@@ -61,10 +84,10 @@ void SaveMeButton::WatchVideoOnClick() {
     }
 }
 
-void SaveMeButton::OnFreeReward(int type, int id, const std::string& tag, int eventType) {
+void SaveMeButton::OnFreeReward(VellSdk::AdEventType type, int id, const std::string& tag, int eventType) {
     (void)tag;
     (void)eventType;
-    if (type != kRewardAdShowFinished || id != kRewardId) return;
+    if (type != VellSdk::AdEventType::RewardAdShowFinished || id != kRewardId) return;
     ReviveGameSuc(0);
     OlmoCloud::Instance().Statistics("", "", "show_video_saveme_endless", 0, 0, nullptr);
     VellSdk::Instance().TrackEvent("show_video_saveme_endless", "default,default");
@@ -79,7 +102,7 @@ void SaveMeButton::OnFreeClick() {
 }
 
 void SaveMeButton::ReviveGameSuc(int keysPaid) {
-    // The thief comes with the thief chase.
+    // comes with ThiefMove (IsInThiefSpeace, canMove): a thief in its section moves again.
     SaveMePopup::SetPauseButtonVisible(true);
     if (Revive* revive = Revive::Instance()) revive->SendRevive();
     SaveMeManager::IncrementNumberOfUsedKeys();

@@ -8,6 +8,31 @@
 /// call the profile makes; binding to the native SDK comes with the platform layer.
 class VellSdk {
 public:
+    /// What an ad callback reports.
+    enum class AdEventType {
+        FullAdLoadCompleted = 1,
+        FullAdLoadFailed = 2,
+        RewardAdLoadFailed = 3,
+        RewardAdLoadCompleted = 4,
+        RewardAdShowStart = 5,
+        RewardAdShowFinished = 6,
+        RewardAdShowFailed = 7,
+        RewardAdClosed = 8,
+        VideoAdClicked = 9,
+        FullAdClosed = 10,
+        FullAdShown = 11,
+        FullAdClicked = 12,
+        BannerAdClicked = 13,
+        CrossAdClicked = 14,
+        AdLoadCompleted = 15,
+        AdLoadFailed = 16,
+        AdShown = 17,
+        AdClosed = 18,
+        AdClicked = 19,
+        IconAdClicked = 20,
+        NativeAdClicked = 21
+    };
+
     /// Whether the back-home ad bookkeeping runs.
     bool BACK_HOME_AD_ENABLE = false;
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/catalogue/Characters.h"
 #include "shop/Helmets.h"
 #include "shop/TrialType.h"
+
+namespace engine {
+class AnimationClip;
+}  // namespace engine
 
 /// One trial offer of the trial calendar.
 class TrialInfo {
@@ -25,4 +30,7 @@ public:
     int taskAim = 0;
     /// Sprite name of the offer's badge.
     std::string icon;
+    /// The trial character's idle clip, played at once, and its alert clip, queued after it.
+    std::shared_ptr<engine::AnimationClip> idel;
+    std::shared_ptr<engine::AnimationClip> alert;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "character/Character.h"
 #include "character/CharacterAttachmentCollection.h"
 #include "character/CoinMagnet.h"
 #include "character/DoubleCoins.h"
@@ -19,6 +20,7 @@
 #include "support/RunnerScene.h"
 #include "track/TrackController.h"
 #include "track/Upgrades.h"
+#include "track/objects/OnTriggerObject.h"
 
 using namespace engine;
 
@@ -193,13 +195,15 @@ TEST_F(AttachmentTest, AttachmentsEndingInTheSameFrameAreBothRemoved) {
 TEST_F(AttachmentTest, EnteringAGameSwitchesTheLongMagnetOff) {
     auto* magnet = GameObject::Create("LongMagnet")->AddComponent<LongMagnet>();
     Frames(1);
+    OnTriggerObject* volume = scene.character->coinMagnetLongCollider;
+    ASSERT_NE(volume, nullptr);
     magnet->Activate();
-    EXPECT_TRUE(magnet->suctionOn);
+    EXPECT_EQ(volume->bindingCount(), 1);
     scene.game->IsInGame.SetValue(false);
-    EXPECT_TRUE(magnet->suctionOn);
+    EXPECT_EQ(volume->bindingCount(), 1);
     scene.game->IsInGame.SetValue(true);
     EXPECT_FALSE(magnet->longMagnetSuction.Value());
-    EXPECT_FALSE(magnet->suctionOn);
+    EXPECT_EQ(volume->bindingCount(), 0);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "run/SaveMeManager.h"
 #include "run/SaveMePopup.h"
 #include "sdk/VellSdk.h"
+#include "sdk/VellSdkListener.h"
 #include "support/RunnerScene.h"
 #include "track/TrackController.h"
 #include "track/TrackPieceEditor.h"
@@ -299,23 +300,27 @@ TEST_F(CrashRoadTest, ABoughtKeyPackRevivesWithTheKeysItBrought) {
 }
 
 TEST_F(CrashRoadTest, VideoAndFreeRevivesCostNoKeysAndStillRaiseThePrice) {
-    GameObject* popupObject = GameObject::Create("SaveMePopup");
-    auto* popup = popupObject->AddComponent<SaveMePopup>();
-    auto* button = popupObject->AddComponent<SaveMeButton>();
-    button->saveMePopup = popup;
     GameDataInfo::Instance().SetAmountOfKeys(50);
     VellSdk::Instance().rewardVideoReady = true;
     StartRun();
     Seconds(1.0f);
     Crash();
     ASSERT_TRUE(FramesUntil([&] { return PopupQueued(); }));
-    popup->Show();
-    button->WatchVideoOnClick();
+    auto* popup = dynamic_cast<SaveMePopup*>(scene.ui->GetScreenFromCache("SaveMePopup"));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->WatchVideoBtn->activeSelf());
+    auto* video = popup->WatchVideoBtn->GetComponent<SaveMeButton>();
+    video->WatchVideoOnClick();
     ASSERT_EQ(VellSdk::Instance().shownRewardAds.size(), 1u);
     EXPECT_EQ(VellSdk::Instance().shownRewardAds[0], SaveMeButton::kRewardId);
-    button->OnFreeReward(SaveMeButton::kRewardAdShowFinished, 22, "", 2);  // another reward: ignored
+    VellSdkListener::OnAdEvent.Invoke(VellSdk::AdEventType::RewardAdShowFinished, 22, "",
+                                      2);  // another reward
     EXPECT_TRUE(PopupQueued());
-    button->OnFreeReward(SaveMeButton::kRewardAdShowFinished, SaveMeButton::kRewardId, "", 2);
+    VellSdkListener::OnAdEvent.Invoke(VellSdk::AdEventType::RewardAdShowFailed, SaveMeButton::kRewardId, "",
+                                      2);
+    EXPECT_TRUE(PopupQueued());
+    VellSdkListener::OnAdEvent.Invoke(VellSdk::AdEventType::RewardAdShowFinished, SaveMeButton::kRewardId, "",
+                                      2);
     EXPECT_FALSE(PopupQueued());
     ASSERT_TRUE(FramesUntil([&] { return game->IsInRunningMode(); }, 60));
     EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 4);
@@ -324,8 +329,9 @@ TEST_F(CrashRoadTest, VideoAndFreeRevivesCostNoKeysAndStillRaiseThePrice) {
     Seconds(1.0f);
     Crash();
     ASSERT_TRUE(FramesUntil([&] { return PopupQueued(); }));
-    popup->Show();
-    button->OnFreeClick();
+    ASSERT_TRUE(popup->freeBtn->activeSelf());
+    EXPECT_FALSE(popup->WatchVideoBtn->activeSelf());
+    popup->freeBtn->GetComponent<SaveMeButton>()->OnFreeClick();
     ASSERT_TRUE(FramesUntil([&] { return game->IsInRunningMode(); }, 60));
     EXPECT_EQ(GameStats::Instance().reviveCount, 0);
     EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 8);

@@ -88,7 +88,8 @@ TEST_F(RenderingTest, AGroundedLaneChangeDodgesThenRunsOn) {
 }
 
 TEST_F(RenderingTest, HelmetClipSetsFillTheRunnerTableOnce) {
-    auto player = GameObject::Create("Player")->AddComponent<CharacterRendering>();
+    CharacterRendering* player = CharacterRendering::Instance();
+    ASSERT_NE(player, nullptr);
     auto* avatar = GameObject::Create("Avatar")->AddComponent<Animation>();
     auto clip = [](const char* name) { return std::make_shared<AnimationClip>(name, 0.5f); };
     HelmetRendering::AbilityAnimationList defaults;

@@ -240,12 +240,19 @@ TEST_F(GameFlowTest, ARunGoesFromTheTopMenuThroughTheIntroAndBack) {
     Frames(1);  // the intro's first step
     EXPECT_EQ(intros, 1);
     EXPECT_TRUE(game->IsInRunningMode());
-    Frames(1);  // the running state's first step ends the intro
+    // The running state ends the intro once the runner has passed z 10 onto the track.
+    int introFrames = 1;
+    for (; introFrames < 30 && !game->IsIntroEnd(); ++introFrames) {
+        EXPECT_EQ(started, 1);
+        Frames(1);
+    }
     EXPECT_TRUE(game->IsIntroEnd());
+    EXPECT_GT(scene.character->z, 10.0f);
+    EXPECT_LT(scene.character->z, 14.0f);
     EXPECT_EQ(started, 2);
     Frames(30);
     EXPECT_GE(game->GetRunDuration(), 0);
-    EXPECT_NEAR(scene.endless->GetDuration(), 32.0f / 60.0f, 0.02f);
+    EXPECT_NEAR(scene.endless->GetDuration(), static_cast<float>(introFrames + 30) / 60.0f, 0.02f);
 
     stats.RegisterPowerup(PropType::coinmagnet, false, false);
     stats.SetPAUSEPOWERUPS(true);
