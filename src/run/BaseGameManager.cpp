@@ -3,6 +3,7 @@
 #include "character/Character.h"
 #include "character/CharacterCamera.h"
 #include "character/RacePlayerRendering.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "run/Game.h"
 #include "track/TrackController.h"
