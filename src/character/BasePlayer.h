@@ -131,24 +131,36 @@ public:
     /// The track piece the runner is on, or null.
     TrackPieceEditor* OnTrackPiece = nullptr;
 
+    /// The runner events' types.
+    using OnChangeTrackDelegate = engine::Event<OnChangeTrackDirection>;
+    using OnHangtimeDelegate = engine::Event<>;
+    using OnCriticalHitDelegate = engine::Event<CriticalHitType>;
+    using OnJumpDelegate = engine::Event<>;
+    using OnRollDelegate = engine::Event<>;
+    using OnStumbleDelegate =
+        engine::Event<StumbleType, StumbleHorizontalHit, StumbleVerticalHit, const std::string&>;
+    using OnHaloStartDelegate = engine::Event<engine::GameObject*>;
+    using OnHaloEndDelegate = engine::Event<>;
+    using OnLandingDelegate = engine::Event<engine::Transform*>;
+
     /// A lane change starts.
-    engine::Event<OnChangeTrackDirection> OnChangeTrack;
+    OnChangeTrackDelegate OnChangeTrack;
     /// The runner starts falling.
-    engine::Event<> OnHangtime;
+    OnHangtimeDelegate OnHangtime;
     /// A run-ending hit.
-    engine::Event<CriticalHitType> OnCriticalHit;
+    OnCriticalHitDelegate OnCriticalHit;
     /// A jump starts.
-    engine::Event<> OnJump;
+    OnJumpDelegate OnJump;
     /// A roll is asked.
-    engine::Event<> OnRoll;
+    OnRollDelegate OnRoll;
     /// A stumble.
-    engine::Event<StumbleType, StumbleHorizontalHit, StumbleVerticalHit, const std::string&> OnStumble;
+    OnStumbleDelegate OnStumble;
     /// A halo starts, with the hit object or null.
-    engine::Event<engine::GameObject*> OnHaloStart;
+    OnHaloStartDelegate OnHaloStart;
     /// A halo ends.
-    engine::Event<> OnHaloEnd;
+    OnHaloEndDelegate OnHaloEnd;
     /// The runner lands, with its transform.
-    engine::Event<engine::Transform*> OnLanding;
+    OnLandingDelegate OnLanding;
 
     /// Binds the runner: controller, rendering, model, collider shapes and change handlers.
     virtual void Initialize();

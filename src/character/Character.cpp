@@ -72,6 +72,7 @@ Character* Character::Instance() {
 
 void Character::Awake() {
     if (!registered) registered = this;
+    lastHitTag.reserve(32);  // the longest tag is written in a run without growing it
     for (std::vector<Collider*>* volumes :
          {&tubrailColliders, &underpassColliders, &onewayColliders, &speedupColliders})
         volumes->reserve(4);
@@ -734,6 +735,11 @@ void Character::Restart() {
 
 // ---- frame step ----
 
+void Character::HandleBackRun() {
+    nextTimeCanBackRun = Time::time() + backRunInterval;
+    OnBackRun.Invoke();
+}
+
 void Character::Update() {
     if (game == nullptr || !game->IsInGame.Value() || game->tutorialPause) return;
     const Vector3 p = transform()->position();
@@ -742,9 +748,7 @@ void Character::Update() {
     const float now = Time::time();
     if (!game->IsRunningOnTutorialTrack() && game->IsInRunningMode() && !Helmet::IsActive() &&
         now > nextTimeCanBackRun && now - sameLaneTimeStamp > backRunSameLaneTime &&
-        game->SinceLastControllerTime() > backRunSameLaneTime && !ElephantActive()) {
-        nextTimeCanBackRun = now + backRunInterval;
-        OnBackRun.Invoke();
-    }
+        game->SinceLastControllerTime() > backRunSameLaneTime && !ElephantActive())
+        HandleBackRun();
     if (speed != nullptr) speed->SetCurrentSpeedToLevelSpeed();
 }

@@ -80,23 +80,41 @@ public:
     /// The lane of the one-way corridor the runner is in, -1 for none.
     int onewayId = -1;
 
-    engine::Event<> OnEndStumble;
-    engine::Event<> OnHitByTrain;
-    engine::Event<> OnFallIntoWater;
-    engine::Event<> OnHitByFireHydant;
-    engine::Event<> OnJumpIfHitByTrain;
-    engine::Event<> OnJumpOverTrain;
-    engine::Event<ObstacleType> OnPassedObstacle;
-    engine::Event<> OnRollGuard;
-    engine::Event<float> OnTutorialMoveBackToCheckPoint;
-    engine::Event<> OnTutorialStartFromCheckPoint;
-    engine::Event<> OnSpeedUpStart;
-    engine::Event<> OnSpeedUpEnd;
-    engine::Event<> OnSprintStart;
-    engine::Event<> OnSprintEnd;
-    engine::Event<> OnEndlessSpeedUpStart;
-    engine::Event<> OnEndlessSpeedUpEnd;
-    engine::Event<> OnBackRun;
+    /// The runner's own events; each type is named after its event.
+    using OnEndStumbleDelegate = engine::Event<>;
+    using OnHitByTrainDelegate = engine::Event<>;
+    using OnFallIntoWaterDelegate = engine::Event<>;
+    using OnHitByFireHydantDelegate = engine::Event<>;
+    using OnJumpIfHitByTrainDelegate = engine::Event<>;
+    using OnJumpOverTrainDelegate = engine::Event<>;
+    using OnPassedObstacleDelegate = engine::Event<ObstacleType>;
+    using OnRollGuardDelegate = engine::Event<>;
+    using OnTutorialMoveBackToCheckPointDelegate = engine::Event<float>;
+    using OnTutorialStartFromCheckPointDelegate = engine::Event<>;
+    using OnSpeedUpStartDelegate = engine::Event<>;
+    using OnSpeedUpEndDelegate = engine::Event<>;
+    using OnSprintStartDelegate = engine::Event<>;
+    using OnSprintEndDelegate = engine::Event<>;
+    using OnEndlessSpeedUpStartDelegate = engine::Event<>;
+    using OnEndlessSpeedUpEndDelegate = engine::Event<>;
+    using OnBackRunDelegate = engine::Event<>;
+    OnEndStumbleDelegate OnEndStumble;
+    OnHitByTrainDelegate OnHitByTrain;
+    OnFallIntoWaterDelegate OnFallIntoWater;
+    OnHitByFireHydantDelegate OnHitByFireHydant;
+    OnJumpIfHitByTrainDelegate OnJumpIfHitByTrain;
+    OnJumpOverTrainDelegate OnJumpOverTrain;
+    OnPassedObstacleDelegate OnPassedObstacle;
+    OnRollGuardDelegate OnRollGuard;
+    OnTutorialMoveBackToCheckPointDelegate OnTutorialMoveBackToCheckPoint;
+    OnTutorialStartFromCheckPointDelegate OnTutorialStartFromCheckPoint;
+    OnSpeedUpStartDelegate OnSpeedUpStart;
+    OnSpeedUpEndDelegate OnSpeedUpEnd;
+    OnSprintStartDelegate OnSprintStart;
+    OnSprintEndDelegate OnSprintEnd;
+    OnEndlessSpeedUpStartDelegate OnEndlessSpeedUpStart;
+    OnEndlessSpeedUpEndDelegate OnEndlessSpeedUpEnd;
+    OnBackRunDelegate OnBackRun;
 
     /// The player's runner in the loaded scenes, or null.
     static Character* Instance();
@@ -199,6 +217,8 @@ public:
     void OnJumpFromWater();
     /// A revive: the runner's routines stop and the stumble ends.
     void HandleRevive();
+    /// The look-back cue: the next one waits `backRunInterval` seconds.
+    void HandleBackRun();
 
 protected:
     bool ElephantActive() const override;

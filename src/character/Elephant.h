@@ -3,7 +3,7 @@
 #include "character/CharacterAttachment.h"
 
 /// The elephant mount. So far its active flag, which the runner's collisions read, and the end of the
-/// mount; the mount itself comes with its own power-up.
+/// mount; its routine, model and volume come with ElephantPickUp's mount (HitByElephant).
 class Elephant : public CharacterAttachment {
 public:
     /// The mount's model template (set in the scene).

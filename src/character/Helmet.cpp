@@ -25,6 +25,7 @@
 #include "run/ActiveProp.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "shop/HelmetManager.h"
 #include "track/TrackController.h"
 #include "track/objects/OnTriggerObject.h"
 #include "track/objects/PickupParticles.h"
@@ -67,6 +68,7 @@ void Helmet::TakeReferences() {
     if (characterModel != nullptr && helmetRoot == nullptr) helmetRoot = characterModel->helmetRoot;
     if (trackController == nullptr) trackController = TrackController::Instance();
     if (game == nullptr) game = Game::Instance();
+    helmetManager = &HelmetManager::Instance();
 }
 
 void Helmet::ListenForKicks(bool on) {
@@ -94,7 +96,7 @@ void Helmet::OnDestroy() {
 }
 
 Helmets::HelmType Helmet::GetCurrentEquippedHelmet() const {
-    return GameDataInfo::Instance().currentHelmet();
+    return HelmetManager::Instance().CurrentlyEquippedHelmet();
 }
 
 GameObject* Helmet::GetHelmet() const {

@@ -22,6 +22,7 @@ struct ActiveProp;
 class Character;
 class CharacterModel;
 class Game;
+class HelmetManager;
 class OnTriggerObject;
 class TrackController;
 
@@ -73,6 +74,7 @@ public:
     std::map<Helmets::HelmType, std::vector<HelmetSelection::CustomSet>> HelmtypeCustomSets;
     Character* character = nullptr;
     CharacterModel* characterModel = nullptr;
+    HelmetManager* helmetManager = nullptr;
     engine::Transform* helmetRoot = nullptr;
     TrackController* trackController = nullptr;
     Game* game = nullptr;

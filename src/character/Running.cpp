@@ -99,7 +99,7 @@ void Running::HandleSwipe(SwipeDir swipeDir) {
             break;
         case SwipeDir::Down:
             character->Roll();
-            // Attacking the thief comes with the thief chase.
+            // comes with ThiefMove and PathWay: an attackable thief is attacked (beAttacked).
             break;
         case SwipeDir::Left:
         case SwipeDir::Right: {

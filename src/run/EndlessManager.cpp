@@ -171,7 +171,8 @@ Routine EndlessManager::StumbleDeath() {
     if (game == nullptr || game->IsInFlypackMode()) co_return;
     if (!game->IsInGame.Value() || game->IsInSpringJumpMode()) co_return;
     TakeCharacterAnimation();
-    if (characterAnimation != nullptr) characterAnimation->CrossFade("stumble", 0.2f);
+    if (characterAnimation != nullptr && characterAnimation->GetClip("stumble") != nullptr)
+        characterAnimation->CrossFade("stumble", 0.2f);
     if (CharacterState* state = game->GetCharacterState()) state->HandleCriticalHit(true);
 }
 

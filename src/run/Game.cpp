@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "meta/MarathonSpinManager.h"
 #include "platform/DeviceConfig.h"
@@ -56,6 +57,16 @@ Game::~Game() = default;
 Game* Game::Instance() {
     if (!registered) registered = Object::FindObjectOfType<Game>(true);
     return registered.Get();
+}
+
+CharacterController* Game::Charactercontroller() {
+    static Ref<CharacterController> found;
+    if (!found) {
+        Character* runner = Character::Instance();
+        found = runner != nullptr ? runner->characterController : nullptr;
+        if (!found) found = Object::FindObjectOfType<CharacterController>(true);
+    }
+    return found.Get();
 }
 
 void Game::Awake() {

@@ -12,10 +12,12 @@
 #include "engine/core/Routine.h"
 #include "engine/lang/EnumTable.h"
 #include "engine/math/Vector3.h"
+#include "shop/Helmets.h"
 #include "ui/widgets/SwipeDir.h"
 
 namespace engine {
 class AnimationCurve;
+class CharacterController;
 class Transform;
 }  // namespace engine
 
@@ -127,6 +129,18 @@ public:
     GameStats* stats = nullptr;
     /// True while a tap may attack the thief.
     bool canAttackThief = false;
+    /// Set by the ad strategy before a full-screen ad: close the loading popup on the next ad event,
+    /// and the name of that ad.
+    bool closePopupOnAdEvent = false;
+    std::string lastShowAd;
+    /// The one-run helmet trial and the helmet it replaced.
+    bool IsTestHelm = false;
+    int preHelmet = 0;
+    /// The current helmet's bonus kind and ratio (scene values; nothing writes them).
+    Helmets::HelemAdditionType helemAdditionType = Helmets::HelemAdditionType::Score;
+    float currentAdditionRatio = 0.0f;
+    /// A race sprint was bought and not used yet.
+    bool buyRaceSprint = false;
     /// Set by a UI button in the same touch, so the tap is not also a double tap.
     bool wasButtonClicked = false;
     /// Game time of the last tap.
@@ -149,6 +163,8 @@ public:
 
     /// The run controller in the loaded scenes, or null when there is none.
     static Game* Instance();
+    /// The runner's character controller, found once by type and kept.
+    static engine::CharacterController* Charactercontroller();
     /// Creation: registers the instance, checks the profile, takes the states, managers and statistics.
     void Awake() override;
     /// Before the first frame: starts the game-intro routine.
@@ -229,8 +245,8 @@ public:
     void Pause(bool active);
     /// Pauses or resumes the run: the engine's time scale 0 or 1, announced to listeners.
     void TriggerPause(bool pauseGame);
-    /// Starts the speed-up state unless a speed helmet is on; whether it started (the speed-up state
-    /// comes with the power-up states, so nothing starts yet).
+    /// Starts the speed-up state unless a speed helmet is on; whether it started (comes with SpeedUp:
+    /// nothing starts yet).
     bool StartSpeedUp();
     /// The payment result of a fixed bill (so far the key packs bought from the save-me offer).
     void PayResult(int result, int billId);

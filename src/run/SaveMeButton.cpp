@@ -61,7 +61,8 @@ void SaveMeButton::OnClick() {
     if (price > profile.amountOfKeys()) {
         SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = true;
         SaveMeManager::IS_PURCHASE_RUNNING_INGAME = true;
-        // The not-enough-keys offer comes with the shop; it answers through the payment result.
+        // comes with PurchaseHandler: the not-enough-keys offer (PurchaseKeysIfNeeded), which answers
+        // through the payment result.
         return;
     }
     profile.SetAmountOfKeys(profile.amountOfKeys() - price);
