@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
@@ -313,6 +314,7 @@ void Helmet::Continue() {
 void Helmet::Reset() {
     if (character != nullptr) {
         if (auto* cc = character->GetComponent<CharacterController>()) cc->SetEnabled(true);
+        if (character->characterCollider != nullptr) character->characterCollider->SetEnabled(true);
     }
     if (helmetRoot != nullptr) helmetRoot->gameObject()->SetActive(true);
     Time::SetTimeScale(1.0f);

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "character/BoundJump.h"
+#include "character/CameraFollowMode.h"
 #include "character/Character.h"
+#include "character/CharacterCamera.h"
 #include "character/CharacterState.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/profile/PropType.h"
@@ -11,13 +14,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "meta/MarathonSpinManager.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/LoadScene.h"
 #include "sdk/VellSdk.h"
 #include "support/RunnerScene.h"
 #include "track/TrackController.h"
+#include "track/objects/MovingTrain.h"
 #include "ui/framework/UIScreenController.h"
 
 using namespace engine;
@@ -256,7 +263,11 @@ TEST_F(GameFlowTest, ARunGoesFromTheTopMenuThroughTheIntroAndBack) {
 
     stats.RegisterPowerup(PropType::coinmagnet, false, false);
     stats.SetPAUSEPOWERUPS(true);
+    BoundJump::isActive = true;
+    game->ChangeState(game->boundJump);
+    EXPECT_TRUE(game->IsInBoundJumpMode());
     game->StartTopMenu();
+    EXPECT_FALSE(game->IsInBoundJumpMode());
     EXPECT_EQ(game->characterState, nullptr);
     Frames(1);
     EXPECT_EQ(menus, 1);
@@ -264,9 +275,50 @@ TEST_F(GameFlowTest, ARunGoesFromTheTopMenuThroughTheIntroAndBack) {
     EXPECT_FALSE(game->IsInGame.Value());
     EXPECT_TRUE(stats.GetActivePowerups().empty());
     EXPECT_FALSE(stats.PAUSEPOWERUPS());
+    EXPECT_FALSE(BoundJump::isActive);
+    EXPECT_EQ(scene.camera->CurrentFollowMode, CameraFollowMode::TopMenu);
     Game::OnGameStarted.Remove(this);
     game->OnIntroRun.Remove(this);
     game->OnStageMenuSequence.Remove(this);
+}
+
+TEST_F(GameFlowTest, ARunStartResetsTheMarathonCountersOfTheRun) {
+    MarathonSpinManager& marathon = MarathonSpinManager::Instance();
+    marathon._isFreshMarathonPiece90 = true;
+    marathon.marathonNextFreshDistance = 123.0f;
+    marathon.marathonCurrentFreshCollectCount = 4;
+    marathon.marathonTotalCollectCount = 9;
+    scene.game->StartNewRun(true);
+    EXPECT_FALSE(marathon._isFreshMarathonPiece90);
+    EXPECT_FLOAT_EQ(marathon.marathonNextFreshDistance, 4000.0f);
+    EXPECT_EQ(marathon.marathonCurrentFreshCollectCount, 0);
+    EXPECT_EQ(marathon.marathonTotalCollectCount, 0);
+}
+
+TEST_F(GameFlowTest, TheGameIntroShowsTheMainMenuOnceLoadingIsDone) {
+    // The scene's screen controller existed when the run controller started.
+    EXPECT_EQ(scene.ui->GetTopScreenName(), "IngameUI");
+    LoadScene::finished = true;
+    Frames(2);
+    EXPECT_EQ(scene.ui->GetTopScreenName(), "FrontUI");
+    LoadScene::finished = false;
+}
+
+TEST_F(GameFlowTest, ACrashThatEndsTheRunFreezesTheMovingTrainsNearTheRunner) {
+    StartRun();
+    GameObject* go = GameObject::Create("MovingTrain");
+    go->SetActive(false);
+    auto* train = go->AddComponent<MovingTrain>();
+    go->SetActive(true);
+    const Vector3 p = scene.character->transform()->position();
+    go->transform()->SetPosition(Vector3(20.0f, 0.0f, p.z + 100.0f));
+    MovingTrain::activeTrains.push_back(train);
+    MovingTrain::characterController = scene.character->characterController;
+    ASSERT_FALSE(train->autoPilot);
+    scene.endless->HandleCriticalHit();
+    EXPECT_TRUE(scene.endless->isDead);
+    EXPECT_TRUE(train->autoPilot);
+    std::erase(MovingTrain::activeTrains, train);
 }
 
 struct GameCreationTest : testsupport::EngineTest {
