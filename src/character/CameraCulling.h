@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 
 /// Per-layer culling distances of the camera on the same object (0 means the far plane), and a
-/// developer overlay that switches the camera's clear mode.
+/// developer overlay that switches the camera's clear mode (only in builds with the developer tools).
 class CameraCulling : public engine::Behaviour {
 public:
     std::array<float, 32> distances{};

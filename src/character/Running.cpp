@@ -238,8 +238,10 @@ Routine Running::Begin() {
     float factor = 0.0f;
     for (;;) {
         const float dt = Time::deltaTime();
-        if (intro) IntroStep();
-        if (!intro) {
+        // The frame in which the intro walk ends has moved the runner already.
+        const bool walked = intro;
+        if (walked) IntroStep();
+        if (!walked) {
             if (Elephant::IsActive()) {
                 extraSpeed = 0.0f;
             } else {

@@ -7,7 +7,9 @@
 #include "character/CameraShakeController.h"
 #include "character/CharacterCamera.h"
 #include "character/VirtualCameraTrigger.h"
+#if TUBRAIL_DEV_TOOLS
 #include "core/dev/DevGui.h"
+#endif
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -240,6 +242,7 @@ TEST_F(CameraTest, AVirtualCameraTriggerShowsItsCameraAloneOrClearsTheChoice) {
     EXPECT_EQ(VirtualCamera::SoloCamera(), nullptr);
 }
 
+#if TUBRAIL_DEV_TOOLS
 TEST_F(CameraTest, TheCullingOverlaySwitchesTheCamerasClearMode) {
     cam->gameObject()->AddComponent<CameraCulling>();
     Frames(1);
@@ -252,5 +255,6 @@ TEST_F(CameraTest, TheCullingOverlaySwitchesTheCamerasClearMode) {
     EXPECT_EQ(view->clearFlags(), CameraClearFlags::Depth);
     DevGui::Reset();
 }
+#endif
 
 }  // namespace
