@@ -1,11 +1,14 @@
 #include "play/Autopilot.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "character/Character.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -13,12 +16,14 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "run/Game.h"
 #include "run/SaveMeButton.h"
 #include "run/SaveMeCancelButton.h"
 #include "run/SaveMeManager.h"
 #include "run/StartGameButton.h"
 #include "track/TrackController.h"
+#include "track/objects/IPickup.h"
+#include "ui/framework/UIBaseScreen.h"
+#include "ui/framework/UIScreenController.h"
 
 using namespace engine;
 
@@ -27,20 +32,41 @@ namespace {
 // The ground's layer: rays along the lanes look past it.
 constexpr int kGroundLayer = 16;
 constexpr int kObstacleMask = ~(1 << kGroundLayer) & Physics::DefaultRaycastLayers;
-// Ray heights above the runner's ground: knee, chest, above the head.
-constexpr float kLow = 1.0f;
-constexpr float kChest = 5.5f;
-constexpr float kHigh = 10.0f;
+// Heights above a lane's floor at which a player judges what is ahead: knee, chest, head, just
+// over the head (the runner stands 8 tall), and where a jump would meet a roof.
+constexpr float kRays[] = {1.0f, 4.5f, 7.5f, 8.6f, 13.5f};
+// What a jump of the runner clears: it rises 20 under a gravity of 200, and a swipe takes effect a
+// frame and a half after it is queued.
+constexpr float kJumpHeight = 20.0f;
+constexpr float kGravity = 200.0f;
+constexpr float kSwipeDelay = 1.5f / 60.0f;
+// The runner's hit capsule reaches this far in front of and behind its z.
+constexpr float kReach = 2.2f;
+// A roll keeps the runner low for this long (its animation's length).
+constexpr float kRollTime = 0.8f;
+// An obstacle whose top a jump clears; higher ones fill the lane.
+constexpr float kJumpable = 13.5f;
+// A lane change covers this much track whatever the speed (its length over the speed, per lane).
+constexpr float kCrossing = 30.0f;
 // Swipes start below the screen's middle, away from the in-run buttons, and travel 300 pixels.
 constexpr float kSwipeLength = 300.0f;
-// Frames a player needs between two gestures.
-constexpr int kGestureGap = 4;
+// Frames a player needs between two gestures, besides the gesture's own.
+constexpr int kGestureGap = 1;
+// The runner's height while it rolls, and its height standing.
+constexpr float kRollHeight = 4.0f;
+constexpr float kStandHeight = 8.0f;
+// What the runner keeps between itself and what it passes over or under.
+constexpr float kClearance = 0.3f;
+
+float Cast(const Vector3& origin, const Vector3& direction, float range, RaycastHit& hit,
+           int mask = kObstacleMask) {
+    return Physics::Raycast(origin, direction, hit, range, mask, QueryTriggerInteraction::Ignore) ? hit.distance
+                                                                                                  : 1e9f;
+}
 
 float Cast(const Vector3& origin, const Vector3& direction, float range, int mask = kObstacleMask) {
     RaycastHit hit;
-    return Physics::Raycast(origin, direction, hit, range, mask, QueryTriggerInteraction::Ignore)
-               ? hit.distance
-               : 1e9f;
+    return Cast(origin, direction, range, hit, mask);
 }
 
 // The centre of an active button's rectangle on the screen, when it is on the screen.
@@ -54,6 +80,11 @@ bool ButtonCentre(Vector2& centre) {
         return true;
     }
     return false;
+}
+
+bool TopScreenIs(const char* name) {
+    UIScreenController* ui = UIScreenController::Instance();
+    return ui != nullptr && ui->GetTopScreenName() == name;
 }
 
 }  // namespace
@@ -104,6 +135,25 @@ void Autopilot::QueueMove(Action move) {
     Input::QueueSwipe(0, from, to, 1);
 }
 
+SwipeDir Autopilot::ShownHint() {
+    // The hint's root, found once per in-run screen.
+    static Ref<Transform> root;
+    static Ref<Transform> arrow;
+    if (!root) {
+        UIScreenController* ui = UIScreenController::Instance();
+        UIBaseScreen* screen = ui != nullptr ? ui->GetScreenFromCache("IngameUI") : nullptr;
+        Transform* found = screen != nullptr ? screen->transform()->Find("TeacHua") : nullptr;
+        if (found == nullptr || found->childCount() == 0) return SwipeDir::None;
+        root = found;
+        arrow = found->GetChild(0);
+    }
+    if (!root->gameObject()->activeInHierarchy() || !arrow) return SwipeDir::None;
+    // The arrow points along its own x axis; the screen turns it toward the swipe it asks for.
+    const Vector3 d = arrow->localRotation() * Vector3(1.0f, 0.0f, 0.0f);
+    if (std::fabs(d.x) >= std::fabs(d.y)) return d.x > 0.0f ? SwipeDir::Right : SwipeDir::Left;
+    return d.y > 0.0f ? SwipeDir::Up : SwipeDir::Down;
+}
+
 Autopilot::Action Autopilot::Swipe(SwipeDir dir) {
     Action a = Action::None;
     switch (dir) {
@@ -130,36 +180,33 @@ Autopilot::Action Autopilot::Swipe(SwipeDir dir) {
 
 Autopilot::Action Autopilot::Look() {
     if (cooldown_ > 0) --cooldown_;
+    if (rollFrames_ > 0) --rollFrames_;
     // A finger still on the glass finishes its gesture first.
     if (cooldown_ > 0 || Input::QueuedCount() > 0) return Action::None;
-    Game* game = Game::Instance();
-    if (game == nullptr) return Action::None;
-    if (game->IsInGame.Value() && !game->IsDead()) {
-        if (game->tutorialPause) return Swipe(game->tutorialEnableDir);
-        Character* runner = game->character;
-        TrackController* track = game->trackController;
-        if (runner == nullptr || track == nullptr || !game->IsIntroEnd()) return Action::None;
-        return OnTrack(*game, *runner, *track);
-    }
-    return OnMenus();
+    UIScreenController* ui = UIScreenController::Instance();
+    if (ui == nullptr) return Action::None;
+    // A popup over the run (the save-me offer) comes first.
+    if (!ui->GetCurrentPopupName().empty() || !TopScreenIs("IngameUI")) return OnMenus();
+    const SwipeDir hint = ShownHint();
+    if (hint != SwipeDir::None) return Swipe(hint);
+    Character* runner = Character::Instance();
+    TrackController* track = TrackController::Instance();
+    if (runner == nullptr || track == nullptr) return Action::None;
+    return OnTrack(*runner, *track);
 }
 
 Autopilot::Action Autopilot::OnMenus() {
-    Game* game = Game::Instance();
     Vector2 at;
-    if (game->IsDead()) {
-        // The save-me offer: keys while they last when revives are wanted, else the decline.
-        const bool revive = acceptRevives_ && GameDataInfo::Instance().amountOfKeys() >=
-                                                  SaveMeManager::GetNumberOfKeysToSaveMe();
-        const bool found = revive ? ButtonCentre<SaveMeButton>(at) : ButtonCentre<SaveMeCancelButton>(at);
-        if (!found) return Action::None;
+    // The save-me offer: keys while they last when revives are wanted, else the decline.
+    const bool revive = acceptRevives_ && GameDataInfo::Instance().amountOfKeys() >=
+                                              SaveMeManager::GetNumberOfKeysToSaveMe();
+    if (revive ? ButtonCentre<SaveMeButton>(at) : ButtonCentre<SaveMeCancelButton>(at)) {
         QueueTapAt(at.x, at.y);
         ++gestures_;
         cooldown_ = 20;  // the offer ignores a decline in its first half second
         return Action::Tap;
     }
-    if (startPressed_ || !game->IsInTopMenu.Value() || !ButtonCentre<StartGameButton>(at))
-        return Action::None;
+    if (startPressed_ || !TopScreenIs("FrontUI") || !ButtonCentre<StartGameButton>(at)) return Action::None;
     startPressed_ = true;
     QueueTapAt(at.x, at.y);
     ++gestures_;
@@ -167,75 +214,276 @@ Autopilot::Action Autopilot::OnMenus() {
     return Action::Tap;
 }
 
-Autopilot::Lane Autopilot::ReadLane(float laneX, float baseY, float z, float range) const {
+void Autopilot::ReadLane(Lane& lane, float z, float range, const Character& runner) const {
     const Vector3 forward(0.0f, 0.0f, 1.0f);
-    const float low = Cast(Vector3(laneX, baseY + kLow, z), forward, range);
-    const float chest = Cast(Vector3(laneX, baseY + kChest, z), forward, range);
-    const float high = Cast(Vector3(laneX, baseY + kHigh, z), forward, range);
-    Lane lane;
-    // Something at chest height fills the lane; below it a knee-high obstacle is jumped and one
-    // above the head is rolled under.
-    lane.block = chest;
-    if (low < chest - 0.5f) lane.jump = low;
-    if (high < chest - 0.5f && high < low - 0.5f) lane.roll = high;
-    return lane;
+    lane.count = 0;
+    lane.reward = false;
+    float from = z + kReach;
+    const float end = z + range;
+    while (lane.count < static_cast<int>(lane.seen.size()) && from < end) {
+        RaycastHit best;
+        float nearest = 1e9f;
+        for (float h : kRays) {
+            RaycastHit hit;
+            const float d = Cast(Vector3(lane.x, lane.floor + h, from), forward, end - from, hit);
+            if (d < nearest && hit.collider != nullptr && hit.collider->gameObject() != runner.gameObject()) {
+                nearest = d;
+                best = hit;
+            }
+        }
+        if (best.collider == nullptr) break;
+        const Bounds b = best.collider->bounds();
+        Obstacle o;
+        o.nearZ = std::max(b.min().z, from) - z;
+        o.farZ = std::max(b.max().z, from + 0.5f) - z;
+        o.top = b.max().y - lane.floor;
+        o.bottom = b.min().y - lane.floor;
+        if (o.bottom >= kStandHeight - 0.2f)
+            o.kind = o.bottom < kStandHeight + 1.5f ? Kind::Roll : Kind::Roof;
+        else
+            o.kind = o.top <= kJumpable ? Kind::Jump : Kind::Wall;
+        // A train coming on closes the gap twice as fast.
+        if (best.collider->gameObject()->tag() == "HitMovingTrain") {
+            const float length = o.farZ - o.nearZ;
+            o.nearZ *= 0.5f;
+            o.farZ = o.nearZ + length;
+        }
+        from = b.max().z + 0.1f;
+        // A jumpable front with something tall right behind it (a ramp and its train) fills the lane.
+        if (lane.count > 0) {
+            Obstacle& before = lane.seen[lane.count - 1];
+            if (before.kind == Kind::Jump && o.kind == Kind::Wall && o.nearZ <= before.farZ + 8.0f)
+                before.kind = Kind::Wall;
+        }
+        lane.seen[lane.count++] = o;
+    }
+    // Coins and power-ups in reach.
+    float at = z + kReach;
+    float reach = 120.0f;
+    for (int i = 0; i < lane.count; ++i)
+        if (lane.seen[i].kind == Kind::Wall) reach = std::min(reach, lane.seen[i].nearZ);
+    for (int i = 0; i < 3 && at < z + reach; ++i) {
+        RaycastHit hit;
+        if (!Physics::Raycast(Vector3(lane.x, lane.floor + 4.0f, at), forward, hit, z + reach - at,
+                              Physics::DefaultRaycastLayers, QueryTriggerInteraction::Collide) ||
+            hit.collider == nullptr)
+            break;
+        if (hit.collider->isTrigger() && hit.collider->gameObject()->GetComponent<IPickup>() != nullptr) {
+            lane.reward = true;
+            break;
+        }
+        at = hit.point.z + 0.5f;
+    }
 }
 
-bool Autopilot::SideClear(float x, float baseY, float z, int direction, float reach) const {
-    const Vector3 side(static_cast<float>(direction), 0.0f, 0.0f);
-    for (float dz : {-3.0f, 4.0f, 12.0f})
-        if (Cast(Vector3(x, baseY + kChest, z + dz), side, reach) < reach) return false;
+bool Autopilot::WayClear(float fromX, float toX, float floor, float z, float crossing) const {
+    const float dx = toX - fromX;
+    const Vector3 side(dx > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f);
+    const float reach = std::fabs(dx) + 0.5f;
+    for (float dz : {-1.5f, 0.35f * crossing, 0.7f * crossing, crossing}) {
+        for (float h : {4.5f, 7.5f})
+            if (Cast(Vector3(fromX, floor + h, z + dz), side, reach) < reach) return false;
+    }
     return true;
 }
 
-Autopilot::Action Autopilot::OnTrack(Game& game, Character& runner, TrackController& track) {
-    if (!game.IsInRunningMode()) return Action::None;
+float Autopilot::Flight::At(float t) const {
+    const float dt = t - t0;
+    return dt <= 0.0f ? h0 : std::max(0.0f, h0 + v0 * dt - 0.5f * kGravity * dt * dt);
+}
+
+float Autopilot::Flight::Landing() const {
+    if (h0 <= 0.0f && v0 <= 0.0f) return t0;
+    return t0 + (v0 + std::sqrt(v0 * v0 + 2.0f * kGravity * h0)) / kGravity;
+}
+
+bool Autopilot::UnderRoof(const Lane& lane, const Flight& jump, float speed) {
+    const float end = jump.Landing();
+    for (int i = 0; i < lane.count; ++i) {
+        const Obstacle& o = lane.seen[i];
+        if (o.kind != Kind::Roof) continue;
+        const float in = std::max((o.nearZ - kReach) / speed, jump.t0);
+        const float out = std::min((o.farZ + kReach) / speed, end);
+        if (in >= out) continue;
+        const float t = std::clamp(jump.t0 + jump.v0 / kGravity, in, out);
+        if (std::max({jump.At(in), jump.At(out), jump.At(t)}) + kStandHeight >= o.bottom - kClearance) return true;
+    }
+    return false;
+}
+
+void Autopilot::Plan(Lane& lane, float speed, const Flight& now) const {
+    // Walks the lane's obstacles in order with the runner's flight: each is passed over, jumped at
+    // the best moment still open, rolled under, or it is where the lane is blocked.
+    const float v0 = std::sqrt(2.0f * kGravity * kJumpHeight);
+    const float apex = v0 / kGravity;
+    Flight flight = now;
+    float rollEnd = rollFrames_ / 60.0f;
+    lane.blocked = 1e9f;
+    lane.move = SwipeDir::None;
+    lane.moveAt = 1e9f;
+    lane.moves = 0;
+    auto plan = [&lane](SwipeDir move, float at) {
+        if (lane.moves++ == 0) {
+            lane.move = move;
+            lane.moveAt = at;
+        }
+    };
+    for (int i = 0; i < lane.count; ++i) {
+        const Obstacle& o = lane.seen[i];
+        const float in = (o.nearZ - kReach) / speed;
+        const float out = (o.farZ + kReach) / speed;
+        if (out <= 0.0f) continue;
+        auto over = [&](const Flight& f) {
+            return in >= f.t0 && out <= f.Landing() && f.At(std::max(in, 0.0f)) > o.top + kClearance &&
+                   f.At(out) > o.top + kClearance;
+        };
+        // The highest the runner gets while under it.
+        auto peak = [&](const Flight& f) {
+            const float t = std::clamp(f.t0 + f.v0 / kGravity, std::max(in, 0.0f), out);
+            return std::max({f.At(std::max(in, 0.0f)), f.At(out), f.At(t)});
+        };
+        bool passed = false;
+        switch (o.kind) {
+            case Kind::Wall:
+                break;
+            case Kind::Jump: {
+                if (over(flight)) {
+                    passed = true;
+                    break;
+                }
+                const float earliest = std::max(kSwipeDelay, flight.Landing() + 1.0f / 60.0f);
+                for (float start : {std::max(earliest, 0.5f * (in + out) - apex), earliest}) {
+                    const Flight jump{start, 0.0f, v0};
+                    if (!over(jump) || UnderRoof(lane, jump, speed)) continue;
+                    plan(SwipeDir::Up, start - kSwipeDelay);
+                    flight = jump;
+                    passed = true;
+                    break;
+                }
+                break;
+            }
+            case Kind::Roll: {
+                if (over(flight)) {
+                    passed = true;
+                    break;
+                }
+                // Rolling from just before it until past it, come down first when in the air.
+                const float start = std::max(kSwipeDelay, in - 0.25f);
+                if (out > start + kRollTime - 0.05f && rollEnd < out) break;
+                const float h = flight.At(start);
+                const Flight down{start, h, h > 0.0f ? -v0 : 0.0f};
+                if (down.At(std::max(in, 0.0f)) + kRollHeight > o.bottom - kClearance) break;
+                if (rollEnd < out) {
+                    plan(SwipeDir::Down, start - kSwipeDelay);
+                    rollEnd = start + kRollTime;
+                }
+                flight = Flight{down.Landing(), 0.0f, 0.0f};
+                passed = true;
+                break;
+            }
+            case Kind::Roof:
+                // Passed under standing; a jump under it meets it.
+                passed = peak(flight) + kStandHeight < o.bottom - kClearance || o.bottom > kJumpHeight + kStandHeight;
+                break;
+        }
+        if (!passed) {
+            lane.blocked = std::max(o.nearZ, 0.0f);
+            return;
+        }
+    }
+}
+
+Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) {
     // Pieces laid since the last fixed step are seen where they lie now, as the player sees them.
     Physics::SyncTransforms();
     const Vector3 p = runner.transform()->position();
-    // Rays are cast from the surface under the runner (the street, a train's roof, a ramp).
-    // (from just under the runner's own capsule).
-    const float below = Cast(Vector3(p.x, p.y - 0.01f, p.z), Vector3(0.0f, -1.0f, 0.0f), 60.0f, ~0);
-    groundY_ = below < 1e8f ? p.y - 0.01f - below : p.y;
-    const float speed = std::max(game.CurrentSpeed(), 1.0f);
-    const float range = std::max(80.0f, speed * 1.6f);
-    const float z = p.z + 2.5f;
-    const int lanes = track.NumberOfTracks();
-    const int current = std::clamp(runner.trackIndexTarget, 0, lanes - 1);
-    std::array<Lane, 8> seen{};
-    // Lanes are placed from where the runner is, so they match the street it runs on.
-    const float spacing = lanes > 1 ? std::abs(track.GetTrackX(1) - track.GetTrackX(0)) : 20.0f;
-    auto laneX = [&](int i) { return p.x + (static_cast<float>(i) - runner.trackIndexPosition) * spacing; };
-    for (int i = 0; i < lanes && i < 8; ++i)
-        seen[i] = ReadLane(laneX(i), groundY_, z, range);
-    const Lane& here = seen[current];
+    // The speed as the player sees it: how far the runner got since the last frame; and how fast it
+    // rises or falls.
+    const float moved = (p.z - lastZ_) * 60.0f;
+    const float climb = (p.y - lastY_) * 60.0f;
+    lastZ_ = p.z;
+    lastY_ = p.y;
+    if (moved > 30.0f && moved < 600.0f) speed_ = speed_ <= 0.0f ? moved : speed_ * 0.8f + moved * 0.2f;
+    if (moved <= 1.0f) return Action::None;  // the runner is not running (yet)
+    const float speed = std::max(speed_, 60.0f);
+    const int lanes = std::min(track.NumberOfTracks(), static_cast<int>(lanes_.size()));
+    if (lanes <= 0) return Action::None;
 
-    // A lane that fills up soon is left for the lane that stays free longest, reached one swipe at a
-    // time; a lane two away is aimed for when the one between stays free long enough to cross it.
-    // Close to the obstacle any lane that is free for longer will do; further off only a clearly
-    // better one, so that the runner is not trapped between a wall ahead and a train beside it.
-    const float leaveAt = speed * 1.0f + 20.0f;
-    const float crossing = speed * 0.3f + 8.0f;
-    if (here.block < 1e8f && !runner.isInOneway && !runner.forceToOneway) {
-        int best = current;
-        float bestFree = here.block + (here.block < leaveAt ? 1.0f : 40.0f);
-        for (int target = 0; target < lanes && target < 8; ++target) {
-            if (target == current || seen[target].block <= bestFree) continue;
-            const int step = target < current ? -1 : 1;
-            bool passable = SideClear(p.x, groundY_, p.z, step, spacing);
-            for (int between = current + step; passable && between != target; between += step)
-                passable =
-                    seen[between].block > crossing * static_cast<float>(std::abs(between - current) + 1);
-            if (!passable) continue;
-            best = target;
-            bestFree = seen[target].block;
+    // Where the rails lie on the street the runner is on.
+    for (int i = 0; i < lanes; ++i)
+        lanes_[i].x = track.GetPosition(track.GetTrackX(i), p.z).x;
+    const float spacing = lanes > 1 ? std::fabs(lanes_[1].x - lanes_[0].x) : 20.0f;
+    // The lane the runner is in or on its way to: the one it was sent to, unless it came to stand in
+    // another (a side hit throws it back).
+    int nearest = 0;
+    for (int i = 1; i < lanes; ++i)
+        if (std::fabs(lanes_[i].x - p.x) < std::fabs(lanes_[nearest].x - p.x)) nearest = i;
+    const bool settled = std::fabs(lanes_[nearest].x - p.x) < 0.5f;
+    if (lane_ < 0 || lane_ >= lanes ||
+        (settled && nearest != lane_ && std::fabs(lanes_[lane_].x - p.x) > spacing * 0.95f))
+        lane_ = nearest;
+    const int cur = lane_;
+
+    const float range = std::max(160.0f, speed * 1.8f);
+    const float down = Cast(Vector3(p.x, p.y + 2.5f, p.z), Vector3(0.0f, -1.0f, 0.0f), 200.0f, ~0);
+    const float groundY = down < 1e8f ? p.y + 2.5f - down : p.y;
+    for (int i = 0; i < lanes; ++i) {
+        Lane& lane = lanes_[i];
+        if (i == cur) {
+            lane.floor = groundY;
+        } else {
+            const float d = Cast(Vector3(lane.x, p.y + 2.5f, p.z), Vector3(0.0f, -1.0f, 0.0f), 200.0f, ~0);
+            lane.floor = d < 1e8f ? std::min(p.y + 2.5f - d, groundY) : groundY;
         }
-        if (best != current) return Swipe(best < current ? SwipeDir::Left : SwipeDir::Right);
+        ReadLane(lane, p.z, range, runner);
+        const float h = p.y - lane.floor;
+        Flight now;
+        if (h > 0.3f) now = Flight{0.0f, h, climb};
+        Plan(lane, speed, now);
     }
-    // A roll also brings the runner down from a hop, so it is not kept for the ground.
-    const float jumpAt = speed * 0.25f + 8.0f;
-    const float rollAt = speed * 0.12f + 6.0f;
-    if (here.roll < rollAt && here.roll < here.jump && !runner.IsRolling()) return Swipe(SwipeDir::Down);
-    if (here.jump < jumpAt && !runner.IsJumping()) return Swipe(SwipeDir::Up);
+    const Lane& here = lanes_[cur];
+
+    // Leave a lane that is blocked soon, in time for the change, for the lane that stays open longest;
+    // further off, only for a clearly better one, or for coins when both are open.
+    const float leaveAt = 45.0f + speed * 0.35f;
+    const bool mustLeave = here.blocked < leaveAt;
+    const bool moveDue = here.moves > 0 && here.moveAt <= 1.0f / 60.0f;
+    auto score = [&](int i, int steps) {
+        const Lane& l = lanes_[i];
+        return std::min(l.blocked, range) + (l.reward ? 15.0f : 0.0f) - 6.0f * static_cast<float>(steps) -
+               4.0f * static_cast<float>(l.moves);
+    };
+    if (mustLeave || (!moveDue && std::fabs(here.x - p.x) < 1.0f)) {
+        int best = cur;
+        float bestScore = score(cur, 0);
+        for (int target = 0; target < lanes; ++target) {
+            if (target == cur) continue;
+            const int step = target < cur ? -1 : 1;
+            const int steps = std::abs(target - cur);
+            bool passable =
+                WayClear(p.x, lanes_[target].x, groundY, p.z, kCrossing * static_cast<float>(steps));
+            for (int j = cur + step; passable; j += step) {
+                const float enterAt = kCrossing * static_cast<float>(std::abs(j - cur));
+                passable = lanes_[j].blocked > enterAt + 12.0f;
+                if (j == target) break;
+            }
+            if (!passable) continue;
+            const float s = score(target, steps);
+            if (s > bestScore) {
+                best = target;
+                bestScore = s;
+            }
+        }
+        const float gain = bestScore - score(cur, 0);
+        const bool worth = mustLeave ? gain > 0.0f : (here.blocked < range && gain > 60.0f) || gain >= 9.0f;
+        if (best != cur && worth && !(moveDue && here.blocked > lanes_[best].blocked)) {
+            lane_ = cur + (best < cur ? -1 : 1);
+            return Swipe(best < cur ? SwipeDir::Left : SwipeDir::Right);
+        }
+    }
+    if (moveDue) {
+        if (here.move == SwipeDir::Down) rollFrames_ = static_cast<int>(kRollTime * 60.0f);
+        return Swipe(here.move);
+    }
     return Action::None;
 }
