@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "character/Character.h"
 #include "core/profile/GameDataInfo.h"
@@ -181,18 +179,30 @@ Autopilot::Action Autopilot::Swipe(SwipeDir dir) {
 Autopilot::Action Autopilot::Look() {
     if (cooldown_ > 0) --cooldown_;
     if (rollFrames_ > 0) --rollFrames_;
-    // A finger still on the glass finishes its gesture first.
-    if (cooldown_ > 0 || Input::QueuedCount() > 0) return Action::None;
     UIScreenController* ui = UIScreenController::Instance();
     if (ui == nullptr) return Action::None;
+    Character* runner = Character::Instance();
+    if (runner != nullptr) Watch(*runner);
+    // A finger still on the glass finishes its gesture first.
+    if (cooldown_ > 0 || Input::QueuedCount() > 0) return Action::None;
     // A popup over the run (the save-me offer) comes first.
     if (!ui->GetCurrentPopupName().empty() || !TopScreenIs("IngameUI")) return OnMenus();
     const SwipeDir hint = ShownHint();
     if (hint != SwipeDir::None) return Swipe(hint);
-    Character* runner = Character::Instance();
     TrackController* track = TrackController::Instance();
     if (runner == nullptr || track == nullptr) return Action::None;
     return OnTrack(*runner, *track);
+}
+
+void Autopilot::Watch(const Character& runner) {
+    // The speed as the player sees it: how far the runner got since the last frame; and how fast it
+    // rises or falls.
+    const Vector3 p = runner.transform()->position();
+    moved_ = (p.z - lastZ_) * 60.0f;
+    climb_ = (p.y - lastY_) * 60.0f;
+    lastZ_ = p.z;
+    lastY_ = p.y;
+    if (moved_ > 30.0f && moved_ < 600.0f) speed_ = speed_ <= 0.0f ? moved_ : speed_ * 0.7f + moved_ * 0.3f;
 }
 
 Autopilot::Action Autopilot::OnMenus() {
@@ -218,15 +228,23 @@ void Autopilot::ReadLane(Lane& lane, float z, float range, const Character& runn
     const Vector3 forward(0.0f, 0.0f, 1.0f);
     lane.count = 0;
     lane.reward = false;
-    float from = z + kReach;
+    // From behind the runner, so that what stands beside it is seen too.
+    float from = z - 6.0f;
     const float end = z + range;
     while (lane.count < static_cast<int>(lane.seen.size()) && from < end) {
         RaycastHit best;
         float nearest = 1e9f;
         for (float h : kRays) {
             RaycastHit hit;
-            const float d = Cast(Vector3(lane.x, lane.floor + h, from), forward, end - from, hit);
-            if (d < nearest && hit.collider != nullptr && hit.collider->gameObject() != runner.gameObject()) {
+            float at = from;
+            float d = Cast(Vector3(lane.x, lane.floor + h, at), forward, end - at, hit);
+            // The runner's own body is looked past.
+            if (d < 1e8f && hit.collider != nullptr && hit.collider->gameObject() == runner.gameObject()) {
+                at = hit.point.z + 4.5f;
+                d = at < end ? Cast(Vector3(lane.x, lane.floor + h, at), forward, end - at, hit) : 1e9f;
+                if (d < 1e8f) d += at - from;
+            }
+            if (d < nearest && hit.collider != nullptr) {
                 nearest = d;
                 best = hit;
             }
@@ -234,7 +252,7 @@ void Autopilot::ReadLane(Lane& lane, float z, float range, const Character& runn
         if (best.collider == nullptr) break;
         const Bounds b = best.collider->bounds();
         Obstacle o;
-        o.nearZ = std::max(b.min().z, from) - z;
+        o.nearZ = b.min().z - z;
         o.farZ = std::max(b.max().z, from + 0.5f) - z;
         o.top = b.max().y - lane.floor;
         o.bottom = b.min().y - lane.floor;
@@ -248,7 +266,8 @@ void Autopilot::ReadLane(Lane& lane, float z, float range, const Character& runn
             o.nearZ *= 0.5f;
             o.farZ = o.nearZ + length;
         }
-        from = b.max().z + 0.1f;
+        // The next look starts inside this obstacle's far end, so that one right behind it is met.
+        from = std::max(b.max().z - 0.01f, from + 0.5f);
         // A jumpable front with something tall right behind it (a ramp and its train) fills the lane.
         if (lane.count > 0) {
             Obstacle& before = lane.seen[lane.count - 1];
@@ -276,13 +295,17 @@ void Autopilot::ReadLane(Lane& lane, float z, float range, const Character& runn
     }
 }
 
-bool Autopilot::WayClear(float fromX, float toX, float floor, float z, float crossing) const {
+bool Autopilot::WayClear(float fromX, float toX, float feet, float z, float crossing) const {
+    // The runner sweeps across the lanes as it runs on: at each point of the change the side look
+    // reaches only as far as its body has come by then.
     const float dx = toX - fromX;
     const Vector3 side(dx > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f);
-    const float reach = std::fabs(dx) + 0.5f;
-    for (float dz : {-1.5f, 0.35f * crossing, 0.7f * crossing, crossing}) {
-        for (float h : {4.5f, 7.5f})
-            if (Cast(Vector3(fromX, floor + h, z + dz), side, reach) < reach) return false;
+    for (float f : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        const float reach = std::min(std::fabs(dx) * f + kReach + 0.3f, std::fabs(dx) + 0.5f);
+        const float dz = f == 0.0f ? -1.5f : crossing * f;
+        for (float h : {2.0f, 5.0f, 7.5f}) {
+            if (Cast(Vector3(fromX, feet + h, z + dz), side, reach) < reach) return false;
+        }
     }
     return true;
 }
@@ -318,6 +341,7 @@ void Autopilot::Plan(Lane& lane, float speed, const Flight& now) const {
     const float apex = v0 / kGravity;
     Flight flight = now;
     float rollEnd = rollFrames_ / 60.0f;
+    float notBefore = 0.0f;  // a jump waits until what is rolled under is behind
     lane.blocked = 1e9f;
     lane.move = SwipeDir::None;
     lane.moveAt = 1e9f;
@@ -334,8 +358,8 @@ void Autopilot::Plan(Lane& lane, float speed, const Flight& now) const {
         const float out = (o.farZ + kReach) / speed;
         if (out <= 0.0f) continue;
         auto over = [&](const Flight& f) {
-            return in >= f.t0 && out <= f.Landing() && f.At(std::max(in, 0.0f)) > o.top + kClearance &&
-                   f.At(out) > o.top + kClearance;
+            return std::max(in, 0.0f) >= f.t0 && out <= f.Landing() &&
+                   f.At(std::max(in, 0.0f)) > o.top + kClearance && f.At(out) > o.top + kClearance;
         };
         // The highest the runner gets while under it.
         auto peak = [&](const Flight& f) {
@@ -351,7 +375,7 @@ void Autopilot::Plan(Lane& lane, float speed, const Flight& now) const {
                     passed = true;
                     break;
                 }
-                const float earliest = std::max(kSwipeDelay, flight.Landing() + 1.0f / 60.0f);
+                const float earliest = std::max({kSwipeDelay, flight.Landing() + 1.0f / 60.0f, notBefore});
                 for (float start : {std::max(earliest, 0.5f * (in + out) - apex), earliest}) {
                     const Flight jump{start, 0.0f, v0};
                     if (!over(jump) || UnderRoof(lane, jump, speed)) continue;
@@ -378,6 +402,7 @@ void Autopilot::Plan(Lane& lane, float speed, const Flight& now) const {
                     rollEnd = start + kRollTime;
                 }
                 flight = Flight{down.Landing(), 0.0f, 0.0f};
+                notBefore = out;
                 passed = true;
                 break;
             }
@@ -397,14 +422,8 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
     // Pieces laid since the last fixed step are seen where they lie now, as the player sees them.
     Physics::SyncTransforms();
     const Vector3 p = runner.transform()->position();
-    // The speed as the player sees it: how far the runner got since the last frame; and how fast it
-    // rises or falls.
-    const float moved = (p.z - lastZ_) * 60.0f;
-    const float climb = (p.y - lastY_) * 60.0f;
-    lastZ_ = p.z;
-    lastY_ = p.y;
-    if (moved > 30.0f && moved < 600.0f) speed_ = speed_ <= 0.0f ? moved : speed_ * 0.8f + moved * 0.2f;
-    if (moved <= 1.0f) return Action::None;  // the runner is not running (yet)
+    if (moved_ <= 1.0f) return Action::None;  // the runner is not running (yet)
+    const float climb = climb_;
     const float speed = std::max(speed_, 60.0f);
     const int lanes = std::min(track.NumberOfTracks(), static_cast<int>(lanes_.size()));
     if (lanes <= 0) return Action::None;
@@ -453,21 +472,45 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
         return std::min(l.blocked, range) + (l.reward ? 15.0f : 0.0f) - 6.0f * static_cast<float>(steps) -
                4.0f * static_cast<float>(l.moves);
     };
-    if (mustLeave || (!moveDue && std::fabs(here.x - p.x) < 1.0f)) {
+    // The way to a lane given: clear beside the runner, and each lane on the way open long enough to
+    // pass through it.
+    auto passable = [&](int target) {
+        const int step = target < cur ? -1 : 1;
+        const int steps = std::abs(target - cur);
+        // The runner's feet over the change, which it may make coming down.
+        const float t = kCrossing * static_cast<float>(steps) / speed;
+        const float feet = std::max(groundY, std::min(p.y, p.y + climb * t - 0.5f * kGravity * t * t));
+        bool open = WayClear(p.x, lanes_[target].x, p.y, p.z, kCrossing * static_cast<float>(steps)) &&
+                    (feet >= p.y - 0.5f ||
+                     WayClear(p.x, lanes_[target].x, feet, p.z, kCrossing * static_cast<float>(steps)));
+        for (int j = cur + step; open; j += step) {
+            const float enterAt = kCrossing * static_cast<float>(std::abs(j - cur));
+            open = lanes_[j].blocked > enterAt + 12.0f;
+            if (j == target) break;
+        }
+        return open;
+    };
+    auto go = [&](int target) {
+        goal_ = target;
+        lane_ = cur + (target < cur ? -1 : 1);
+        // A lane change ends a roll.
+        rollFrames_ = 0;
+        return Swipe(target < cur ? SwipeDir::Left : SwipeDir::Right);
+    };
+    // A change over two lanes goes on once the first is made, while the way stays open.
+    if (goal_ == cur || goal_ < 0 || goal_ >= lanes) goal_ = -1;
+    if (goal_ >= 0 && std::fabs(here.x - p.x) < 6.0f && !moveDue) {
+        if (passable(goal_) && lanes_[goal_].blocked >= here.blocked) return go(goal_);
+        goal_ = -1;
+    }
+    const bool rolling = rollFrames_ > 0 && here.count > 0;
+    if (mustLeave || (!moveDue && !rolling && goal_ < 0 && std::fabs(here.x - p.x) < 1.0f)) {
         int best = cur;
         float bestScore = score(cur, 0);
         for (int target = 0; target < lanes; ++target) {
             if (target == cur) continue;
-            const int step = target < cur ? -1 : 1;
             const int steps = std::abs(target - cur);
-            bool passable =
-                WayClear(p.x, lanes_[target].x, groundY, p.z, kCrossing * static_cast<float>(steps));
-            for (int j = cur + step; passable; j += step) {
-                const float enterAt = kCrossing * static_cast<float>(std::abs(j - cur));
-                passable = lanes_[j].blocked > enterAt + 12.0f;
-                if (j == target) break;
-            }
-            if (!passable) continue;
+            if (!passable(target)) continue;
             const float s = score(target, steps);
             if (s > bestScore) {
                 best = target;
@@ -476,10 +519,7 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
         }
         const float gain = bestScore - score(cur, 0);
         const bool worth = mustLeave ? gain > 0.0f : (here.blocked < range && gain > 60.0f) || gain >= 9.0f;
-        if (best != cur && worth && !(moveDue && here.blocked > lanes_[best].blocked)) {
-            lane_ = cur + (best < cur ? -1 : 1);
-            return Swipe(best < cur ? SwipeDir::Left : SwipeDir::Right);
-        }
+        if (best != cur && worth && !(moveDue && here.blocked > lanes_[best].blocked)) return go(best);
     }
     if (moveDue) {
         if (here.move == SwipeDir::Down) rollFrames_ = static_cast<int>(kRollTime * 60.0f);

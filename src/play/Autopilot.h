@@ -80,13 +80,14 @@ private:
         float Landing() const;
     };
 
+    void Watch(const Character& runner);
     Action OnMenus();
     Action OnTrack(Character& runner, TrackController& track);
     void ReadLane(Lane& lane, float z, float range, const Character& runner) const;
     void Plan(Lane& lane, float speed, const Flight& now) const;
     /// Whether `jump` meets a roof of the lane (a jump under one is not possible at all).
     static bool UnderRoof(const Lane& lane, const Flight& jump, float speed);
-    bool WayClear(float fromX, float toX, float floor, float z, float crossing) const;
+    bool WayClear(float fromX, float toX, float feet, float z, float crossing) const;
     Action Swipe(SwipeDir dir);
 
     bool acceptRevives_ = false;
@@ -94,9 +95,12 @@ private:
     int cooldown_ = 0;
     int gestures_ = 0;
     int lane_ = -1;  // the lane the runner was last sent to
+    int goal_ = -1;  // the lane it is on its way to, over one or two changes
     int rollFrames_ = 0;
     float lastZ_ = 0.0f;
     float lastY_ = 0.0f;
     float speed_ = 0.0f;
+    float moved_ = 0.0f;
+    float climb_ = 0.0f;
     std::array<Lane, 3> lanes_{};
 };
