@@ -63,9 +63,9 @@ std::unique_ptr<Folder> NewFolder(bool returning) {
     auto folder = std::make_unique<Folder>();
     if (returning) {
         std::error_code ec;
-        std::filesystem::copy(ReturningTemplate().path, folder->path,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                              ec);
+        std::filesystem::copy(
+            ReturningTemplate().path, folder->path,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
         if (ec) std::fprintf(stderr, "cannot copy the returning profile: %s\n", ec.message().c_str());
     }
     return folder;
@@ -155,7 +155,8 @@ void BM_AutopilotFrames(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["allocs_per_run_frame"] =
         runningFrames > 0 ? static_cast<double>(allocations) / static_cast<double>(runningFrames) : 0.0;
     state.counters["restarts"] = static_cast<double>(restarts);
@@ -187,7 +188,8 @@ void BM_AutopilotDistance(benchmark::State& state) {
             frames += summary.frames;
             if (!summary.gameOver) {
                 ++stopped;
-                std::fprintf(stderr, "seed %u: %s\n", seed, summary.stopped.empty() ? "frame limit" : summary.stopped.c_str());
+                std::fprintf(stderr, "seed %u: %s\n", seed,
+                             summary.stopped.empty() ? "frame limit" : summary.stopped.c_str());
             }
             session.reset();
             engine::Engine::Reset();
@@ -195,14 +197,16 @@ void BM_AutopilotDistance(benchmark::State& state) {
     }
     std::vector<int> sorted = distances;
     std::sort(sorted.begin(), sorted.end());
-    const double median = sorted.empty() ? 0.0 : (sorted[(sorted.size() - 1) / 2] + sorted[sorted.size() / 2]) / 2.0;
+    const double median =
+        sorted.empty() ? 0.0 : (sorted[(sorted.size() - 1) / 2] + sorted[sorted.size() / 2]) / 2.0;
     state.counters["median_m"] = median;
     state.counters["shortest_m"] = sorted.empty() ? 0.0 : sorted.front();
     state.counters["longest_m"] = sorted.empty() ? 0.0 : sorted.back();
     state.counters["under_50m"] =
         static_cast<double>(std::count_if(sorted.begin(), sorted.end(), [](int d) { return d < 50; }));
     state.counters["stopped"] = stopped;
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AutopilotDistance)->Iterations(1)->Unit(benchmark::kSecond);
 

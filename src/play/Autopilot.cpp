@@ -58,8 +58,9 @@ constexpr float kClearance = 0.3f;
 
 float Cast(const Vector3& origin, const Vector3& direction, float range, RaycastHit& hit,
            int mask = kObstacleMask) {
-    return Physics::Raycast(origin, direction, hit, range, mask, QueryTriggerInteraction::Ignore) ? hit.distance
-                                                                                                  : 1e9f;
+    return Physics::Raycast(origin, direction, hit, range, mask, QueryTriggerInteraction::Ignore)
+               ? hit.distance
+               : 1e9f;
 }
 
 float Cast(const Vector3& origin, const Vector3& direction, float range, int mask = kObstacleMask) {
@@ -208,8 +209,8 @@ void Autopilot::Watch(const Character& runner) {
 Autopilot::Action Autopilot::OnMenus() {
     Vector2 at;
     // The save-me offer: keys while they last when revives are wanted, else the decline.
-    const bool revive = acceptRevives_ && GameDataInfo::Instance().amountOfKeys() >=
-                                              SaveMeManager::GetNumberOfKeysToSaveMe();
+    const bool revive =
+        acceptRevives_ && GameDataInfo::Instance().amountOfKeys() >= SaveMeManager::GetNumberOfKeysToSaveMe();
     if (revive ? ButtonCentre<SaveMeButton>(at) : ButtonCentre<SaveMeCancelButton>(at)) {
         QueueTapAt(at.x, at.y);
         ++gestures_;
@@ -329,7 +330,8 @@ bool Autopilot::UnderRoof(const Lane& lane, const Flight& jump, float speed) {
         const float out = std::min((o.farZ + kReach) / speed, end);
         if (in >= out) continue;
         const float t = std::clamp(jump.t0 + jump.v0 / kGravity, in, out);
-        if (std::max({jump.At(in), jump.At(out), jump.At(t)}) + kStandHeight >= o.bottom - kClearance) return true;
+        if (std::max({jump.At(in), jump.At(out), jump.At(t)}) + kStandHeight >= o.bottom - kClearance)
+            return true;
     }
     return false;
 }
@@ -408,7 +410,8 @@ void Autopilot::Plan(Lane& lane, float speed, const Flight& now) const {
             }
             case Kind::Roof:
                 // Passed under standing; a jump under it meets it.
-                passed = peak(flight) + kStandHeight < o.bottom - kClearance || o.bottom > kJumpHeight + kStandHeight;
+                passed = peak(flight) + kStandHeight < o.bottom - kClearance ||
+                         o.bottom > kJumpHeight + kStandHeight;
                 break;
         }
         if (!passed) {

@@ -60,26 +60,28 @@ void PlayLog::Sink(void* context, LogType type, std::string_view text) {
     static_cast<PlayLog*>(context)->Write(type, text);
 }
 
-std::string PlayLog::Shape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
+std::string_view PlayLog::Shape(std::string_view text, char* out, size_t size) {
+    size_t n = 0;
+    for (size_t i = 0; i < text.size() && n < size; ++i) {
         if (std::isdigit(static_cast<unsigned char>(text[i]))) {
-            if (out.empty() || out.back() != '#') out += '#';
+            if (n == 0 || out[n - 1] != '#') out[n++] = '#';
             continue;
         }
-        out += text[i];
+        out[n++] = text[i];
     }
-    return out;
+    return std::string_view(out, n);
 }
 
 void PlayLog::Write(LogType type, std::string_view text) {
     if (type == LogType::Error) ++errors_;
     if (type != LogType::Log) {
-        Seen& seen = seen_[Shape(text)];
-        if (seen.count++ > 0) return;
-        seen.type = type;
-        seen.text = std::string(text);
+        char buf[512];
+        const std::string_view shape = Shape(text, buf, sizeof buf);
+        if (auto it = seen_.find(shape); it != seen_.end()) {
+            ++it->second.count;
+            return;
+        }
+        seen_.emplace(std::string(shape), Seen{type, std::string(text), 1});
     }
     if (file_ != nullptr) {
         Put(file_, type, text);

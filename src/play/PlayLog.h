@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,9 +38,15 @@ private:
         std::string text;
         int count = 0;
     };
+    // Looks up lines by a view, so that a line seen before costs no copy.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
     static void Sink(void* context, engine::LogType type, std::string_view text);
-    // The line with every run of digits as one '#': lines that differ only in their numbers are one.
-    static std::string Shape(std::string_view text);
+    // The line with every run of digits as one '#' (lines that differ only in their numbers are one),
+    // written to `out`; the view of what fits.
+    static std::string_view Shape(std::string_view text, char* out, size_t size);
 
     std::FILE* file_ = nullptr;
     std::FILE* terminal_ = nullptr;
@@ -47,5 +54,5 @@ private:
     bool open_ = false;
     int errors_ = 0;
     std::string path_;
-    std::unordered_map<std::string, Seen> seen_;
+    std::unordered_map<std::string, Seen, Hash, std::equal_to<>> seen_;
 };

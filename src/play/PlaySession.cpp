@@ -147,7 +147,8 @@ std::string RunSummary::Text() const {
                   static_cast<long long>(frames));
     std::string text = buf;
     if (!gameOver)
-        text += "the run was stopped before the game-over screen" + (stopped.empty() ? "" : ": " + stopped) + "\n";
+        text += "the run was stopped before the game-over screen" + (stopped.empty() ? "" : ": " + stopped) +
+                "\n";
     return text;
 }
 
@@ -330,7 +331,8 @@ void PlaySession::WatchProgress() {
     if (runner == nullptr) return;
     const float z = runner->transform()->position().z;
     // A hint waiting for a swipe, or the pause screen, holds the runner on purpose.
-    if (z > furthestZ_ + 1.0f || askedSwipe_ != SwipeDir::None || game->isGamePaused() || !game->IsIntroEnd()) {
+    if (z > furthestZ_ + 1.0f || askedSwipe_ != SwipeDir::None || game->isGamePaused() ||
+        !game->IsIntroEnd()) {
         furthestZ_ = std::max(furthestZ_, z);
         furthestFrame_ = frames_;
         return;

@@ -90,9 +90,9 @@ struct ReturningTest : PlayTest {
         ASSERT_TRUE(finishedTutorial) << "the first launch's run did not finish the tutorial";
     }
     static void CopyTo(const testsupport::TempDir& to) {
-        std::filesystem::copy(profile->path(), to.path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            profile->path(), to.path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     static inline testsupport::TempDir* profile = nullptr;
     static inline bool finishedTutorial = false;
@@ -157,8 +157,8 @@ TEST(PlayOptionsTest, BadOptionsAreRefusedWithAReason) {
     }
     PlayOptions options;
     std::string error;
-    ASSERT_TRUE(PlayOptions::Parse({"--seed", "7", "--frames", "90", "--data", "d", "--no-autopilot", "--revive",
-                                    "--trace", "t", "--verbose", "--help"},
+    ASSERT_TRUE(PlayOptions::Parse({"--seed", "7", "--frames", "90", "--data", "d", "--no-autopilot",
+                                    "--revive", "--trace", "t", "--verbose", "--help"},
                                    options, error));
     EXPECT_EQ(options.seed, 7u);
     EXPECT_EQ(options.frames, 90);
@@ -170,7 +170,8 @@ TEST(PlayOptionsTest, BadOptionsAreRefusedWithAReason) {
     EXPECT_TRUE(options.help);
     // The help says how moves are read and what is still taken for the player.
     const std::string usage = PlayOptions::Usage();
-    for (const char* part : {"one per line", "never waits", "input ends", "the save-me answer", "tubrail.log"})
+    for (const char* part :
+         {"one per line", "never waits", "input ends", "the save-me answer", "tubrail.log"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 
@@ -227,7 +228,8 @@ TEST(PlayLogTest, TheFileGetsEverythingTheTerminalWarningsAndErrorsEachOnce) {
         const std::string file = engine::FileSystem::ReadText(folder.File("tubrail.log")).value_or("");
         EXPECT_EQ(Count(file, "InitNew\n"), 1) << file;
         EXPECT_EQ(Count(file, "error: Cannot write /data/playerprefs.json.tmp\n"), 1) << file;
-        EXPECT_EQ(Count(file, "error: 50 times in all: Cannot write /data/playerprefs.json.tmp\n"), 1) << file;
+        EXPECT_EQ(Count(file, "error: 50 times in all: Cannot write /data/playerprefs.json.tmp\n"), 1)
+            << file;
         EXPECT_EQ(Count(file, "warning: 2 times in all: could not write the race file"), 1) << file;
     }
 }
@@ -269,9 +271,9 @@ TEST_F(ReturningTest, NoRunOfTheFirstFiftySeedsCrashesInItsFirstFiftyMeters) {
             if (started && GameStats::Instance().meters >= 50.0f) break;
         }
         EXPECT_TRUE(started) << "seed " << seed;
-        EXPECT_TRUE(session.Running()) << "seed " << seed << " crashed at " << GameStats::Instance().meters
-                                       << " m:\n"
-                                       << session.Summary().Text();
+        EXPECT_TRUE(session.Running())
+            << "seed " << seed << " crashed at " << GameStats::Instance().meters << " m:\n"
+            << session.Summary().Text();
         engine::Engine::Reset();
     }
 }
@@ -296,8 +298,8 @@ TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {
 
 TEST_F(ReturningTest, ACrashNamesWhatWasHitNotOnlyItsTag) {
     // A crash into a ramp's front is tagged as ground, which the game counts as a fall into water.
-    const std::set<std::string> named = {"train",        "movingTrain",      "ramp",    "blocker_jump",
-                                         "blocker_roll", "blocker_standard", "station", "swinger",
+    const std::set<std::string> named = {"train",        "movingTrain",      "ramp",     "blocker_jump",
+                                         "blocker_roll", "blocker_standard", "station",  "swinger",
                                          "roof",         "wallLeft",         "wallRight"};
     bool sawRamp = false;
     for (uint32_t seed = 1; seed <= 30 && !sawRamp; ++seed) {
@@ -311,7 +313,8 @@ TEST_F(ReturningTest, ACrashNamesWhatWasHitNotOnlyItsTag) {
             sawRamp = true;
             EXPECT_EQ(summary.crashedInto, "ramp");
             EXPECT_EQ(summary.crashKind, "fell into water");
-            EXPECT_NE(summary.Text().find("crashed into: ramp (Ground)\n"), std::string::npos) << summary.Text();
+            EXPECT_NE(summary.Text().find("crashed into: ramp (Ground)\n"), std::string::npos)
+                << summary.Text();
         }
     }
     EXPECT_TRUE(sawRamp);
