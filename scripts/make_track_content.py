@@ -245,13 +245,13 @@ def tutorial(prefix):
 
 
 def start_piece(prefix, sub, key):
-    """The first piece of a returning player's run, a run-up of 50 m: the runner starts in the middle
+    """The first piece of a returning player's run, a run-up of 60 m: the runner starts in the middle
     lane at z 0, and that lane stays clear for the whole piece while trains stand in the others. Its
     window [0, 1) admits it only where a run begins (the candidates are initialised at z 0 there, at
     z 1 after a city change)."""
     return piece("%s_Start" % prefix, {"key": key, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 0,
                                        "zMaximumActive": True, "zMaximum": 1, "cantReplaceByMarathon": True},
-                 400, [coin_line(0, 40, 8), coin_line(0, 200, 8), train(-20, 60), train(20, 90), train(-20, 200),
+                 480, [coin_line(0, 40, 8), coin_line(0, 200, 8), train(-20, 60), train(20, 90), train(-20, 200),
                        train(20, 260)])
 
 

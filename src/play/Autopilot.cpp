@@ -5,6 +5,7 @@
 
 #include "character/Character.h"
 #include "core/profile/GameDataInfo.h"
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -33,6 +34,8 @@ constexpr int kObstacleMask = ~(1 << kGroundLayer) & Physics::DefaultRaycastLaye
 // Heights above a lane's floor at which a player judges what is ahead: knee, chest, head, just
 // over the head (the runner stands 8 tall), and where a jump would meet a roof.
 constexpr float kRays[] = {1.0f, 4.5f, 7.5f, 8.6f, 13.5f};
+constexpr int kStreetRays = 5;
+constexpr int kRayCount = kStreetRays + 3;
 // What a jump of the runner clears: it rises 20 under a gravity of 200, and a swipe takes effect a
 // frame and a half after it is queued.
 constexpr float kJumpHeight = 20.0f;
@@ -135,20 +138,21 @@ void Autopilot::QueueMove(Action move) {
 }
 
 SwipeDir Autopilot::ShownHint() {
-    // The hint's root, found once per in-run screen.
-    static Ref<Transform> root;
-    static Ref<Transform> arrow;
-    if (!root) {
+    // The hint's first moving part, found once per in-run screen: the screen shows the hint by
+    // showing the part's parent and turns the part toward the swipe it asks for.
+    static Ref<Transform> part;
+    if (!part) {
         UIScreenController* ui = UIScreenController::Instance();
         UIBaseScreen* screen = ui != nullptr ? ui->GetScreenFromCache("IngameUI") : nullptr;
-        Transform* found = screen != nullptr ? screen->transform()->Find("TeacHua") : nullptr;
-        if (found == nullptr || found->childCount() == 0) return SwipeDir::None;
-        root = found;
-        arrow = found->GetChild(0);
+        Transform* root = screen != nullptr ? screen->transform()->Find("TeacHua") : nullptr;
+        Animation* first =
+            root != nullptr ? root->gameObject()->GetComponentInChildren<Animation>(true) : nullptr;
+        if (first == nullptr) return SwipeDir::None;
+        part = first->transform();
     }
-    if (!root->gameObject()->activeInHierarchy() || !arrow) return SwipeDir::None;
-    // The arrow points along its own x axis; the screen turns it toward the swipe it asks for.
-    const Vector3 d = arrow->localRotation() * Vector3(1.0f, 0.0f, 0.0f);
+    if (!part->gameObject()->activeInHierarchy()) return SwipeDir::None;
+    // The part points along its own x axis.
+    const Vector3 d = part->localRotation() * Vector3(1.0f, 0.0f, 0.0f);
     if (std::fabs(d.x) >= std::fabs(d.y)) return d.x > 0.0f ? SwipeDir::Right : SwipeDir::Left;
     return d.y > 0.0f ? SwipeDir::Up : SwipeDir::Down;
 }
@@ -225,7 +229,7 @@ Autopilot::Action Autopilot::OnMenus() {
     return Action::Tap;
 }
 
-void Autopilot::ReadLane(Lane& lane, float z, float range, const Character& runner) const {
+void Autopilot::ReadLane(Lane& lane, float z, float feet, float range, const Character& runner) const {
     const Vector3 forward(0.0f, 0.0f, 1.0f);
     lane.count = 0;
     lane.reward = false;
@@ -235,14 +239,17 @@ void Autopilot::ReadLane(Lane& lane, float z, float range, const Character& runn
     while (lane.count < static_cast<int>(lane.seen.size()) && from < end) {
         RaycastHit best;
         float nearest = 1e9f;
-        for (float h : kRays) {
+        for (int k = 0; k < kRayCount; ++k) {
+            // Heights above the street, and above the runner's feet when it is up on something.
+            const float y = k < kStreetRays ? lane.floor + kRays[k] : feet + kRays[k - kStreetRays];
+            if (k >= kStreetRays && feet - lane.floor < 2.0f) break;
             RaycastHit hit;
             float at = from;
-            float d = Cast(Vector3(lane.x, lane.floor + h, at), forward, end - at, hit);
+            float d = Cast(Vector3(lane.x, y, at), forward, end - at, hit);
             // The runner's own body is looked past.
             if (d < 1e8f && hit.collider != nullptr && hit.collider->gameObject() == runner.gameObject()) {
                 at = hit.point.z + 4.5f;
-                d = at < end ? Cast(Vector3(lane.x, lane.floor + h, at), forward, end - at, hit) : 1e9f;
+                d = at < end ? Cast(Vector3(lane.x, y, at), forward, end - at, hit) : 1e9f;
                 if (d < 1e8f) d += at - from;
             }
             if (d < nearest && hit.collider != nullptr) {
@@ -261,20 +268,8 @@ void Autopilot::ReadLane(Lane& lane, float z, float range, const Character& runn
             o.kind = o.bottom < kStandHeight + 1.5f ? Kind::Roll : Kind::Roof;
         else
             o.kind = o.top <= kJumpable ? Kind::Jump : Kind::Wall;
-        // A train coming on closes the gap twice as fast.
-        if (best.collider->gameObject()->tag() == "HitMovingTrain") {
-            const float length = o.farZ - o.nearZ;
-            o.nearZ *= 0.5f;
-            o.farZ = o.nearZ + length;
-        }
         // The next look starts inside this obstacle's far end, so that one right behind it is met.
         from = std::max(b.max().z - 0.01f, from + 0.5f);
-        // A jumpable front with something tall right behind it (a ramp and its train) fills the lane.
-        if (lane.count > 0) {
-            Obstacle& before = lane.seen[lane.count - 1];
-            if (before.kind == Kind::Jump && o.kind == Kind::Wall && o.nearZ <= before.farZ + 8.0f)
-                before.kind = Kind::Wall;
-        }
         lane.seen[lane.count++] = o;
     }
     // Coins and power-ups in reach.
@@ -313,19 +308,20 @@ bool Autopilot::WayClear(float fromX, float toX, float feet, float z, float cros
 
 float Autopilot::Flight::At(float t) const {
     const float dt = t - t0;
-    return dt <= 0.0f ? h0 : std::max(0.0f, h0 + v0 * dt - 0.5f * kGravity * dt * dt);
+    return dt <= 0.0f ? h0 : std::max(base, h0 + v0 * dt - 0.5f * kGravity * dt * dt);
 }
 
 float Autopilot::Flight::Landing() const {
-    if (h0 <= 0.0f && v0 <= 0.0f) return t0;
-    return t0 + (v0 + std::sqrt(v0 * v0 + 2.0f * kGravity * h0)) / kGravity;
+    const float above = h0 - base;
+    if (above <= 0.0f && v0 <= 0.0f) return t0;
+    return t0 + (v0 + std::sqrt(std::max(0.0f, v0 * v0 + 2.0f * kGravity * above))) / kGravity;
 }
 
 bool Autopilot::UnderRoof(const Lane& lane, const Flight& jump, float speed) {
     const float end = jump.Landing();
     for (int i = 0; i < lane.count; ++i) {
         const Obstacle& o = lane.seen[i];
-        if (o.kind != Kind::Roof) continue;
+        if (o.bottom < kStandHeight + 1.5f || o.bottom <= jump.base + kStandHeight) continue;
         const float in = std::max((o.nearZ - kReach) / speed, jump.t0);
         const float out = std::min((o.farZ + kReach) / speed, end);
         if (in >= out) continue;
@@ -336,89 +332,158 @@ bool Autopilot::UnderRoof(const Lane& lane, const Flight& jump, float speed) {
     return false;
 }
 
-void Autopilot::Plan(Lane& lane, float speed, const Flight& now) const {
-    // Walks the lane's obstacles in order with the runner's flight: each is passed over, jumped at
-    // the best moment still open, rolled under, or it is where the lane is blocked.
+void Autopilot::Plan(Lane& lane, float speed, const Flight& now, float supportEnd) const {
+    Course course;
+    course.flight = now;
+    course.supportEnd = supportEnd;
+    course.rollEnd = rollFrames_ / 60.0f;
+    const Outcome o = PlanFrom(lane, 0, course, speed, 0);
+    lane.blocked = o.blocked;
+    lane.move = o.move;
+    lane.moveAt = o.moveAt;
+    lane.moves = o.moves;
+}
+
+Autopilot::Outcome Autopilot::PlanFrom(const Lane& lane, int from, Course c, float speed, int depth) const {
+    // Walks the lane's obstacles in order with the runner's course: each is passed over, landed on
+    // (a station, a train's roof, a ramp's front) and run along, jumped at the best moment still
+    // open, rolled under, or it is where the lane is blocked. Landing on a top in the air may be
+    // quickened by a roll, when what follows needs a jump from that top.
     const float v0 = std::sqrt(2.0f * kGravity * kJumpHeight);
     const float apex = v0 / kGravity;
-    Flight flight = now;
-    float rollEnd = rollFrames_ / 60.0f;
-    float notBefore = 0.0f;  // a jump waits until what is rolled under is behind
-    lane.blocked = 1e9f;
-    lane.move = SwipeDir::None;
-    lane.moveAt = 1e9f;
-    lane.moves = 0;
-    auto plan = [&lane](SwipeDir move, float at) {
-        if (lane.moves++ == 0) {
-            lane.move = move;
-            lane.moveAt = at;
+    const float gap = 3.0f / 60.0f;  // a gesture's own frames
+    Outcome result;
+    auto first = [&result](SwipeDir move, float at) {
+        if (result.moves++ == 0) {
+            result.move = move;
+            result.moveAt = at;
         }
     };
-    for (int i = 0; i < lane.count; ++i) {
+    for (int i = from; i < lane.count; ++i) {
         const Obstacle& o = lane.seen[i];
         const float in = (o.nearZ - kReach) / speed;
         const float out = (o.farZ + kReach) / speed;
         if (out <= 0.0f) continue;
-        auto over = [&](const Flight& f) {
-            return std::max(in, 0.0f) >= f.t0 && out <= f.Landing() &&
-                   f.At(std::max(in, 0.0f)) > o.top + kClearance && f.At(out) > o.top + kClearance;
-        };
-        // The highest the runner gets while under it.
-        auto peak = [&](const Flight& f) {
-            const float t = std::clamp(f.t0 + f.v0 / kGravity, std::max(in, 0.0f), out);
-            return std::max({f.At(std::max(in, 0.0f)), f.At(out), f.At(t)});
-        };
-        bool passed = false;
-        switch (o.kind) {
-            case Kind::Wall:
-                break;
-            case Kind::Jump: {
-                if (over(flight)) {
-                    passed = true;
-                    break;
-                }
-                const float earliest = std::max({kSwipeDelay, flight.Landing() + 1.0f / 60.0f, notBefore});
-                for (float start : {std::max(earliest, 0.5f * (in + out) - apex), earliest}) {
-                    const Flight jump{start, 0.0f, v0};
-                    if (!over(jump) || UnderRoof(lane, jump, speed)) continue;
-                    plan(SwipeDir::Up, start - kSwipeDelay);
-                    flight = jump;
-                    passed = true;
-                    break;
-                }
-                break;
-            }
-            case Kind::Roll: {
-                if (over(flight)) {
-                    passed = true;
-                    break;
-                }
-                // Rolling from just before it until past it, come down first when in the air.
-                const float start = std::max(kSwipeDelay, in - 0.25f);
-                if (out > start + kRollTime - 0.05f && rollEnd < out) break;
-                const float h = flight.At(start);
-                const Flight down{start, h, h > 0.0f ? -v0 : 0.0f};
-                if (down.At(std::max(in, 0.0f)) + kRollHeight > o.bottom - kClearance) break;
-                if (rollEnd < out) {
-                    plan(SwipeDir::Down, start - kSwipeDelay);
-                    rollEnd = start + kRollTime;
-                }
-                flight = Flight{down.Landing(), 0.0f, 0.0f};
-                notBefore = out;
-                passed = true;
-                break;
-            }
-            case Kind::Roof:
-                // Passed under standing; a jump under it meets it.
-                passed = peak(flight) + kStandHeight < o.bottom - kClearance ||
-                         o.bottom > kJumpHeight + kStandHeight;
-                break;
+        // What the runner stood on ends before this one: it comes down to the street.
+        if (c.supportEnd < in) {
+            c.flight = Flight{c.supportEnd, c.flight.At(c.supportEnd), std::min(c.flight.v0, 0.0f), 0.0f};
+            c.supportEnd = 1e9f;
         }
-        if (!passed) {
-            lane.blocked = std::max(o.nearZ, 0.0f);
-            return;
+        const float base = c.flight.base;
+        const float start = std::max(in, 0.0f);
+        const bool landable = o.farZ - o.nearZ >= 10.0f && o.bottom < 1.0f;
+        auto above = [&](const Flight& f, float t) { return f.At(t) > o.top + kClearance; };
+        // Passes over it, or comes down on its top and runs along it.
+        auto lands = [&](const Flight& f) {
+            return above(f, start) && (landable || (above(f, out) && out <= f.Landing()));
+        };
+        auto landOn = [&](Course& k, const Flight& f) {
+            k.flight = f;
+            if (landable && !(above(f, out) && out <= f.Landing())) {
+                k.flight.base = o.top;
+                k.supportEnd = out;
+            }
+        };
+        if (o.top <= base + kClearance && c.flight.At(start) >= base - kClearance)
+            continue;  // below the runner
+        const float bottom = o.bottom - base;
+        if (bottom >= kStandHeight - 0.2f) {
+            if (bottom >= kStandHeight + 1.5f) {
+                // A roof: passed under standing, met by a jump under it.
+                const float t = std::clamp(c.flight.t0 + c.flight.v0 / kGravity, start, out);
+                const float peak = std::max({c.flight.At(start), c.flight.At(out), c.flight.At(t)});
+                if (peak + kStandHeight < o.bottom - kClearance) continue;
+            } else {
+                // Over the head: rolled under from just before it, brought down first when in the air.
+                if (lands(c.flight)) continue;
+                if (c.rollEnd >= out && c.flight.At(start) + kRollHeight <= o.bottom - kClearance) continue;
+                const float roll = std::max({kSwipeDelay, in - 0.25f, c.notBefore - 2.0f * gap});
+                if (out <= roll + kRollTime - 0.05f) {
+                    const float h = c.flight.At(roll);
+                    const Flight down{roll, h, h > base ? -v0 : 0.0f, base};
+                    if (down.At(start) + kRollHeight <= o.bottom - kClearance) {
+                        first(SwipeDir::Down, roll - kSwipeDelay);
+                        c.rollEnd = roll + kRollTime;
+                        c.flight = Flight{down.Landing(), base, 0.0f, base};
+                        c.notBefore = std::max(c.notBefore, out);
+                        continue;
+                    }
+                }
+            }
+            result.blocked = std::max(o.nearZ, 0.0f);
+            return result;
         }
+        if (lands(c.flight)) {
+            // Reached in the air: on a top with something to jump right behind it, a roll brings the
+            // runner down on it at once; either way the rest is planned from there.
+            Course natural = c;
+            landOn(natural, c.flight);
+            Outcome rest = PlanFrom(lane, i + 1, natural, speed, depth + 1);
+            if (landable && depth < 3 && rest.blocked < 1e8f && c.flight.At(start) > o.top + kClearance) {
+                const float roll = std::max({kSwipeDelay, start, c.notBefore});
+                if (roll < out && c.rollEnd < roll) {
+                    Course quick = c;
+                    const float h = c.flight.At(roll);
+                    quick.flight = Flight{roll, h, -v0, o.top};
+                    quick.flight = Flight{quick.flight.Landing(), o.top, 0.0f, o.top};
+                    quick.supportEnd = out;
+                    quick.rollEnd = roll + kRollTime;
+                    quick.notBefore = quick.flight.t0 + gap;
+                    const Outcome rolled = PlanFrom(lane, i + 1, quick, speed, depth + 1);
+                    if (rolled.blocked > rest.blocked) {
+                        first(SwipeDir::Down, roll - kSwipeDelay);
+                        result.moves += rolled.moves;
+                        result.blocked = rolled.blocked;
+                        return result;
+                    }
+                }
+            }
+            if (rest.moves > 0) first(rest.move, rest.moveAt);
+            result.moves += std::max(rest.moves - 1, 0);
+            result.blocked = rest.blocked;
+            return result;
+        }
+        // A jump from what the runner stands on, when it can clear the top: its highest point over the
+        // obstacle, just in time for its front edge, or as soon as it can.
+        const float rise = o.top + kClearance + 0.3f - base;
+        if (rise < kJumpHeight) {
+            const float earliest = std::max({kSwipeDelay, c.flight.Landing() + 1.0f / 60.0f, c.notBefore});
+            const float edge =
+                in - (v0 - std::sqrt(std::max(0.0f, v0 * v0 - 2.0f * kGravity * rise))) / kGravity;
+            // Of the moments open, the one that leads furthest.
+            Outcome best;
+            best.blocked = -1.0f;
+            float bestAt = 0.0f;
+            // A top to land on is jumped at as late as its edge allows, which keeps a roll down on it
+            // and the next jump open; one to pass over, with the highest point over it.
+            const float centred = std::max(earliest, 0.5f * (in + out) - apex);
+            const float late = std::max(earliest, edge - 0.02f);
+            const float order[] = {landable ? late : centred, landable ? centred : late, earliest};
+            for (float at : order) {
+                const Flight jump{at, base, v0, base};
+                if (!lands(jump) || UnderRoof(lane, jump, speed)) continue;
+                Course next = c;
+                next.flight = jump;
+                next.notBefore = at + gap;
+                // From the jump on, this obstacle is met in the air.
+                const Outcome rest = PlanFrom(lane, i, next, speed, depth + 1);
+                if (rest.blocked > best.blocked) {
+                    best = rest;
+                    bestAt = at;
+                }
+                if (rest.blocked >= 1e8f || depth >= 2) break;
+            }
+            if (best.blocked >= 0.0f) {
+                first(SwipeDir::Up, bestAt - kSwipeDelay);
+                result.moves += best.moves;
+                result.blocked = best.blocked;
+                return result;
+            }
+        }
+        result.blocked = std::max(o.nearZ, 0.0f);
+        return result;
     }
+    return result;
 }
 
 Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) {
@@ -447,21 +512,29 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
     const int cur = lane_;
 
     const float range = std::max(160.0f, speed * 1.8f);
-    const float down = Cast(Vector3(p.x, p.y + 2.5f, p.z), Vector3(0.0f, -1.0f, 0.0f), 200.0f, ~0);
-    const float groundY = down < 1e8f ? p.y + 2.5f - down : p.y;
+    // The street under each lane, and what the runner stands on.
+    const Vector3 downward(0.0f, -1.0f, 0.0f);
+    RaycastHit under;
+    const float down =
+        Cast(Vector3(p.x, p.y + 0.5f, p.z), downward, 200.0f, under, Physics::DefaultRaycastLayers);
+    const float groundY = down < 1e8f ? p.y + 0.5f - down : p.y;
     for (int i = 0; i < lanes; ++i) {
         Lane& lane = lanes_[i];
-        if (i == cur) {
-            lane.floor = groundY;
-        } else {
-            const float d = Cast(Vector3(lane.x, p.y + 2.5f, p.z), Vector3(0.0f, -1.0f, 0.0f), 200.0f, ~0);
-            lane.floor = d < 1e8f ? std::min(p.y + 2.5f - d, groundY) : groundY;
-        }
-        ReadLane(lane, p.z, range, runner);
+        const float d = Cast(Vector3(lane.x, p.y + 40.0f, p.z), downward, 400.0f, 1 << kGroundLayer);
+        lane.floor = d < 1e8f ? p.y + 40.0f - d : groundY;
+        ReadLane(lane, p.z, p.y, range, runner);
         const float h = p.y - lane.floor;
-        Flight now;
-        if (h > 0.3f) now = Flight{0.0f, h, climb};
-        Plan(lane, speed, now);
+        const bool standing = std::fabs(p.y - groundY) < 0.3f && std::fabs(climb) < 5.0f;
+        Flight now{0.0f, standing && h < 0.3f ? 0.0f : std::max(h, 0.0f), 0.0f, 0.0f};
+        float supportEnd = 1e9f;
+        if (i == cur && standing && under.collider != nullptr && groundY - lane.floor > 0.3f) {
+            // Up on a station or a roof, until its end.
+            now.base = groundY - lane.floor;
+            supportEnd = (under.collider->bounds().max().z - p.z + 2.0f) / speed;
+        } else if (!standing || h > 0.3f) {
+            now.v0 = climb;
+        }
+        Plan(lane, speed, now, supportEnd);
     }
     const Lane& here = lanes_[cur];
 

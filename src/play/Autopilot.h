@@ -71,20 +71,37 @@ private:
         int moves = 0;
     };
     /// The runner's height above a lane's floor over time: from `t0` on, h0 + v0 (t - t0) - g/2 (t - t0)^2
-    /// until it is back on the floor.
+    /// until it comes down on `base` (the street, or what it stands on).
     struct Flight {
         float t0 = 0.0f;
         float h0 = 0.0f;
         float v0 = 0.0f;
+        float base = 0.0f;
         float At(float t) const;
         float Landing() const;
     };
-
+    /// Where a plan for a lane stands: the runner's flight, until when it stands on a top it reached,
+    /// and the earliest moment for its next jump.
+    struct Course {
+        Flight flight;
+        float supportEnd = 1e9f;
+        float notBefore = 0.0f;
+        float rollEnd = 0.0f;
+    };
+    /// What a plan comes to: how far the lane lets the runner get, its first move and when.
+    struct Outcome {
+        float blocked = 1e9f;
+        SwipeDir move = SwipeDir::None;
+        float moveAt = 1e9f;
+        int moves = 0;
+    };
     void Watch(const Character& runner);
     Action OnMenus();
     Action OnTrack(Character& runner, TrackController& track);
-    void ReadLane(Lane& lane, float z, float range, const Character& runner) const;
-    void Plan(Lane& lane, float speed, const Flight& now) const;
+    void ReadLane(Lane& lane, float z, float feet, float range, const Character& runner) const;
+    void Plan(Lane& lane, float speed, const Flight& now, float supportEnd) const;
+    /// The plan from obstacle `from` on, given the course so far.
+    Outcome PlanFrom(const Lane& lane, int from, Course course, float speed, int depth) const;
     /// Whether `jump` meets a roof of the lane (a jump under one is not possible at all).
     static bool UnderRoof(const Lane& lane, const Flight& jump, float speed);
     bool WayClear(float fromX, float toX, float feet, float z, float crossing) const;

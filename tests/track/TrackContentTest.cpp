@@ -113,7 +113,7 @@ TEST_F(TrackContentTest, EverySubSceneHoldsWhatTheGeneratorReliesOn) {
                 }
                 // Enough distinct pieces for every piece laid at once to be another one.
                 float shortest = 1e9f, longest = 0.0f;
-                for (TrackPieceEditor* p : Of(*sub, TrackPieceType::Normal)) {
+                for (TrackPieceEditor* p : set.activeTrackPieces) {
                     shortest = std::min(shortest, p->zSize);
                     longest = std::max(longest, p->zSize);
                 }
