@@ -420,7 +420,9 @@ Autopilot::Outcome Autopilot::PlanFrom(const Lane& lane, int from, Course c, flo
             landOn(natural, c.flight);
             Outcome rest = PlanFrom(lane, i + 1, natural, speed, depth + 1);
             if (landable && depth < 3 && rest.blocked < 1e8f && c.flight.At(start) > o.top + kClearance) {
-                const float roll = std::max({kSwipeDelay, start, c.notBefore});
+                // Once the runner's whole body is over the top's front edge.
+                const float roll =
+                    std::max({kSwipeDelay, (o.nearZ + kReach) / speed + 1.0f / 60.0f, c.notBefore});
                 if (roll < out && c.rollEnd < roll) {
                     Course quick = c;
                     const float h = c.flight.At(roll);
@@ -486,6 +488,92 @@ Autopilot::Outcome Autopilot::PlanFrom(const Lane& lane, int from, Course c, flo
     return result;
 }
 
+int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow) const {
+    // The lanes in steps of track: where each is blocked (what fills it from where its own plan
+    // stops), and where a change must not end (just before an obstacle to jump or roll under).
+    constexpr float kStep = 5.0f;
+    constexpr int kMax = 96;
+    const int steps = std::min(kMax - 1, static_cast<int>(range / kStep));
+    bool open[3][kMax];
+    bool settle[3][kMax];
+    for (int l = 0; l < lanes; ++l) {
+        const Lane& lane = lanes_[l];
+        for (int k = 0; k <= steps; ++k)
+            open[l][k] = settle[l][k] = true;
+        auto mark = [&](bool(&row)[kMax], float from, float to) {
+            const int a = std::max(0, static_cast<int>(std::floor(from / kStep)));
+            const int b = std::min(steps, static_cast<int>(std::ceil(to / kStep)));
+            for (int k = a; k <= b; ++k)
+                row[k] = false;
+        };
+        for (int i = 0; i < lane.count; ++i) {
+            const Obstacle& o = lane.seen[i];
+            if (o.nearZ < lane.blocked - 0.1f) {
+                mark(settle[l], o.nearZ - 25.0f, o.farZ);
+                continue;
+            }
+            if (o.nearZ <= lane.blocked + 0.1f || o.top > kJumpable)
+                mark(open[l], o.nearZ - kReach - 1.0f, o.farZ + kReach);
+            else
+                mark(settle[l], o.nearZ - 25.0f, o.farZ);
+        }
+    }
+    auto clear = [&](int l, int from, int to) {
+        for (int k = std::max(from, 0); k <= std::min(to, steps); ++k)
+            if (!open[l][k]) return false;
+        return true;
+    };
+    // Forward over the steps: for each lane and step, whether the runner can be there, and on the best
+    // way there its first change (direction and step) and how many changes it made.
+    struct Way {
+        bool reached = false;
+        int firstDir = 0;
+        int firstStep = 1 << 20;
+        int changes = 0;
+    };
+    Way way[3][kMax];
+    auto better = [](const Way& a, const Way& b) {
+        if (!b.reached) return true;
+        if (a.changes != b.changes) return a.changes < b.changes;
+        return a.firstStep < b.firstStep;
+    };
+    constexpr int kChange = 6;  // a change covers kCrossing
+    if (open[cur][0]) way[cur][0].reached = true;
+    int bestStep = -1;
+    Way best;
+    for (int k = 0; k <= steps; ++k) {
+        for (int l = 0; l < lanes; ++l) {
+            const Way& w = way[l][k];
+            if (!w.reached) continue;
+            if (k > bestStep || (k == bestStep && better(w, best))) {
+                bestStep = k;
+                best = w;
+            }
+            if (k + 1 <= steps && open[l][k + 1] && better(w, way[l][k + 1])) way[l][k + 1] = w;
+            if (k == 0 && !canChangeNow) continue;
+            for (int n : {l - 1, l + 1}) {
+                if (n < 0 || n >= lanes || k + kChange > steps + kChange) continue;
+                // Out of this lane over the first half of the change, into the next over the second.
+                if (!clear(l, k, k + 3) || !clear(n, k + 3, k + kChange + 1)) continue;
+                const int at = std::min(k + kChange, steps);
+                bool fits = true;
+                for (int j = k + 3; j <= at; ++j)
+                    fits = fits && settle[n][j];
+                if (!fits) continue;
+                Way next = w;
+                next.reached = true;
+                ++next.changes;
+                if (w.changes == 0) {
+                    next.firstDir = n - l;
+                    next.firstStep = k;
+                }
+                if (better(next, way[n][at])) way[n][at] = next;
+            }
+        }
+    }
+    return bestStep >= 0 && best.firstStep == 0 ? best.firstDir : 0;
+}
+
 Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) {
     // Pieces laid since the last fixed step are seen where they lie now, as the player sees them.
     Physics::SyncTransforms();
@@ -538,64 +626,28 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
     }
     const Lane& here = lanes_[cur];
 
-    // Leave a lane that is blocked soon, in time for the change, for the lane that stays open longest;
-    // further off, only for a clearly better one, or for coins when both are open.
-    const float leaveAt = 45.0f + speed * 0.35f;
-    const bool mustLeave = here.blocked < leaveAt;
     const bool moveDue = here.moves > 0 && here.moveAt <= 1.0f / 60.0f;
-    auto score = [&](int i, int steps) {
-        const Lane& l = lanes_[i];
-        return std::min(l.blocked, range) + (l.reward ? 15.0f : 0.0f) - 6.0f * static_cast<float>(steps) -
-               4.0f * static_cast<float>(l.moves);
-    };
-    // The way to a lane given: clear beside the runner, and each lane on the way open long enough to
-    // pass through it.
+    // The way to a lane given now: clear beside the runner, and each lane on the way open long enough
+    // to pass through it.
     auto passable = [&](int target) {
-        const int step = target < cur ? -1 : 1;
         const int steps = std::abs(target - cur);
         // The runner's feet over the change, which it may make coming down.
         const float t = kCrossing * static_cast<float>(steps) / speed;
         const float feet = std::max(groundY, std::min(p.y, p.y + climb * t - 0.5f * kGravity * t * t));
-        bool open = WayClear(p.x, lanes_[target].x, p.y, p.z, kCrossing * static_cast<float>(steps)) &&
-                    (feet >= p.y - 0.5f ||
-                     WayClear(p.x, lanes_[target].x, feet, p.z, kCrossing * static_cast<float>(steps)));
-        for (int j = cur + step; open; j += step) {
-            const float enterAt = kCrossing * static_cast<float>(std::abs(j - cur));
-            open = lanes_[j].blocked > enterAt + 12.0f;
-            if (j == target) break;
-        }
-        return open;
+        return WayClear(p.x, lanes_[target].x, p.y, p.z, kCrossing * static_cast<float>(steps)) &&
+               (feet >= p.y - 0.5f ||
+                WayClear(p.x, lanes_[target].x, feet, p.z, kCrossing * static_cast<float>(steps)));
     };
-    auto go = [&](int target) {
-        goal_ = target;
-        lane_ = cur + (target < cur ? -1 : 1);
-        // A lane change ends a roll.
-        rollFrames_ = 0;
-        return Swipe(target < cur ? SwipeDir::Left : SwipeDir::Right);
-    };
-    // A change over two lanes goes on once the first is made, while the way stays open.
-    if (goal_ == cur || goal_ < 0 || goal_ >= lanes) goal_ = -1;
-    if (goal_ >= 0 && std::fabs(here.x - p.x) < 6.0f && !moveDue) {
-        if (passable(goal_) && lanes_[goal_].blocked >= here.blocked) return go(goal_);
-        goal_ = -1;
-    }
-    const bool rolling = rollFrames_ > 0 && here.count > 0;
-    if (mustLeave || (!moveDue && !rolling && goal_ < 0 && std::fabs(here.x - p.x) < 1.0f)) {
-        int best = cur;
-        float bestScore = score(cur, 0);
-        for (int target = 0; target < lanes; ++target) {
-            if (target == cur) continue;
-            const int steps = std::abs(target - cur);
-            if (!passable(target)) continue;
-            const float s = score(target, steps);
-            if (s > bestScore) {
-                best = target;
-                bestScore = s;
-            }
+    // The route over the lanes that gets furthest: a change now when it starts with one.
+    if (!moveDue || here.blocked < 40.0f) {
+        const bool rolling = rollFrames_ > 0 && here.count > 0;
+        const int dir = Route(cur, lanes, range, std::fabs(here.x - p.x) < 6.0f && !rolling);
+        if (dir != 0 && passable(cur + dir)) {
+            lane_ = cur + dir;
+            // A lane change ends a roll.
+            rollFrames_ = 0;
+            return Swipe(dir < 0 ? SwipeDir::Left : SwipeDir::Right);
         }
-        const float gain = bestScore - score(cur, 0);
-        const bool worth = mustLeave ? gain > 0.0f : (here.blocked < range && gain > 60.0f) || gain >= 9.0f;
-        if (best != cur && worth && !(moveDue && here.blocked > lanes_[best].blocked)) return go(best);
     }
     if (moveDue) {
         if (here.move == SwipeDir::Down) rollFrames_ = static_cast<int>(kRollTime * 60.0f);

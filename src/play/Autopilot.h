@@ -105,6 +105,9 @@ private:
     /// Whether `jump` meets a roof of the lane (a jump under one is not possible at all).
     static bool UnderRoof(const Lane& lane, const Flight& jump, float speed);
     bool WayClear(float fromX, float toX, float feet, float z, float crossing) const;
+    /// The first change of the route over the lanes that gets furthest ahead: -1 or +1 when it starts
+    /// with one now, 0 when the runner stays (for now).
+    int Route(int cur, int lanes, float range, bool canChangeNow) const;
     Action Swipe(SwipeDir dir);
 
     bool acceptRevives_ = false;
