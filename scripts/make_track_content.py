@@ -193,6 +193,12 @@ def normal_pieces(prefix, sub, rng, count):
                                                                  {"FlagObject": {}}], tag="HitBarrier", layer=HIT))
         free = [x for x in range(3) if x != lanes[0]][0]
         children.append(coin_line(LANES[free], 5))
+        if i % 4 == 1:
+            # Above the lines' top level: shown only from a spring or bound jump.
+            high = coin_line(LANES[free], 30)
+            high["name"] = "CoinLineHigh"
+            high["transform"]["position"][1] = 110
+            children.append(high)
         if i % 3 == 0:
             children.append(spawn_point(LANES[lanes[0]], length - 8))
         fields = {"key": i, "subscene": sub, "trackPieceType": "Normal", "probability": 1 + (i % 3)}
@@ -219,25 +225,41 @@ def flight_pieces(prefix, sub, count=11):
     return out
 
 
-def transition(prefix, sub, kind, key):
+def portal(next_order):
+    # The portal of an ordinary city: its token takes the runner on to the city of `next_order`. The
+    # special city's exit is a portal without a token: leaving it only lays the main city on.
+    components = [box([60, 20, 4], [0, 10, 0], True)]
+    if next_order is not None:
+        components += [{"TrackObject": {}},
+                       {"TransltionPickup": {"nextTrackOrder": next_order, "pickupCollider": {"ref": "portal"}}}]
+    gate = obj("Portal", [0, 0, 60], components)
+    if next_order is not None:
+        gate["id"] = "portal"
+    return gate
+
+
+def transition(prefix, sub, kind, key, next_order=None):
     children = [coin_line(0, 10)]
     if kind == "CityTransition":
-        children.append(obj("Portal", [0, 0, 60], [box([60, 20, 4], [0, 10, 0], True)]))
+        children.append(portal(next_order))
     return piece("%s_%s" % (prefix, kind), {"key": key, "subscene": sub, "trackPieceType": kind,
                                              "cantReplaceByMarathon": True}, 120, children)
 
 
 def tutorial(prefix):
-    zones = [obj(n, [0, 0, z], [box([60, 20, 4], [0, 10, 0], True)]) for n, z in
-             [("TutorialJump", 60), ("TutorialRoll", 200), ("TutorialLeft", 340), ("TutorialRight", 440),
-              ("TutorialEnd", 580)]]
-    obstacles = [jump_barrier(0, 80), roll_barrier(0, 220), train(0, 360), train(20, 460)]
+    # Each zone shows its swipe hint as the runner leaves it; the last one ends the tutorial.
+    zones = [obj(n, [0, 0, z], [box([60, 20, 4], [0, 10, 0], True), {"Tutorial": t}]) for n, z, t in
+             [("TutorialJump", 60, {"displayMesh": True, "meshDir": "Up"}),
+              ("TutorialRoll", 200, {"displayMesh": True, "meshDir": "Down"}),
+              ("TutorialLeft", 340, {"displayMesh": True, "meshDir": "Left"}),
+              ("TutorialRight", 440, {"displayMesh": True, "meshDir": "Right"}),
+              ("TutorialEnd", 580, {"endTutorial": True})]]
+    obstacles = [jump_barrier(0, 100), roll_barrier(0, 220), train(0, 380), train(20, 460)]
     return piece("%s_Tutorial" % prefix, {"key": 200, "subscene": 0, "trackPieceType": "Tutorial",
                                           "cantReplaceByMarathon": True,
                                           "CheckPoints": [{"TrackNumber": 1, "y": 0, "Z": 0},
                                                           {"TrackNumber": 1, "y": 0, "Z": 160},
-                                                          {"TrackNumber": 1, "y": 0, "Z": 300},
-                                                          {"TrackNumber": 1, "y": 0, "Z": 420}]},
+                                                          {"TrackNumber": 1, "y": 0, "Z": 300}]},
                  600, zones + obstacles + [coin_line(-20, 20, 10), coin_line(20, 240, 10)])
 
 
@@ -288,7 +310,7 @@ def main():
         pieces += normal_pieces(prefix, s, rng, 14)
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
-    pieces.append(transition("City_S1", 1, "CityTransition", 151))
+    pieces.append(transition("City_S1", 1, "CityTransition", 151, next_order=1))
     coin_template()
     scene("City", pieces, [pools()])
 
@@ -306,7 +328,7 @@ def main():
         pieces += normal_pieces(prefix, s, rng, 14)
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
-        pieces.append(transition(prefix, s, "CityTransition", 151))
+        pieces.append(transition(prefix, s, "CityTransition", 151, next_order=0))
     scene("Mine", pieces)
 
     # The race city: its race pieces come in order; its order is outside the city sequence.

@@ -26,6 +26,7 @@
 #include "shop/Helmets.h"
 #include "track/City.h"
 #include "track/Upgrades.h"
+#include "ui/framework/NotificationsObserver.h"
 
 using namespace engine;
 
@@ -109,7 +110,7 @@ void GlobalInit::Awake() {
 
     GameDataInfo& profile = GameDataInfo::Instance();
     profile.Init();
-    // The notification data is set up by the menus' observer when the menus come.
+    NotificationsObserver::instance().InitNotificationData();
 
     ChooseLanguage();
 

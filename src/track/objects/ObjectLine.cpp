@@ -100,7 +100,14 @@ void ObjectLine::OnActivate() {
 
 void ObjectLine::OnDeactivate() {
     RemoveCoins();
-    if (lineManager != nullptr && IsElevated()) lineManager->RemoveLine(this);
+    // Not asked by height: a restart or a city change parks the piece far below before it is
+    // deactivated, and a line still registered would be shown and cleared by later jumps.
+    if (lineManager != nullptr) lineManager->RemoveLine(this);
+}
+
+void ObjectLine::OnDestroy() {
+    if (lineManager != nullptr) lineManager->RemoveLine(this);
+    BaseO::OnDestroy();
 }
 
 void ObjectLine::RemoveCoins() {

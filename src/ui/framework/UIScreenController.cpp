@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "character/CharacterModel.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"
 #include "engine/core/Debug.h"
@@ -20,6 +21,7 @@
 #include "meta/CelebrationReward.h"
 #include "meta/CelebrationRewardManager.h"
 #include "meta/TasksManager.h"
+#include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/LoadScene.h"
@@ -342,8 +344,9 @@ void UIScreenController::GoToMainMenuFromGame() {
 
 engine::Routine UIScreenController::GoToMainMenuFromGame_C() {
     if (Game* game = Game::Instance()) {
-        // The trial end, the test reset and the top-menu sequence come with the run controller.
+        // Ending a trial run (TrialManager.End, then Game.ResetTest) comes with TrialManager.
         TasksManager::Instance().inRun = false;
+        game->StartTopMenu();
         game->TriggerPause(false);
     }
     co_await engine::NextFrame();
@@ -352,9 +355,12 @@ engine::Routine UIScreenController::GoToMainMenuFromGame_C() {
 }
 
 void UIScreenController::EndlessGameOverTriggered() {
-    // The run-length analytics come with the endless mode; the tutorial marker is kept as stored.
-    if (PlayerPrefsDict::GetInt("UMOnTutorialSingleRun", 0) == 1)
+    EndlessManager* endless = EndlessManager::Instance();
+    if (endless != nullptr) endless->UM_OnSingleRunDuration();
+    if (PlayerPrefsDict::GetInt("UMOnTutorialSingleRun", 0) == 1) {
+        if (endless != nullptr) endless->UM_OnTutorialSingleRunDuration();
         PlayerPrefsDict::SetInt("UMOnTutorialSingleRun", 2);
+    }
     EndlessGameOver();
 }
 
@@ -581,8 +587,17 @@ void UIScreenController::RequeueDelayedPopups() {
 }
 
 void UIScreenController::ActivateAnchors(bool active) {
-    // The 3D menu models and their idle animations come with the models on screens.
+    // The character and game-over anchors of the screens' 3D models, and the race game-over models,
+    // come with UIModelController.
     _anchorsActive = active;
+    if (MenuElements3D == nullptr) return;
+    for (CharacterModel* model : MenuElements3D->GetComponentsInChildren<CharacterModel>(true)) {
+        if (!active) {
+            model->StopIdleAnimations();
+        } else if (GetTopScreenName() != "MatchGameoverUI") {
+            model->StartIdleAnimations();
+        }
+    }
 }
 
 void UIScreenController::QueueChest(bool queue) {
