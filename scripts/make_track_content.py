@@ -151,8 +151,10 @@ def coin_template():
 
 
 def pools():
-    # The shared coin pool, in the start city's scene so that it is there before any coin placer.
-    coin_pool = obj("Coin", [0, -1000, 0], [{"SpawnPool": {"poolName": "Coin",
+    # The shared coin pool, in the start city's scene so that it is there before any coin placer. It
+    # trims its idle coins every 30 s: often enough to give back a jetpack flight's peak, seldom enough
+    # that the ordinary ebb and flow of a run's coins does not make and destroy coins all along.
+    coin_pool = obj("Coin", [0, -1000, 0], [{"SpawnPool": {"poolName": "Coin", "cleanupIntervalInSeconds": 30,
                                                             "objectPrefab": {"template": "Prefabs/Pickups/Coin"}}}])
     # Beside it the scene's coin and jigsaw managers, which the pickups and the power-ups find.
     return obj("Pools", [0, 0, 0], [{"PoolManager": {}}, {"JigsawPickupManager": {}}, {"BoundJumpCoinManager": {}},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "character/Helmet.h"
+#include "character/VisibleObject.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/anim/TimelineAsset.h"
 #include "engine/audio/AudioClip.h"
@@ -23,6 +24,7 @@
 #include "support/EngineTest.h"
 #include "support/ResourceFolder.h"
 #include "track/Bridge.h"
+#include "track/CollectUpgrade.h"
 #include "track/ColliderQueues.h"
 #include "track/RandomizerOne.h"
 #include "track/SelectorOffset.h"
@@ -32,6 +34,7 @@
 #include "track/objects/MoveRecycle.h"
 #include "track/objects/MovingTrain.h"
 #include "track/objects/PickupParticles.h"
+#include "track/objects/PickupRotatePower.h"
 #include "track/objects/RendererActivator.h"
 #include "track/objects/RenderersActivator.h"
 #include "track/objects/SoundActivator.h"
@@ -401,6 +404,48 @@ TEST_F(TrackObjectsTest, AFlyingObstacleIsNotHiddenAndACutSceneCameraGoesOffWith
     piece->Deactivate();
     EXPECT_EQ(director->state(), PlayState::Paused);
     EXPECT_FALSE(piece->camera->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrackObjectsTest, APowerUpSpinsOnlyWhileItsModelIsSeen) {
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->gameObject()->SetTag("MainCamera");
+    GameObject* go = Holder("spinner");
+    go->transform()->SetPosition(Vector3(0.0f, 0.0f, 50.0f));
+    GameObject* model = GameObject::Create("model", go->transform());
+    auto* shown = model->AddComponent<MeshRenderer>();
+    model->AddComponent<VisibleObject>();
+    auto* spinner = go->AddComponent<PickupRotatePower>();
+    spinner->target = model->transform();
+    go->SetActive(true);
+    EXPECT_FALSE(spinner->enabled());
+    go->GetComponent<TrackObject>()->Activate();
+    Engine::Run(2);
+    EXPECT_TRUE(spinner->enabled());
+    shown->SetEnabled(false);  // out of sight
+    Engine::Run(1);
+    EXPECT_FALSE(spinner->enabled());
+    const Quaternion still = model->transform()->localRotation();
+    Engine::Run(10);
+    EXPECT_EQ(model->transform()->localRotation(), still);
+    shown->SetEnabled(true);
+    Engine::Run(2);
+    EXPECT_TRUE(spinner->enabled());
+}
+
+TEST_F(TrackObjectsTest, ACampaignSpawnPointShowsNoItemWithoutAnOpenCampaign) {
+    GameObject* go = GameObject::Create("collect");
+    auto* spawn = go->AddComponent<CollectUpgrade>();
+    spawn->Bracelet = GameObject::Create("Bracelet", go->transform());
+    spawn->Sport = GameObject::Create("Sport", go->transform());
+    std::vector<GameObject*> visit;
+    spawn->PerformRandomizer(visit);
+    EXPECT_TRUE(visit.empty());
+    EXPECT_FALSE(spawn->Bracelet->activeSelf());
+    EXPECT_FALSE(spawn->Sport->activeSelf());
 }
 
 }  // namespace

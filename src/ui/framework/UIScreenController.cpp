@@ -16,6 +16,8 @@
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIScreen.h"
 #include "meta/CelebrationReward.h"
@@ -703,6 +705,11 @@ float UIScreenController::CalculateCameraFieldOfView(const engine::Camera* camer
                                       distanceToUI);
 }
 
+void UIScreenController::RecalculateViewportRectForClipCamera(engine::Camera* camera, bool popupSizedClip) {
+    (void)camera, (void)popupSizedClip;
+    // Clipping the camera's view to the band comes with UICameraScreenClipping.
+}
+
 engine::Routine UIScreenController::AnimateAlpha(engine::ui::Text* label, float duration, float toAlpha) {
     engine::Ref<engine::ui::Text> text = label;
     if (!text) co_return;
@@ -747,6 +754,19 @@ const bool registeredFields = [] {
         .Field("popupAnchor", &UIScreenController::popupAnchor)
         .Field("overlayAnchor", &UIScreenController::overlayAnchor)
         .Field("Camera3D", &UIScreenController::Camera3D)
+        .Field("Overlay2dAnchor", &UIScreenController::Overlay2dAnchor)
+        .Field("Camera2DNormal", &UIScreenController::Camera2DNormal)
+        .Field("overlay2dCanvas", &UIScreenController::overlay2dCanvas)
+        .Field("screenGraphicRaycaster", &UIScreenController::screenGraphicRaycaster)
+        .Field("topBottomGraphicRaycaster", &UIScreenController::topBottomGraphicRaycaster)
+        .Custom("FloatingTextFont",
+                [](UIScreenController& c, const engine::SceneJson& v, engine::LoadContext& ctx) {
+                    std::string name;
+                    if (!engine::FieldCodec<std::string>::Read(v, name, ctx)) return false;
+                    c.FloatingTextFont = engine::ui::Font::Get(name);
+                    return true;
+                })
+        .Field("stoppingFromEditor", &UIScreenController::stoppingFromEditor)
         .Field("MenuElements3D", &UIScreenController::MenuElements3D)
         .Field("screenCanvasScaler", &UIScreenController::screenCanvasScaler)
         .Field("topBottomCanvas", &UIScreenController::topBottomCanvas)
