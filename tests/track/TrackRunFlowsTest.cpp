@@ -22,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -39,8 +40,10 @@
 #include "track/objects/ChestPickup.h"
 #include "track/objects/LineManager.h"
 #include "track/objects/MoveRecycle.h"
+#include "track/objects/MovingTrain.h"
 #include "track/objects/ObjectLine.h"
 #include "track/objects/PickupParticles.h"
+#include "track/objects/TrackObject.h"
 #include "ui/screens/IngameScreen.h"
 #include "ui/widgets/SwipeDir.h"
 
@@ -153,6 +156,27 @@ TEST_F(TrackRunFlowsTest, ALaidPieceBindsItsCutSceneToTheRunnersModelOnce) {
         EXPECT_EQ(directors[i]->GetGenericBinding(other), nullptr);
         EXPECT_EQ(directors[i]->GetGenericBinding(sound), nullptr);
     }
+}
+
+TEST_F(TrackRunFlowsTest, ACrashThatEndsTheRunFreezesTheTrainsCloseAhead) {
+    StartRun();
+    std::vector<MovingTrain*> trains;
+    for (float ahead : {150.0f, 600.0f}) {
+        GameObject* go = GameObject::Create("train");
+        go->SetActive(false);
+        go->transform()->SetPosition(Vector3(20.0f, 0.0f, RunnerZ() + ahead));
+        go->AddComponent<TrackObject>();
+        GameObject::Create("carriage", go->transform());
+        go->AddComponent<BoxCollider>()->SetSize(Vector3(16.0f, 20.0f, 2.0f));
+        trains.push_back(go->AddComponent<MovingTrain>());
+        go->SetActive(true);
+        go->GetComponent<TrackObject>()->Activate();
+    }
+    // The runner's crash, as its collision reports it to the running state.
+    scene.game->characterState->HandleCriticalHit(true);
+    EXPECT_TRUE(scene.game->IsDead());
+    EXPECT_TRUE(trains[0]->autoPilot);
+    EXPECT_FALSE(trains[1]->autoPilot);
 }
 
 // Runs on the content pack's cities, with the game's own pickups and states; obstacles cannot end
