@@ -35,4 +35,5 @@ public:
 
 private:
     bool IsElevated() const;
+    void ReserveRoom();
 };
