@@ -30,7 +30,10 @@
 #include "meta/TasksManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/GlobalInit.h"
 #include "run/ThiefMove.h"
+#include "sdk/AdStrategy.h"
+#include "sdk/VellSdk.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
@@ -176,8 +179,14 @@ void IngameScreen::Show() {
     }
     ReSetIngame();
     SetPauseButtonVisibility(true);
-    // The banner ad asks the bridge for the network, which answers "offline" until it is bound, so no
-    // banner is requested and the top elements stay where they are.
+    UIScreenController* ui = UIScreenController::Instance();
+    if (ui != nullptr && GlobalInit::CheckNetwork() &&
+        ui->curDeviceType != UIScreenController::DeviceType::iPhoneX &&
+        !GameDataInfo::Instance().hasRemoveAds()) {
+        if (AdStrategy* ads = AdStrategy::Instance()) ads->ShowBanner(VellSdk::POS_BANNER_MIDDLE_TOP);
+        for (engine::ui::RectTransform* top : topRectTransforms)
+            if (top != nullptr) top->SetAnchoredPosition(engine::Vector2(0.0f, -ui->bannerHeight));
+    }
 }
 
 void IngameScreen::Hide() {
