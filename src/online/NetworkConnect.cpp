@@ -1,5 +1,6 @@
 #include "online/NetworkConnect.h"
 
+#include <map>
 #include <memory>
 
 #include "engine/core/Debug.h"
@@ -12,7 +13,17 @@ namespace Network {
 
 namespace {
 std::unique_ptr<NetworkConnect> instance;
+
+std::map<std::string, std::string>& Overrides() {
+    static std::map<std::string, std::string> overrides;
+    return overrides;
+}
 }  // namespace
+
+void NetworkConnect::OverrideSetting(const std::string& name, std::string value) {
+    if (Overrides().empty()) engine::Singletons::Register([] { Overrides().clear(); });
+    Overrides()[name] = std::move(value);
+}
 
 NetworkConnect& NetworkConnect::Instance() {
     if (!instance) {
@@ -23,6 +34,7 @@ NetworkConnect& NetworkConnect::Instance() {
 }
 
 std::string NetworkConnect::Setting(const char* name) {
+    if (auto it = Overrides().find(name); it != Overrides().end()) return it->second;
     const auto settings = engine::Resources::LoadJson(kSettingsResource);
     if (!settings || !settings->is_object()) {
         engine::Debug::LogError(std::string(kSettingsResource) + " is missing or not an object");

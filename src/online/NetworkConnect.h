@@ -54,8 +54,11 @@ public:
     std::string AppId() const;
     /// The promotion form: "appid" alone.
     Form GetPromotionGameInfoDict() const;
-    /// One base address of the settings ("" when absent).
+    /// One base address of the settings ("" when absent); an override takes its place.
     static std::string Setting(const char* name);
+    /// Puts `value` in the place of the setting `name` for the process (a server chosen at start,
+    /// tests); Engine::Reset forgets it.
+    static void OverrideSetting(const std::string& name, std::string value);
 };
 
 }  // namespace Network

@@ -3,7 +3,6 @@
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -30,6 +29,8 @@ const bool registration = [] {
 constexpr const char* kCount = "BubbleShowdCountToday";
 }  // namespace
 
+Bubble::Bubble() : random(static_cast<uint32_t>(engine::Clock::UtcNow().Ticks())) {}
+
 bool Bubble::DailyCheck() {
     const engine::DateTime today = engine::Clock::UtcNow();
     if (engine::PlayerPrefs::GetInt("DAY") != today.Day() ||
@@ -50,6 +51,8 @@ bool Bubble::IsAvailable() {
 
 void Bubble::Start() {
     ResetBubblePos();
+    // It starts as its availability says; the main menu shows, hides and activates it from then on.
+    Show();
 }
 
 void Bubble::SetActiveState(bool active) {
@@ -78,8 +81,12 @@ void Bubble::Active(bool active) {
 void Bubble::ResetBubblePos() {
     if (widget == nullptr || rectTrans == nullptr) return;
     const engine::Rect area = widget->rect();
-    const float x = engine::Random::Range(area.xMin() + kMargin, area.xMax() - kMargin);
-    const float y = engine::Random::Range(area.yMin() + kMargin, area.yMax() - kMargin);
+    auto between = [this](float low, float high) {
+        return high > low ? low + static_cast<float>(random.NextDouble()) * (high - low)
+                          : (low + high) * 0.5f;
+    };
+    const float x = between(area.xMin() + kMargin, area.xMax() - kMargin);
+    const float y = between(area.yMin() + kMargin, area.yMax() - kMargin);
     rectTrans->SetLocalPosition(engine::Vector3(x, y, 0.0f));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/RandomSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/IPointerClickHandler.h"
@@ -34,6 +35,10 @@ public:
     engine::ui::CanvasGroup* canvasGroup = nullptr;
     /// The direction it floats in.
     engine::Vector3 bubbleMovedir{1.0f, 1.0f, 0.0f};
+    /// Its own stream for the random spot, so that the menu never shifts the run's draws.
+    RandomSource random;
+
+    Bubble();
 
     void Start() override;
     /// Floats and follows its availability.
@@ -41,6 +46,8 @@ public:
     /// A tap opens the bubble's popup while it shows.
     void OnPointerClick(engine::ui::PointerEventData& eventData) override;
 
+    // comes with FrontUI: the main menu calls Show and Hide when it refreshes its guide state, and
+    // Active when it gains or loses focus.
     /// Active when available, else inactive.
     void Show();
     /// Inactive.

@@ -72,6 +72,10 @@ std::vector<std::array<std::string, 3>> SignUpPandry::BuildList() {
 void SignUpPandry::Awake() {
     list = BuildList();
     current = -1;
+}
+
+void SignUpPandry::Start() {
+    // The first request goes once the component can host its routine.
     engine::Debug::Log("Start");
     SendNext();
 }

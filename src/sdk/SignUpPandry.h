@@ -32,8 +32,10 @@ public:
     int current = -1;
 
     SignUpPandry();
-    /// Builds the list and sends the first triple.
+    /// Builds the list.
     void Awake() override;
+    /// Sends the first triple.
+    void Start() override;
 
     /// The 104 triples in their order.
     static std::vector<std::array<std::string, 3>> BuildList();

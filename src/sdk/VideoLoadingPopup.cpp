@@ -1,7 +1,7 @@
 #include "sdk/VideoLoadingPopup.h"
 
 #include "core/profile/GameDataInfo.h"
-#include "engine/core/Random.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -21,11 +21,13 @@ const bool registration = [] {
 }();
 }  // namespace
 
+VideoLoadingPopup::VideoLoadingPopup() : random(static_cast<uint32_t>(engine::Clock::UtcNow().Ticks())) {}
+
 void VideoLoadingPopup::Show() {
     UIBaseScreen::Show();
     if (Game* game = Game::Instance()) game->closePopupOnAdEvent = true;
     frame = 0;
-    delay = engine::Random::Range(min_delay, max_delay);
+    delay = max_delay > min_delay ? min_delay + random.Next(max_delay - min_delay) : min_delay;
     // Memory the ad may need: nothing references these any more.
     engine::Resources::UnloadUnusedAssets();
 }

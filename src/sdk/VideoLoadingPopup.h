@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/RandomSource.h"
 #include "ui/framework/UIBaseScreen.h"
 
 /// The ad-loading popup every reward video and loading interstitial goes through: the caller sets
@@ -27,6 +28,10 @@ public:
     int max = 1800;
     /// Frames counted since showing.
     int frame = 0;
+    /// The delays' own stream (seeded from the clock), so that an ad never shifts the run's draws.
+    RandomSource random;
+
+    VideoLoadingPopup();
 
     /// Shows, tells the run controller to close it on the ad's end and draws the delay.
     void Show() override;

@@ -1,6 +1,6 @@
 #include "sdk/WatchFreeViewPopup.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Button.h"
 #include "meta/FreeRewardManager.h"
@@ -20,6 +20,8 @@ void CloseOwnPopup() {
         ui->CloseActivePopup(WatchFreeViewPopup::kName);
 }
 }  // namespace
+
+WatchFreeViewPopup::WatchFreeViewPopup() : random(static_cast<uint32_t>(engine::Clock::UtcNow().Ticks())) {}
 
 void WatchFreeViewPopup::OnEnable() {
     offer_.Enable([this](VellSdk::AdEventType type, int id, const std::string& tag, int adType) {
@@ -42,7 +44,7 @@ void WatchFreeViewPopup::OnFreeViewClick() {
 
 void WatchFreeViewPopup::OnFreeReward(VellSdk::AdEventType type, int id, const std::string&, int) {
     if (type != VellSdk::AdEventType::RewardAdShowFinished || id != kRewardId) return;
-    if (engine::Random::value() < 0.5f) {
+    if (random.NextDouble() < 0.5) {
         FreeRewardManager::Instance().SetFreeRewardType(RewardType::Coins, 800, "from_free_view",
                                                         CloseOwnPopup, false);
     } else {

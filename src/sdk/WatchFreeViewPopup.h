@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/util/RandomSource.h"
 #include "sdk/RewardAdOffer.h"
 #include "ui/framework/UIBaseScreen.h"
 
@@ -19,6 +20,10 @@ public:
 
     /// The video button.
     engine::ui::Button* videoButton = nullptr;
+    /// The prize draw's own stream (seeded from the clock).
+    RandomSource random;
+
+    WatchFreeViewPopup();
 
     void OnEnable() override;
     void OnDisable() override;
