@@ -55,8 +55,11 @@ TEST_F(RewardVideoTest, AVideoGrantsOncePerShowToTheOfferThatAskedForIt) {
     // The loading popup asks for the video a few frames after it shows, with the offer's id.
     ASSERT_TRUE(FramesUntil([&] { return device().CallCount("showRewardAd") == 1; }, 60));
     EXPECT_EQ(device().calls().back().args, (platform::NativeSdk::Args{"default", BoxVideoPopup::kRewardId}));
+    // A popup that comes over the loading popup stays when the run controller closes it on the end.
+    ui->PushPopup(WatchFreeViewPopup::kName);
     ASSERT_TRUE(FramesUntil([&] { return box->offer().grants() == 1; }, 40));
-    EXPECT_FALSE(LoadingUp());  // the run controller closed it on the video's end
+    EXPECT_FALSE(LoadingUp());
+    EXPECT_EQ(ui->GetCurrentPopupName(), WatchFreeViewPopup::kName);
     EXPECT_EQ(profile.DayFreeVideoGetCoinAmount(), 7);
     EXPECT_TRUE(profile.boxVideoGem());
     ASSERT_NE(FreeRewardManager::Instance().GetRewardPopupData(), nullptr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/lang/EnumTable.h"
 #include "platform/SimulatedDevice.h"
 #include "sdk/VellSdk.h"
 #include "sdk/VellSdkListener.h"
@@ -103,6 +104,60 @@ TEST_F(VellSdkListenerTest, APaymentBeforeAnyListenerIsRaisedOnceInOrderWhenOneC
     ListenToAds();
     Frames(2);
     EXPECT_TRUE(ads.empty());
+}
+
+TEST_F(VellSdkListenerTest, SocialCacheServerAndGameServiceTextsBecomeTheirEvents) {
+    std::vector<std::string> heard;
+    VellSdkListener::OnSNSEvent.Add(this, [&](VellSdk::SnsEventType t, int v) {
+        heard.push_back(engine::EnumToString(t) + " " + std::to_string(v));
+    });
+    VellSdkListener::OnCacheUrlResult.Add(this, [&](bool ok, int tag, const std::string& path) {
+        heard.push_back(std::string(ok ? "cached " : "not cached ") + std::to_string(tag) + " " + path);
+    });
+    VellSdkListener::OnReceiveServerResult.Add(this, [&](int code, bool ok, const std::string& data) {
+        heard.push_back("server " + std::to_string(code) + (ok ? " ok " : " failed ") + data);
+    });
+    VellSdkListener::OnLoginGoogleEvent.Add(
+        this, [&](VellSdk::GoogleEventType t) { heard.push_back(engine::EnumToString(t)); });
+    VellSdkListener::OnUpdateLeaderBoardEvent.Add(this,
+                                                  [&](VellSdk::GoogleEventType t, const std::string& id) {
+                                                      heard.push_back(engine::EnumToString(t) + " " + id);
+                                                  });
+    struct Case {
+        const char* method;
+        const char* text;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"onReceiveChallengeResult", "3", "ChallengeSuccess 3"},
+        {"onReceiveChallengeResult", "0", "ChallengeFailed 0"},
+        {"onReceiveLoginResult", "0", "LoginSuccess 0"},
+        {"onReceiveLikeResult", "2", "LikeFailed 0"},
+        {"onCacheUrlResult", "7|1|/c/x", "not cached 7 "},
+        {"onCacheUrlResult", "7|0|/c/x", "cached 7 /c/x"},
+        {"onCacheUrlResult", "", "not cached 0 "},
+        {"onServerResult", "200|0|body", "server 200 ok body"},
+        {"onServerResult", "", "server 0 failed "},
+        {"onLoginGoogle", "0", "LoginSuccess"},
+        {"onLoginGoogle", "1", "LoginFailed"},
+        {"onLoginGoogle", "", "LoginFailed"},
+        {"onUpdateLeaderBoard", "board|0", "UpdateLeaderBoardSuccess board"},
+        {"onUpdateLeaderBoard", "board", "UpdateLeaderBoardFailed -1"},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        Deliver(c.method, c.text);
+        EXPECT_EQ(heard, (std::vector<std::string>{c.event})) << c.method << "(" << c.text << ")";
+    }
+    // A lone code where three fields are needed drops the message.
+    heard.clear();
+    Deliver("onServerResult", "200");
+    EXPECT_TRUE(heard.empty());
+    VellSdkListener::OnCacheUrlResult.Remove(this);
+    VellSdkListener::OnSNSEvent.Remove(this);
+    VellSdkListener::OnReceiveServerResult.Remove(this);
+    VellSdkListener::OnLoginGoogleEvent.Remove(this);
+    VellSdkListener::OnUpdateLeaderBoardEvent.Remove(this);
 }
 
 TEST_F(VellSdkListenerTest, ThePromotionIconClickNeedsBothItsPictureAndItsLink) {
