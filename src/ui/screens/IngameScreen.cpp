@@ -34,6 +34,8 @@
 #include "run/GameStats.h"
 #include "run/GlobalInit.h"
 #include "run/ThiefMove.h"
+#include "sdk/AdStrategy.h"
+#include "sdk/VellSdk.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
@@ -187,7 +189,7 @@ void IngameScreen::Show() {
     ReSetIngame();
     SetPauseButtonVisibility(true);
     if (BannerConditions()) {
-        // The banner itself (at position 3) comes with AdStrategy.
+        if (AdStrategy* ads = AdStrategy::Instance()) ads->ShowBanner(VellSdk::POS_BANNER_MIDDLE_TOP);
         const float banner = UIScreenController::Instance()->bannerHeight;
         for (engine::ui::RectTransform* rect : topRectTransforms)
             if (rect != nullptr) rect->SetAnchoredPosition(engine::Vector2(0.0f, -banner));
