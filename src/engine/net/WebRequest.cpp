@@ -150,7 +150,8 @@ std::optional<std::string> StreamingFile(std::string_view url, std::string& why)
             (rootText.back() == '/' || path[rootText.size()] == '/'))
             below = std::filesystem::path(path.substr(rootText.size()));
         bool climbs = false;
-        for (const auto& part : below) climbs = climbs || part == "..";
+        for (const auto& part : below)
+            climbs = climbs || part == "..";
         if (climbs) {
             climbed = true;
             continue;
