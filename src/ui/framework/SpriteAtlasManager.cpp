@@ -67,7 +67,7 @@ const bool registered = [] {
 }  // namespace
 
 void SpriteAtlasManager::Awake() {
-    if (instance_ != nullptr && instance_ != this) {
+    if (instance_.Get() != nullptr && instance_.Get() != this) {
         Object::Destroy(gameObject());
         return;
     }
@@ -82,7 +82,7 @@ void SpriteAtlasManager::Awake() {
 }
 
 void SpriteAtlasManager::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    if (instance_.Get() == this) instance_ = nullptr;
 }
 
 ui::SpriteAtlas* SpriteAtlasManager::GetSpriteAtlas(std::string_view name) const {

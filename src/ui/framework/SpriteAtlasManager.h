@@ -37,7 +37,7 @@ public:
     std::vector<std::shared_ptr<engine::Texture2D>> ownedTextures;
 
     /// The registered manager, or null.
-    static SpriteAtlasManager* Instance() { return instance_; }
+    static SpriteAtlasManager* Instance() { return instance_.Get(); }
 
     void Awake() override;
     void OnDestroy() override;
@@ -52,5 +52,5 @@ public:
     engine::Texture* GetTexture(std::string_view name) const;
 
 private:
-    static inline SpriteAtlasManager* instance_ = nullptr;
+    static inline engine::Ref<SpriteAtlasManager> instance_;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class Camera;
+}
+
+/// Clips a UI camera's viewport to a centred band, narrower for popups.
+class UICameraScreenClipping : public engine::Behaviour {
+public:
+    /// Band widths in a 480-unit-wide reference.
+    static constexpr int kPopupWidth = 265;
+    static constexpr int kScreenWidth = 300;
+
+    engine::Camera* _cam = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    /// Sets the viewport's x and width for a popup or a full screen.
+    void CalculateClipping(bool popupSizedClip);
+};
