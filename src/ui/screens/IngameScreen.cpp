@@ -31,6 +31,7 @@
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/ThiefMove.h"
+#include "ui/framework/CollectFlyHelper.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
@@ -146,11 +147,12 @@ void IngameScreen::OnCoinsChanged() {
 }
 
 void IngameScreen::OnCollectsChanged() {
-    // The collectible counter comes with the live value labels.
+    if (collectFlyHelper != nullptr) collectFlyHelper->Show();
 }
 
 void IngameScreen::OnGameStarted() {
-    // The helmet display, the collectible counter and the helmet trial come with their own screens.
+    // The helmet display and the helmet trial come with their own screens.
+    if (collectFlyHelper != nullptr) collectFlyHelper->Init();
 }
 
 void IngameScreen::SetMainCamera() {
@@ -166,6 +168,7 @@ void IngameScreen::Show() {
         return;
     }
     if (marathonTokenObj != nullptr) marathonTokenObj->SetActive(false);
+    if (collectFlyHelper != nullptr) collectFlyHelper->Hide();
     if ((game->isGamePaused() || game->isPaused()) && UIScreenController::GameIsFocused()) {
         _countdownSeconds = kCountdownStart;
         _countingDown = true;
@@ -534,7 +537,8 @@ const bool registered = [] {
         .Field("CoinsIcons", &IngameScreen::CoinsIcons)
         .Field("CoinsToIcons", &IngameScreen::CoinsToIcons)
         .Field("marathonTokenObj", &IngameScreen::marathonTokenObj)
-        .Field("helmetButton", &IngameScreen::helmetButton);
+        .Field("helmetButton", &IngameScreen::helmetButton)
+        .Field("collectFlyHelper", &IngameScreen::collectFlyHelper);
     return true;
 }();
 
