@@ -111,6 +111,7 @@ void HyperlinkText::OnPopulateMesh(ui::VertexHelper& vh) {
         int first = -1;
         int last = -1;
         bool open = false;
+        int line = 0;
         Rect box;
         for (size_t g = 0; g < glyphs.size(); ++g) {
             const ui::TextGlyph& glyph = glyphs[g];
@@ -119,11 +120,14 @@ void HyperlinkText::OnPopulateMesh(ui::VertexHelper& vh) {
             last = static_cast<int>(g);
             if (!open) {
                 box = glyph.rect;
+                line = glyph.line;
                 open = true;
-            } else if (glyph.rect.xMin() < box.xMin()) {
-                // A character left of the box's left edge starts a new line.
+            } else if (glyph.line != line || glyph.rect.xMin() < box.xMin()) {
+                // A wrapped line starts a new box (its first character may stand as far left as the
+                // box's own first one).
                 info.boxes.push_back(box);
                 box = glyph.rect;
+                line = glyph.line;
             } else {
                 box = Rect::MinMaxRect(
                     std::min(box.xMin(), glyph.rect.xMin()), std::min(box.yMin(), glyph.rect.yMin()),

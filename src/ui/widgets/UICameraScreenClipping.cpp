@@ -28,19 +28,21 @@ void UICameraScreenClipping::Start() {
 }
 
 void UICameraScreenClipping::CalculateClipping(bool popupSizedClip) {
-    if (_cam == nullptr) return;
-    Rect r = _cam->rect();
+    if (_cam != nullptr) _cam->SetRect(ClippingRect(_cam->rect(), popupSizedClip));
+}
+
+Rect UICameraScreenClipping::ClippingRect(const Rect& viewport, bool popupSizedClip) {
+    Rect r = viewport;
     if (UIBaseScreen::IsOutOfProportion()) {
         r.x = popupSizedClip ? 0.085f : 0.05f;
         r.width = popupSizedClip ? 0.83f : 0.9f;
-    } else {
-        // The reference width in whole units, as the layouts were measured.
-        const int height = ui::UIScreen::height();
-        const int reference = height > 0 ? ui::UIScreen::width() * 480 / height : 0;
-        if (reference <= 0) return;
-        r.width =
-            static_cast<float>(popupSizedClip ? kPopupWidth : kScreenWidth) / static_cast<float>(reference);
-        r.x = 0.5f - r.width / 2.0f;
+        return r;
     }
-    _cam->SetRect(r);
+    // The reference width in whole units, as the layouts were measured.
+    const int height = ui::UIScreen::height();
+    const int reference = height > 0 ? ui::UIScreen::width() * 480 / height : 0;
+    if (reference <= 0) return r;
+    r.width = static_cast<float>(popupSizedClip ? kPopupWidth : kScreenWidth) / static_cast<float>(reference);
+    r.x = 0.5f - r.width / 2.0f;
+    return r;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 class Camera;
@@ -17,6 +18,9 @@ public:
 
     void Awake() override;
     void Start() override;
-    /// Sets the viewport's x and width for a popup or a full screen.
+    /// Sets the viewport's x and width for a popup or a full screen (the camera keeps it within the
+    /// screen).
     void CalculateClipping(bool popupSizedClip);
+    /// The band for the current screen size: `viewport` with its x and width replaced.
+    static engine::Rect ClippingRect(const engine::Rect& viewport, bool popupSizedClip);
 };
