@@ -51,6 +51,7 @@ void CheckAnimation::Update() {
 }
 
 void CheckAnimation::LateUpdate() {
+    DevGui::Begin();
     DevGui::SetStyle(Color::white(), 24);
     mode = DevGui::SelectionGrid("Mode", Rect(20, 20, 300, 40), mode, {"Onlyone", "Recycle"}, 2);
     DevGui::Label(Rect(20, 70, 120, 40), "Number:");
