@@ -141,6 +141,8 @@ void HyperlinkText::OnPopulateMesh(ui::VertexHelper& vh) {
 }
 
 void HyperlinkText::OnPointerClick(ui::PointerEventData& eventData) {
+    // A screen-space canvas converts without a camera; a world-space one needs the pressing camera.
+    // comes with PhysicsRaycaster
     Vector2 local;
     if (!ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), eventData.position,
                                                                       local))

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -200,5 +201,6 @@ void UITweener::OnDisable() {
 }
 
 void UITweener::LogAddFailure(const char* typeName, GameObject* go) {
-    Debug::LogError(std::string("Unable to add ") + typeName + " to " + NGUITools::GetHierarchy(go));
+    Debug::LogError("Unable to add " + detail::DemangleTypeName(typeName) + " to " +
+                    NGUITools::GetHierarchy(go));
 }
