@@ -22,7 +22,7 @@ const bool registered = [] {
 bool PlayerSound::canPlay() const {
     if (!enabled()) return false;
     const auto* button = GetComponent<ui::Button>();
-    return button == nullptr || (button->isActiveAndEnabled() && button->interactable());
+    return button == nullptr || button->isActiveAndEnabled();
 }
 
 void PlayerSound::PlayOn(Trigger event, bool checkButton) {
