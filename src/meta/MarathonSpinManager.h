@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/framework/IntUnityEvent.h"
+
 /// The marathon event manager. Only what the track generator reads and writes exists so far: the
 /// open state and the schedule of the event pieces.
 class MarathonSpinManager {
@@ -27,4 +29,6 @@ public:
     int marathonCurrentFreshCollectCount = 0;
     /// Tokens collected in the run.
     int marathonTotalCollectCount = 0;
+    /// Raised with the amount of a marathon token pickup when the runner picks it up.
+    IntUnityEvent OnTokenCollectEvent;
 };

@@ -12,6 +12,7 @@
 #include "character/Helmet.h"
 #include "character/Running.h"
 #include "character/SpringJump.h"
+#include "character/TraversingCity.h"
 #include "decoration/DataBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -69,6 +70,7 @@ void BuildWorld() {
     states->AddComponent<SpringJump>();
     states->AddComponent<BoundJump>();
     states->AddComponent<Die>();
+    states->AddComponent<TraversingCity>();
     GameObject* powerups = GameObject::Create("Powerups");
     powerups->AddComponent<Helmet>();
     powerups->AddComponent<CoinMagnet>();

@@ -129,10 +129,6 @@ public:
     GameStats* stats = nullptr;
     /// True while a tap may attack the thief.
     bool canAttackThief = false;
-    /// Set by the ad strategy before a full-screen ad: close the loading popup on the next ad event,
-    /// and the name of that ad.
-    bool closePopupOnAdEvent = false;
-    std::string lastShowAd;
     /// The one-run helmet trial and the helmet it replaced.
     bool IsTestHelm = false;
     int preHelmet = 0;
@@ -152,6 +148,10 @@ public:
     static inline int TryOrVideo_3 = 0;
     /// Set by a side hit; read by the thief and guard displays.
     bool showBossCaught = false;
+    /// Set by the ad strategy and the loading popup: the ad's end closes the loading popup.
+    bool closePopupOnAdEvent = false;
+    /// The name of the last interstitial asked for, sent as an analytics event when it shows.
+    std::string lastShowAd;
     /// Flags handed between the menus.
     bool unlockCategoryByMission = false;
     bool sideMissionChangeRoom = false;
@@ -171,6 +171,10 @@ public:
     void Start() override;
     /// The frame loop.
     void Update() override;
+    /// Listens to the SDK's ad and payment events.
+    void OnEnable() override;
+    /// Stops listening to the SDK.
+    void OnDisable() override;
     /// Forgets the registered instance.
     void OnDestroy() override;
     /// On resuming, the time away counts toward the room build timers.
@@ -250,6 +254,8 @@ public:
     bool StartSpeedUp();
     /// The payment result of a fixed bill (so far the key packs bought from the save-me offer).
     void PayResult(int result, int billId);
+    /// The SDK's ad event: the end of an ad closes the loading popup; a shown interstitial is reported.
+    void OnFreeReward(int event, int id, const std::string& tag, int adType);
     /// Nothing: the power-up states call it when they end.
     void ResetEnemy() {}
 
@@ -277,7 +283,7 @@ public:
     void StartSpringJump(bool willShowPickup);
     /// Asks for the elephant mount.
     void StartElephantRun();
-    /// Asks for the state that carries the runner through a city transition.
+    /// Changes to the state that carries the runner through a city transition.
     void PickupTransition();
 
 private:

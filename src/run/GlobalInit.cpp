@@ -26,6 +26,7 @@
 #include "shop/Helmets.h"
 #include "track/City.h"
 #include "track/Upgrades.h"
+#include "ui/framework/NotificationsObserver.h"
 
 using namespace engine;
 
@@ -82,7 +83,7 @@ GlobalInit* GlobalInit::Instance() {
 }
 
 bool GlobalInit::CheckNetwork() {
-    return VellSdk::IsNetworkConnected();
+    return VellSdk::Instance().IsNetworkConnected();
 }
 
 void GlobalInit::Awake() {
@@ -94,11 +95,12 @@ void GlobalInit::Awake() {
     Application::SetTargetFrameRate(60);
     DontDestroyOnLoad(gameObject());
 
-    VellSdk::Init();
+    VellSdk::Instance().Init();
 
     // Making the profile reads every one of these catalogues, so they all come first.
-    // The decoration XML, tasks, side missions, reward templates and in-app products join this list
-    // with their subsystems.
+    // Reading the decoration XML comes with XMLFurnitureDataReader, the tasks with TasksData, the side
+    // missions with SideMissions, the reward templates with RewardsData.LoadRewardTemplates and the
+    // in-app products with InAppManager.
     Achievements::LoadFile();
     Upgrades::LoadFile();
     Characters::LoadFile();
@@ -109,7 +111,7 @@ void GlobalInit::Awake() {
 
     GameDataInfo& profile = GameDataInfo::Instance();
     profile.Init();
-    // The notification data is set up by the menus' observer when the menus come.
+    NotificationsObserver::instance().InitNotificationData();
 
     ChooseLanguage();
 
@@ -423,7 +425,7 @@ void GlobalInit::UpdateDailyCounters(GameDataInfo& profile) {
         const double sinceInstall = (Clock::UtcNow() - profile.firstInstallDate()).TotalDays();
         for (const std::string& e :
              DecorationMilestones(sinceInstall, Cultivate::DataBase::Instance().Level()))
-            VellSdk::TrackEvent(e, "default,default");
+            VellSdk::Instance().TrackEvent(e, "default,default");
         profile.SetPlayDailyTimes(0);
     } else {
         profile.SetPlayDailyTimes(
@@ -433,6 +435,6 @@ void GlobalInit::UpdateDailyCounters(GameDataInfo& profile) {
 }
 
 void GlobalInit::Send(const std::string& name) {
-    VellSdk::TrackEvent(name, "default,default");
+    VellSdk::Instance().TrackEvent(name, "default,default");
     OlmoCloud::Instance().Statistics("", "", name, 0, 0, nullptr);
 }

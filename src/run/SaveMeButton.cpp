@@ -9,11 +9,11 @@
 #include "online/OlmoCloud.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/GlobalInit.h"
 #include "run/Revive.h"
 #include "run/SaveMeManager.h"
 #include "run/SaveMePopup.h"
 #include "sdk/VellSdk.h"
-#include "sdk/VellSdkListener.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISliderInController.h"
 
@@ -30,14 +30,16 @@ const bool registration = [] {
 
 void SaveMeButton::OnEnable() {
     // Only the video button listens, so that one finished video revives once.
-    VellSdkListener::OnAdEvent.Remove(this, &SaveMeButton::OnFreeReward);
-    if (onClick == Action::Video) VellSdkListener::OnAdEvent.Add(this, &SaveMeButton::OnFreeReward);
+    if (onClick == Action::Video)
+        offer_.Enable([this](VellSdk::AdEventType type, int id, const std::string& tag, int adType) {
+            OnFreeReward(type, id, tag, adType);
+        });
     if (saveMePrice != nullptr)
         saveMePrice->SetText(std::to_string(SaveMeManager::GetNumberOfKeysToSaveMe()));
 }
 
 void SaveMeButton::OnDisable() {
-    VellSdkListener::OnAdEvent.Remove(this, &SaveMeButton::OnFreeReward);
+    offer_.Disable();
 }
 
 void SaveMeButton::OnPointerClick(engine::ui::PointerEventData&) {
@@ -76,12 +78,13 @@ void SaveMeButton::WatchVideoOnClick() {
     OlmoCloud::Instance().Statistics("", "", "click_video_saveme_endless", 0, 0, nullptr);
     VellSdk& sdk = VellSdk::Instance();
     sdk.TrackEvent("click_video_saveme_endless", "default,default");
-    if (!sdk.networkAvailable) {
+    if (!GlobalInit::CheckNetwork()) {
         if (UIScreenController* ui = UIScreenController::Instance()) ui->PushPopup("NoNetworkPopup");
-    } else if (!sdk.rewardVideoReady) {
+    } else if (!sdk.HasRewardAd(GameDataInfo::videoTag)) {
         if (UISliderInController* slideIns = UISliderInController::Instance()) slideIns->OnNetErrorPickedUp();
     } else {
         sdk.ShowRewardAd(GameDataInfo::videoTag, kRewardId);
+        offer_.Opened();
     }
 }
 

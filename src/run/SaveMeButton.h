@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/lang/EnumTable.h"
 #include "engine/ui/IPointerClickHandler.h"
+#include "sdk/RewardAdOffer.h"
 #include "sdk/VellSdk.h"
 
 namespace engine::ui {
@@ -29,7 +30,7 @@ public:
     /// The operation bound to a click.
     Action onClick = Action::Keys;
 
-    /// Writes the current price and listens for a finished save-me video.
+    /// Writes the current price; the video button listens for its own finished video.
     void OnEnable() override;
     /// Stops listening.
     void OnDisable() override;
@@ -46,6 +47,10 @@ public:
     /// Revives and raises the price. `keysPaid` is what the player actually paid, reported to the
     /// tasks (0 for free and video revives).
     static void ReviveGameSuc(int keysPaid = 0);
+
+private:
+    // The video button's revive follows only its own show, once.
+    RewardAdOffer offer_{kRewardId, false};
 };
 
 /// Names of the click bindings.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/catalogue/Characters.h"
+#include "engine/anim/AnimationClip.h"
 #include "shop/Helmets.h"
 #include "shop/TrialType.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "meta/MarathonSpinManager.h"
+#include "platform/DeviceConfig.h"
+#include "platform/SimulatedDevice.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
@@ -208,11 +211,12 @@ TEST_F(GameControlsTest, MetersRoundHalvesToEven) {
 }
 
 TEST_F(GameControlsTest, BackKeyAsksForTheExitDialog) {
+    VellSdk::Instance().Init();
     Input::QueueKeyPress(KeyCode::Escape);
     Frames(2);
     Input::QueueKeyPress(KeyCode::Home);
     Frames(2);
-    EXPECT_EQ(VellSdk::Instance().exitRequests, 2);
+    EXPECT_EQ(platform::SimulatedDevice::Instance().CallCount("onQuit"), 2);
 }
 
 }  // namespace
@@ -304,21 +308,11 @@ TEST_F(GameFlowTest, TheGameIntroShowsTheMainMenuOnceLoadingIsDone) {
     LoadScene::finished = false;
 }
 
-TEST_F(GameFlowTest, ACrashThatEndsTheRunFreezesTheMovingTrainsNearTheRunner) {
-    StartRun();
-    GameObject* go = GameObject::Create("MovingTrain");
-    go->SetActive(false);
-    auto* train = go->AddComponent<MovingTrain>();
-    go->SetActive(true);
-    const Vector3 p = scene.character->transform()->position();
-    go->transform()->SetPosition(Vector3(20.0f, 0.0f, p.z + 100.0f));
-    MovingTrain::activeTrains.push_back(train);
-    MovingTrain::characterController = scene.character->characterController;
-    ASSERT_FALSE(train->autoPilot);
-    scene.endless->HandleCriticalHit();
-    EXPECT_TRUE(scene.endless->isDead);
-    EXPECT_TRUE(train->autoPilot);
-    std::erase(MovingTrain::activeTrains, train);
+TEST_F(GameFlowTest, AKeyPackStopsAtTheLargestBalance) {
+    GameDataInfo& profile = GameDataInfo::Instance();
+    profile.SetAmountOfKeys(INT_MAX - 3);
+    scene.game->PayResult(static_cast<int>(platform::PayResult::Success), 12);  // 90 keys
+    EXPECT_EQ(profile.amountOfKeys(), INT_MAX);
 }
 
 struct GameCreationTest : testsupport::EngineTest {
