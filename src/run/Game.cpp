@@ -33,6 +33,7 @@
 #include "run/GameStats.h"
 #include "run/InitAssets.h"
 #include "run/RaceManager.h"
+#include "run/Record.h"
 #include "run/SaveMeManager.h"
 #include "run/Speed.h"
 #include "sdk/PromotionGameInfoManager.h"
@@ -218,7 +219,10 @@ void Game::StartTopMenuRoutine() {
 }
 
 Routine Game::TopMenu() {
-    // comes with Record's race intro scenery (race_CityInto on, race_TribeInto off).
+    if (Record* record = Record::Instance()) {
+        if (record->race_CityInto != nullptr) record->race_CityInto->SetActive(true);
+        if (record->race_TribeInto != nullptr) record->race_TribeInto->SetActive(false);
+    }
     IsInGame.SetValue(false);
     IsInTopMenu.SetValue(true);
     if (trackController != nullptr) trackController->DeactivateTrackPieces();
@@ -234,7 +238,8 @@ Routine Game::TopMenu() {
     if (flypack != nullptr) flypack->Reset();
     if (boundJump != nullptr) boundJump->Reset();
     if (springJump != nullptr) springJump->Reset();
-    // comes with OutController (its reset) and RaceManager.ClearOtherCharacter (the ghost runners).
+    // comes with OutController (its reset).
+    if (raceManager != nullptr) raceManager->ClearOtherCharacter();
     // The stage-menu sequence. comes with CarSpawner and TrafficSystem: the menu's cars and traffic on.
     if (character != nullptr) {
         character->StopAllRoutines();
