@@ -28,6 +28,7 @@
 #include "run/InitAssets.h"
 #include "run/LoadScene.h"
 #include "run/RaceManager.h"
+#include "run/Record.h"
 #include "run/Revive.h"
 #include "run/SpeedManager.h"
 #include "track/TrackController.h"
@@ -86,6 +87,7 @@ void BuildWorld() {
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<EndlessManager>();
     managers->AddComponent<RaceManager>();
+    managers->AddComponent<Record>();
     auto* revive = managers->AddComponent<Revive>();
     GameObject* reviveEffect = Object::Instantiate(TemplateCache::Load("Prefabs/Characters/ReviveEffect"));
     revive->reviveParticle = reviveEffect->GetComponent<ParticleSystem>();

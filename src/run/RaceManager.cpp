@@ -135,6 +135,7 @@ void RaceManager::HandleFinishRace() {
     // A second entry into the finish line (a lane change inside it, a jump) stores nothing more.
     if (finished_ || !clockStarted_) return;
     finished_ = true;
+    ++finishCount_;
     if (Record* record = Record::Instance()) {
         record->SetRaceTime(GetFixedDuration());
         record->SaveRaceData();

@@ -58,9 +58,14 @@ public:
     void HandleCancelRace();
     /// Whether the finish of the current race was reached.
     bool IsFinished() const { return finished_; }
+    /// Whether the race clock runs (from the end of the intro).
+    bool IsClockStarted() const { return clockStarted_; }
+    /// Races finished since the manager was made: each result is paid once.
+    int FinishCount() const { return finishCount_; }
 
 private:
     engine::Routine Finish();
     bool finished_ = false;
     bool clockStarted_ = false;
+    int finishCount_ = 0;
 };

@@ -113,6 +113,10 @@ void MatchIngameScreen::Show() {
     if (game != nullptr && game->buyRaceSprint) {
         stats.SetEnergy(EnergyMax());
         game->buyRaceSprint = false;
+        // The race intro's statistics reset would take the bought energy away again: it is given
+        // once more when the race clock starts.
+        const RaceManager* race = RaceManager::Instance();
+        pendingSprint_ = race != nullptr && !race->IsClockStarted();
     }
     if (stats.energy() < EnergyMax()) {
         ShowSprintButton(false);
@@ -141,6 +145,14 @@ void MatchIngameScreen::Hide() {
 }
 
 void MatchIngameScreen::Update() {
+    if (pendingSprint_) {
+        const RaceManager* race = RaceManager::Instance();
+        if (race == nullptr || race->IsClockStarted()) {
+            pendingSprint_ = false;
+            GameStats& stats = GameStats::Instance();
+            if (race != nullptr && stats.energy() < EnergyMax()) stats.SetEnergy(EnergyMax());
+        }
+    }
     UpdateEnergy();
     UpdateTimeLbl();
     UpdateRank();

@@ -71,6 +71,7 @@ public:
 private:
     void ShowSprintButton(bool button);
     bool subscribed_ = false;
+    bool pendingSprint_ = false;
     int shownMs_ = -1;
     int shownRank_ = 0;
 };
