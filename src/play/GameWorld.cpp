@@ -60,7 +60,12 @@ void BuildWorld() {
     UIScreenController::mainCamera = uiCamera;
 
     GameObject::Create("TrackController")->AddComponent<TrackController>();
-    GameObject::Create("Speeds")->AddComponent<SpeedManager>();
+    auto* speeds = GameObject::Create("Speeds")->AddComponent<SpeedManager>();
+    // The race bands: a race of 10000 units takes 70 to 80 s at the race band's top.
+    speeds->raceSpeed.EndlessReset(100.0f, 135.0f, 3.0f);
+    speeds->sprintSpeed.EndlessReset(170.0f, 190.0f, 2.0f);
+    speeds->highSpeed.EndlessReset(160.0f, 175.0f, 1.0f);
+    speeds->lowSpeed.EndlessReset(95.0f, 100.0f, 1.0f);
 
     // The runner, its volumes and effects; tutorial zones and triggers know it by its name "Character".
     Object::Instantiate(TemplateCache::Load("Prefabs/Characters/Runner"))->SetName("Character");

@@ -28,10 +28,13 @@
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/LoadScene.h"
+#include "run/RaceGameOverCell.h"
+#include "run/Record.h"
 #include "run/Revive.h"
 #include "run/SaveMeManager.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/screens/RaceGameOverScreen.h"
 
 using namespace engine;
 
@@ -146,6 +149,14 @@ std::string RunSummary::Text() const {
                   score, coins, distance, static_cast<double>(runTime), crash.c_str(), revives,
                   static_cast<long long>(frames));
     std::string text = buf;
+    if (race) {
+        text = "race place: " + std::to_string(place) +
+               "\nrace time: " + RaceGameOverCell::FormatTime(raceTime) + " (" + std::to_string(raceTime) +
+               " ms)\nprize: " + std::to_string(prize) + " coins\n";
+        for (const std::string& o : opponents)
+            text += "opponent: " + o + "\n";
+        text += "frames: " + std::to_string(frames) + "\n";
+    }
     if (!gameOver)
         text += "the run was stopped before the game-over screen" + (stopped.empty() ? "" : ": " + stopped) +
                 "\n";
@@ -153,7 +164,11 @@ std::string RunSummary::Text() const {
 }
 
 PlaySession::PlaySession(PlayOptions options, MoveReader* moves, std::FILE* out, std::FILE* err)
-    : options_(std::move(options)), moves_(moves), out_(out), err_(err), autopilot_(options_.revive) {
+    : options_(std::move(options)),
+      moves_(moves),
+      out_(out),
+      err_(err),
+      autopilot_(options_.revive, options_.race) {
     events_.reserve(256);
 }
 
@@ -417,7 +432,8 @@ bool PlaySession::Frame() {
                     Event("crash:", crashedInto_);
                 }
                 UIScreenController* ui = UIScreenController::Instance();
-                if (ui != nullptr && ui->GetTopScreenName() == "EndlessGameoverUI") {
+                const char* over = options_.race ? "MatchGameoverUI" : "EndlessGameoverUI";
+                if (ui != nullptr && ui->GetTopScreenName() == over) {
                     Event("gameover");
                     phase_ = Phase::Over;
                 }
@@ -485,6 +501,19 @@ RunSummary PlaySession::Summary() const {
     s.frames = frames_;
     s.gameOver = phase_ == Phase::Over;
     s.stopped = !error_.empty() ? error_ : stopped_;
+    if (options_.race) {
+        s.race = true;
+        if (const Record* record = Record::Instance()) {
+            s.place = record->ranking();
+            s.raceTime = record->Mine().time;
+            s.prize = RaceGameOverScreen::Prize(s.place);
+            for (const auto& data : {record->RaceData1(), record->RaceData2()}) {
+                if (!data) continue;
+                s.opponents.push_back(data->playerName + " " + RaceGameOverCell::FormatTime(data->time) +
+                                      " (" + std::to_string(data->time) + " ms)");
+            }
+        }
+    }
     return s;
 }
 

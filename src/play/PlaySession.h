@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "play/Autopilot.h"
 #include "play/PlayLog.h"
@@ -32,6 +33,12 @@ struct RunSummary {
     bool gameOver = false;
     /// Why the run was stopped before the game-over screen, when it was not the frame limit.
     std::string stopped;
+    /// A race: the player's place, time in milliseconds, prize, and the opponents' lines.
+    bool race = false;
+    int place = 0;
+    int raceTime = 0;
+    int prize = 0;
+    std::vector<std::string> opponents;
 
     /// The lines printed at the end.
     std::string Text() const;

@@ -37,6 +37,8 @@ void SetLayerDeep(Transform* t, int layer) {
 
 }  // namespace
 
+RacePlayer::RacePlayer(const RacePlayer& other) : BasePlayer(other), data(other.data) {}
+
 void RacePlayer::Initialize() {
     // The ghost's body is on a layer of its own, which neither the player nor another ghost meets.
     const int layer = LayerMask::NameToLayer(kLayerName);

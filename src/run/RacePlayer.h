@@ -33,6 +33,10 @@ public:
     /// The physics layer of the ghosts: it meets neither the player nor another ghost.
     static constexpr const char* kLayerName = "Racer";
 
+    RacePlayer() = default;
+    /// A copy (of a template) replays the same recording from its start, without a routine yet.
+    RacePlayer(const RacePlayer& other);
+
     /// The base binding, the replay from its first node and the running routine.
     void Initialize() override;
     /// Ghosts stand on the track and climb over obstacles; every other trigger is ignored.

@@ -101,6 +101,7 @@ public:
     int RandomCharacterThemeId(Characters::CharacterType type) const;
 
     SingleRaceHandleData& Mine() { return *_mine; }
+    const SingleRaceHandleData& Mine() const { return *_mine; }
     const std::shared_ptr<SingleRaceHandleData>& RaceData1() const { return _data1; }
     const std::shared_ptr<SingleRaceHandleData>& RaceData2() const { return _data2; }
     void SetRaceData1(std::shared_ptr<SingleRaceHandleData> data) { _data1 = std::move(data); }

@@ -8,6 +8,8 @@
 #include "character/CharacterModel.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationClipLibrary.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -73,6 +75,13 @@ void SetObject(ui::Button* button, bool active) {
 
 void Statistic(const std::string& name, int number) {
     OlmoCloud::Instance().Statistics("", "", name, 0, number, nullptr);
+}
+
+// The racers' show clips: the runner's table carries only the run's own.
+void AddRaceClips(Animation* anim) {
+    if (anim == nullptr) return;
+    for (const auto& clip : AnimationClipLibrary::Load("RaceRunner"))
+        if (anim->GetClip(clip->name()) == nullptr) anim->AddClip(clip, clip->name());
 }
 
 float ClipLength(Animation* anim, const char* clip) {
@@ -285,7 +294,10 @@ RacePlayer* SearchingHelp::CreatePlayer(std::shared_ptr<SingleRaceHandleData> da
     go->transform()->SetPosition(track != nullptr ? track->GetPosition(x, 0.0f) : Vector3(x, 0.0f, 0.0f));
     if (ghost->characterModel != nullptr) {
         ghost->characterModel->ChangeCharacterOfPlayById(static_cast<int>(data->character), 0);
-        if (Animation* anim = ghost->characterModel->GetAnimation()) anim->Play("SHOW_Racing_idle");
+        if (Animation* anim = ghost->characterModel->GetAnimation()) {
+            AddRaceClips(anim);
+            anim->Play("SHOW_Racing_idle");
+        }
     }
     AddNameTag(ghost->focus != nullptr ? ghost->focus : go->transform(), data->coutryCode, data->playerName);
     if (RaceManager* race = RaceManager::Instance()) race->SetOtherCharacter(ghost, std::move(data), count);
@@ -298,6 +310,7 @@ Routine SearchingHelp::PlayerPrepare() {
     player->transform()->SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
     player->transform()->SetLocalRotation(Quaternion::identity());
     Animation* model = player->characterModel != nullptr ? player->characterModel->GetAnimation() : nullptr;
+    AddRaceClips(model);
     if (model != nullptr) {
         model->CrossFade("SHOW_Racing_intorun", 0.1f);
         model->CrossFadeQueued("SHOW_Racing_idle", 0.1f);
@@ -408,6 +421,7 @@ Routine SearchingHelp::PlayerReset() {
                            ? player->characterModel->GetAnimation()
                            : nullptr;
     float timer = 0.0f;
+    AddRaceClips(model);
     if (model != nullptr) {
         if (AnimationState* back = (*model)["SHOW_Racing_intorun_back"]) {
             back->SetSpeed(0.6f);
