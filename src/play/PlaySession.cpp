@@ -29,6 +29,7 @@
 #include "run/GameStats.h"
 #include "run/LoadScene.h"
 #include "run/RaceGameOverCell.h"
+#include "run/RaceManager.h"
 #include "run/Record.h"
 #include "run/Revive.h"
 #include "run/SaveMeManager.h"
@@ -298,8 +299,12 @@ Autopilot::Action PlaySession::ReadMove() {
         return Autopilot::Action::None;
     }
     Game* game = Game::Instance();
-    if (game == nullptr || !game->IsInGame.Value() || game->IsDead() || !game->IsIntroEnd())
-        return Autopilot::Action::None;
+    if (game == nullptr || !game->IsInGame.Value() || game->IsDead()) return Autopilot::Action::None;
+    // A race has no run intro of its own: its moves count once the race clock runs.
+    const RaceManager* race = RaceManager::Instance();
+    const bool started =
+        game->IsInRaceGame() ? race != nullptr && race->IsClockStarted() && !race->IsFinished() : game->IsIntroEnd();
+    if (!started) return Autopilot::Action::None;
     if (Input::QueuedCount() > 0) return Autopilot::Action::None;
     std::string line;
     switch (moves_->Next(line)) {
