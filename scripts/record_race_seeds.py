@@ -17,18 +17,23 @@ TRACKS = 3
 PER_TRACK = 10
 GAP = 300
 TAG_SCORE = 74300
+AUTOPILOT_SEEDS = 12
 
 
 def race(binary, seed, scratch):
     folder = os.path.join(scratch, "seed%03d" % seed)
-    # A player of the seed's own habits: a swipe now and then, more or less often, so that some
-    # races run clean and others meet obstacles and lose time to the halo.
-    rng = random.Random(seed)
-    rate = rng.choice([0.004, 0.01, 0.02, 0.035])
-    moves = "".join((rng.choice(["left", "right", "up", "down"]) if rng.random() < rate else "") + "\n"
-                    for _ in range(7000))
-    out = subprocess.run([binary, "--race", "--no-autopilot", "--seed", str(seed), "--data", folder, "--frames",
-                          "12000"], input=moves, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+    # The first seeds race with the autopilot (a clean race with its sprint); the others with a
+    # player of the seed's own habits, a swipe now and then, who meets obstacles and loses time to
+    # the halo.
+    args = [binary, "--race", "--seed", str(seed), "--data", folder, "--frames", "12000"]
+    moves = None
+    if seed > AUTOPILOT_SEEDS:
+        rng = random.Random(seed)
+        rate = rng.choice([0.002, 0.004, 0.01, 0.02])
+        moves = "".join((rng.choice(["left", "right", "up", "down"]) if rng.random() < rate else "") + "\n"
+                        for _ in range(7000))
+        args.insert(2, "--no-autopilot")
+    out = subprocess.run(args, input=moves, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                          check=False).stdout
     found = []
     # This race's own recording is the one named by the time it printed.

@@ -302,8 +302,9 @@ Autopilot::Action PlaySession::ReadMove() {
     if (game == nullptr || !game->IsInGame.Value() || game->IsDead()) return Autopilot::Action::None;
     // A race has no run intro of its own: its moves count once the race clock runs.
     const RaceManager* race = RaceManager::Instance();
-    const bool started =
-        game->IsInRaceGame() ? race != nullptr && race->IsClockStarted() && !race->IsFinished() : game->IsIntroEnd();
+    const bool started = game->IsInRaceGame()
+                             ? race != nullptr && race->IsClockStarted() && !race->IsFinished()
+                             : game->IsIntroEnd();
     if (!started) return Autopilot::Action::None;
     if (Input::QueuedCount() > 0) return Autopilot::Action::None;
     std::string line;
