@@ -29,7 +29,7 @@ def race(binary, seed, scratch):
     moves = None
     if seed > AUTOPILOT_SEEDS:
         rng = random.Random(seed)
-        rate = rng.choice([0.002, 0.004, 0.01, 0.02])
+        rate = rng.choice([0.0, 0.004, 0.01, 0.02, 0.05, 0.08])
         moves = "".join((rng.choice(["left", "right", "up", "down"]) if rng.random() < rate else "") + "\n"
                         for _ in range(7000))
         args.insert(2, "--no-autopilot")
@@ -69,7 +69,7 @@ def main():
     seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 90
     scratch = tempfile.mkdtemp(prefix="raceseeds")
     by_track = {t: [] for t in range(1, TRACKS + 1)}
-    with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         for found in pool.map(lambda s: race(binary, s, scratch), range(1, seeds + 1)):
             for track, doc, text in found:
                 by_track[track].append((track, doc, text))

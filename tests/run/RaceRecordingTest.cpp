@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <cstdlib>
 #include <memory>
 
@@ -242,6 +244,29 @@ TEST_F(RecordTest, AFailedSearchStartsWithoutOpponentsAndNamesUseTheirOwnStream)
     engine::Random::InitState(7);
     EXPECT_EQ(record->RandomPlayerName().rfind("Player", 0), 0u);
     EXPECT_EQ(engine::Random::Range(0, 1000000), expected);
+}
+
+// The seed races the game carries: ten per track, each readable and of a known character, their times
+// more than 300 ms apart and on both sides of the easy-opponent mark.
+TEST_F(RecordTest, TheSeedRacesOfEveryTrackAreReadableAndSpreadAroundTheMark) {
+    for (int track = 1; track <= 3; ++track) {
+        std::vector<int> times;
+        for (int i = 0; i < 10; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "time%d%02d", track, i);
+            SingleRaceHandleData seed;
+            ASSERT_TRUE(Record::ReadRecording(
+                engine::FileSystem::Join(engine::Application::streamingAssetsPath(), name), seed))
+                << name;
+            EXPECT_FALSE(seed.nodes.empty()) << name;
+            times.push_back(seed.time);
+        }
+        std::sort(times.begin(), times.end());
+        for (size_t i = 1; i < times.size(); ++i)
+            EXPECT_GT(times[i] - times[i - 1], record->raceDataDifference) << "track " << track;
+        EXPECT_LT(times.front(), record->tagScore) << "track " << track;
+        EXPECT_GT(times.back(), record->tagScore) << "track " << track;
+    }
 }
 
 }  // namespace
