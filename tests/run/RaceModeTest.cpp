@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "character/Character.h"
@@ -25,8 +26,11 @@
 #include "run/RaceManager.h"
 #include "run/RacePlayer.h"
 #include "run/Record.h"
+#include "run/SearchingHelp.h"
 #include "run/Speed.h"
 #include "run/SpeedManager.h"
+#include "sdk/VellSdk.h"
+#include "shop/PurchaseHandler.h"
 #include "support/RunnerScene.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
@@ -334,6 +338,78 @@ TEST_F(RaceModeTest, TheResultPaysOncePerRaceAndADoubledThirdAddsTwoHundred) {
     ASSERT_EQ(reward->rewards.size(), 1u);
     EXPECT_EQ(reward->rewards[0].number, 200);
     EXPECT_FALSE(reward->awarded);
+}
+
+// The matchmaking screen as the race button opens it: it loads two opponents from the folder, places
+// their ghosts in the outer lanes, counts down and opens the race display with the race under way.
+TEST_F(RaceModeTest, TheSearchScreenPlacesTwoGhostsCountsDownAndStartsTheRace) {
+    const std::string folder =
+        engine::FileSystem::Join(Application::persistentDataPath(), GlobalInit::kRaceFolder);
+    engine::FileSystem::CreateDirectories(folder);
+    for (int t : {74500, 75000, 76000}) {
+        SingleRaceHandleData r;
+        r.character = Characters::CharacterType::frank;
+        r.time = t;
+        r.playerName = "p" + std::to_string(t);
+        r.AddNode(1.0f, Type::SwipeUp);
+        char name[32];
+        std::snprintf(name, sizeof name, "time1_%07d", t);
+        engine::FileSystem::WriteAtomic(engine::FileSystem::Join(folder, name), r.ToJson());
+    }
+    record->currentRaceIndex = 0;
+    VellSdk::Instance().Init();  // the phone with its network on
+    Frames(2, kDt);
+    ASSERT_TRUE(GlobalInit::CheckNetwork());
+    scene.ui->PushScreen("SearchingUI");
+    int frames = 0;
+    while (scene.ui->GetTopScreenName() != "MatchIngameUI" && frames < 900) {
+        Frames(1, kDt);
+        ++frames;
+    }
+    ASSERT_EQ(scene.ui->GetTopScreenName(), "MatchIngameUI") << "after " << frames << " frames";
+    EXPECT_TRUE(scene.game->IsInRaceGame());
+    RacePlayer* one = scene.race->Character1();
+    RacePlayer* two = scene.race->Character2();
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(one->gameObject()->name(), "Player00");
+    EXPECT_EQ(two->gameObject()->name(), "Player02");
+    // Each recording starts with its way from the outer lane to the middle.
+    EXPECT_EQ(one->data->nodes.front().type, Type::SwipeRight);
+    EXPECT_EQ(two->data->nodes.front().type, Type::SwipeLeft);
+    for (int i = 0; i < 240 && !scene.race->IsClockStarted(); ++i)
+        Frames(1, kDt);
+    Frames(120, kDt);
+    EXPECT_EQ(one->trackIndexTarget, 1);
+    EXPECT_EQ(two->trackIndexTarget, 1);
+    EXPECT_GT(one->z, 100.0f);
+    // Back at the menu the ghosts are gone.
+    scene.game->StartTopMenu();
+    Frames(3, kDt);
+    EXPECT_EQ(scene.race->Character1(), nullptr);
+    EXPECT_EQ(scene.race->Character2(), nullptr);
+}
+
+TEST_F(RaceModeTest, AKeyPaidSprintLeftUnracedGivesItsKeysBack) {
+    GameDataInfo& profile = GameDataInfo::Instance();
+    profile.SetAmountOfKeys(5);
+    scene.ui->PushScreen("SearchingUI");
+    Frames(1, kDt);
+    auto* screen = dynamic_cast<SearchingHelp*>(scene.ui->GetScreenFromCache("SearchingUI"));
+    ASSERT_NE(screen, nullptr);
+    screen->BuyRaceSprint();
+    EXPECT_EQ(profile.amountOfKeys(), 3);
+    EXPECT_TRUE(scene.game->buyRaceSprint);
+    screen->BuyRaceSprint();  // one sprint a race
+    EXPECT_EQ(profile.amountOfKeys(), 3);
+    screen->Close();
+    EXPECT_EQ(profile.amountOfKeys(), 5);
+    EXPECT_FALSE(scene.game->buyRaceSprint);
+    // Too few keys: the request for more, and no sprint.
+    profile.SetAmountOfKeys(1);
+    screen->BuyRaceSprint();
+    EXPECT_FALSE(scene.game->buyRaceSprint);
+    EXPECT_EQ(PurchaseHandler::Instance().keyRequests().back(), screen->buySprintGemNum);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "character/Character.h"
 #include "core/profile/GameDataInfo.h"
@@ -175,15 +176,24 @@ void MatchIngameScreen::UpdateRank() {
     if (race == nullptr || player == nullptr) return;
     const RacePlayer* one = race->Character1();
     const RacePlayer* two = race->Character2();
-    if (one == nullptr || two == nullptr) return;
-    const int rank = RankOf(player->z, one->z, two->z);
+    if (one == nullptr && two == nullptr) return;
+    // A missing opponent takes no place: the player is placed among the ghosts that race.
+    int rank = 0;
+    if (one != nullptr && two != nullptr)
+        rank = RankOf(player->z, one->z, two->z);
+    else
+        rank = player->z > (one != nullptr ? one : two)->z ? 1 : 2;
     if (rank != shownRank_ && rankSpr != nullptr) {
         std::string name = rankFormat;
         if (const size_t at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, RankName(rank));
         rankSpr->SetSpriteName(name);
     }
     shownRank_ = rank;
-    if (progress != nullptr) progress->SetPos(player->z, one->z, two->z, rank);
+    if (progress == nullptr) return;
+    for (auto [marker, ghost] : {std::pair{progress->other1, one}, std::pair{progress->other2, two}})
+        if (marker != nullptr && marker->gameObject()->activeSelf() != (ghost != nullptr))
+            marker->gameObject()->SetActive(ghost != nullptr);
+    progress->SetPos(player->z, one != nullptr ? one->z : 0.0f, two != nullptr ? two->z : 0.0f, rank);
 }
 
 void MatchIngameScreen::ChangeSlider() {

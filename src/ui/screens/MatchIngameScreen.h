@@ -63,7 +63,8 @@ public:
     /// Ends a sprint under way (a halo).
     void EndEnergySprint();
 
-    /// The place of a runner at `z` against two ghosts: ahead of both 1, behind both 3, else 2.
+    /// The place of a runner at `z` against two ghosts: ahead of both 1, behind both 3, else 2 (a
+    /// missing ghost takes no place: against one, ahead 1, else 2).
     static int RankOf(float z, float z1, float z2);
     /// The place's sprite suffix: "1st", "2nd" or "3rd".
     static const char* RankName(int rank);
