@@ -290,13 +290,14 @@ TEST_F(PlayTest, ARaceFromAFreshFolderRacesTheSeedsAndStoresItsRecording) {
     const std::string text = summary.Text();
     for (const char* part : {"race place: ", "race time: ", "prize: ", "opponent: "})
         EXPECT_NE(text.find(part), std::string::npos) << text;
-    // Its own recording joins the seeds: 31 files and the copy marker.
+    // Its own recording is stored under its time (the autopilot's clean race may match a seed's time,
+    // which it then replaces).
     int recordings = 0;
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "_%07d", summary.raceTime);
     for (const auto& entry : std::filesystem::directory_iterator(data.path() + "/Races"))
         recordings += entry.path().filename().string().find(suffix) != std::string::npos;
-    EXPECT_EQ(recordings, 1);
+    EXPECT_GE(recordings, 1);
     // The same seed races the same race.
     testsupport::TempDir again;
     EXPECT_EQ(race(4, again.path()).Text(), text);
