@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -44,8 +45,17 @@ void RacePorgress::SetPos(float mineZ, float z1, float z2, int rank) {
             p.marker->SetAnchoredPosition(Vector2(0.0f, fraction(p.value) * height + origin));
     if (slider != nullptr) slider->SetValue(fraction(mineZ));
     // The leader is put last among its siblings, so it is drawn over the others.
-    std::stable_sort(pairs.begin(), pairs.end(),
-                     [](const Pair& a, const Pair& b) { return a.value < b.value; });
-    for (const Pair& p : pairs)
-        if (p.marker != nullptr) p.marker->SetAsLastSibling();
+    // Three markers: an insertion sort, stable and without the heap a library sort may take.
+    for (size_t i = 1; i < pairs.size(); ++i)
+        for (size_t j = i; j > 0 && pairs[j].value < pairs[j - 1].value; --j)
+            std::swap(pairs[j], pairs[j - 1]);
+    // Re-ordered only when the lead changes: moving a sibling rebuilds its canvas.
+    bool same = true;
+    for (size_t i = 0; i < pairs.size(); ++i)
+        same = same && pairs[i].marker == order_[i];
+    if (same) return;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        order_[i] = pairs[i].marker;
+        if (pairs[i].marker != nullptr) pairs[i].marker->SetAsLastSibling();
+    }
 }

@@ -31,4 +31,8 @@ public:
     void Awake() override;
     /// Places the markers by the racers' z over the track length (clamped to the bar).
     void SetPos(float mine, float z1, float z2, int rank);
+
+private:
+    /// The markers' drawing order last set, trailing first.
+    engine::ui::RectTransform* order_[3] = {nullptr, nullptr, nullptr};
 };
