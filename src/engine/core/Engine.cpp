@@ -121,7 +121,7 @@ void Engine::Tick(float dt) {
     detail::Lifecycle::ProcessDestroys();
     SceneManager::ReleaseUnloadedScenes();
     FreeEndedRoutines(s);
-    if (PlayerPrefs::IsDirty()) PlayerPrefs::Save();
+    PlayerPrefs::Flush();
     ForEachSystem(s, [](EngineSystem* sys) { sys->OnEndOfFrame(); });
 }
 
