@@ -179,7 +179,7 @@ bool FileSystem::TryList(const std::string& folder, std::vector<std::string>& na
         names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
     if (ec) {
-        error = "Cannot list " + folder + ": " + ec.message();
+        error = ec.message();
         return false;
     }
     return true;

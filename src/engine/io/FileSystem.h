@@ -41,8 +41,8 @@ public:
     static std::string KeepCopyAside(const std::string& path);
     /// The names of the entries of a folder, sorted (none when it cannot be listed).
     static std::vector<std::string> List(const std::string& folder);
-    /// The names of the entries of a folder, sorted; false, with the reason in `error`, when the
-    /// folder cannot be listed (absent, not a folder, no access).
+    /// The names of the entries of a folder, sorted; false, with the reason ("Permission denied") in
+    /// `error`, when the folder cannot be listed (absent, not a folder, no access).
     static bool TryList(const std::string& folder, std::vector<std::string>& names, std::string& error);
     /// Joins two path parts with one slash.
     static std::string Join(std::string_view a, std::string_view b);
