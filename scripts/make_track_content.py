@@ -228,17 +228,31 @@ def transition(prefix, sub, kind, key):
 
 
 def tutorial(prefix):
-    zones = [obj(n, [0, 0, z], [box([60, 20, 4], [0, 10, 0], True)]) for n, z in
-             [("TutorialJump", 60), ("TutorialRoll", 200), ("TutorialLeft", 340), ("TutorialRight", 440),
-              ("TutorialEnd", 580)]]
-    obstacles = [jump_barrier(0, 80), roll_barrier(0, 220), train(0, 360), train(20, 460)]
+    # Each zone asks for one swipe when the runner leaves it; the last one ends the tutorial.
+    zones = [obj(n, [0, 0, z], [box([60, 20, 4], [0, 10, 0], True), {"Tutorial": teach}]) for n, z, teach in
+             [("TutorialJump", 60, {"displayMesh": True, "meshDir": "Up"}),
+              ("TutorialRoll", 200, {"displayMesh": True, "meshDir": "Down"}),
+              ("TutorialLeft", 340, {"displayMesh": True, "meshDir": "Left"}),
+              ("TutorialRight", 440, {"displayMesh": True, "meshDir": "Right"}),
+              ("TutorialEnd", 580, {"endTutorial": True})]]
+    obstacles = [jump_barrier(0, 100), roll_barrier(0, 220), train(0, 380), train(20, 460)]
     return piece("%s_Tutorial" % prefix, {"key": 200, "subscene": 0, "trackPieceType": "Tutorial",
                                           "cantReplaceByMarathon": True,
                                           "CheckPoints": [{"TrackNumber": 1, "y": 0, "Z": 0},
                                                           {"TrackNumber": 1, "y": 0, "Z": 160},
-                                                          {"TrackNumber": 1, "y": 0, "Z": 300},
-                                                          {"TrackNumber": 1, "y": 0, "Z": 420}]},
+                                                          {"TrackNumber": 1, "y": 0, "Z": 300}]},
                  600, zones + obstacles + [coin_line(-20, 20, 10), coin_line(20, 240, 10)])
+
+
+def start_piece(prefix, sub, key):
+    """The first piece of a returning player's run, a run-up of 60 m: the runner starts in the middle
+    lane at z 0, and that lane stays clear for the whole piece while trains stand in the others. Its
+    window [0, 1) admits it only where a run begins (the candidates are initialised at z 0 there, at
+    z 1 after a city change)."""
+    return piece("%s_Start" % prefix, {"key": key, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 0,
+                                       "zMaximumActive": True, "zMaximum": 1, "cantReplaceByMarathon": True},
+                 480, [coin_line(0, 40, 8), coin_line(0, 200, 8), train(-20, 60), train(20, 90), train(-20, 200),
+                       train(20, 260)])
 
 
 def race_pieces(prefix, count=8):
@@ -285,7 +299,14 @@ def main():
     pieces = [tutorial("City")]
     for s in (0, 1):
         prefix = "City_S%d" % s
-        pieces += normal_pieces(prefix, s, rng, 14)
+        normal = normal_pieces(prefix, s, rng, 14)
+        if s == 0:
+            # A run begins on the start piece alone: every other piece of the first stage comes after it.
+            for p in normal:
+                editor = p["components"][0]["TrackPieceEditor"]
+                editor["zMinimum"] = max(editor.get("zMinimum", 0), 1)
+            normal.insert(0, start_piece(prefix, s, 160))
+        pieces += normal
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
     pieces.append(transition("City_S1", 1, "CityTransition", 151))

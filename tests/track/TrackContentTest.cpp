@@ -100,15 +100,20 @@ TEST_F(TrackContentTest, EverySubSceneHoldsWhatTheGeneratorReliesOn) {
         EXPECT_FLOAT_EQ(track->GetTrackX(1), 20.0f) << name;
         for (const auto& [key, sub] : track->subScenes) {
             SCOPED_TRACE(name + " sub-scene " + std::to_string(key));
-            // The first piece can be laid at z 0 and, after a city change, at z 1.
+            // The first piece can be laid at z 0 and, after a city change, at z 1. At z 0 a stage may
+            // offer its start piece alone: the next draw comes past it.
             for (float z : {0.0f, 1.0f}) {
                 TrackPieceController set;
                 set.SetTrackPieces(sub);
                 set.Initialize(z, false);
                 EXPECT_TRUE(set.CanDeliver()) << "at z " << z;
+                if (z == 0.0f && set.activeTrackPieces.size() == 1) {
+                    EXPECT_GE(set.activeTrackPieces[0]->zSize, 1.0f);
+                    continue;
+                }
                 // Enough distinct pieces for every piece laid at once to be another one.
                 float shortest = 1e9f, longest = 0.0f;
-                for (TrackPieceEditor* p : Of(*sub, TrackPieceType::Normal)) {
+                for (TrackPieceEditor* p : set.activeTrackPieces) {
                     shortest = std::min(shortest, p->zSize);
                     longest = std::max(longest, p->zSize);
                 }

@@ -268,6 +268,19 @@ struct HintTest : IngameScreenTest {
     engine::GameObject* hint = nullptr;
     std::vector<engine::Animation*> parts;
     void MakeHint() {
+        // The screen's own hint, when its layout has one, gets clips whose length the test knows.
+        if (engine::Transform* own = screen->transform()->Find("TeacHua");
+            own != nullptr && own->childCount() > 0) {
+            hint = own->GetChild(0)->gameObject();
+            hint->SetActive(false);
+            for (engine::Animation* animation :
+                 own->gameObject()->GetComponentsInChildren<engine::Animation>(true)) {
+                animation->SetClip(
+                    std::make_shared<engine::AnimationClip>(animation->gameObject()->name(), 1.0f));
+                parts.push_back(animation);
+            }
+            return;
+        }
         engine::Transform* teach = engine::GameObject::Create("TeacHua", screen->transform())->transform();
         hint = engine::GameObject::Create("Hint", teach);
         hint->SetActive(false);

@@ -159,14 +159,7 @@ void AddLiteral(std::vector<Token>& tokens, std::string_view text) {
     tokens.back().text.append(text);
 }
 
-bool Tokenize(std::string_view format, bool forParsing, std::vector<Token>& tokens) {
-    tokens.clear();
-    if (format.empty()) format = "G";
-    if (format.size() == 1) {
-        // As in the original, a one-character format is always a standard one.
-        format = StandardPattern(format[0], forParsing);
-        if (format.empty()) return false;
-    }
+bool TokenizeCustom(std::string_view format, bool forParsing, std::vector<Token>& tokens) {
     for (size_t i = 0; i < format.size();) {
         char c = format[i];
         switch (c) {
@@ -218,7 +211,14 @@ bool Tokenize(std::string_view format, bool forParsing, std::vector<Token>& toke
                 break;
             case '%':
                 if (i + 1 >= format.size() || format[i + 1] == '%') return false;
-                ++i;
+                if (forParsing) {
+                    ++i;
+                    break;
+                }
+                // Written out, "%M" is the next character alone as a one-letter format, so "%MM" is
+                // two one-letter months.
+                if (!TokenizeCustom(format.substr(i + 1, 1), false, tokens)) return false;
+                i += 2;
                 break;
             default:
                 // '/' and ':' are the invariant separators, which are themselves.
@@ -228,6 +228,17 @@ bool Tokenize(std::string_view format, bool forParsing, std::vector<Token>& toke
         }
     }
     return true;
+}
+
+bool Tokenize(std::string_view format, bool forParsing, std::vector<Token>& tokens) {
+    tokens.clear();
+    if (format.empty()) format = "G";
+    if (format.size() == 1) {
+        // As in the original, a one-character format is always a standard one.
+        format = StandardPattern(format[0], forParsing);
+        if (format.empty()) return false;
+    }
+    return TokenizeCustom(format, forParsing, tokens);
 }
 
 // A parsed field that may appear more than once, as long as every occurrence agrees.

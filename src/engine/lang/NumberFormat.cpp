@@ -1,6 +1,7 @@
 #include "engine/lang/NumberFormat.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -36,23 +37,15 @@ Digits FromMagnitude(uint64_t magnitude, bool negative) {
     return d;
 }
 
-// Finite values only. Past 17 digits a double has nothing more to say.
-Digits FromReal(double value, int precision) {
-    precision = std::clamp(precision, 1, 17);
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                std::chars_format::scientific, precision - 1);
-    Digits d;
-    const char* p = buffer;
-    for (; p < result.ptr && *p != 'e'; ++p) {
-        if (*p != '.') d.digits += *p;
+void AddOneAtTheLastDigit(Digits& d) {
+    while (!d.digits.empty() && d.digits.back() == '9')
+        d.digits.pop_back();
+    if (d.digits.empty()) {
+        d.digits = "1";
+        ++d.scale;
+    } else {
+        ++d.digits.back();
     }
-    int exponent = 0;
-    if (p < result.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), result.ptr, exponent);
-    d.scale = exponent + 1;
-    d.negative = std::signbit(value);
-    Normalize(d);
-    return d;
 }
 
 // Keeps `keep` significant digits, rounding half away from zero (the digits are a magnitude).
@@ -65,18 +58,49 @@ void Round(Digits& d, int keep) {
     if (keep >= static_cast<int>(d.digits.size())) return;
     bool up = d.digits[keep] >= '5';
     d.digits.resize(keep);
-    if (up) {
-        while (!d.digits.empty() && d.digits.back() == '9')
-            d.digits.pop_back();
-        if (d.digits.empty()) {
-            d.digits = "1";
-            ++d.scale;
-        } else {
-            ++d.digits.back();
-        }
-    }
+    if (up) AddOneAtTheLastDigit(d);
     // Older runtimes drop the sign of what rounds to zero.
     Normalize(d);
+}
+
+// Significant digits that hold a finite double's exact decimal expansion: m * 2^e with m odd has at
+// most 16 digits in m, times 5^-e (0.7 digit a step) or 2^e (0.3 digit a step).
+int ExactDigitCount(double magnitude) {
+    if (magnitude == 0) return 1;
+    int exponent = 0;
+    auto mantissa = static_cast<uint64_t>(std::ldexp(std::frexp(magnitude, &exponent), 53));
+    int e = exponent - 53 + std::countr_zero(mantissa);
+    return 17 + (e < 0 ? (-e * 699 + 999) / 1000 : (e * 302 + 999) / 1000);
+}
+
+// Finite values only. The value is cut to `precision` significant digits, half away from zero on its
+// exact expansion (never on a shorter, already rounded text, which could round twice).
+Digits FromReal(double value, int precision) {
+    precision = std::clamp(precision, 1, 17);
+    double magnitude = std::fabs(value);
+    char buffer[800];
+    int exact = std::min(ExactDigitCount(magnitude), 780);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, exact - 1);
+    Digits d;
+    const char* p = buffer;
+    // The first digit past the cut decides alone: what follows it can only add to it.
+    char next = 0;
+    for (; p < result.ptr && *p != 'e'; ++p) {
+        if (*p == '.') continue;
+        if (static_cast<int>(d.digits.size()) < precision) {
+            d.digits += *p;
+        } else if (next == 0) {
+            next = *p;
+        }
+    }
+    int exponent = 0;
+    if (p < result.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), result.ptr, exponent);
+    d.scale = exponent + 1;
+    d.negative = std::signbit(value);
+    if (next >= '5') AddOneAtTheLastDigit(d);
+    Normalize(d);
+    return d;
 }
 
 std::string IntegerDigits(const Digits& d) {
@@ -453,8 +477,13 @@ bool TryFormatReal(double value, int precision, std::string_view format, std::st
             break;
         }
         default: {
+            // Past the type's own precision the value is cut at its round-trip length instead (9 digits
+            // for a float, 17 for a double); either way the requested precision then rounds once more.
             int digits = requested > 0 ? requested : precision;
-            AppendGeneral(FromReal(value, digits), digits, letter == 'g' ? 'e' : 'E', out);
+            int cut = digits > precision ? (precision <= 7 ? 9 : 17) : precision;
+            Digits d = FromReal(value, cut);
+            Round(d, digits);
+            AppendGeneral(d, digits, letter == 'g' ? 'e' : 'E', out);
             break;
         }
     }

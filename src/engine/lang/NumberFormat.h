@@ -5,7 +5,8 @@
 #include <string_view>
 
 // Number to text as the original runtime's invariant culture does it. Floating-point values are first
-// cut to 15 significant digits (double) or 7 (float); formatting then rounds half away from zero.
+// cut to 15 significant digits (double) or 7 (float), rounding the exact binary value half away from
+// zero; the format's own precision then rounds those digits half away from zero again.
 // A value that rounds to zero loses its minus sign ("-0" prints as "0"), as older runtimes did.
 
 namespace engine {
@@ -28,7 +29,8 @@ bool TryFormatInteger(int64_t value, int byteWidth, std::string_view format, std
 /// Formats an unsigned integer as TryFormatInteger does.
 bool TryFormatUnsigned(uint64_t value, std::string_view format, std::string& out);
 /// Formats a floating-point value taken at `precision` significant digits (15 for double, 7 for float)
-/// with N, F, P, G or a custom format; false when the format is not understood.
+/// with N, F, P, G or a custom format; false when the format is not understood. A G precision beyond
+/// `precision` takes the value at 9 digits for a float, 17 for a double.
 bool TryFormatReal(double value, int precision, std::string_view format, std::string& out);
 
 }  // namespace engine

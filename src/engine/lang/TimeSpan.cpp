@@ -53,6 +53,69 @@ int RunLength(std::string_view format, size_t i) {
     return static_cast<int>(j - i);
 }
 
+// The parts of a span's magnitude that custom formats show.
+struct Fields {
+    uint64_t days = 0;
+    uint64_t hours = 0;
+    uint64_t minutes = 0;
+    uint64_t seconds = 0;
+    uint64_t fraction = 0;
+};
+
+bool AppendCustom(std::string_view format, const Fields& f, std::string& out) {
+    for (size_t i = 0; i < format.size();) {
+        char c = format[i];
+        int count = RunLength(format, i);
+        switch (c) {
+            case 'd':
+                if (count > 8) return false;
+                AppendPadded(out, f.days, count);
+                i += count;
+                break;
+            case 'h':
+            case 'm':
+            case 's': {
+                if (count > 2) return false;
+                AppendPadded(out, c == 'h' ? f.hours : c == 'm' ? f.minutes : f.seconds, count);
+                i += count;
+                break;
+            }
+            case 'f': {
+                if (count > 7) return false;
+                uint64_t divisor = 1;
+                for (int k = count; k < 7; ++k)
+                    divisor *= 10;
+                AppendPadded(out, f.fraction / divisor, count);
+                i += count;
+                break;
+            }
+            case '\'':
+            case '"': {
+                size_t end = format.find(c, i + 1);
+                if (end == std::string_view::npos) return false;
+                out.append(format.substr(i + 1, end - i - 1));
+                i = end + 1;
+                break;
+            }
+            case '\\':
+                if (i + 1 >= format.size()) return false;
+                out += format[i + 1];
+                i += 2;
+                break;
+            case '%':
+                // "%h" is the next character alone as a one-letter format, so "%hh" is two unpadded hours.
+                if (i + 1 >= format.size() || format[i + 1] == '%') return false;
+                if (!AppendCustom(format.substr(i + 1, 1), f, out)) return false;
+                i += 2;
+                break;
+            default:
+                // The original rejects any other character outside quotes.
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 TimeSpan::TimeSpan(int hours, int minutes, int seconds) {
@@ -188,57 +251,7 @@ bool TimeSpan::TryFormat(std::string_view format, std::string& out) const {
         }
         return true;
     }
-
-    for (size_t i = 0; i < format.size();) {
-        char c = format[i];
-        int count = RunLength(format, i);
-        switch (c) {
-            case 'd':
-                if (count > 8) return false;
-                AppendPadded(out, days, count);
-                i += count;
-                break;
-            case 'h':
-            case 'm':
-            case 's': {
-                if (count > 2) return false;
-                AppendPadded(out, c == 'h' ? hours : c == 'm' ? minutes : seconds, count);
-                i += count;
-                break;
-            }
-            case 'f': {
-                if (count > 7) return false;
-                uint64_t divisor = 1;
-                for (int k = count; k < 7; ++k)
-                    divisor *= 10;
-                AppendPadded(out, fraction / divisor, count);
-                i += count;
-                break;
-            }
-            case '\'':
-            case '"': {
-                size_t end = format.find(c, i + 1);
-                if (end == std::string_view::npos) return false;
-                out.append(format.substr(i + 1, end - i - 1));
-                i = end + 1;
-                break;
-            }
-            case '\\':
-                if (i + 1 >= format.size()) return false;
-                out += format[i + 1];
-                i += 2;
-                break;
-            case '%':
-                // "%d" lets a lone field letter be written where a one-letter format would be standard.
-                if (i + 1 >= format.size() || format[i + 1] == '%') return false;
-                ++i;
-                break;
-            default:
-                // The original rejects any other character outside quotes.
-                return false;
-        }
-    }
-    return true;
+    return AppendCustom(format, Fields{days, hours, minutes, seconds, fraction}, out);
 }
 
 }  // namespace engine

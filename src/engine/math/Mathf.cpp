@@ -12,11 +12,11 @@ int SaturateToInt(double d) {
 }
 
 // Half-to-even without depending on the process's current rounding mode. Doubles hold every
-// float plus 0.5 exactly, so the tie test is exact.
+// float plus 0.5 exactly, so the tie test is exact. What rounds to zero keeps the value's sign.
 double RoundHalfEven(double d) {
-    const double r = std::floor(d + 0.5);
-    if (r - d == 0.5 && std::fmod(r, 2.0) != 0.0) return r - 1.0;
-    return r;
+    double r = std::floor(d + 0.5);
+    if (r - d == 0.5 && std::fmod(r, 2.0) != 0.0) r -= 1.0;
+    return std::copysign(r, d);
 }
 }  // namespace
 

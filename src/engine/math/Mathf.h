@@ -100,7 +100,7 @@ public:
         return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
     }
 
-    /// Rounds to the nearest integer, halves to even (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
+    /// Rounds to the nearest integer, halves to even (0.5 -> 0, 1.5 -> 2, 2.5 -> 2); -0.5 gives -0.
     static float Round(float f);
     /// Round, as an int (saturating; NaN gives 0).
     static int RoundToInt(float f);

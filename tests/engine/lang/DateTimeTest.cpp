@@ -303,6 +303,35 @@ TEST_F(DateTimeTest, CustomAndStandardFormats) {
     EXPECT_FALSE(Warned());
 }
 
+// Inside a longer format, '%' takes the next character alone as a one-letter format and goes on.
+TEST_F(DateTimeTest, PercentMarksAOneLetterFieldInALongerFormat) {
+    DateTime leap(2000, 2, 29, 10, 5, 7, 890);
+    DateTime december(2011, 12, 1, 21, 0, 0);
+    struct Case {
+        DateTime date;
+        const char* format;
+        const char* expected;
+    };
+    const Case table[] = {
+        {leap, "yyyy%MM", "200022"}, {leap, "yyyy%M", "20002"}, {leap, "yyyyMM", "200002"},
+        {leap, "%MM", "22"},         {december, "%MM", "1212"}, {december, "yyyy%MM", "20111212"},
+        {leap, "%dd", "2929"},       {december, "%dd", "11"},   {leap, "%d%d", "2929"},
+        {leap, "%HH:mm", "1010:05"}, {december, "%hh", "99"},   {leap, "%yyyy", "02000"},
+        {december, "%yy", "1111"},   {leap, "ss%ff", "0788"},   {leap, "ss%fff", "07889"},
+        {december, "%tt", "PP"},     {leap, "%:mm", ":05"},     {leap, "'%'d", "%29"},
+    };
+    for (const Case& c : table)
+        EXPECT_EQ(c.date.ToString(c.format), c.expected) << c.format;
+    std::string out;
+    for (const char* format : {"yyyy%", "%%", "yyyy%%MM", "%'", "%\\", "%K"})
+        EXPECT_FALSE(leap.TryFormat(format, out)) << format;
+    EXPECT_FALSE(Warned());
+    // Reading lets the '%' go: "%MM" still reads a two-digit month.
+    DateTime parsed;
+    ASSERT_TRUE(DateTime::TryParseExact("200002", "yyyy%MM", parsed));
+    EXPECT_EQ(parsed, DateTime(2000, 2, 1));
+}
+
 TEST_F(DateTimeTest, UnsupportedFormatsFailAndToStringFallsBack) {
     DateTime d(2000, 1, 2, 3, 4, 5);
     std::string out;

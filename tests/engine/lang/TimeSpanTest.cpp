@@ -139,6 +139,32 @@ TEST_F(TimeSpanTest, CustomFormats) {
     EXPECT_FALSE(Warned());
 }
 
+// Inside a longer format, '%' takes the next character alone as a one-letter format and goes on.
+TEST_F(TimeSpanTest, PercentMarksAOneLetterFieldInALongerFormat) {
+    TimeSpan ten(0, 10, 5, 7, 890);
+    TimeSpan three(2, 3, 4, 5, 60);
+    struct Case {
+        TimeSpan span;
+        const char* format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {ten, "%hh", "1010"},      {ten, "hh", "10"},
+        {ten, "%h", "10"},         {three, "%hh", "33"},
+        {-three, "%hh", "33"},     {ten, "%mm", "55"},
+        {ten, "hh%mm", "1055"},    {ten, "%ss", "77"},
+        {three, "%dd", "22"},      {ten, "%dd", "00"},
+        {three, "%d\\.%h", "2.3"}, {ten, "ss%ff", "0788"},
+        {ten, "ss%fff", "07889"},  {three, "%ss\\.fff", "55.060"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.span.ToString(c.format), c.expected) << c.format;
+    std::string out;
+    for (const char* format : {"hh%", "%%", "hh%%mm", "%'", "%\\", "%x"})
+        EXPECT_FALSE(ten.TryFormat(format, out)) << format;
+    EXPECT_FALSE(Warned());
+}
+
 TEST_F(TimeSpanTest, BadFormatsFail) {
     TimeSpan t(1, 2, 3);
     std::string out;

@@ -81,6 +81,34 @@ TEST(Mathf, RoundsHalvesToEven) {
     EXPECT_EQ(Mathf::CeilToInt(NAN), 0);
 }
 
+TEST(Mathf, RoundKeepsTheSignOfAZeroResult) {
+    struct Case {
+        float in;
+        float out;
+        bool negative;
+    } cases[] = {
+        {-0.5f, 0, true},
+        {std::nextafter(-0.5f, 0.0f), 0, true},
+        {std::nextafter(-0.5f, -1.0f), -1, true},
+        {-0.25f, 0, true},
+        {-0.0f, 0, true},
+        {-1e-30f, 0, true},
+        {0.5f, 0, false},
+        {std::nextafter(0.5f, 0.0f), 0, false},
+        {std::nextafter(0.5f, 1.0f), 1, false},
+        {0.0f, 0, false},
+        {-1.5f, -2, true},
+        {-2.5f, -2, true},
+        {-Mathf::Infinity, -Mathf::Infinity, true},
+    };
+    for (const Case& c : cases) {
+        float rounded = Mathf::Round(c.in);
+        EXPECT_EQ(rounded, c.out) << c.in;
+        EXPECT_EQ(std::signbit(rounded), c.negative) << c.in;
+        if (std::isfinite(c.in)) EXPECT_EQ(Mathf::RoundToInt(c.in), static_cast<int>(c.out)) << c.in;
+    }
+}
+
 TEST(Mathf, FmodKeepsTheDividendsSign) {
     struct Case {
         float x, y, out;
