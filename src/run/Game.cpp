@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "online/OlmoCloud.h"
+#include "online/services/ImageManager.h"
 #include "run/BaseGameManager.h"
 #include "run/EndlessManager.h"
 #include "run/GameStats.h"
@@ -73,7 +74,8 @@ void Game::Awake() {
     raceManager = RaceManager::Instance();
     stats = &GameStats::Instance();
     gameManager = endlessManager;
-    // The image cache's load and the campaign information come with the online services and the shop.
+    ImageManager::Instance().Load();
+    // The campaign information comes with the shop.
     PromotionGameInfoManager::Instance().RequestPromotionGameInfo();
     awakeDone = true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ struct AppState {
     int targetFrameRate = -1;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     SystemLanguage language = SystemLanguage::English;
+    std::string lastOpenedURL;
 };
 
 AppState& S() {
@@ -92,6 +94,15 @@ void Application::Quit() {
     Engine::Quit();
 }
 
+void Application::OpenURL(const std::string& url) {
+    Debug::Log("OpenURL: " + url);
+    S().lastOpenedURL = url;
+}
+
+const std::string& Application::lastOpenedURL() {
+    return S().lastOpenedURL;
+}
+
 void Application::Reset() {
     // Paths survive a reset: tests set them per case, and the running game keeps its folders.
     AppState& s = S();
@@ -99,6 +110,7 @@ void Application::Reset() {
     s.targetFrameRate = -1;
     s.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     s.language = SystemLanguage::English;
+    s.lastOpenedURL.clear();
 }
 
 }  // namespace engine

@@ -63,6 +63,11 @@ public:
     static bool isPlaying();
     /// Asks the application to quit (Engine::Quit).
     static void Quit();
+    /// Opens an address with the system (a web page in the browser). Headless there is no browser:
+    /// the address is logged and kept as lastOpenedURL.
+    static void OpenURL(const std::string& url);
+    /// The last address OpenURL was given ("" until then).
+    static const std::string& lastOpenedURL();
     /// Restores every default (tests).
     static void Reset();
 };
