@@ -151,8 +151,10 @@ def coin_template():
 
 
 def pools():
-    # The shared coin pool, in the start city's scene so that it is there before any coin placer.
-    coin_pool = obj("Coin", [0, -1000, 0], [{"SpawnPool": {"poolName": "Coin",
+    # The shared coin pool, in the start city's scene so that it is there before any coin placer. It
+    # trims its idle coins every 30 s: often enough to give back a jetpack flight's peak, seldom enough
+    # that the ordinary ebb and flow of a run's coins does not make and destroy coins all along.
+    coin_pool = obj("Coin", [0, -1000, 0], [{"SpawnPool": {"poolName": "Coin", "cleanupIntervalInSeconds": 30,
                                                             "objectPrefab": {"template": "Prefabs/Pickups/Coin"}}}])
     # Beside it the scene's coin and jigsaw managers, which the pickups and the power-ups find.
     return obj("Pools", [0, 0, 0], [{"PoolManager": {}}, {"JigsawPickupManager": {}}, {"BoundJumpCoinManager": {}},
@@ -193,6 +195,12 @@ def normal_pieces(prefix, sub, rng, count):
                                                                  {"FlagObject": {}}], tag="HitBarrier", layer=HIT))
         free = [x for x in range(3) if x != lanes[0]][0]
         children.append(coin_line(LANES[free], 5))
+        if i % 4 == 1:
+            # Above the lines' top level: shown only from a spring or bound jump.
+            high = coin_line(LANES[free], 30)
+            high["name"] = "CoinLineHigh"
+            high["transform"]["position"][1] = 110
+            children.append(high)
         if i % 3 == 0:
             children.append(spawn_point(LANES[lanes[0]], length - 8))
         fields = {"key": i, "subscene": sub, "trackPieceType": "Normal", "probability": 1 + (i % 3)}
@@ -219,17 +227,30 @@ def flight_pieces(prefix, sub, count=11):
     return out
 
 
-def transition(prefix, sub, kind, key):
+def portal(next_order):
+    # The portal of an ordinary city: its token takes the runner on to the city of `next_order`. The
+    # special city's exit is a portal without a token: leaving it only lays the main city on.
+    components = [box([60, 20, 4], [0, 10, 0], True)]
+    if next_order is not None:
+        components += [{"TrackObject": {}},
+                       {"TransltionPickup": {"nextTrackOrder": next_order, "pickupCollider": {"ref": "portal"}}}]
+    gate = obj("Portal", [0, 0, 60], components)
+    if next_order is not None:
+        gate["id"] = "portal"
+    return gate
+
+
+def transition(prefix, sub, kind, key, next_order=None):
     children = [coin_line(0, 10)]
     if kind == "CityTransition":
-        children.append(obj("Portal", [0, 0, 60], [box([60, 20, 4], [0, 10, 0], True)]))
+        children.append(portal(next_order))
     return piece("%s_%s" % (prefix, kind), {"key": key, "subscene": sub, "trackPieceType": kind,
                                              "cantReplaceByMarathon": True}, 120, children)
 
 
 def tutorial(prefix):
-    # Each zone asks for one swipe when the runner leaves it; the last one ends the tutorial.
-    zones = [obj(n, [0, 0, z], [box([60, 20, 4], [0, 10, 0], True), {"Tutorial": teach}]) for n, z, teach in
+    # Each zone shows its swipe hint as the runner leaves it; the last one ends the tutorial.
+    zones = [obj(n, [0, 0, z], [box([60, 20, 4], [0, 10, 0], True), {"Tutorial": t}]) for n, z, t in
              [("TutorialJump", 60, {"displayMesh": True, "meshDir": "Up"}),
               ("TutorialRoll", 200, {"displayMesh": True, "meshDir": "Down"}),
               ("TutorialLeft", 340, {"displayMesh": True, "meshDir": "Left"}),
@@ -309,7 +330,7 @@ def main():
         pieces += normal
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
-    pieces.append(transition("City_S1", 1, "CityTransition", 151))
+    pieces.append(transition("City_S1", 1, "CityTransition", 151, next_order=1))
     coin_template()
     scene("City", pieces, [pools()])
 
@@ -327,7 +348,7 @@ def main():
         pieces += normal_pieces(prefix, s, rng, 14)
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
-        pieces.append(transition(prefix, s, "CityTransition", 151))
+        pieces.append(transition(prefix, s, "CityTransition", 151, next_order=0))
     scene("Mine", pieces)
 
     # The race city: its race pieces come in order; its order is outside the city sequence.

@@ -34,6 +34,7 @@
 #include "sdk/VideoLoadingPopup.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/widgets/UICursorManager.h"
 
 using namespace engine;
 
@@ -296,7 +297,10 @@ bool Game::HandleTap() {
             characterState->HandleDoubleTap();
         doubleTap = true;
     }
-    // A single tap's marker belongs to the UI's cursor, which is not part of the headless game.
+    if (!doubleTap) {
+        if (UICursorManager* cursor = UICursorManager::Instance())
+            cursor->Get(cursor->ScreenToLocal(Input::GetTouch(0).position));
+    }
     wasButtonClicked = false;
     lastTapTime = now;
     return doubleTap;

@@ -257,7 +257,7 @@ public:
     void StartSpringJump(bool willShowPickup);
     /// Asks for the elephant mount.
     void StartElephantRun();
-    /// Asks for the state that carries the runner through a city transition.
+    /// Changes to the state that carries the runner through a city transition.
     void PickupTransition();
 
 private:

@@ -475,7 +475,7 @@ void VellSdkListener::onUpdateAchievement(const std::string& text) {
 }
 
 void VellSdkListener::onDeliciousIconClicked(const std::string& text) {
-    if (text.empty()) return;
+    if (!OnDeliciousIconClickEvent.HasListeners() || text.empty()) return;
     Debug::Log("onDeliciousIconClicked:" + text);
     const VellJson::Value click = VellJson::Deserialize(text);
     if (!click.is_object() || click.empty()) return;

@@ -96,10 +96,10 @@ TEST_F(FacebookTest, ABadFriendsListKeepsTheOldOne) {
 
 TEST_F(FacebookTest, TheSocialPageOpensOnlyWhenOneIsSet) {
     Facebook()->URL();
-    EXPECT_EQ(engine::Application::lastOpenedURL(), "");
+    EXPECT_TRUE(engine::Application::openedURLs().empty());
     Network::NetworkConnect::OverrideSetting("socialPage", "https://social.example/tubrail");
     Facebook()->URL();
-    EXPECT_EQ(engine::Application::lastOpenedURL(), "https://social.example/tubrail");
+    EXPECT_EQ(engine::Application::openedURLs(), std::vector<std::string>{"https://social.example/tubrail"});
 }
 
 TEST(CollectCoinsDummyDataTest, ATextWithABadEntryFallsBackToTheWholeBuiltInTable) {

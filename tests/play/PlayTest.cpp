@@ -10,18 +10,26 @@
 #include <string>
 #include <vector>
 
+#include "character/Character.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/io/FileSystem.h"
 #include "online/NetworkConnect.h"
 #include "play/MoveReader.h"
 #include "play/PlayLog.h"
 #include "play/PlayOptions.h"
 #include "play/PlaySession.h"
+#include "run/Game.h"
 #include "run/GameStats.h"
 #include "support/EngineTest.h"
 #include "support/GameServer.h"
+#include "support/UiProbe.h"
+#include "track/TrackController.h"
+#include "track/TrackPieceEditor.h"
+#include "ui/framework/UIScreenController.h"
 
 namespace {
 
@@ -377,6 +385,60 @@ TEST_F(PlayTest, AFolderWhereTheProfileCannotBeWrittenSaysSoOnceAtTheEnd) {
     }
     EXPECT_GE(errors, 1) << shown;
     EXPECT_LE(errors, 4) << shown;
+}
+
+TEST_F(PlayTest, HomeOnThePauseScreenEndsTheRunForTheTopMenuAndTheNextRunStartsClean) {
+    testsupport::TempDir data;
+    PlayOptions options;
+    options.seed = 3;
+    options.data = data.path();
+    PlaySession session(options, nullptr, nullptr);
+    ASSERT_TRUE(session.RunToTopMenu()) << session.error();
+    Game* game = Game::Instance();
+    ASSERT_NE(game, nullptr);
+    // The autopilot taps the start button; a second of the run goes by.
+    for (int i = 0; i < 600 && !(game->IsInGame.Value() && game->IsIntroEnd()); ++i)
+        ASSERT_TRUE(session.Frame()) << session.error();
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(session.Frame()) << session.error();
+    ASSERT_TRUE(game->IsInGame.Value());
+    ASSERT_FALSE(game->IsDead());
+    const float runZ = game->character->z;
+    ASSERT_GT(runZ, 50.0f);
+
+    UIScreenController* ui = UIScreenController::Instance();
+    testsupport::UiProbe probe;
+    ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/IngameUI/PauseButton"));
+    ASSERT_EQ(ui->GetTopScreenName(), "PauseUI");
+    ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/PauseUI/Home"));
+    probe.Frames(5);
+    EXPECT_EQ(ui->GetTopScreenName(), "FrontUI");
+    EXPECT_FALSE(game->IsInGame.Value());
+    EXPECT_TRUE(game->IsInTopMenu.Value());
+    EXPECT_EQ(game->characterState, nullptr);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    // No run goes on behind the menu.
+    const float menuZ = game->character->z;
+    probe.Frames(60);
+    EXPECT_EQ(game->character->z, menuZ);
+    EXPECT_FALSE(game->IsInGame.Value());
+
+    ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/FrontUI/Play"));
+    for (int i = 0; i < 600 && !(game->IsInGame.Value() && game->IsIntroEnd()); ++i)
+        probe.Frames(1);
+    ASSERT_TRUE(game->IsInGame.Value());
+    EXPECT_TRUE(game->IsInRunningMode());
+    EXPECT_EQ(ui->GetTopScreenName(), "IngameUI");
+    // The new run starts from the beginning of a new track.
+    EXPECT_LT(game->character->z, 100.0f);
+    EXPECT_LT(GameStats::Instance().coins(), 5);
+    TrackController* track = TrackController::Instance();
+    ASSERT_NE(track, nullptr);
+    ASSERT_FALSE(track->ActiveTrackPieces().empty());
+    EXPECT_FLOAT_EQ(track->ActiveTrackPieces().front()->transform()->position().z, 0.0f);
+    const float startZ = game->character->z;
+    probe.Frames(60);
+    EXPECT_GT(game->character->z, startZ + 20.0f);
 }
 
 }  // namespace

@@ -4,15 +4,20 @@
 #include <vector>
 
 #include "core/profile/GameDataInfo.h"
+#include "engine/anim/Animation.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/ParticleSystem.h"
 #include "meta/FreeRewardManager.h"
+#include "run/Game.h"
+#include "run/LoadScene.h"
 #include "sdk/BoxVideoPopup.h"
 #include "sdk/Bubble.h"
 #include "sdk/BuddlePopup.h"
+#include "sdk/FreeViewBox.h"
 #include "sdk/FreeViewButton.h"
 #include "sdk/RewardAdOffer.h"
 #include "sdk/SdkFixture.h"
@@ -227,13 +232,19 @@ TEST_F(RewardVideoTest, TheOnlineRewardClaimsByTheDaysIndexAndAlternatesItsVideo
     device().QueueRewardAd({AdResult::Finished, 5});
     ASSERT_TRUE(probe.Click(PopupPath(BoxVideoPopup::kName, "Panel/VideoCoin")));
     ASSERT_TRUE(FramesUntil([&] { return box->offer().grants() == 1; }, 120));
+    EXPECT_EQ(FreeRewardManager::Instance().GetRewardPopupData()->rewards[0].number, 500);
     EXPECT_TRUE(probe.Find(PopupPath(BoxVideoPopup::kName, "Panel/VideoGem"))->activeSelf());
     ASSERT_TRUE(probe.Click(PopupPath(BoxVideoPopup::kName, "Panel/VideoGem")));
     ASSERT_TRUE(FramesUntil([&] { return box->offer().grants() == 2; }, 120));
     EXPECT_TRUE(profile.boxVideoCoin());
     EXPECT_FALSE(profile.boxVideoGem());
     EXPECT_EQ(profile.amountOfKeys(), keys);  // the reward popup grants; the 3 keys wait in it
-    EXPECT_EQ(FreeRewardManager::Instance().GetRewardPopupData()->statistics, "from_online_reward_video");
+    const FreeRewardPopupData* gems = FreeRewardManager::Instance().GetRewardPopupData();
+    EXPECT_EQ(gems->statistics, "from_online_reward_video");
+    ASSERT_EQ(gems->rewards.size(), 1u);
+    EXPECT_EQ(gems->rewards[0].rewardType, RewardType::Keys);
+    EXPECT_EQ(gems->rewards[0].number, 3);
+    EXPECT_TRUE(probe.Find(PopupPath(BoxVideoPopup::kName, "Panel/VideoCoin"))->activeSelf());
 }
 
 TEST_F(RewardVideoTest, TheBubbleAllowsFiveTapsAUtcDayAndRestsWhileItsCooldownRuns) {
@@ -336,6 +347,53 @@ TEST_F(RewardVideoTest, TheFreeViewAndKeyOffersPayTheirRewards) {
     ui->PushScreen("FrontUI");
     Frames(2);
     EXPECT_EQ(probe.GetAlpha("UIRoot/ScreenCanvas/FrontUI/KeyVideo"), 0.0f);
+}
+
+TEST_F(RewardVideoTest, TheGiftBoxDropsAfterItsWaitOverTheBareMenuAndOpensTheOnlineReward) {
+    GameDataInfo::Instance().SetTutorialCompleted(true);
+    LoadScene::finished = true;
+    game->IsInTopMenu.SetValue(true);
+    ui->PushScreen("FrontUI");
+    Frames(1);
+    engine::GameObject* boxObject = probe.Find("UIRoot/ScreenCanvas/FrontUI/GiftBox");
+    FreeViewBox* box = boxObject->GetComponent<FreeViewBox>();
+    const engine::Vector3 parked = boxObject->transform()->localPosition();
+    // A popup over the menu holds the count.
+    ui->PushPopup(WatchFreeViewPopup::kName);
+    Frames(static_cast<int>(box->wait * 60.0f) + 10);
+    EXPECT_FALSE(box->shown);
+    ui->CloseActivePopup(WatchFreeViewPopup::kName);
+    Frames(static_cast<int>(box->wait * 60.0f) - 10);
+    EXPECT_FALSE(box->shown);
+    Frames(15);
+    ASSERT_TRUE(box->shown);
+    EXPECT_EQ(boxObject->transform()->localPosition().y, parked.y - FreeViewBox::kOutOfView);
+    EXPECT_TRUE(box->anim->IsPlaying("Box_fall"));
+    ASSERT_TRUE(FramesUntil([&] { return box->particles->isPlaying(); }, 60));  // the clip's event
+    ASSERT_TRUE(FramesUntil([&] { return box->anim->IsPlaying("Prop_box_Alert"); }, 60));
+    ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/FrontUI/GiftBox"));
+    EXPECT_EQ(ui->GetCurrentPopupName(), BoxVideoPopup::kName);
+    // A run's intro puts it out of view again, to drop once more in a later top menu.
+    game->OnIntroRun.Invoke();
+    EXPECT_FALSE(box->shown);
+    EXPECT_EQ(boxObject->transform()->localPosition(), parked);
+    EXPECT_FALSE(box->particles->isPlaying());
+}
+
+TEST_F(RewardVideoTest, AVideoButtonIsGreyAndUntouchableWithoutAVideoOrNetwork) {
+    device().config().rewardAd.available = false;
+    OpenBox();
+    const std::string button = PopupPath(BoxVideoPopup::kName, "Panel/VideoCoin");
+    EXPECT_FALSE(probe.IsInteractable(button));
+    EXPECT_EQ(probe.GetColor(button + "/Label"), engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    probe.Click(button);
+    EXPECT_FALSE(LoadingUp());
+    ui->CloseActivePopup(BoxVideoPopup::kName);
+    Frames(2);
+    device().config().rewardAd.available = true;
+    OpenBox();
+    EXPECT_TRUE(probe.IsInteractable(button));
+    EXPECT_EQ(probe.GetColor(button + "/Label"), engine::Color::white());
 }
 
 }  // namespace

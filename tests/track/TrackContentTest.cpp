@@ -15,6 +15,7 @@
 #include "track/City.h"
 #include "track/SubScene.h"
 #include "track/TrackTestUtil.h"
+#include "track/objects/TransltionPickup.h"
 
 using namespace engine;
 
@@ -133,6 +134,23 @@ TEST_F(TrackContentTest, EverySubSceneHoldsWhatTheGeneratorReliesOn) {
             }
             if (sub->allowCityEnd && (city.special || city.maxIntervalLength > 0)) {
                 EXPECT_FALSE(Of(*sub, TrackPieceType::CityTransition).empty());
+            }
+            // An ordinary city's portal takes the runner to another ordinary city; the special
+            // city's exit only lays its main city on, so it carries no token.
+            for (TrackPieceEditor* p : Of(*sub, TrackPieceType::CityTransition)) {
+                const std::vector<TransltionPickup*> tokens =
+                    p->gameObject()->GetComponentsInChildren<TransltionPickup>(true);
+                if (city.special) {
+                    EXPECT_TRUE(tokens.empty()) << p->name();
+                    continue;
+                }
+                ASSERT_EQ(tokens.size(), 1u) << p->name();
+                const int next = tokens[0]->nextTrackOrder;
+                EXPECT_NE(next, city.order) << p->name();
+                bool found = false;
+                for (const auto& [other, t] : controller->trackDict)
+                    found = found || (!t->GetCity()->special && t->GetCity()->order == next);
+                EXPECT_TRUE(found) << p->name() << " leads to order " << next;
             }
             std::set<std::string> tags;
             for (TrackPieceEditor* p : Of(*sub, TrackPieceType::Normal))

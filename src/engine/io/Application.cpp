@@ -32,7 +32,7 @@ struct AppState {
     int targetFrameRate = -1;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     SystemLanguage language = SystemLanguage::English;
-    std::string lastOpenedURL;
+    std::vector<std::string> openedURLs;
 };
 
 AppState& S() {
@@ -95,12 +95,12 @@ void Application::Quit() {
 }
 
 void Application::OpenURL(const std::string& url) {
-    Debug::Log("OpenURL: " + url);
-    S().lastOpenedURL = url;
+    Debug::Log("Application.OpenURL: " + url);
+    S().openedURLs.push_back(url);
 }
 
-const std::string& Application::lastOpenedURL() {
-    return S().lastOpenedURL;
+const std::vector<std::string>& Application::openedURLs() {
+    return S().openedURLs;
 }
 
 void Application::Reset() {
@@ -110,7 +110,7 @@ void Application::Reset() {
     s.targetFrameRate = -1;
     s.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     s.language = SystemLanguage::English;
-    s.lastOpenedURL.clear();
+    s.openedURLs.clear();
 }
 
 }  // namespace engine

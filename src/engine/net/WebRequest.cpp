@@ -85,11 +85,6 @@ bool IsInside(const std::filesystem::path& path, const std::filesystem::path& ro
     return p != path.end();
 }
 
-std::vector<std::string>& ReadableFolders() {
-    static std::vector<std::string> folders;
-    return folders;
-}
-
 /// Whether a URL begins with a scheme ("http:", "javascript:", ...) rather than being a plain path.
 bool HasScheme(std::string_view url) {
     const size_t colon = url.find(':');
@@ -101,6 +96,11 @@ bool HasScheme(std::string_view url) {
             return false;
     }
     return true;
+}
+
+std::vector<std::string>& ReadableFolders() {
+    static std::vector<std::string> folders;
+    return folders;
 }
 
 /// The file a streaming-folder URL names, or nullopt with the reason in `why`.
@@ -134,35 +134,33 @@ std::optional<std::string> StreamingFile(std::string_view url, std::string& why)
     std::vector<std::string> roots = ReadableFolders();
     roots.insert(roots.begin(), Application::streamingAssetsPath());
     const std::filesystem::path raw(path);
-    // A relative folder may itself climb out of the working folder; only the part of the path below
-    // the folder may not.
-    std::filesystem::path below = raw;
-    for (const std::string& rootText : roots) {
-        if (!rootText.empty() && path.size() > rootText.size() &&
-            path.compare(0, rootText.size(), rootText) == 0 &&
-            (rootText.back() == '/' || path[rootText.size()] == '/')) {
-            below = std::filesystem::path(path.substr(rootText.size()));
-            break;
-        }
-    }
-    for (const auto& part : below) {
-        if (part == "..") {
-            why = "parent-folder steps are not allowed";
-            return std::nullopt;
-        }
-    }
     std::error_code ec;
     const auto file = std::filesystem::weakly_canonical(std::filesystem::absolute(raw, ec), ec);
     if (ec) {
         why = "the path cannot be resolved";
         return std::nullopt;
     }
+    bool climbed = false;
     for (const std::string& rootText : roots) {
         if (rootText.empty()) continue;
+        // A relative folder may itself climb out of the working folder; only the part of the path
+        // below the folder may not.
+        std::filesystem::path below = raw;
+        if (path.size() > rootText.size() && path.compare(0, rootText.size(), rootText) == 0 &&
+            (rootText.back() == '/' || path[rootText.size()] == '/'))
+            below = std::filesystem::path(path.substr(rootText.size()));
+        bool climbs = false;
+        for (const auto& part : below)
+            climbs = climbs || part == "..";
+        if (climbs) {
+            climbed = true;
+            continue;
+        }
         const auto root = std::filesystem::weakly_canonical(std::filesystem::absolute(rootText, ec), ec);
         if (!ec && IsInside(file, root)) return file.string();
     }
-    why = "only files inside the streaming folder (or a folder opened for reads) can be read";
+    why = climbed ? "parent-folder steps are not allowed"
+                  : "only files inside the streaming folder (or a folder opened for reads) can be read";
     return std::nullopt;
 }
 

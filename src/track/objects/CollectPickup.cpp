@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "online/OlmoCloud.h"
 #include "run/GameStats.h"
+#include "shop/CollectUpgradeManager.h"
 #include "track/objects/PickupParticles.h"
 #include "track/objects/PickupRegistration.h"
 
@@ -17,11 +18,13 @@ const bool registered = [] {
 
 void CollectPickup::NotifyPickup(PickupParticles* pickupParticles) {
     if (!canPickup) return;
+    // The campaign's count of `title` comes with CollectUpgradeManager.
     GameStats& stats = GameStats::Instance();
     stats.SetCollectPickups(stats.collectPickups() + 1);
     std::string event2 = "Collect_activity_" + title;
     const engine::DateTime today = engine::Clock::Today();
     OlmoCloud::Instance().Statistics("", event2, today.ToString("d"), 0, 1, nullptr);
+    CollectUpgradeManager::Instance().FlyStart(transform());
     if (pickupParticles != nullptr) pickupParticles->PickedupPowerUp();
     IPickup::NotifyPickup(pickupParticles);
 }

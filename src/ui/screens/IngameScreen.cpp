@@ -22,6 +22,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,6 +36,7 @@
 #include "run/ThiefMove.h"
 #include "sdk/AdStrategy.h"
 #include "sdk/VellSdk.h"
+#include "ui/framework/CollectFlyHelper.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
@@ -93,7 +96,7 @@ void IngameScreen::OnEnable() {
         helmetButton->onClick.Remove(this, &IngameScreen::ThemeBtnClick);
         helmetButton->onClick.Add(this, &IngameScreen::ThemeBtnClick);
     }
-    // The marathon token handler is attached here once the marathon event exists.
+    // Attaching the flying token to the marathon's token event comes with MarathonSpinManager.
 }
 
 void IngameScreen::OnDisable() {
@@ -112,10 +115,12 @@ void IngameScreen::Update() {
     GameStats& stats = GameStats::Instance();
     stats.CalculateScore();
     if (stats.score() != score) SetScoreLabel();
-    if (game != nullptr && game->isReadyForSlideinPowerups()) {
-        // The tutorial track and the slide-in panels come with the track and the power-up slide-ins.
+    // The offers wait while the tutorial track runs.
+    if (game != nullptr && game->isReadyForSlideinPowerups() && !game->IsRunningOnTutorialTrack()) {
         game->SetIsReadyForSlideinPowerups(false);
+        // Showing both panels' offers comes with SlideinPowerupHelper.
     }
+    // The helmet display's step comes with IngameHelmetHelper.
 }
 
 void IngameScreen::SetScoreLabel() {
@@ -149,26 +154,31 @@ void IngameScreen::OnCoinsChanged() {
 }
 
 void IngameScreen::OnCollectsChanged() {
-    // The collectible counter comes with the live value labels.
+    if (collectFlyHelper != nullptr) collectFlyHelper->Show();
 }
 
 void IngameScreen::OnGameStarted() {
-    // The helmet display, the collectible counter and the helmet trial come with their own screens.
+    // The helmet display comes with IngameHelmetHelper and the helmet trial with TrialManager.
+    if (collectFlyHelper != nullptr) collectFlyHelper->Init();
 }
 
 void IngameScreen::SetMainCamera() {
-    // The 3D camera comes with the character camera.
+    SetMainCameraEnable(true);
 }
 
 void IngameScreen::Show() {
     UIBaseScreen::Show();
     digits = 0;
+    // Hiding the slide-in panels while no offer is due comes with SlideinPowerupHelper.
+    ResetFrameRateSample();
     Game* game = Game::Instance();
     if (game == nullptr) {
         engine::Debug::LogError("You must be running the wrong scene");
         return;
     }
+    // The token counter of an open marathon comes with MarathonSpinManager; closed, it is hidden.
     if (marathonTokenObj != nullptr) marathonTokenObj->SetActive(false);
+    if (collectFlyHelper != nullptr) collectFlyHelper->Hide();
     if ((game->isGamePaused() || game->isPaused()) && UIScreenController::GameIsFocused()) {
         _countdownSeconds = kCountdownStart;
         _countingDown = true;
@@ -179,13 +189,60 @@ void IngameScreen::Show() {
     }
     ReSetIngame();
     SetPauseButtonVisibility(true);
-    UIScreenController* ui = UIScreenController::Instance();
-    if (ui != nullptr && GlobalInit::CheckNetwork() &&
-        ui->curDeviceType != UIScreenController::DeviceType::iPhoneX &&
-        !GameDataInfo::Instance().hasRemoveAds()) {
+    if (BannerConditions()) {
         if (AdStrategy* ads = AdStrategy::Instance()) ads->ShowBanner(VellSdk::POS_BANNER_MIDDLE_TOP);
-        for (engine::ui::RectTransform* top : topRectTransforms)
-            if (top != nullptr) top->SetAnchoredPosition(engine::Vector2(0.0f, -ui->bannerHeight));
+        const float banner = UIScreenController::Instance()->bannerHeight;
+        for (engine::ui::RectTransform* rect : topRectTransforms)
+            if (rect != nullptr) rect->SetAnchoredPosition(engine::Vector2(0.0f, -banner));
+    }
+}
+
+bool IngameScreen::BannerConditions() const {
+    const UIScreenController* ui = UIScreenController::Instance();
+    return ui != nullptr && GlobalInit::CheckNetwork() &&
+           ui->curDeviceType != UIScreenController::DeviceType::iPhoneX &&
+           !GameDataInfo::Instance().hasRemoveAds();
+}
+
+void IngameScreen::ResetFrameRateSample() {
+    accum = 0.0f;
+    frameleft = static_cast<float>(updateInterval);
+}
+
+void IngameScreen::CheckFPS() {
+    GameDataInfo& profile = GameDataInfo::Instance();
+    if (profile.isLowPerformance()) return;
+    accum += engine::Time::unscaledDeltaTime();
+    frameleft -= 1.0f;
+    if (frameleft > 0.0f) return;
+    const float frames = static_cast<float>(updateInterval);
+    const float summed = accum;
+    ResetFrameRateSample();
+    if (summed <= 0.0f || frames / summed >= 30.0f) return;
+    engine::Screen::SetResolution(static_cast<int>(static_cast<float>(engine::Screen::width()) * 0.8f),
+                                  static_cast<int>(static_cast<float>(engine::Screen::height()) * 0.8f),
+                                  true);
+    if (BannerConditions()) {
+        const float banner = UIScreenController::Instance()->bannerHeight;
+        for (engine::ui::RectTransform* rect : topRectTransforms)
+            if (rect != nullptr) rect->SetAnchoredPosition(engine::Vector2(0.0f, -0.8f * banner));
+    }
+    profile.SetIsLowPerformance(true);
+    profile.SaveIfDirty();
+}
+
+engine::Routine IngameScreen::AnimateColor(engine::ui::Image* image, engine::Color32 start,
+                                           engine::Color32 end, float speedFactor) {
+    engine::Ref<engine::ui::Image> target = image;
+    co_await engine::WaitForSecondsRealtime(0.2f);
+    const engine::Color from = start;
+    const engine::Color to = end;
+    for (float factor = 0.0f;;) {
+        if (!target) co_return;
+        factor = std::min(1.0f, factor + speedFactor * engine::Time::unscaledDeltaTime());
+        target->SetColor(engine::Color::Lerp(from, to, factor));
+        if (factor >= 1.0f) co_return;
+        co_await engine::NextFrame();
     }
 }
 
@@ -319,6 +376,11 @@ engine::Routine IngameScreen::PickBoxRoutine(PropType pickType) {
     if (getGo != nullptr) getGo->SetActive(true);
     if (pickIconAni_Icon != nullptr) pickIconAni_Icon->SetEnabled(true);
     if (pickIconAni != nullptr) pickIconAni->Play("UIani04");
+    if (tuoweiEffect != nullptr) {
+        if (pickIconAni_Icon != nullptr)
+            tuoweiEffect->transform()->SetPosition(pickIconAni_Icon->transform()->position());
+        tuoweiEffect->Play();
+    }
     // Game time: the box freezes with the game.
     for (float left = ClipLength(pickIconAni, "UIani04") + 0.1f; left > 0.0f;
          left -= engine::Time::deltaTime())
@@ -326,6 +388,7 @@ engine::Routine IngameScreen::PickBoxRoutine(PropType pickType) {
     GameStats& stats = GameStats::Instance();
     const int now = pickType == PropType::blocks ? stats.GetAllBlockNum() : stats.chestPickups();
     if (pickNum != nullptr) pickNum->SetText("X " + std::to_string(now));
+    if (tuoweiEffect != nullptr) tuoweiEffect->Stop();
     ClearTuoWeiEffectObj();
     if (pickBoxAni != nullptr) pickBoxAni->Play("UIani01");
     co_await engine::WaitForSeconds(ClipLength(pickBoxAni, "UIani01") + 0.5f);
@@ -540,10 +603,13 @@ const bool registered = [] {
         .Field("pickIcon", &IngameScreen::pickIcon)
         .Field("pickNum", &IngameScreen::pickNum)
         .Field("pickBoxAni", &IngameScreen::pickBoxAni)
+        .Field("tuoweiEffect", &IngameScreen::tuoweiEffect)
+        .Field("updateInterval", &IngameScreen::updateInterval)
         .Field("CoinsIcons", &IngameScreen::CoinsIcons)
         .Field("CoinsToIcons", &IngameScreen::CoinsToIcons)
         .Field("marathonTokenObj", &IngameScreen::marathonTokenObj)
-        .Field("helmetButton", &IngameScreen::helmetButton);
+        .Field("helmetButton", &IngameScreen::helmetButton)
+        .Field("collectFlyHelper", &IngameScreen::collectFlyHelper);
     return true;
 }();
 
