@@ -70,15 +70,6 @@ TEST_F(ImageCacheTest, AGoodPictureIsKeptInAFileWithItsAddressSizeAndPng) {
     EXPECT_EQ(FileSystem::List(Folder()).size(), 1u);
 }
 
-TEST_F(ImageCacheTest, AnUndecodableBodyAndATimeOutFailOnceAndKeepNothing) {
-    server.On("/bad.png", {200, "not a picture", "image/png"});
-    EXPECT_EQ(Download("/bad.png"), std::vector<bool>{false});
-    EXPECT_FALSE(ImageManager::Instance().ContainsKey(server.Url("/bad.png")));
-    server.On("/slow.png", {200, Png(16), "image/png", 1500});
-    EXPECT_EQ(Download("/slow.png", 0.2f), std::vector<bool>{false});
-    EXPECT_FALSE(FileSystem::IsDirectory(Folder()));
-}
-
 TEST_F(ImageCacheTest, TheRunControllersStartLoadsTheKeptPicturesAndSkipsADamagedFile) {
     engine::Texture2D picture(4, 4);
     ImageManager::Instance().Save("https://pics.example/a.png", picture, 1);

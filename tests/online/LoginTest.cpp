@@ -74,8 +74,20 @@ TEST_F(LoginTest, ARefusalOrAMalformedLoginReplySetsNoUserIdAndTheNextRetryStill
         EXPECT_FALSE(record.hasInited) << reply;
     }
     EXPECT_TRUE(engine::Debug::CapturedContains("banned"));
+    // A cut connection, a reply that is none and a server error leave it without a user id too.
+    for (GameServer::Trouble trouble :
+         {GameServer::Trouble::Drop, GameServer::Trouble::Malformed, GameServer::Trouble::Fail}) {
+        server->Misbehave("/User/myid", trouble, 1);
+        const int before = server->Count("/User/myid");
+        Login()->RequestGuestUserID();
+        ASSERT_TRUE(Until([&] {
+            return server->Count("/User/myid") > before && engine::WebRequest::InFlightCount() == 0;
+        }));
+        Frames(1);
+        EXPECT_FALSE(Login()->hasInited()) << static_cast<int>(trouble);
+    }
     ASSERT_TRUE(Until([&] { return Login()->hasInited(); }, 1000));
-    EXPECT_EQ(server->Count("/User/myid"), 2);
+    EXPECT_EQ(server->Count("/User/myid"), 5);
 }
 
 TEST_F(LoginTest, AServerSlowerThanTheTimeoutNeverHoldsAFrameAndTheLoginLandsOnceItAnswers) {

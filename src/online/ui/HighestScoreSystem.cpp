@@ -1,5 +1,7 @@
 #include "online/ui/HighestScoreSystem.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -72,7 +74,8 @@ void HighestScoreSystem::GlobalListener(int code, const VellJson::Value& data) {
             if (auto it = record.find("picturlurl"); it != record.end() && it->is_string())
                 info->pictureUrl = it->get<std::string>();
             if (auto it = record.find("score"); it != record.end() && it->is_number_integer())
-                entry->highestScore = static_cast<int32_t>(it->get<int64_t>());
+                entry->highestScore =
+                    static_cast<int32_t>(std::clamp<int64_t>(it->get<int64_t>(), INT32_MIN, INT32_MAX));
         }
         entry->rank = ++rank;
         Add(userId);
