@@ -108,7 +108,7 @@ TEST_F(LoginTest, AServerSlowerThanTheTimeoutNeverHoldsAFrameAndTheLoginLandsOnc
 TEST_F(LoginTest, TimeRepliesThatAreNotLargerOrNotNumbersAreIgnored) {
     Boot();
     Network::ServeTimeUpdate* clock = Clock();
-    for (const char* reply : {"-5", "abc", "", "12x", "99999999999999999999"}) {
+    for (const char* reply : {"-5", "abc", "", "12x", "99999999999999999999", "999999999999"}) {
         const std::string text = reply;
         clock->GetServerTimeListener(&text);
         EXPECT_FALSE(clock->ServerTimeValid()) << reply;

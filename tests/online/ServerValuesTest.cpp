@@ -176,6 +176,12 @@ TEST_F(ServerValuesTest, TheFirstRunOfANewWeekGoesToTheNewBoardAndTheNextStartKe
     LogIn();
     EXPECT_EQ(Login()->userId(), id);
     EXPECT_EQ(Values().Score_Week()->score(), 100);
+    // It is this week's score from the start: a lower run sends nothing and keeps it.
+    const int uploads = server->Count("/Appdata/setRankList");
+    Values().UploadScore(50);
+    Settle();
+    EXPECT_EQ(server->Count("/Appdata/setRankList"), uploads);
+    EXPECT_EQ(Values().Score_Week()->score(), 100);
 }
 
 TEST_F(ServerValuesTest, AReadReplyOlderThanTheOneAppliedIsDroppedEvenWhenItComesLater) {
