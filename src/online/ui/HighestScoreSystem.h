@@ -8,7 +8,7 @@
 
 /// The targets of the in-run top-run marker: the week's global top list, in rank order, by user id
 /// (the entries themselves are ServerManager's global TopRuns). So far it holds the list and fetches
-/// it; the walk through the targets comes with the in-run marker.
+/// it; the built-in targets and the walk through them come with HighestScoreHelper, the in-run marker.
 class HighestScoreSystem : public engine::Behaviour {
 public:
     /// The week's global top list (index 0 = rank 1).
