@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistration.h"
 #include "run/Game.h"
 #include "run/GlobalInit.h"
+#include "run/SaveMeManager.h"
 #include "ui/framework/UIScreenController.h"
 
 using namespace engine;
@@ -51,8 +52,7 @@ void StartGameButton::StartGame_Endless() {
         return;
     }
     Push("IngameUI");
-    // The save-me price is reset for the new run here (SaveMeManager::ResetSaveMeForNewRun) once the
-    // revive exists.
+    SaveMeManager::ResetSaveMeForNewRun();
     game->StartNewRun(true);
 }
 
@@ -68,14 +68,15 @@ void StartGameButton::StartGame_Race() {
         return;
     }
     Push("SearchingUI");
-    // The top menu's idle animation (TopMenuAnimations) is stopped here once the menu has one.
+    // comes with TopMenuAnimations: the manager's menu idle animation stops (StopPlayIdleRummagesAnimation).
 }
 
 void StartGameButton::StartGameFromGameOver_Endless() {
     Game* game = Game::Instance();
     if (game == nullptr) return;
-    // The character-trial offer in place of the run (trial manager, new-player guide, "TrialPopup")
-    // comes with the trial screens; until then the button always starts the run.
+    // comes with TrialManager (preUseTryRole, CheckOnMainScreen) and TrialPopup: the character-trial
+    // offer in place of the run; until then the button always starts the run.
+    SaveMeManager::ResetSaveMeForNewRun();
     game->StartNewRun(true);
     Push("IngameUI");
 }
