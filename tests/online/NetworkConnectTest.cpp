@@ -339,12 +339,15 @@ TEST_F(NetworkConnectTest, AnEmptyFormIsAGetFieldsGoInOrderAndFileCommandsNeverG
     runner->Request_AES(C::GetFileUrl, form, count);
     testsupport::PumpUntil([&] { return answers == 2; });
     EXPECT_EQ(answers, 2);
-    const auto calls = server.Calls();
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].method, "GET");
-    EXPECT_EQ(calls[0].path, "/Appdata/getRankList");
-    EXPECT_EQ(calls[1].method, "POST");
-    EXPECT_EQ(calls[1].Names(), (Names{"b", "a"}));
+    // The two exchanges run side by side: the server may see them in either order.
+    ASSERT_EQ(server.Calls().size(), 2u);
+    const auto lists = server.Calls("/Appdata/getRankList");
+    const auto scores = server.Calls("/Appdata/getScore");
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(lists[0].method, "GET");
+    EXPECT_EQ(scores[0].method, "POST");
+    EXPECT_EQ(scores[0].Names(), (Names{"b", "a"}));
 }
 
 TEST_F(NetworkConnectTest, WithoutAnAddressARequestFailsAtOnceWithoutASocket) {
