@@ -112,6 +112,20 @@ TEST_F(RunnerTest, AFrameSteppedRunChangesLanesJumpsAndRolls) {
     EXPECT_TRUE(Grounded());
 }
 
+TEST_F(RunnerTest, ARollAskedDuringARollLastsAWholeClipFromThen) {
+    StartRun();
+    Frames(10);
+    const float rollLength = scene.animation->GetState("roll")->length();
+    Swipe({100, 300}, {100, 100});
+    ASSERT_TRUE(runner->isRolling);
+    const int half = static_cast<int>(rollLength * 0.5f / kDt);
+    Frames(half);
+    Swipe({100, 300}, {100, 100});
+    const int rolled = FramesUntil([&] { return !runner->isRolling; });
+    EXPECT_NEAR((rolled + 2) * kDt, rollLength, 3 * kDt);
+    EXPECT_EQ(scene.ControllerHeight(), 8.0f);
+}
+
 TEST_F(RunnerTest, LaneChangesQueueReverseAndStopAtTheEdges) {
     StartRun();
     runner->SetInitialTrackIndex(0);
