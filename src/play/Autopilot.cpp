@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "character/Character.h"
 #include "core/profile/GameDataInfo.h"
@@ -264,12 +266,17 @@ void Autopilot::ReadLane(Lane& lane, float z, float feet, float range, const Cha
         o.farZ = std::max(b.max().z, from + 0.5f) - z;
         o.top = b.max().y - lane.floor;
         o.bottom = b.min().y - lane.floor;
-        if (o.bottom >= kStandHeight - 0.2f)
+        if (best.normal.y > 0.3f && best.normal.z < 0.0f)
+            o.kind = Kind::Slope;  // a face that rises toward the runner: run up it
+        else if (o.bottom >= kStandHeight - 0.2f)
             o.kind = o.bottom < kStandHeight + 1.5f ? Kind::Roll : Kind::Roof;
         else
             o.kind = o.top <= kJumpable ? Kind::Jump : Kind::Wall;
         // The next look starts inside this obstacle's far end, so that one right behind it is met.
         from = std::max(b.max().z - 0.01f, from + 0.5f);
+        o.collider = best.collider;
+        o.worldNearZ = b.min().z;
+        o.x = b.center.x;
         lane.seen[lane.count++] = o;
     }
     // Coins and power-ups in reach.
@@ -288,6 +295,76 @@ void Autopilot::ReadLane(Lane& lane, float z, float feet, float range, const Cha
             break;
         }
         at = hit.point.z + 0.5f;
+    }
+}
+
+void Autopilot::Oncoming(int lanes, float speed) {
+    std::array<Sighting, 24> now{};
+    int count = 0;
+    for (int l = 0; l < lanes; ++l) {
+        Lane& lane = lanes_[l];
+        for (int i = 0; i < lane.count; ++i) {
+            Obstacle& o = lane.seen[i];
+            if (count < static_cast<int>(now.size())) now[count++] = Sighting{o.collider, o.worldNearZ, o.x};
+            for (int k = 0; k < sightingCount_; ++k) {
+                if (sightings_[k].collider != o.collider) continue;
+                if (std::fabs(sightings_[k].x - o.x) > 0.05f && o.kind == Kind::Jump) {
+                    bool known = false;
+                    for (const Ref<Collider>& s : sweepers_)
+                        known = known || s.Get() == o.collider;
+                    for (Ref<Collider>& s : sweepers_) {
+                        if (known || s) continue;
+                        s = const_cast<Collider*>(o.collider);
+                        known = true;
+                    }
+                }
+                const float closing = (sightings_[k].worldNearZ - o.worldNearZ) * 60.0f;
+                if (closing > 5.0f && closing < 600.0f && o.nearZ > 0.0f) {
+                    const float scale = speed / (speed + closing);
+                    const float length = o.farZ - o.nearZ;
+                    o.nearZ *= scale;
+                    o.farZ = o.nearZ + length * scale;
+                }
+                break;
+            }
+        }
+    }
+    sightings_ = now;
+    sightingCount_ = count;
+}
+
+void Autopilot::Sweepers(int lanes, float z) {
+    for (Ref<Collider>& s : sweepers_) {
+        Collider* c = s.Get();
+        if (c == nullptr) continue;
+        const Bounds b = c->bounds();
+        if (!c->enabled() || !c->gameObject()->activeInHierarchy() || b.max().z + kReach < z) {
+            s = nullptr;
+            continue;
+        }
+        for (int l = 0; l < lanes; ++l) {
+            Lane& lane = lanes_[l];
+            bool seen = false;
+            for (int i = 0; i < lane.count; ++i)
+                seen = seen || lane.seen[i].collider == c;
+            if (seen || lane.count >= static_cast<int>(lane.seen.size())) continue;
+            Obstacle o;
+            o.kind = Kind::Jump;
+            o.nearZ = b.min().z - z;
+            o.farZ = b.max().z - z;
+            o.top = b.max().y - lane.floor;
+            o.bottom = b.min().y - lane.floor;
+            o.collider = c;
+            o.worldNearZ = b.min().z;
+            o.x = lane.x;
+            int at = lane.count;
+            while (at > 0 && lane.seen[at - 1].nearZ > o.nearZ) {
+                lane.seen[at] = lane.seen[at - 1];
+                --at;
+            }
+            lane.seen[at] = o;
+            ++lane.count;
+        }
     }
 }
 
@@ -384,8 +461,18 @@ Autopilot::Outcome Autopilot::PlanFrom(const Lane& lane, int from, Course c, flo
                 k.supportEnd = out;
             }
         };
-        if (o.top <= base + kClearance && c.flight.At(start) >= base - kClearance)
-            continue;  // below the runner
+        if (o.top <= base + kClearance && c.flight.At(start) >= base - kClearance) {
+            // Below the runner; one as high as what it stands on carries it on.
+            if (landable && o.top >= base - 1.0f && c.supportEnd < 1e8f && in <= c.supportEnd)
+                c.supportEnd = std::max(c.supportEnd, out);
+            continue;
+        }
+        if (o.kind == Kind::Slope && c.flight.At(start) <= o.top + kClearance) {
+            // Run up: from its far end on the runner stands at its top.
+            c.flight = Flight{out, o.top, 0.0f, o.top};
+            c.supportEnd = out;
+            continue;
+        }
         const float bottom = o.bottom - base;
         if (bottom >= kStandHeight - 0.2f) {
             if (bottom >= kStandHeight + 1.5f) {
@@ -393,10 +480,27 @@ Autopilot::Outcome Autopilot::PlanFrom(const Lane& lane, int from, Course c, flo
                 const float t = std::clamp(c.flight.t0 + c.flight.v0 / kGravity, start, out);
                 const float peak = std::max({c.flight.At(start), c.flight.At(out), c.flight.At(t)});
                 if (peak + kStandHeight < o.bottom - kClearance) continue;
+                // In the air (a jump, a hop after a stumble): a roll brings it down in time.
+                const float roll = std::max({kSwipeDelay, c.notBefore - 2.0f * gap, c.rollEnd});
+                const float h = c.flight.At(roll);
+                if (h > base + 0.3f && roll < in) {
+                    const Flight down{roll, h, -v0, base};
+                    const float low = std::max(down.At(start), down.At(std::min(start, out)));
+                    if (low + kStandHeight < o.bottom - kClearance) {
+                        first(SwipeDir::Down, roll - kSwipeDelay);
+                        c.rollEnd = roll + kRollTime;
+                        c.flight = Flight{down.Landing(), base, 0.0f, base};
+                        continue;
+                    }
+                }
             } else {
                 // Over the head: rolled under from just before it, brought down first when in the air.
                 if (lands(c.flight)) continue;
-                if (c.rollEnd >= out && c.flight.At(start) + kRollHeight <= o.bottom - kClearance) continue;
+                if (c.rollEnd >= out && c.flight.At(start) + kRollHeight <= o.bottom - kClearance) {
+                    // A jump ends the roll: not before the runner is out from under it.
+                    c.notBefore = std::max(c.notBefore, out);
+                    continue;
+                }
                 const float roll = std::max({kSwipeDelay, in - 0.25f, c.notBefore - 2.0f * gap});
                 if (out <= roll + kRollTime - 0.05f) {
                     const float h = c.flight.At(roll);
@@ -492,6 +596,9 @@ int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow) const {
     // The lanes in steps of track: where each is blocked (what fills it from where its own plan
     // stops), and where a change must not end (just before an obstacle to jump or roll under).
     constexpr float kStep = 5.0f;
+    // A change ends this far before an obstacle to jump or roll under at least: the move for it may
+    // come while the runner still crosses.
+    constexpr float kSettle = 12.0f;
     constexpr int kMax = 96;
     const int steps = std::min(kMax - 1, static_cast<int>(range / kStep));
     bool open[3][kMax];
@@ -509,13 +616,13 @@ int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow) const {
         for (int i = 0; i < lane.count; ++i) {
             const Obstacle& o = lane.seen[i];
             if (o.nearZ < lane.blocked - 0.1f) {
-                mark(settle[l], o.nearZ - 25.0f, o.farZ);
+                mark(settle[l], o.nearZ - kSettle, o.farZ);
                 continue;
             }
             if (o.nearZ <= lane.blocked + 0.1f || o.top > kJumpable)
                 mark(open[l], o.nearZ - kReach - 1.0f, o.farZ + kReach);
             else
-                mark(settle[l], o.nearZ - 25.0f, o.farZ);
+                mark(settle[l], o.nearZ - kSettle, o.farZ);
         }
     }
     auto clear = [&](int l, int from, int to) {
@@ -611,6 +718,11 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
         const float d = Cast(Vector3(lane.x, p.y + 40.0f, p.z), downward, 400.0f, 1 << kGroundLayer);
         lane.floor = d < 1e8f ? p.y + 40.0f - d : groundY;
         ReadLane(lane, p.z, p.y, range, runner);
+    }
+    Oncoming(lanes, speed);
+    Sweepers(lanes, p.z);
+    for (int i = 0; i < lanes; ++i) {
+        Lane& lane = lanes_[i];
         const float h = p.y - lane.floor;
         const bool standing = std::fabs(p.y - groundY) < 0.3f && std::fabs(climb) < 5.0f;
         Flight now{0.0f, standing && h < 0.3f ? 0.0f : std::max(h, 0.0f), 0.0f, 0.0f};
@@ -618,6 +730,7 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
         if (i == cur && standing && under.collider != nullptr && groundY - lane.floor > 0.3f) {
             // Up on a station or a roof, until its end.
             now.base = groundY - lane.floor;
+            now.h0 = now.base;  // it stands a skin's width above what it stands on
             supportEnd = (under.collider->bounds().max().z - p.z + 2.0f) / speed;
         } else if (!standing || h > 0.3f) {
             now.v0 = climb;
@@ -625,6 +738,18 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
         Plan(lane, speed, now, supportEnd);
     }
     const Lane& here = lanes_[cur];
+    if (std::getenv("AP_DEBUG") != nullptr) {
+        std::fprintf(stderr, "z=%.1f y=%.2f x=%.1f cur=%d v=%.0f climb=%.0f roll=%d\n", p.z, p.y, p.x, cur, speed, climb, rollFrames_);
+        for (int i = 0; i < lanes; ++i) {
+            const Lane& l = lanes_[i];
+            std::fprintf(stderr, "  L%d floor=%.1f blocked=%.1f move=%d at=%.3f moves=%d :", i, l.floor, l.blocked,
+                         static_cast<int>(l.move), l.moveAt, l.moves);
+            for (int k = 0; k < l.count; ++k)
+                std::fprintf(stderr, " [%d %.1f-%.1f %.1f..%.1f]", static_cast<int>(l.seen[k].kind), l.seen[k].nearZ,
+                             l.seen[k].farZ, l.seen[k].bottom, l.seen[k].top);
+            std::fprintf(stderr, "\n");
+        }
+    }
 
     const bool moveDue = here.moves > 0 && here.moveAt <= 1.0f / 60.0f;
     // The way to a lane given now: clear beside the runner, and each lane on the way open long enough
@@ -640,8 +765,16 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
     };
     // The route over the lanes that gets furthest: a change now when it starts with one.
     if (!moveDue || here.blocked < 40.0f) {
-        const bool rolling = rollFrames_ > 0 && here.count > 0;
+        // A lane change ends a roll: not while the runner is still to pass under what it rolls for.
+        bool rolling = false;
+        for (int i = 0; i < here.count && rollFrames_ > 0; ++i) {
+            const Obstacle& o = here.seen[i];
+            rolling = rolling || (o.kind == Kind::Roll && o.farZ + kReach > 0.0f &&
+                                  o.nearZ - kReach < static_cast<float>(rollFrames_) / 60.0f * speed);
+        }
         const int dir = Route(cur, lanes, range, std::fabs(here.x - p.x) < 6.0f && !rolling);
+        if (std::getenv("AP_DEBUG") != nullptr && dir != 0)
+            std::fprintf(stderr, "  route %d passable %d\n", dir, passable(cur + dir) ? 1 : 0);
         if (dir != 0 && passable(cur + dir)) {
             lane_ = cur + dir;
             // A lane change ends a roll.
