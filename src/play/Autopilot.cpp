@@ -592,7 +592,7 @@ Autopilot::Outcome Autopilot::PlanFrom(const Lane& lane, int from, Course c, flo
     return result;
 }
 
-int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow) const {
+int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow, float feet) const {
     // The lanes in steps of track: where each is blocked (what fills it from where its own plan
     // stops), and where a change must not end (just before an obstacle to jump or roll under).
     constexpr float kStep = 5.0f;
@@ -603,10 +603,12 @@ int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow) const {
     const int steps = std::min(kMax - 1, static_cast<int>(range / kStep));
     bool open[3][kMax];
     bool settle[3][kMax];
+    // Where a lane can be entered from the side: not beside a ramp or a train higher than the feet.
+    bool enter[3][kMax];
     for (int l = 0; l < lanes; ++l) {
         const Lane& lane = lanes_[l];
         for (int k = 0; k <= steps; ++k)
-            open[l][k] = settle[l][k] = true;
+            open[l][k] = settle[l][k] = enter[l][k] = true;
         auto mark = [&](bool(&row)[kMax], float from, float to) {
             const int a = std::max(0, static_cast<int>(std::floor(from / kStep)));
             const int b = std::min(steps, static_cast<int>(std::ceil(to / kStep)));
@@ -615,7 +617,16 @@ int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow) const {
         };
         for (int i = 0; i < lane.count; ++i) {
             const Obstacle& o = lane.seen[i];
+            const float above = feet - lane.floor;
+            if (o.kind == Kind::Slope && above < o.top - 1.0f) {
+                // From where its face rises above the feet.
+                const float from = o.nearZ + (o.farZ - o.nearZ) * std::max(above - 1.0f, 0.0f) / o.top;
+                mark(enter[l], from - kReach, o.farZ + kReach);
+            } else if (o.top > kJumpable && o.bottom < 1.0f && above < o.top - 1.0f) {
+                mark(enter[l], o.nearZ - kReach, o.farZ + kReach);
+            }
             if (o.nearZ < lane.blocked - 0.1f) {
+                // Only what asks for a move; a ramp and the roof it leads onto ask for none.
                 mark(settle[l], o.nearZ - kSettle, o.farZ);
                 continue;
             }
@@ -666,6 +677,8 @@ int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow) const {
                 bool fits = true;
                 for (int j = k + 3; j <= at; ++j)
                     fits = fits && settle[n][j];
+                for (int j = k + 2; j <= std::min(k + kChange + 1, steps); ++j)
+                    fits = fits && enter[n][j];
                 if (!fits) continue;
                 Way next = w;
                 next.reached = true;
@@ -772,7 +785,7 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
             rolling = rolling || (o.kind == Kind::Roll && o.farZ + kReach > 0.0f &&
                                   o.nearZ - kReach < static_cast<float>(rollFrames_) / 60.0f * speed);
         }
-        const int dir = Route(cur, lanes, range, std::fabs(here.x - p.x) < 6.0f && !rolling);
+        const int dir = Route(cur, lanes, range, std::fabs(here.x - p.x) < 6.0f && !rolling, p.y);
         if (std::getenv("AP_DEBUG") != nullptr && dir != 0)
             std::fprintf(stderr, "  route %d passable %d\n", dir, passable(cur + dir) ? 1 : 0);
         if (dir != 0 && passable(cur + dir)) {

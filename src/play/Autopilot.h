@@ -122,7 +122,7 @@ private:
     bool WayClear(float fromX, float toX, float feet, float z, float crossing) const;
     /// The first change of the route over the lanes that gets furthest ahead: -1 or +1 when it starts
     /// with one now, 0 when the runner stays (for now).
-    int Route(int cur, int lanes, float range, bool canChangeNow) const;
+    int Route(int cur, int lanes, float range, bool canChangeNow, float feet) const;
     Action Swipe(SwipeDir dir);
 
     bool acceptRevives_ = false;
