@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "character/Character.h"
 #include "core/profile/GameDataInfo.h"
@@ -751,18 +749,6 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
         Plan(lane, speed, now, supportEnd);
     }
     const Lane& here = lanes_[cur];
-    if (std::getenv("AP_DEBUG") != nullptr) {
-        std::fprintf(stderr, "z=%.1f y=%.2f x=%.1f cur=%d v=%.0f climb=%.0f roll=%d\n", p.z, p.y, p.x, cur, speed, climb, rollFrames_);
-        for (int i = 0; i < lanes; ++i) {
-            const Lane& l = lanes_[i];
-            std::fprintf(stderr, "  L%d floor=%.1f blocked=%.1f move=%d at=%.3f moves=%d :", i, l.floor, l.blocked,
-                         static_cast<int>(l.move), l.moveAt, l.moves);
-            for (int k = 0; k < l.count; ++k)
-                std::fprintf(stderr, " [%d %.1f-%.1f %.1f..%.1f]", static_cast<int>(l.seen[k].kind), l.seen[k].nearZ,
-                             l.seen[k].farZ, l.seen[k].bottom, l.seen[k].top);
-            std::fprintf(stderr, "\n");
-        }
-    }
 
     const bool moveDue = here.moves > 0 && here.moveAt <= 1.0f / 60.0f;
     // The way to a lane given now: clear beside the runner, and each lane on the way open long enough
@@ -786,8 +772,6 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
                                   o.nearZ - kReach < static_cast<float>(rollFrames_) / 60.0f * speed);
         }
         const int dir = Route(cur, lanes, range, std::fabs(here.x - p.x) < 6.0f && !rolling, p.y);
-        if (std::getenv("AP_DEBUG") != nullptr && dir != 0)
-            std::fprintf(stderr, "  route %d passable %d\n", dir, passable(cur + dir) ? 1 : 0);
         if (dir != 0 && passable(cur + dir)) {
             lane_ = cur + dir;
             // A lane change ends a roll.

@@ -9,7 +9,7 @@
 namespace engine {
 class Collider;
 class Transform;
-}
+}  // namespace engine
 class Character;
 class TrackController;
 

@@ -112,20 +112,6 @@ TEST_F(RunnerTest, AFrameSteppedRunChangesLanesJumpsAndRolls) {
     EXPECT_TRUE(Grounded());
 }
 
-TEST_F(RunnerTest, ARollAskedDuringARollLastsAWholeClipFromThen) {
-    StartRun();
-    Frames(10);
-    const float rollLength = scene.animation->GetState("roll")->length();
-    Swipe({100, 300}, {100, 100});
-    ASSERT_TRUE(runner->isRolling);
-    const int half = static_cast<int>(rollLength * 0.5f / kDt);
-    Frames(half);
-    Swipe({100, 300}, {100, 100});
-    const int rolled = FramesUntil([&] { return !runner->isRolling; });
-    EXPECT_NEAR((rolled + 2) * kDt, rollLength, 3 * kDt);
-    EXPECT_EQ(scene.ControllerHeight(), 8.0f);
-}
-
 TEST_F(RunnerTest, LaneChangesQueueReverseAndStopAtTheEdges) {
     StartRun();
     runner->SetInitialTrackIndex(0);
@@ -220,12 +206,13 @@ TEST_F(RunnerTest, RollsPullDownAndRestartTheClipWithoutASecondWatch) {
     Frames(20);
 
     runner->Roll();
-    const float end = scene.rendering->rollEndTime;
     Frames(24);  // 0.4 s into a 0.8 s roll
     runner->Roll();
     AnimationState* roll = scene.animation->GetState("roll");
-    EXPECT_NEAR(roll->time(), 0.0f, 1e-4f);        // restarted
-    EXPECT_EQ(scene.rendering->rollEndTime, end);  // the first watch goes on alone
+    const float end = Time::time() + roll->length();
+    EXPECT_NEAR(roll->time(), 0.0f, 1e-4f);  // restarted
+    // The player's one watch goes on to the restarted clip's end.
+    EXPECT_NEAR(scene.rendering->rollEndTime, end, 1e-4f);
     FramesUntil([&] { return !runner->isRolling; });
     EXPECT_NEAR(Time::time(), end, 2 * kDt);
     EXPECT_EQ(scene.ControllerHeight(), 8.0f);
