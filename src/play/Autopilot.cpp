@@ -696,7 +696,25 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
     // Pieces laid since the last fixed step are seen where they lie now, as the player sees them.
     Physics::SyncTransforms();
     const Vector3 p = runner.transform()->position();
-    if (moved_ <= 1.0f) return Action::None;  // the runner is not running (yet)
+    if (moved_ <= 1.0f) {
+        // Not running yet, or pressed against what it ran into: a player jumps onto it, or else
+        // tries a lane beside.
+        if (speed_ <= 0.0f || ++stuck_ < 6) return Action::None;
+        const int tries = stuck_ / 20;
+        if (stuck_ % 20 != 6) return Action::None;
+        if (tries % 2 == 0) return Swipe(SwipeDir::Up);
+        const int lanes = track.NumberOfTracks();
+        int nearest = 0;
+        for (int i = 1; i < lanes; ++i)
+            if (std::fabs(track.GetPosition(track.GetTrackX(i), p.z).x - p.x) <
+                std::fabs(track.GetPosition(track.GetTrackX(nearest), p.z).x - p.x))
+                nearest = i;
+        const int side = (tries / 2) % 2 == 0 ? -1 : 1;
+        const int dir = nearest + side >= 0 && nearest + side < lanes ? side : -side;
+        lane_ = nearest + dir;
+        return Swipe(dir < 0 ? SwipeDir::Left : SwipeDir::Right);
+    }
+    stuck_ = 0;
     const float climb = climb_;
     const float speed = std::max(speed_, 60.0f);
     const int lanes = std::min(track.NumberOfTracks(), static_cast<int>(lanes_.size()));

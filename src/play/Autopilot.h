@@ -137,6 +137,7 @@ private:
     float speed_ = 0.0f;
     float moved_ = 0.0f;
     float climb_ = 0.0f;
+    int stuck_ = 0;  // frames the runner has stood pressed against something since it ran
     std::array<Lane, 3> lanes_{};
     std::array<Sighting, 24> sightings_{};
     // Obstacles seen moving across the lanes: met in whichever lane the runner takes.
