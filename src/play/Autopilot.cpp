@@ -277,6 +277,21 @@ void Autopilot::ReadLane(Lane& lane, float z, float feet, float range, const Cha
         o.x = b.center.x;
         lane.seen[lane.count++] = o;
     }
+    // Walls along its sides, which keep the runner from crossing in or out there.
+    lane.wallCount = 0;
+    for (float side : {-9.0f, 9.0f}) {
+        float at = z - 6.0f;
+        while (at < end && lane.wallCount < static_cast<int>(lane.walls.size())) {
+            RaycastHit hit;
+            if (Cast(Vector3(lane.x + side, feet + 5.0f, at), forward, end - at, hit) >= 1e8f ||
+                hit.collider == nullptr)
+                break;
+            const Bounds b = hit.collider->bounds();
+            if (b.size().x < 4.0f && b.size().z > 8.0f)
+                lane.walls[lane.wallCount++] = {b.min().z - z, b.max().z - z};
+            at = std::max(b.max().z + 0.01f, at + 0.5f);
+        }
+    }
     // Coins and power-ups in reach.
     float at = z + kReach;
     float reach = 120.0f;
@@ -603,16 +618,26 @@ int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow, float f
     bool settle[3][kMax];
     // Where a lane can be entered from the side: not beside a ramp or a train higher than the feet.
     bool enter[3][kMax];
+    // Where walls along a lane's sides keep the runner from crossing in or out.
+    bool walled[3][kMax];
     for (int l = 0; l < lanes; ++l) {
         const Lane& lane = lanes_[l];
         for (int k = 0; k <= steps; ++k)
             open[l][k] = settle[l][k] = enter[l][k] = true;
+        for (int k = 0; k <= steps; ++k)
+            walled[l][k] = false;
         auto mark = [&](bool(&row)[kMax], float from, float to) {
             const int a = std::max(0, static_cast<int>(std::floor(from / kStep)));
             const int b = std::min(steps, static_cast<int>(std::ceil(to / kStep)));
             for (int k = a; k <= b; ++k)
                 row[k] = false;
         };
+        for (int w = 0; w < lane.wallCount; ++w) {
+            const int a = std::max(0, static_cast<int>(std::floor((lane.walls[w][0] - kReach) / kStep)));
+            const int b = std::min(steps, static_cast<int>(std::ceil((lane.walls[w][1] + kReach) / kStep)));
+            for (int k = a; k <= b; ++k)
+                walled[l][k] = true;
+        }
         for (int i = 0; i < lane.count; ++i) {
             const Obstacle& o = lane.seen[i];
             const float above = feet - lane.floor;
@@ -676,7 +701,9 @@ int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow, float f
                 for (int j = k + 3; j <= at; ++j)
                     fits = fits && settle[n][j];
                 for (int j = k + 2; j <= std::min(k + kChange + 1, steps); ++j)
-                    fits = fits && enter[n][j];
+                    fits = fits && enter[n][j] && !walled[n][j];
+                for (int j = k; j <= std::min(k + 3, steps); ++j)
+                    fits = fits && !walled[l][j];
                 if (!fits) continue;
                 Way next = w;
                 next.reached = true;

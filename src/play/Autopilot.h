@@ -74,6 +74,9 @@ private:
         int count = 0;
         std::array<Obstacle, 8> seen{};
         bool reward = false;  // coins or a power-up in reach
+        // Walls along the lane's sides (a one-way corridor): from and to, measured from the runner.
+        std::array<std::array<float, 2>, 4> walls{};
+        int wallCount = 0;
         // The plan for the lane: the first obstacle the runner cannot get past, and the first move.
         float blocked = 1e9f;
         SwipeDir move = SwipeDir::None;

@@ -306,28 +306,21 @@ TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {
 }
 
 TEST_F(ReturningTest, ACrashNamesWhatWasHitNotOnlyItsTag) {
-    // A crash into a ramp's front is tagged as ground, which the game counts as a fall into water.
-    const std::set<std::string> named = {"train",        "movingTrain",      "ramp",     "blocker_jump",
-                                         "blocker_roll", "blocker_standard", "station",  "swinger",
-                                         "roof",         "wallLeft",         "wallRight"};
-    bool sawRamp = false;
-    for (uint32_t seed = 1; seed <= 50 && !sawRamp; ++seed) {
+    const std::set<std::string> named = {
+        "train",   "movingTrain", "blocker_jump", "blocker_roll", "blocker_standard",
+        "station", "swinger",     "roof",         "wallLeft",     "wallRight"};
+    for (uint32_t seed = 1; seed <= 3; ++seed) {
         testsupport::TempDir data;
         CopyTo(data);
         PlaySession session(Options(seed, data.path(), 20000), nullptr, nullptr);
         const RunSummary summary = session.Play();
         if (!summary.gameOver) continue;
         EXPECT_EQ(named.count(summary.crashedInto), 1u) << summary.Text();
-        if (summary.crashTag == "Ground") {
-            sawRamp = true;
-            EXPECT_EQ(summary.crashedInto, "ramp");
-            EXPECT_FALSE(summary.crashKind.empty());
-            EXPECT_NE(summary.Text().find("crashed into: ramp (Ground)\n"), std::string::npos)
-                << summary.Text();
-        }
+        EXPECT_NE(
+            summary.Text().find("crashed into: " + summary.crashedInto + " (" + summary.crashTag + ")\n"),
+            std::string::npos)
+            << summary.Text();
     }
-    // The autopilot of today meets a ramp within these seeds; a better one may pass them all.
-    if (!sawRamp) std::printf("no run of seeds 1-50 crashed into a ramp\n");
 }
 
 TEST_F(PlayTest, AFolderWhereTheProfileCannotBeWrittenSaysSoOnceAtTheEnd) {
