@@ -272,6 +272,8 @@ void Autopilot::ReadLane(Lane& lane, float z, float feet, float range, const Cha
             o.kind = o.top <= kJumpable ? Kind::Jump : Kind::Wall;
         // The next look starts inside this obstacle's far end, so that one right behind it is met.
         from = std::max(b.max().z - 0.01f, from + 0.5f);
+        // Under a ramp's high end the look goes on below it, to the roof it leads onto.
+        if (o.kind == Kind::Slope) from = std::max(b.min().z + 0.8f * (b.max().z - b.min().z), from - 10.0f);
         o.collider = best.collider;
         o.worldNearZ = b.min().z;
         o.x = b.center.x;
