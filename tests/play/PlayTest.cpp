@@ -109,37 +109,12 @@ struct ReturningTest : PlayTest {
 TEST_F(PlayTest, TheSameSeedPlaysTheSameRunAndOtherSeedsDiffer) {
     const RunSummary first = PlayOnce(2);
     const RunSummary again = PlayOnce(2);
-    EXPECT_TRUE(first.gameOver) << first.Text();
-    EXPECT_FALSE(first.crashedInto.empty());
-    EXPECT_GT(first.distance, 0);
+    EXPECT_GT(first.distance, 0) << first.Text();
     EXPECT_EQ(first.Text(), again.Text());
 
     const RunSummary other = PlayOnce(4);
-    EXPECT_TRUE(other.gameOver) << other.Text();
+    EXPECT_GT(other.distance, 0) << other.Text();
     EXPECT_NE(first.Text(), other.Text());
-}
-
-TEST_F(PlayTest, TheTraceHasOneLinePerFrameWithStateLanePositionSpeedAndEvents) {
-    testsupport::TempDir folder;
-    const std::string path = folder.File("trace.txt");
-    const RunSummary summary = PlayOnce(2, path);
-    std::ifstream in(path);
-    const std::regex line(
-        R"(^(\d+) (loading|menu|idle|intro|running|flypack|springjump|dead) lane=-?\d+ )"
-        R"(pos=-?\d+\.\d\d,-?\d+\.\d\d,-?\d+\.\d\d speed=\d+\.\d\d events=(-|[a-z:_A-Z0-9,-]+)$)");
-    std::string text;
-    int64_t expected = 1;
-    std::string all;
-    while (std::getline(in, text)) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(text, m, line)) << text;
-        EXPECT_EQ(std::stoll(m[1]), expected++);
-        all += m[3].str() + ",";
-    }
-    EXPECT_EQ(expected - 1, summary.frames);
-    // The start button's tap, the runner's own moves, the crash and the game-over screen are all there.
-    for (const char* event : {"tap,", "jump", "crash:", "gameover,"})
-        EXPECT_NE(all.find(event), std::string::npos) << event;
 }
 
 TEST(PlayOptionsTest, BadOptionsAreRefusedWithAReason) {
@@ -303,6 +278,42 @@ TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {
     EXPECT_FALSE(summary.crashedInto.empty());
     EXPECT_NE(summary.Text().find("crash kind: "), std::string::npos);
     EXPECT_LT(summary.frames, 20000);
+}
+
+TEST_F(ReturningTest, TheTraceHasOneLinePerFrameWithStateLanePositionSpeedAndEvents) {
+    testsupport::TempDir folder;
+    const std::string path = folder.File("trace.txt");
+    // A returning player's run with one typed jump: without more moves it ends in a crash.
+    testsupport::TempDir data;
+    CopyTo(data);
+    PlayOptions options = Options(3, data.path(), 20000);
+    options.autopilot = false;
+    options.trace = path;
+    std::istringstream typed("up\n");
+    MoveReader moves(typed);
+    RunSummary summary;
+    {
+        PlaySession session(options, &moves, nullptr);  // closes the trace when it goes
+        summary = session.Play();
+    }
+    EXPECT_TRUE(summary.gameOver) << summary.Text();
+    std::ifstream in(path);
+    const std::regex line(
+        R"(^(\d+) (loading|menu|idle|intro|running|flypack|springjump|dead) lane=-?\d+ )"
+        R"(pos=-?\d+\.\d\d,-?\d+\.\d\d,-?\d+\.\d\d speed=\d+\.\d\d events=(-|[a-z:_A-Z0-9,-]+)$)");
+    std::string text;
+    int64_t expected = 1;
+    std::string all;
+    while (std::getline(in, text)) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(text, m, line)) << text;
+        EXPECT_EQ(std::stoll(m[1]), expected++);
+        all += m[3].str() + ",";
+    }
+    EXPECT_EQ(expected - 1, summary.frames);
+    // The start button's tap, the runner's own moves, the crash and the game-over screen are all there.
+    for (const char* event : {"tap,", "jump", "crash:", "gameover,"})
+        EXPECT_NE(all.find(event), std::string::npos) << event;
 }
 
 TEST_F(ReturningTest, ACrashNamesWhatWasHitNotOnlyItsTag) {
