@@ -7,6 +7,7 @@ Lanes lie at x -20, 0 and 20; the ground of every piece is a box on layer 16 tag
 covering all lanes over the whole piece, its top at y 0. Solid obstacles are on layer 14 ("Hit").
 """
 import json
+import math
 import os
 import random
 
@@ -60,10 +61,29 @@ def moving_train(x, z):
                tag="HitMovingTrain", layer=HIT, children=[obj("carriage", [0, -200, 0])])
 
 
+# A ramp is a slope the runner runs up onto the roof of the train behind it: a slab on the default
+# layer (walked on, never a hit) whose top rises from the street at its front to the roof's height
+# where the train begins.
+RAMP_RUN = 30.0
+RAMP_RISE = 20.0
+RAMP_SLAB = 2.0
+
+
+def ramp_slab():
+    angle = math.atan2(RAMP_RISE, RAMP_RUN)
+    length = math.hypot(RAMP_RUN, RAMP_RISE)
+    # The slab's centre lies half its thickness below the middle of its top face.
+    centre = [0, round(RAMP_RISE / 2 - math.cos(angle) * RAMP_SLAB / 2, 4),
+              round(RAMP_RUN / 2 + math.sin(angle) * RAMP_SLAB / 2, 4)]
+    slab = obj("ramp", centre, [box([16, RAMP_SLAB, round(length, 4)], [0, 0, 0])], tag="Ground")
+    slab["transform"]["rotation"] = [round(-math.degrees(angle), 4), 0, 0]
+    return slab
+
+
 def ramp(x, z):
     return obj("rampTrain", [x, 0, z], [box([16, 4, 4], [0, 2, 0], True), {"FlagObject": {}}], tag="JumpTrain",
-               children=[obj("ramp", [0, 0, 0], [box([16, 10, 30], [0, 5, 15])], tag="Ground", layer=HIT),
-                         obj("train", [0, 0, 30], [box([16, 20, 60], [0, 10, 30])], tag="HitTrain", layer=HIT)])
+               children=[ramp_slab(),
+                         obj("train", [0, 0, RAMP_RUN], [box([16, 20, 60], [0, 10, 30])], tag="HitTrain", layer=HIT)])
 
 
 def jump_barrier(x, z):

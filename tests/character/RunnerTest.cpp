@@ -206,12 +206,13 @@ TEST_F(RunnerTest, RollsPullDownAndRestartTheClipWithoutASecondWatch) {
     Frames(20);
 
     runner->Roll();
-    const float end = scene.rendering->rollEndTime;
     Frames(24);  // 0.4 s into a 0.8 s roll
     runner->Roll();
     AnimationState* roll = scene.animation->GetState("roll");
-    EXPECT_NEAR(roll->time(), 0.0f, 1e-4f);        // restarted
-    EXPECT_EQ(scene.rendering->rollEndTime, end);  // the first watch goes on alone
+    const float end = Time::time() + roll->length();
+    EXPECT_NEAR(roll->time(), 0.0f, 1e-4f);  // restarted
+    // The player's one watch goes on to the restarted clip's end.
+    EXPECT_NEAR(scene.rendering->rollEndTime, end, 1e-4f);
     FramesUntil([&] { return !runner->isRolling; });
     EXPECT_NEAR(Time::time(), end, 2 * kDt);
     EXPECT_EQ(scene.ControllerHeight(), 8.0f);

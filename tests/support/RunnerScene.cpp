@@ -1,5 +1,7 @@
 #include "support/RunnerScene.h"
 
+#include <new>
+
 #include "character/BoundJump.h"
 #include "character/Character.h"
 #include "character/CharacterCamera.h"
@@ -33,6 +35,7 @@
 #include "run/SaveMeManager.h"
 #include "run/Speed.h"
 #include "run/SpeedManager.h"
+#include "track/SpawnUpgradeManager.h"
 #include "track/Track.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
@@ -121,6 +124,13 @@ void RunnerScene::Clear() {
     Game::alreadyWatchVideo = false;
     Time::SetTimeScale(1.0f);
     Input::Reset();
+}
+
+void RunnerScene::FreshSpawnChoice() {
+    SpawnUpgradeManager& manager = SpawnUpgradeManager::Instance();
+    // The manager has no const or reference members: the new object takes the old one's place.
+    manager.~SpawnUpgradeManager();
+    new (&manager) SpawnUpgradeManager();
 }
 
 float RunnerScene::ControllerHeight() const {

@@ -35,6 +35,7 @@ protected:
     void SetUp() override {
         RunnerSceneTest::SetUp();
         ASSERT_TRUE(Upgrades::LoadFile());
+        testsupport::RunnerScene::FreshSpawnChoice();
         ASSERT_TRUE(Helmets::Load());
         // The content's own start city replaces the flat scene's street.
         Object::DestroyImmediate(scene.street->gameObject());

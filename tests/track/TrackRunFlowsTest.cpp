@@ -186,6 +186,7 @@ protected:
     void SetUp() override {
         TrackRunFlowsTest::SetUp();
         ASSERT_TRUE(Upgrades::LoadFile());
+        testsupport::RunnerScene::FreshSpawnChoice();
         ASSERT_TRUE(Helmets::Load());
         Object::DestroyImmediate(scene.street->gameObject());
         scene.street = nullptr;
