@@ -23,6 +23,7 @@
 #include "ui/UiFixture.h"
 #include "ui/framework/IUIAnim.h"
 #include "ui/framework/UIBaseScreen.h"
+#include "ui/framework/UIModelController.h"
 #include "ui/screens/GameOverScreen.h"
 
 using Strings = std::vector<std::string>;
@@ -387,3 +388,23 @@ TEST_F(ScreenControllerTest, AMissingGestureCameraIsTakenFromTheMainCamera) {
 }
 
 }  // namespace
+
+TEST_F(ScreenControllerTest, APopupHidesTheMenuCharacterAndGameOverModelsUntilTheLastCloses) {
+    UIModelController* models = UIModelController::Instance();
+    ASSERT_NE(models, nullptr);
+    ASSERT_NE(models->CharacterAnchor, nullptr);
+    ASSERT_NE(models->GameOverAnchor, nullptr);
+    auto shown = [&] {
+        return std::vector<bool>{models->CharacterAnchor->gameObject()->activeSelf(),
+                                 models->GameOverAnchor->gameObject()->activeSelf()};
+    };
+    ui->PushScreen("IngameUI");
+    EXPECT_EQ(shown(), std::vector<bool>({true, true}));
+    ui->QueuePopup("SaveMePopup");
+    ui->QueuePopup("HighScorePopup");
+    EXPECT_EQ(shown(), std::vector<bool>({false, false}));
+    ui->ClosePopup("");
+    EXPECT_EQ(shown(), std::vector<bool>({false, false})) << "the next popup still covers them";
+    ui->ClosePopup("");
+    EXPECT_EQ(shown(), std::vector<bool>({true, true}));
+}
