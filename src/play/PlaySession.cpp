@@ -22,6 +22,8 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Slider.h"
+#include "online/NetworkConnect.h"
+#include "online/SecondManager.h"
 #include "play/GameWorld.h"
 #include "play/MoveReader.h"
 #include "run/BaseGameManager.h"
@@ -149,6 +151,9 @@ std::string RunSummary::Text() const {
     if (!gameOver)
         text += "the run was stopped before the game-over screen" + (stopped.empty() ? "" : ": " + stopped) +
                 "\n";
+    if (onlineUserId)
+        text += onlineUserId->empty() ? "online: not logged in\n"
+                                      : "online: logged in as " + *onlineUserId + "\n";
     return text;
 }
 
@@ -185,6 +190,7 @@ bool PlaySession::Boot() {
             return false;
         }
     }
+    if (!options_.server.empty()) Network::NetworkConnect::UseServer(options_.server);
     Screen::SetResolution(1080, 1920, true);
     Random::InitState(options_.seed);
     GameWorld::RegisterScenes();
@@ -487,6 +493,10 @@ RunSummary PlaySession::Summary() const {
     s.frames = frames_;
     s.gameOver = phase_ == Phase::Over;
     s.stopped = !error_.empty() ? error_ : stopped_;
+    if (!options_.server.empty()) {
+        const Network::SecondManager* login = Network::SecondManager::Instance();
+        s.onlineUserId = login->hasInited() ? login->userId() : std::string();
+    }
     return s;
 }
 

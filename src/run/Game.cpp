@@ -29,6 +29,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "meta/MarathonSpinManager.h"
 #include "online/OlmoCloud.h"
+#include "online/services/ImageManager.h"
 #include "platform/DeviceConfig.h"
 #include "run/BaseGameManager.h"
 #include "run/EndlessManager.h"
@@ -99,8 +100,8 @@ void Game::Awake() {
     raceManager = RaceManager::Instance();
     stats = &GameStats::Instance();
     gameManager = endlessManager;
-    // comes with ImageManager's disk cache and CollectUpgradeManager's campaign request: the other
-    // requests made at creation.
+    ImageManager::Instance().Load();
+    // comes with CollectUpgradeManager's campaign request: the other request made at creation.
     campaignInfoPair["11"] = "SuperPackagePopup";
     campaignInfoPair["22"] = "PurchasedRolePopup";
     PromotionGameInfoManager::Instance().RequestPromotionGameInfo();

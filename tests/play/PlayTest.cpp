@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
+#include "online/NetworkConnect.h"
 #include "play/MoveReader.h"
 #include "play/PlayLog.h"
 #include "play/PlayOptions.h"
@@ -25,6 +26,7 @@
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "support/EngineTest.h"
+#include "support/GameServer.h"
 #include "support/ResourceFolder.h"
 #include "support/UiProbe.h"
 #include "track/TrackController.h"
@@ -121,6 +123,29 @@ TEST_F(PlayTest, TheSameSeedPlaysTheSameRunAndOtherSeedsDiffer) {
     EXPECT_NE(first.Text(), other.Text());
 }
 
+TEST_F(PlayTest, WithAGameServerTheGameLogsInAndPlaysTheSameRunAsOffline) {
+    const RunSummary offline = PlayOnce(2);
+    EXPECT_EQ(offline.Text().find("online"), std::string::npos);
+    testsupport::GameServer server(Network::NetworkConnect::Setting("tokenSalt"));
+    ASSERT_TRUE(server.ok());
+    server.SetTime(1773230400);
+    testsupport::TempDir data;
+    PlayOptions options = Options(2, data.path());
+    options.server = server.Url();
+    PlaySession session(options, nullptr, nullptr);
+    const RunSummary online = session.Play();
+    EXPECT_EQ(session.error(), "");
+    const auto logins = server.Calls("/User/myid");
+    ASSERT_FALSE(logins.empty());
+    ASSERT_TRUE(online.onlineUserId);
+    EXPECT_EQ(*online.onlineUserId, server.GuestId(logins.front().Field("uuid")));
+    EXPECT_NE(online.Text().find("online: logged in as " + *online.onlineUserId + "\n"), std::string::npos);
+    EXPECT_EQ(online.score, offline.score);
+    EXPECT_EQ(online.coins, offline.coins);
+    EXPECT_EQ(online.distance, offline.distance);
+    EXPECT_EQ(online.frames, offline.frames);
+}
+
 TEST_F(PlayTest, TheTraceHasOneLinePerFrameWithStateLanePositionSpeedAndEvents) {
     testsupport::TempDir folder;
     const std::string path = folder.File("trace.txt");
@@ -158,6 +183,8 @@ TEST(PlayOptionsTest, BadOptionsAreRefusedWithAReason) {
         {{"--data", ""}, "--data needs a folder"},
         {{"--trace"}, "--trace needs a value"},
         {{"--fast"}, "unknown option: --fast"},
+        {{"--server", "ftp://127.0.0.1"}, "--server takes an http or https address, not 'ftp://127.0.0.1'"},
+        {{"--server", "https://"}, "--server takes an http or https address, not 'https://'"},
     };
     for (const Case& c : cases) {
         PlayOptions options;
@@ -178,6 +205,9 @@ TEST(PlayOptionsTest, BadOptionsAreRefusedWithAReason) {
     EXPECT_EQ(options.trace, "t");
     EXPECT_TRUE(options.verbose);
     EXPECT_TRUE(options.help);
+    EXPECT_EQ(options.server, "");
+    ASSERT_TRUE(PlayOptions::Parse({"--server", "http://127.0.0.1:8080/"}, options, error));
+    EXPECT_EQ(options.server, "http://127.0.0.1:8080");
     // The help says how moves are read and what is still taken for the player.
     const std::string usage = PlayOptions::Usage();
     for (const char* part :
