@@ -95,10 +95,11 @@ void Running::HandleSwipe(SwipeDir swipeDir) {
     if (!game->IsInRaceGame() && !game->EnableHandle(swipeDir)) return;
     switch (swipeDir) {
         case SwipeDir::Up:
-            character->Jump();
+            // The mount neither jumps nor rolls: it has its own moves.
+            if (!Elephant::IsActive()) character->Jump();
             break;
         case SwipeDir::Down:
-            character->Roll();
+            if (!Elephant::IsActive()) character->Roll();
             // comes with ThiefMove and PathWay: an attackable thief is attacked (beAttacked).
             break;
         case SwipeDir::Left:

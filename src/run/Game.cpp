@@ -18,6 +18,7 @@
 #include "core/profile/GameDataInfo.h"
 #include "core/sound/SoundManager.h"
 #include "core/store/PlayerPrefsDict.h"
+#include "core/util/Utility.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
 #include "meta/MarathonSpinManager.h"
 #include "online/OlmoCloud.h"
 #include "online/services/ImageManager.h"
@@ -347,8 +349,11 @@ bool Game::HandleTap() {
         doubleTap = true;
     }
     if (!doubleTap) {
-        if (UICursorManager* cursor = UICursorManager::Instance())
-            cursor->Get(cursor->ScreenToLocal(Input::GetTouch(0).position));
+        if (UICursorManager* cursor = UICursorManager::Instance()) {
+            const engine::ui::CanvasScaler* scaler = cursor->GetComponentInParent<engine::ui::CanvasScaler>();
+            const Vector2 touch = Input::GetTouch(0).position;
+            cursor->Get(Utility::ScreenPositionToUGUI(scaler, Vector3(touch.x, touch.y, 0.0f)));
+        }
     }
     wasButtonClicked = false;
     lastTapTime = now;

@@ -7,6 +7,7 @@
 #include "character/CameraFollowMode.h"
 #include "character/Character.h"
 #include "character/CharacterCamera.h"
+#include "character/Elephant.h"
 #include "character/RacePlayerRendering.h"
 #include "character/Running.h"
 #include "engine/anim/Animation.h"
@@ -110,6 +111,25 @@ TEST_F(RunnerTest, AFrameSteppedRunChangesLanesJumpsAndRolls) {
     EXPECT_EQ(scene.ControllerHeight(), 8.0f);
     Frames(10);
     EXPECT_TRUE(Grounded());
+}
+
+TEST_F(RunnerTest, OnTheMountSwipesUpAndDownNeitherJumpNorRollButLanesStillChange) {
+    StartRun();
+    Frames(5);
+    ASSERT_NE(scene.elephant, nullptr);
+    scene.elephant->Mount();
+    ASSERT_TRUE(Elephant::IsActive());
+    Swipe({100, 100}, {100, 300});
+    Frames(1);
+    EXPECT_FALSE(runner->isJumping);
+    Swipe({100, 300}, {100, 100});
+    Frames(1);
+    EXPECT_FALSE(runner->isRolling);
+    Swipe({100, 100}, {300, 100});
+    EXPECT_EQ(runner->trackIndexTarget, 2);
+    scene.elephant->End();
+    Swipe({100, 100}, {100, 300});
+    EXPECT_TRUE(runner->isJumping) << "off the mount the runner jumps again";
 }
 
 TEST_F(RunnerTest, LaneChangesQueueReverseAndStopAtTheEdges) {

@@ -408,3 +408,18 @@ TEST_F(ScreenControllerTest, APopupHidesTheMenuCharacterAndGameOverModelsUntilTh
     ui->ClosePopup("");
     EXPECT_EQ(shown(), std::vector<bool>({true, true}));
 }
+
+TEST_F(ScreenControllerTest, TheSaveMeModelHidesWhileAPopupCoversTheOfferAndReturnsWithItsFocus) {
+    UIModelController* models = UIModelController::Instance();
+    ASSERT_NE(models, nullptr);
+    ASSERT_NE(models->SaveMePopupAnchor, nullptr);
+    engine::GameObject* anchor = models->SaveMePopupAnchor->gameObject();
+    ui->PushScreen("IngameUI");
+    ui->QueuePopup("SaveMePopup");
+    EXPECT_TRUE(anchor->activeSelf());
+    ui->PushPopup("NoNetworkPopup");  // as the video button does without a network
+    EXPECT_FALSE(anchor->activeSelf());
+    Frames(150);  // the no-network popup closes itself
+    EXPECT_EQ(ui->GetCurrentPopupName(), "SaveMePopup");
+    EXPECT_TRUE(anchor->activeSelf());
+}
