@@ -15,6 +15,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "run/Game.h"
+#include "track/City.h"
 #include "track/TrackController.h"
 
 using namespace engine;
@@ -84,7 +85,8 @@ Routine TraversingCity::Begin() {
         position = characterTransform->position();
         if (characterCamera != nullptr) characterCamera->Reset(position, Quaternion::identity(), true);
         if (game != nullptr) game->LayTrackChunks();
-        // The runner's snow in a snowy city comes with CharacterRendering.
+        const City* city = trackController->GetCurrentCity();
+        if (characterRendering != nullptr) characterRendering->ActivateSnow(city != nullptr && city->allowSnow);
     }
 
     for (float held = 0.0f; held < fade.onDuration - 0.1f; held += Time::deltaTime())

@@ -10,8 +10,11 @@
 #include "character/Elephant.h"
 #include "character/Flypack.h"
 #include "character/Helmet.h"
+#include "character/OutController.h"
 #include "character/Running.h"
+#include "character/SpeedUp.h"
 #include "character/SpringJump.h"
+#include "character/Swing.h"
 #include "character/TraversingCity.h"
 #include "decoration/DataBase.h"
 #include "engine/core/GameObject.h"
@@ -71,6 +74,9 @@ void BuildWorld() {
     states->AddComponent<BoundJump>();
     states->AddComponent<Die>();
     states->AddComponent<TraversingCity>();
+    states->AddComponent<SpeedUp>();
+    states->AddComponent<Swing>();
+    states->AddComponent<OutController>();
     GameObject* powerups = GameObject::Create("Powerups");
     powerups->AddComponent<Helmet>();
     powerups->AddComponent<CoinMagnet>();
