@@ -77,7 +77,8 @@ void BoundJump::HandleSwipe(SwipeDir swipeDir) {
 void BoundJump::Leave() {
     if (!isActive) return;
     isActive = false;
-    if (character != nullptr && character->characterModel != nullptr) character->characterModel->HideBlobShadow(true);
+    if (character != nullptr && character->characterModel != nullptr)
+        character->characterModel->HideBlobShadow(true);
     if (game != nullptr && game->Attachment() != nullptr) game->Attachment()->Continue();
     NotifyOnStop();
 }

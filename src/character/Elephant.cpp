@@ -4,9 +4,9 @@
 #include "character/CharacterAttachmentCollection.h"
 #include "character/CharacterCamera.h"
 #include "character/CharacterModel.h"
+#include "character/Helmet.h"
 #include "character/HitByElephant.h"
 #include "character/Running.h"
-#include "character/Helmet.h"
 #include "core/util/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -76,8 +76,8 @@ Routine Elephant::Begain() {
     TakeReferences();
     isActive = true;
     if (characterCamera != nullptr && character != nullptr)
-        characterCamera->UpdatePosition(character->transform()->position(), Quaternion::identity(), Time::deltaTime(),
-                                        false);
+        characterCamera->UpdatePosition(character->transform()->position(), Quaternion::identity(),
+                                        Time::deltaTime(), false);
     OnSwitchToElephant.Invoke();
     // The volume is bound only while mounted.
     if (elephantCollider != nullptr && !bound_) {

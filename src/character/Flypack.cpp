@@ -120,7 +120,8 @@ void Flypack::FrameEnd(float progress, float dt) {
 void Flypack::Restore() {
     isActive = false;
     if (characterController != nullptr) characterController->SetDetectCollisions(true);
-    if (character != nullptr && character->characterCollider != nullptr) character->characterCollider->SetEnabled(true);
+    if (character != nullptr && character->characterCollider != nullptr)
+        character->characterCollider->SetEnabled(true);
     if (game != nullptr && game->Attachment() != nullptr) game->Attachment()->Continue();
 }
 
@@ -167,24 +168,27 @@ Routine Flypack::Begin() {
     flyAheadDistance = v * flyAheadDuration;
     flypackSpeed = v;
     const float length = T * v + v * flyAheadDuration;
-    const float toLanding = trackController != nullptr ? trackController->LayJetpackPieces(character->z, length) : length;
+    const float toLanding =
+        trackController != nullptr ? trackController->LayJetpackPieces(character->z, length) : length;
     flypackDistance = toLanding - stopBeforeLandingChunkDistance * game->NormalizedGameSpeed();
     extendedFlyDuration = v > 0.0f ? flypackDistance / v - flyAheadDuration : 0.0f;
     if (coinsManager != nullptr)
-        coinsManager->Spawn(character->z + flyAheadDistance + coinOffset, v * extendedFlyDuration - coinOffset,
-                            flyHeight);
+        coinsManager->Spawn(character->z + flyAheadDistance + coinOffset,
+                            v * extendedFlyDuration - coinOffset, flyHeight);
     startTime = Time::time();
     game->SetCurrentSpeed(v);
     realStartTime = Time::realtimeSinceStartup();
-    if (characterCamera != nullptr) characterCamera->SetCameraTransition(CameraFollowMode::FlyUp, flyAheadDuration, nullptr);
+    if (characterCamera != nullptr)
+        characterCamera->SetCameraTransition(CameraFollowMode::FlyUp, flyAheadDuration, nullptr);
 
     bool ceilingBroken = false;
     for (float a = 0.0f; (a = (Time::time() - startTime) / flyAheadDuration) < 1.0f;) {
         const float dt = Time::deltaTime();
         character->z += v * dt;
         character->CalcOnTrackPiece();
-        const Vector3 p = trackController != nullptr ? trackController->GetPosition(character->x, character->z)
-                                                     : Vector3(character->x, 0.0f, character->z);
+        const Vector3 p = trackController != nullptr
+                              ? trackController->GetPosition(character->x, character->z)
+                              : Vector3(character->x, 0.0f, character->z);
         float c = std::clamp(a, 0.0f, 1.0f);
         c = 3.0f * c * c - 2.0f * c * c * c;
         const float h = y0 + c * (flyHeight - y0);
@@ -211,15 +215,17 @@ Routine Flypack::Begin() {
             const float dt = Time::deltaTime();
             character->z += v * dt;
             character->CalcOnTrackPiece();
-            const Vector3 p = trackController != nullptr ? trackController->GetPosition(character->x, character->z)
-                                                         : Vector3(character->x, 0.0f, character->z);
+            const Vector3 p = trackController != nullptr
+                                  ? trackController->GetPosition(character->x, character->z)
+                                  : Vector3(character->x, 0.0f, character->z);
             characterTransform->SetPosition(p + Vector3(0.0f, flyHeight, 0.0f));
             FrameEnd(a, dt);
             co_await NextFrame();
         }
     }
 
-    if (characterCamera != nullptr) characterCamera->SetCameraTransition(CameraFollowMode::FlyDown, flyAfterDuration, nullptr);
+    if (characterCamera != nullptr)
+        characterCamera->SetCameraTransition(CameraFollowMode::FlyDown, flyAfterDuration, nullptr);
     isActive = false;
     if (Running* running = game->running) running->transitionFromFlypack = true;
     if (characterController != nullptr) characterController->SetDetectCollisions(true);

@@ -98,7 +98,8 @@ Routine HitByElephant::FlyAway() {
 }
 
 Routine HitByElephant::ShowPopup(GameObject* popup, int points) {
-    if (ui::Text* text = popup->GetComponentInChildren<ui::Text>(true)) text->SetText("+ " + std::to_string(points));
+    if (ui::Text* text = popup->GetComponentInChildren<ui::Text>(true))
+        text->SetText("+ " + std::to_string(points));
     float lifetime = 0.0f;
     if (Animation* animation = popup->GetComponentInChildren<Animation>(true)) {
         if (std::shared_ptr<AnimationClip> clip = animation->GetClip("UIani11")) lifetime = clip->length();

@@ -53,8 +53,8 @@ void OutController::MoveStep() {
     character->ApplyGravity();
     character->MoveForward();
     if (characterCamera != nullptr)
-        characterCamera->UpdatePosition(character->transform()->position(), Quaternion::identity(), Time::deltaTime(),
-                                        true);
+        characterCamera->UpdatePosition(character->transform()->position(), Quaternion::identity(),
+                                        Time::deltaTime(), true);
 }
 
 void OutController::Restore() {
@@ -62,7 +62,8 @@ void OutController::Restore() {
     if (Helmet* helmet = Helmet::Instance()) helmet->isAllowed = true;
     GameStats::Instance().notCoinForHelmet = false;
     if (game != nullptr && game->Attachment() != nullptr) game->Attachment()->Continue();
-    if (character != nullptr && character->characterModel != nullptr) character->characterModel->HideBlobShadow(true);
+    if (character != nullptr && character->characterModel != nullptr)
+        character->characterModel->HideBlobShadow(true);
 }
 
 Routine OutController::Begin() {
@@ -104,15 +105,19 @@ void OutController::NotifyOnPlayDirectorStart(Transform* sequenceCamera) {
     if (game != nullptr && game->Attachment() != nullptr) game->Attachment()->PauseInOutControllerMode();
     move = false;
     target = sequenceCamera;
-    if (characterCamera != nullptr && characterCamera->Camera() != nullptr) characterCamera->Camera()->SetEnabled(false);
-    if (character != nullptr && character->characterModel != nullptr) character->characterModel->HideBlobShadow(false);
-    if (characterCamera != nullptr) characterCamera->SetCameraTransition(CameraFollowMode::None, 0.0f, target);
+    if (characterCamera != nullptr && characterCamera->Camera() != nullptr)
+        characterCamera->Camera()->SetEnabled(false);
+    if (character != nullptr && character->characterModel != nullptr)
+        character->characterModel->HideBlobShadow(false);
+    if (characterCamera != nullptr)
+        characterCamera->SetCameraTransition(CameraFollowMode::None, 0.0f, target);
     OnPlayDirectorStart.Invoke();
 }
 
 void OutController::Reset() {
     TakeReferences();
-    if (characterCamera != nullptr && characterCamera->Camera() != nullptr) characterCamera->Camera()->SetEnabled(true);
+    if (characterCamera != nullptr && characterCamera->Camera() != nullptr)
+        characterCamera->Camera()->SetEnabled(true);
     if (character != nullptr && character->characterModel != nullptr) {
         if (Animation* animation = character->characterModel->GetAnimation())
             animation->transform()->SetLocalPosition(Vector3::zero());

@@ -88,7 +88,8 @@ void SpeedUp::HandleCriticalHit(bool isShake) {
 }
 
 void SpeedUp::StandUp() {
-    if (character != nullptr && character->characterCollider != nullptr) character->characterCollider->SetDirection(1);
+    if (character != nullptr && character->characterCollider != nullptr)
+        character->characterCollider->SetDirection(1);
 }
 
 void SpeedUp::Leave() {
@@ -99,8 +100,9 @@ void SpeedUp::Leave() {
 }
 
 void SpeedUp::FrameEnd(float dt) {
-    const Vector3 track = trackController != nullptr ? trackController->GetPosition(character->x, character->z)
-                                                     : Vector3(character->x, 0.0f, character->z);
+    const Vector3 track = trackController != nullptr
+                              ? trackController->GetPosition(character->x, character->z)
+                              : Vector3(character->x, 0.0f, character->z);
     characterTransform->SetPosition(track + Vector3(0.0f, kAboveTrack, 0.0f));
     if (characterCamera != nullptr)
         characterCamera->UpdatePosition(characterTransform->position(), Quaternion::identity(), dt, false);

@@ -181,7 +181,8 @@ void SpringJump::Restore() {
 void SpringJump::Leave() {
     if (!isActive) return;
     Restore();
-    if (character != nullptr && character->characterModel != nullptr) character->characterModel->HideBlobShadow(true);
+    if (character != nullptr && character->characterModel != nullptr)
+        character->characterModel->HideBlobShadow(true);
     reachedHangtime = false;
     NotifyOnStop();
 }

@@ -27,7 +27,8 @@ namespace {
 Ref<Swing> registered;
 
 const bool registration = [] {
-    ComponentRegistry::Register<Swing>("Swing").Field("characterChangeTrackLength", &Swing::characterChangeTrackLength);
+    ComponentRegistry::Register<Swing>("Swing").Field("characterChangeTrackLength",
+                                                      &Swing::characterChangeTrackLength);
     return true;
 }();
 
@@ -138,7 +139,8 @@ Routine Swing::Begin() {
     }
     float slingAngle = 0.0f;
     AddClip();
-    Animation* animation = character->characterModel != nullptr ? character->characterModel->GetAnimation() : nullptr;
+    Animation* animation =
+        character->characterModel != nullptr ? character->characterModel->GetAnimation() : nullptr;
     if (animation != nullptr && SwingAni != nullptr) {
         animation->Rewind(SwingAni->name());
         animation->Play(SwingAni->name());
@@ -153,8 +155,9 @@ Routine Swing::Begin() {
         d += step;
         character->z += step;
         const float h = curve.Evaluate(d / SwingDistance) * SwingHeight + y0;
-        const Vector3 track = trackController != nullptr ? trackController->GetPosition(character->x, character->z)
-                                                         : Vector3(character->x, 0.0f, character->z);
+        const Vector3 track = trackController != nullptr
+                                  ? trackController->GetPosition(character->x, character->z)
+                                  : Vector3(character->x, 0.0f, character->z);
         characterTransform->SetPosition(track + Vector3(0.0f, h, 0.0f));
         if (sling != nullptr && sling->position().z <= character->z) {
             if (d > kGrabDistance) {
@@ -162,9 +165,11 @@ Routine Swing::Begin() {
                 ctl = true;
             } else {
                 // The sling hangs toward the runner's hand.
-                const GameObject* hand =
-                    character->characterModel != nullptr ? character->characterModel->meshCoinMagnet : nullptr;
-                const Vector3 handAt = hand != nullptr ? hand->transform()->position() : characterTransform->position();
+                const GameObject* hand = character->characterModel != nullptr
+                                             ? character->characterModel->meshCoinMagnet
+                                             : nullptr;
+                const Vector3 handAt =
+                    hand != nullptr ? hand->transform()->position() : characterTransform->position();
                 const Vector3 toHand = handAt - sling->position();
                 const Vector3 down(0.0f, -1.0f, 0.0f);
                 float theta = 0.0f;

@@ -86,7 +86,8 @@ Routine TraversingCity::Begin() {
         if (characterCamera != nullptr) characterCamera->Reset(position, Quaternion::identity(), true);
         if (game != nullptr) game->LayTrackChunks();
         const City* city = trackController->GetCurrentCity();
-        if (characterRendering != nullptr) characterRendering->ActivateSnow(city != nullptr && city->allowSnow);
+        if (characterRendering != nullptr)
+            characterRendering->ActivateSnow(city != nullptr && city->allowSnow);
     }
 
     for (float held = 0.0f; held < fade.onDuration - 0.1f; held += Time::deltaTime())

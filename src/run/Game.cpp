@@ -535,7 +535,8 @@ void Game::PayResult(int result, int billId) {
         return;
     }
     GameDataInfo& profile = GameDataInfo::Instance();
-    const bool unlocksMonster = CheckRole() && !profile.IsCharacterTypeUnlock(Characters::CharacterType::monster);
+    const bool unlocksMonster =
+        CheckRole() && !profile.IsCharacterTypeUnlock(Characters::CharacterType::monster);
     const bool subscribed = profile.hasSubscribed();
     int coins = 0;
     int keys = 0;
@@ -587,7 +588,8 @@ void Game::PayResult(int result, int billId) {
         profile.SetAmountOfKeys(GameDataInfo::AddSaturated(profile.amountOfKeys(), keys));
         OlmoCloud::Instance().Statistics("", "", "get_gems_shop_buy", 0, keys, nullptr);
         if (!keyPack || !SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME)
-            FreeRewardManager::Instance().SetFreeRewardType(RewardType::Keys, keys, "shop_buy", nullptr, true);
+            FreeRewardManager::Instance().SetFreeRewardType(RewardType::Keys, keys, "shop_buy", nullptr,
+                                                            true);
     }
     if (unlocksMonster) {
         // What the monster still lacks: a part of its price would show the unlock without giving it.

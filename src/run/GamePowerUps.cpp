@@ -29,20 +29,23 @@ void Game::StartSpringJump(bool willShowPickup) {
     ChangeState(springJump);
 }
 
-void Game::PickupBound(float jumpHeight, float jumpDistance, float totalDistance, const Vector3& startPosition) {
+void Game::PickupBound(float jumpHeight, float jumpDistance, float totalDistance,
+                       const Vector3& startPosition) {
     // The runner may still be on its way between lanes: the arc starts where it is, not at the pad.
     const float x = character != nullptr ? character->transform()->position().x : startPosition.x;
     StartBoundJump(jumpHeight, jumpDistance, totalDistance, Vector3(x, startPosition.y, startPosition.z));
 }
 
-void Game::StartBoundJump(float jumpHeight, float jumpDistance, float totalDistance, const Vector3& position) {
+void Game::StartBoundJump(float jumpHeight, float jumpDistance, float totalDistance,
+                          const Vector3& position) {
     if (boundJump == nullptr) return;
     boundJump->SetBoundJumpData(jumpHeight, jumpDistance, totalDistance, position);
     ChangeState(boundJump);
 }
 
-void Game::StartSwing(float height, float distance, const AnimationCurve* curve, std::shared_ptr<AnimationClip> clip,
-                      float speed, const AnimationCurve* speedcurve, Transform* sling) {
+void Game::StartSwing(float height, float distance, const AnimationCurve* curve,
+                      std::shared_ptr<AnimationClip> clip, float speed, const AnimationCurve* speedcurve,
+                      Transform* sling) {
     if (swing == nullptr) return;
     swing->SetSwingData(height, distance, curve, std::move(clip), speed, speedcurve, sling);
     ChangeState(swing);

@@ -89,7 +89,8 @@ void Game::PushPopup(const std::string& title) {
 void Game::QueuePopup(const std::string& title) {
     auto it = campaignInfoPair.find(title);
     if (it == campaignInfoPair.end()) return;
-    if (title == "22" && GameDataInfo::Instance().IsCharacterTypeUnlock(Characters::CharacterType::monster)) return;
+    if (title == "22" && GameDataInfo::Instance().IsCharacterTypeUnlock(Characters::CharacterType::monster))
+        return;
     if (UIScreenController* ui = UIScreenController::Instance()) ui->QueuePopup(it->second);
 }
 

@@ -33,7 +33,8 @@ void CharacterScreenManager::SetCurrentShowCharacterType(Characters::CharacterTy
 }
 
 int CharacterScreenManager::CurrentShowCharacterThemeId() {
-    if (currentShowCharacterThemeId == -1) currentShowCharacterThemeId = GameDataInfo::Instance().currentThemeIndex();
+    if (currentShowCharacterThemeId == -1)
+        currentShowCharacterThemeId = GameDataInfo::Instance().currentThemeIndex();
     return currentShowCharacterThemeId;
 }
 

@@ -4,8 +4,8 @@
 
 namespace {
 
-InAppProfile Product(const char* title, InAppDataType type, int coins, int keys, int headstarts, const char* icon,
-                     const char* price, float priceAmount = 0.0f) {
+InAppProfile Product(const char* title, InAppDataType type, int coins, int keys, int headstarts,
+                     const char* icon, const char* price, float priceAmount = 0.0f) {
     InAppProfile p;
     p.title = title;
     p.type = type;
@@ -41,11 +41,12 @@ std::map<int, InAppProfile> MakeTable() {
     t[17] = Product("Sack of Gems", T::Key, 0, 180, 0, "Shop_icon_diamond2", "$9.99");
     t[18] = Product("Sack of Gems", T::Key, 0, 180, 0, "Shop_icon_diamond2", "$3.99", 3.99f);
     // The character packs of the collection campaign.
-    static constexpr float kPackPrices[] = {3.99f, 2.99f, 2.99f, 3.99f, 3.99f, 2.99f, 3.99f, 2.99f, 3.99f, 2.99f};
+    static constexpr float kPackPrices[] = {3.99f, 2.99f, 2.99f, 3.99f, 3.99f,
+                                            2.99f, 3.99f, 2.99f, 3.99f, 2.99f};
     for (int bill = 19; bill <= 28; ++bill) {
         const float amount = kPackPrices[bill - 19];
-        t[bill] = Product("Character", T::Pack, 0, 0, 0, "Shop_icon_diamond2", amount > 3.0f ? "$3.99" : "$2.99",
-                          amount);
+        t[bill] = Product("Character", T::Pack, 0, 0, 0, "Shop_icon_diamond2",
+                          amount > 3.0f ? "$3.99" : "$2.99", amount);
     }
     return t;
 }

@@ -11,7 +11,7 @@ enum class InAppDataType { None = 0, Coin = 1, Key = 2, Pack = 3 };
 template <>
 struct engine::EnumTable<InAppDataType> {
     static constexpr std::pair<InAppDataType, const char*> entries[] = {{InAppDataType::None, "None"},
-                                                                         {InAppDataType::Coin, "Coin"},
-                                                                         {InAppDataType::Key, "Key"},
-                                                                         {InAppDataType::Pack, "Pack"}};
+                                                                        {InAppDataType::Coin, "Coin"},
+                                                                        {InAppDataType::Key, "Key"},
+                                                                        {InAppDataType::Pack, "Pack"}};
 };

@@ -348,7 +348,8 @@ void TrackController::PlacePiece(TrackPieceEditor* piece, bool race) {
             currentTrackData().lastPortalZ = currentTrackData().localTrackPieceZ;
         }
         if (piece->trackPieceType == TrackPieceType::Jetpacklanding) {
-            if (Flypack* flypack = Flypack::Instance()) flypack->PlacePickups(piece->transform()->position().z);
+            if (Flypack* flypack = Flypack::Instance())
+                flypack->PlacePickups(piece->transform()->position().z);
         }
     }
     piece->RestoreHiddenObstacles();

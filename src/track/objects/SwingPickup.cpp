@@ -2,10 +2,10 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/AssetCodecs.h"
-#include "engine/scene/FieldCodec.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/AssetCodecs.h"
+#include "engine/scene/FieldCodec.h"
 #include "run/Game.h"
 #include "track/objects/PickupParticles.h"
 #include "track/objects/PickupRegistration.h"
@@ -22,7 +22,8 @@ const bool registered = [] {
                 })
         .Custom("SwingAni",
                 [](SwingPickup& p, const engine::SceneJson& v, engine::LoadContext& ctx) {
-                    return engine::FieldCodec<std::shared_ptr<engine::AnimationClip>>::Read(v, p.SwingAni[0], ctx);
+                    return engine::FieldCodec<std::shared_ptr<engine::AnimationClip>>::Read(v, p.SwingAni[0],
+                                                                                            ctx);
                 })
         .Field("Speed", &SwingPickup::Speed)
         .Field("speedcurve", &SwingPickup::speedcurve)
