@@ -53,8 +53,13 @@ void Elephant::Awake() {
 
 void Elephant::OnDestroy() {
     if (registered.Get() == this) registered = nullptr;
-    if (bound_ && elephantCollider != nullptr)
-        elephantCollider->UnRegisterOnEnterDelegate(this, &Elephant::OnElephantColliderEnter);
+    Unbind();
+}
+
+void Elephant::Unbind() {
+    if (OnTriggerObject* volume = bound_.Get())
+        volume->UnRegisterOnEnterDelegate(this, &Elephant::OnElephantColliderEnter);
+    bound_ = nullptr;
 }
 
 bool Elephant::IsActive() {
@@ -82,7 +87,7 @@ Routine Elephant::Begain() {
     // The volume is bound only while mounted.
     if (elephantCollider != nullptr && !bound_) {
         elephantCollider->RegisterOnEnterDelegate(this, &Elephant::OnElephantColliderEnter);
-        bound_ = true;
+        bound_ = elephantCollider;
     }
     for (float elapsed = 0.0f; elapsed < kMountDelay;) {
         elapsed += Time::deltaTime();
@@ -118,9 +123,7 @@ void Elephant::End() {
         eleObj = nullptr;
     }
     if (game != nullptr && game->Attachment() != nullptr) game->Attachment()->Continue();
-    if (bound_ && elephantCollider != nullptr)
-        elephantCollider->UnRegisterOnEnterDelegate(this, &Elephant::OnElephantColliderEnter);
-    bound_ = false;
+    Unbind();
     if (Character* c = Character::Instance()) c->RefreshVolumeFlags();
     if (OnEndElephant.Count() == 0) return;
     Helmet* helmet = Helmet::Instance();

@@ -2,6 +2,7 @@
 
 #include "character/CharacterAttachment.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Collider;
@@ -55,5 +56,7 @@ public:
 
 private:
     void TakeReferences();
-    bool bound_ = false;
+    void Unbind();
+    /// The volume the entry handler is bound to (it may go before the mount).
+    engine::Ref<OnTriggerObject> bound_;
 };
