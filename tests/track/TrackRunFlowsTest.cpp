@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "character/BoundJump.h"
 #include "character/Character.h"
 #include "character/CharacterModel.h"
 #include "character/CharacterState.h"
+#include "character/Elephant.h"
+#include "character/SpeedUp.h"
+#include "character/SpringJump.h"
+#include "character/Swing.h"
 #include "character/TraversingCity.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/sound/IngameLoop.h"
@@ -37,12 +42,16 @@
 #include "track/TrackPieceEditor.h"
 #include "track/TrackTestUtil.h"
 #include "track/Upgrades.h"
+#include "track/objects/BoundJumpPickup.h"
 #include "track/objects/ChestPickup.h"
+#include "track/objects/ElephantPickUp.h"
 #include "track/objects/LineManager.h"
 #include "track/objects/MoveRecycle.h"
 #include "track/objects/MovingTrain.h"
 #include "track/objects/ObjectLine.h"
 #include "track/objects/PickupParticles.h"
+#include "track/objects/SpringJumpPickup.h"
+#include "track/objects/SwingPickup.h"
 #include "track/objects/TrackObject.h"
 #include "ui/screens/IngameScreen.h"
 #include "ui/widgets/SwipeDir.h"
@@ -363,6 +372,32 @@ TEST_F(ContentRunTest, AHundredRestartsLeaveNoElevatedLineRegistered) {
     scene.game->StartTopMenu();
     Frames(2);
     EXPECT_TRUE(lines.topLevelPlaced.empty());
+}
+
+TEST_F(ContentRunTest, EachMovementPickupOfTheContentStartsItsState) {
+    StartRun();
+    Game* game = scene.game;
+    enum Kind { Spring, Bound, Rope, Boost, Mount, Count };
+    bool seen[Count] = {};
+    const auto all = [&] { return std::all_of(std::begin(seen), std::end(seen), [](bool b) { return b; }); };
+    const bool done = RunUntil(
+        [&] {
+            const CharacterState* state = game->GetCharacterState();
+            seen[Spring] = seen[Spring] || state == static_cast<CharacterState*>(game->springJump);
+            seen[Bound] = seen[Bound] || state == static_cast<CharacterState*>(game->boundJump);
+            seen[Rope] = seen[Rope] || state == static_cast<CharacterState*>(game->swing);
+            seen[Boost] = seen[Boost] || state == static_cast<CharacterState*>(game->speedUp);
+            seen[Mount] = seen[Mount] || Elephant::IsActive();
+            // After the kinds not met yet, as a player would go for them.
+            if (!seen[Spring]) SteerTo<SpringJumpPickup>();
+            if (!seen[Bound]) SteerTo<BoundJumpPickup>();
+            if (!seen[Rope]) SteerTo<SwingPickup>();
+            if (!seen[Mount]) SteerTo<ElephantPickUp>();
+            return all();
+        },
+        60 * 600);
+    EXPECT_TRUE(done) << "spring " << seen[Spring] << ", pad " << seen[Bound] << ", rope " << seen[Rope]
+                      << ", boost " << seen[Boost] << ", elephant " << seen[Mount];
 }
 
 }  // namespace
