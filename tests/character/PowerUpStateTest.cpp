@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "character/BoundJump.h"
 #include "character/Character.h"
@@ -34,8 +36,11 @@
 #include "support/RunnerScene.h"
 #include "track/TrackController.h"
 #include "track/Upgrades.h"
+#include "track/objects/CoinMagnetPickup.h"
 #include "track/objects/ElephantScorePool.h"
+#include "track/objects/FlypackPickup.h"
 #include "track/objects/OnTriggerObject.h"
+#include "track/objects/TrackObject.h"
 
 using namespace engine;
 
@@ -317,6 +322,73 @@ TEST_F(PowerUpStateTest, ACityOpeningBarsTheHelmetOnlyWhileItLasts) {
     game->Attachment()->Add(scene.helmet);
     Frames(2);
     EXPECT_TRUE(Helmet::IsActive());
+}
+
+// A template of pickups named as given, each a track object of its own.
+GameObject* PickupSet(const std::vector<std::string>& names) {
+    GameObject* set = GameObject::Create("Set");
+    for (const std::string& name : names) {
+        GameObject* child = GameObject::Create(name, set->transform());
+        child->AddComponent<TrackObject>();
+        if (name == "flypack pickup")
+            child->AddComponent<FlypackPickup>();
+        else
+            child->AddComponent<CoinMagnetPickup>();
+    }
+    set->SetActive(false);
+    return set;
+}
+
+TEST_F(PowerUpStateTest, HeadStartGroupsOfferDifferentSlotsAndSmallGroupsRepeatOne) {
+    StartRun();
+    Flypack* flypack = game->flypack;
+    flypack->headStart = true;
+    flypack->TurboHeadstartPickupPrefab = PickupSet({"magnetBooster"});
+    // One pickup a group: every group shows it (a draw of three different slots never ends).
+    flypack->PlacePickups(500.0f);
+    for (const auto& group : flypack->pickupLists) {
+        ASSERT_EQ(group.size(), 1u);
+        EXPECT_TRUE(group[0]->canPickup);
+    }
+    EXPECT_NEAR(flypack->TurboHeadstartPickups[2]->transform()->position().x, 20.0f, 1e-4f);
+    EXPECT_NEAR(flypack->TurboHeadstartPickups[0]->transform()->position().z, 470.0f, 1e-4f);
+}
+
+TEST_F(PowerUpStateTest, TheSpringChestNeedsAWeightedPickupAndEachCleanUpClearsOnlyItsOwnJump) {
+    StartRun();
+    SpringJump* spring = game->springJump;
+    Upgrades::upgrades[static_cast<int>(PropType::coinmagnet)].spawnProbability = 2;
+    spring->chestPrefab = PickupSet({"magnetBooster", "flypack pickup"});
+    // No weight names a chest pickup: the jump has no chest, and does not fail.
+    spring->weightList = {{"nothing here", PropType::coinmagnet}};
+    game->StartSpringJump(true);
+    Frames(1);
+    ASSERT_TRUE(spring->isActive);
+    ASSERT_NE(spring->chestPrefab, nullptr);
+    EXPECT_TRUE(spring->weightedList.empty());
+    EXPECT_FALSE(spring->chestPrefab->activeSelf());
+    game->ChangeState(game->running);
+
+    // Weighted now (the chest is made once, so its lists are made again here as at a scene start).
+    spring->weightedList.assign(2, spring->list[0]);
+    spring->weightedIgnoreFlyPackList = spring->weightedList;
+    game->StartSpringJump(true);
+    Frames(1);
+    EXPECT_TRUE(spring->chestPrefab->activeSelf());
+    const float firstEnd = runner->z + spring->jumpDistance;
+    Swipe({100, 300}, {100, 100});  // cut short
+    ASSERT_TRUE(Running());
+    FramesUntil([&] { return runner->z > firstEnd - 500.0f; });
+    game->StartSpringJump(true);
+    Frames(1);
+    ASSERT_TRUE(spring->chestPrefab->activeSelf());
+    // Past the first jump's clean-up point the second jump's chest is still there.
+    FramesUntil([&] { return runner->z > firstEnd + 120.0f; });
+    EXPECT_TRUE(spring->chestPrefab->activeSelf());
+    // The top menu clears what is left.
+    game->StartTopMenu();
+    Frames(1);
+    EXPECT_FALSE(spring->chestPrefab->activeSelf());
 }
 
 }  // namespace
