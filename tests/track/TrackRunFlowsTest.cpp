@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "character/BoundJump.h"
+#include "character/CameraFade.h"
 #include "character/Character.h"
+#include "character/CharacterCamera.h"
 #include "character/CharacterModel.h"
+#include "character/CharacterRendering.h"
+#include "character/CharacterRenderingEffects.h"
 #include "character/CharacterState.h"
 #include "character/Elephant.h"
 #include "character/SpeedUp.h"
@@ -293,21 +297,32 @@ TEST_F(ContentRunTest, ARunCrossesAPortalIntoTheSecondCity) {
     AudioSource* playing = music->backgroundMusic.Get();
     ASSERT_NE(playing, nullptr);
     EXPECT_EQ(playing->clip(), music->cityBgClip);
+    // A fade whose fade-in (0.3 s) is shorter than half a second: the city still changes after 0.5 s.
+    auto* fade = scene.camera->gameObject()->AddComponent<CameraFade>();
+    TraversingCity::Instance()->cameraFade = fade;
     bool traversed = false;
     float endBefore = 0.0f;
     float quietest = 1.0f;
+    int dark = 0;
     const bool arrived = RunUntil(
         [&] {
             if (!traversed && scene.game->characterState == TraversingCity::Instance()) {
                 traversed = true;
                 endBefore = TrackEnd();
             }
+            if (scene.game->characterState == TraversingCity::Instance()) ++dark;
             if (traversed) quietest = std::min(quietest, playing->volume());
             return CityName() == "Mine" && scene.game->IsInRunningMode();
         },
         60 * 240);
     ASSERT_TRUE(arrived) << "still in " << CityName() << " at z " << RunnerZ();
     EXPECT_TRUE(traversed);
+    // At least half a second of dark, then the fade's hold less 0.1 s.
+    EXPECT_NEAR(dark / 60.0f, 0.5f + fade->defaultFadeData.onDuration - 0.1f, 2.0f / 60.0f);
+    // The second city snows on the runner.
+    ASSERT_NE(CharacterRendering::Instance(), nullptr);
+    ASSERT_NE(CharacterRendering::Instance()->characterRenderingEffects, nullptr);
+    EXPECT_TRUE(CharacterRendering::Instance()->characterRenderingEffects->_snowActive);
     // The runner goes on 90 into the new city, which starts 180 past the old track's end.
     EXPECT_NEAR(RunnerZ(), endBefore + 270.0f, 200.0f);
     const auto& laid = scene.track->ActiveTrackPieces();
