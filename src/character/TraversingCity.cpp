@@ -80,8 +80,8 @@ Routine TraversingCity::Begin() {
         co_await NextFrame();
 
     if (trackController != nullptr && character != nullptr) {
-        const float over = trackController->ChangeToNextCity(true);
-        trackController->SetCharacterPosition(character, over);
+        const float overshoot = trackController->ChangeToNextCity(true);
+        trackController->SetCharacterPosition(character, overshoot);
         position = characterTransform->position();
         if (characterCamera != nullptr) characterCamera->Reset(position, Quaternion::identity(), true);
         if (game != nullptr) game->LayTrackChunks();

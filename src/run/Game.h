@@ -278,9 +278,9 @@ public:
     void StartBoundJump(float jumpHeight, float jumpDistance, float totalDistance,
                         const engine::Vector3& position);
     /// Gives the swing state its rope and starts it.
-    void StartSwing(float height, float distance, const engine::AnimationCurve* curve,
-                    std::shared_ptr<engine::AnimationClip> clip, float speed,
-                    const engine::AnimationCurve* speedcurve, engine::Transform* sling);
+    void StartSwing(float g_SwingHeight, float g_SwingDistance, const engine::AnimationCurve* g_curve,
+                    std::shared_ptr<engine::AnimationClip> g_SwingAni, float g_speed,
+                    const engine::AnimationCurve* g_speedcurve, engine::Transform* sling);
     /// Starts the speed-up state unless a speed helmet runs; whether it started.
     bool StartSpeedUp();
     /// Changes to the state that carries the runner through a city transition.

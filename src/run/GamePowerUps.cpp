@@ -43,11 +43,12 @@ void Game::StartBoundJump(float jumpHeight, float jumpDistance, float totalDista
     ChangeState(boundJump);
 }
 
-void Game::StartSwing(float height, float distance, const AnimationCurve* curve,
-                      std::shared_ptr<AnimationClip> clip, float speed, const AnimationCurve* speedcurve,
-                      Transform* sling) {
+void Game::StartSwing(float g_SwingHeight, float g_SwingDistance, const AnimationCurve* g_curve,
+                      std::shared_ptr<AnimationClip> g_SwingAni, float g_speed,
+                      const AnimationCurve* g_speedcurve, Transform* sling) {
     if (swing == nullptr) return;
-    swing->SetSwingData(height, distance, curve, std::move(clip), speed, speedcurve, sling);
+    swing->SetSwingData(g_SwingHeight, g_SwingDistance, g_curve, std::move(g_SwingAni), g_speed, g_speedcurve,
+                        sling);
     ChangeState(swing);
 }
 
