@@ -15,6 +15,7 @@
 #include "character/CharacterRenderingEffects.h"
 #include "character/CharacterState.h"
 #include "character/Elephant.h"
+#include "character/Flypack.h"
 #include "character/SpeedUp.h"
 #include "character/SpringJump.h"
 #include "character/Swing.h"
@@ -35,6 +36,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "run/ActiveProp.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/InitAssets.h"
@@ -413,6 +415,39 @@ TEST_F(ContentRunTest, EachMovementPickupOfTheContentStartsItsState) {
         60 * 600);
     EXPECT_TRUE(done) << "spring " << seen[Spring] << ", pad " << seen[Bound] << ", rope " << seen[Rope]
                       << ", boost " << seen[Boost] << ", elephant " << seen[Mount];
+}
+
+TEST_F(ContentRunTest, AJetpackFlightClimbsCruisesAndLandsJustBeforeItsLandingPiece) {
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return RunnerZ() > 400.0f; }, 2000));
+    Game* game = scene.game;
+    Flypack* flypack = game->flypack;
+    const float z0 = RunnerZ();
+    // The normalised speed of the start (the flight then sets the current speed to its own).
+    const float normalised = game->NormalizedGameSpeed();
+    game->StartFlypack();
+    Frames(1);
+    ASSERT_TRUE(game->IsInFlypackMode());
+    const float v = flypack->flypackSpeed;
+    ASSERT_GT(v, 0.0f);
+    float landingZ = -1.0f;
+    for (TrackPieceEditor* p : scene.track->ActiveTrackPieces())
+        if (p->trackPieceType == TrackPieceType::Jetpacklanding) landingZ = p->transform()->position().z;
+    ASSERT_GT(landingZ, z0);
+    // The flight's length: the registered time at the flight speed plus the climb, laid out in whole
+    // pieces, less 50 times the normalised speed before the landing piece.
+    EXPECT_GE(landingZ - z0 + 1.0f, flypack->Powerup->time * v + v * flypack->flyAheadDuration);
+    EXPECT_NEAR(flypack->flypackDistance, landingZ - z0 - 50.0f * normalised, 1.0f);
+    int frames = 1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            ++frames;
+            return !game->IsInFlypackMode();
+        },
+        60 * 60));
+    EXPECT_NEAR(frames / 60.0f, flypack->flyAheadDuration + flypack->extendedFlyDuration, 3.0f / 60.0f);
+    EXPECT_NEAR(RunnerZ(), landingZ - 50.0f * normalised, v / 60.0f * 3.0f);
+    EXPECT_TRUE(game->IsInRunningMode());
 }
 
 }  // namespace
