@@ -69,3 +69,11 @@ void CharacterRendering::SetHelmetSpeedupActive(bool enable) {
 void CharacterRendering::SetEndLessSpeedupActive(bool enable) {
     if (characterRenderingEffects != nullptr) characterRenderingEffects->SetEndLessSpeedupActive(enable);
 }
+
+void CharacterRendering::ActivateSnow(bool activate) {
+    if (characterRenderingEffects == nullptr) return;
+    if (activate)
+        characterRenderingEffects->ActivateSnow();
+    else
+        characterRenderingEffects->DeactivateSnow();
+}

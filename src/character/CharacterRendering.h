@@ -26,4 +26,6 @@ public:
     /// Forward to the effects object.
     void SetHelmetSpeedupActive(bool enable);
     void SetEndLessSpeedupActive(bool enable);
+    /// The runner's snow on (a snowy city) or off.
+    void ActivateSnow(bool activate);
 };

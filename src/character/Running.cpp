@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "meta/TasksManager.h"
 #include "run/BaseGameManager.h"
 #include "run/EndlessManager.h"
@@ -27,6 +28,11 @@ using namespace engine;
 namespace {
 
 Ref<Running> registered;
+
+const bool registration = [] {
+    ComponentRegistry::Register<Running>("Running");
+    return true;
+}();
 
 }  // namespace
 

@@ -28,6 +28,9 @@ using namespace engine;
 
 namespace {
 
+// Above this height over the street the runner is not on a jump of its own (a jump peaks near 20).
+constexpr float kCarriedHeight = 24.0f;
+
 // The ground's layer: rays along the lanes look past it.
 constexpr int kGroundLayer = 16;
 constexpr int kObstacleMask = ~(1 << kGroundLayer) & Physics::DefaultRaycastLayers;
@@ -771,6 +774,9 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
     const float down =
         Cast(Vector3(p.x, p.y + 0.5f, p.z), downward, 200.0f, under, Physics::DefaultRaycastLayers);
     const float groundY = down < 1e8f ? p.y + 0.5f - down : p.y;
+    // Higher than any jump of its own, the runner is carried by a power-up (a flight, a spring, a pad,
+    // a rope): the player waits until it is down again. A boost on the ground is steered as a run.
+    if (p.y - groundY > kCarriedHeight) return Action::None;
     for (int i = 0; i < lanes; ++i) {
         Lane& lane = lanes_[i];
         const float d = Cast(Vector3(lane.x, p.y + 40.0f, p.z), downward, 400.0f, 1 << kGroundLayer);

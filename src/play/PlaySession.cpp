@@ -6,6 +6,10 @@
 
 #include "character/Character.h"
 #include "character/Helmet.h"
+#include "character/OutController.h"
+#include "character/SpeedUp.h"
+#include "character/Swing.h"
+#include "character/TraversingCity.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -115,6 +119,14 @@ const char* StateName(const Game* game) {
     if (game->IsDead()) return "dead";
     if (game->IsInFlypackMode()) return "flypack";
     if (game->IsInSpringJumpMode()) return "springjump";
+    if (game->IsInBoundJumpMode()) return "boundjump";
+    const CharacterState* state = game->GetCharacterState();
+    if (state != nullptr && state == static_cast<const CharacterState*>(game->swing)) return "swing";
+    if (state != nullptr && state == static_cast<const CharacterState*>(game->speedUp)) return "speedup";
+    if (state != nullptr && state == static_cast<const CharacterState*>(game->traversingCity))
+        return "traversing";
+    if (state != nullptr && state == static_cast<const CharacterState*>(game->outController))
+        return "outcontrol";
     if (game->IsInRunningMode()) return game->IsIntroEnd() ? "running" : "intro";
     return "intro";
 }

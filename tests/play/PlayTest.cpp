@@ -331,7 +331,7 @@ TEST_F(ReturningTest, TheTraceHasOneLinePerFrameWithStateLanePositionSpeedAndEve
     EXPECT_TRUE(summary.gameOver) << summary.Text();
     std::ifstream in(path);
     const std::regex line(
-        R"(^(\d+) (loading|menu|idle|intro|running|flypack|springjump|dead) lane=-?\d+ )"
+        R"(^(\d+) (loading|menu|idle|intro|running|flypack|springjump|boundjump|swing|speedup|traversing|outcontrol|dead) lane=-?\d+ )"
         R"(pos=-?\d+\.\d\d,-?\d+\.\d\d,-?\d+\.\d\d speed=\d+\.\d\d events=(-|[a-z:_A-Z0-9,-]+)$)");
     std::string text;
     int64_t expected = 1;

@@ -13,9 +13,12 @@
 #include "character/Elephant.h"
 #include "character/Flypack.h"
 #include "character/Helmet.h"
+#include "character/OutController.h"
 #include "character/RacePlayerRendering.h"
 #include "character/Running.h"
+#include "character/SpeedUp.h"
 #include "character/SpringJump.h"
+#include "character/Swing.h"
 #include "character/TraversingCity.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -87,6 +90,9 @@ void RunnerScene::Build() {
     states->AddComponent<BoundJump>();
     die = states->AddComponent<Die>();
     states->AddComponent<TraversingCity>();
+    states->AddComponent<SpeedUp>();
+    states->AddComponent<Swing>();
+    states->AddComponent<OutController>();
     GameObject* powerups = GameObject::Create("Powerups");
     helmet = powerups->AddComponent<Helmet>();
     coinMagnet = powerups->AddComponent<CoinMagnet>();
