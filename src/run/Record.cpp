@@ -15,6 +15,9 @@
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "online/CountryCode.h"
+#include "online/PlayerName.h"
+#include "online/ServerManager.h"
 #include "run/GlobalInit.h"
 
 using namespace engine;
@@ -72,13 +75,13 @@ void Record::OnDestroy() {
 }
 
 std::string Record::OnlinePlayerName() {
-    // comes with ServerManager: Network::ServerManager's PlayerName when it holds one.
-    return "player";
+    Network::PlayerName* name = Network::ServerManager::Instance().PlayerName();
+    return name != nullptr ? name->Value() : "player";
 }
 
 std::string Record::OnlineCountryCode() {
-    // comes with ServerManager: Network::ServerManager's CountryCode when it holds one.
-    return "CN";
+    Network::CountryCode* code = Network::ServerManager::Instance().CountryCode();
+    return code != nullptr ? code->Value() : "CN";
 }
 
 std::string Record::InitCurrentRaceData() {
