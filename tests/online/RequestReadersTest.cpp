@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Debug.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -175,7 +177,7 @@ TEST_F(RequestReadersTest, OfflineTheWeekListAnswersTwoFromTheLastGoodListOrNeve
     const std::string fresh = R"({"status":1,"data":{"70003":{"playerName":"Cyrilla","score":5}}})";
     server.On("/Appdata/getRankList", {200, fresh, "application/json"});
     EXPECT_EQ(ask().code, 1);
-    EXPECT_FALSE(Logged("Cyrilla")) << "other players' names stay out of the log";
+    EXPECT_FALSE(engine::Debug::CapturedContains("Cyrilla")) << "other players' names stay out of the log";
     EXPECT_EQ(engine::FileSystem::ReadText(Network::Cache::GetPersistentPath("allRank")).value_or(""), fresh);
     server.On("/Appdata/getRankList", {500, "", "text/plain"});
     Answer cached = ask();
@@ -194,7 +196,8 @@ TEST_F(RequestReadersTest, ASeveralUserRecordReadFallsBackToItsCacheAndASingleUs
         });
     };
     EXPECT_EQ(read("1,2").code, 1);
-    EXPECT_FALSE(Logged("Annika") || Logged("100077")) << "friends' records stay out of the log";
+    EXPECT_FALSE(engine::Debug::CapturedContains("Annika") || engine::Debug::CapturedContains("100077"))
+        << "friends' records stay out of the log";
     server.On("/Appdata/hgetall", {500, "", "text/plain"});
     Answer cached = read("1,2");
     EXPECT_EQ(cached.code, 2);
