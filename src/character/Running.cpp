@@ -13,6 +13,9 @@
 #include "run/BaseGameManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/InitAssets.h"
+#include "track/TrackController.h"
+#include "ui/screens/waypoints/TopMenuAnimations.h"
 
 using namespace engine;
 
@@ -62,18 +65,25 @@ void Running::OnDestroy() {
     }
     if (Game* g = Game::Instance(); g != nullptr && g == game)
         g->OnIntroRun.Remove(this, &Running::OnIntroRun);
+    if (TopMenuAnimations* menu = TopMenuAnimations::Instance()) menu->RemovePlayerOnStopEvent(this);
+}
+
+TopMenuAnimations* Running::MenuFigures() const {
+    return game != nullptr && game->gameManager != nullptr ? game->gameManager->topMenu : nullptr;
 }
 
 void Running::OnIntroRun() {
     BindRunner();
     if (game != nullptr && game->IsInRaceGame()) return;
     intro = true;
-    // The menu's intro animation, which would call IntroEnd when it stops the runner, is not part of
-    // the headless game.
-    introEndsAtFirstStep_ = true;
+    // The runner's walk from the menu onto the track ends the intro; without it the intro ends at once.
+    TopMenuAnimations* menu = MenuFigures();
+    introEndsAtFirstStep_ = menu == nullptr || menu->player == nullptr;
+    if (!introEndsAtFirstStep_) menu->AddPlayerOnStopEvent(this, [this] { IntroEnd(); });
 }
 
 void Running::IntroEnd() {
+    if (TopMenuAnimations* menu = MenuFigures()) menu->RemovePlayerOnStopEvent(this);
     intro = false;
     introEndsAtFirstStep_ = false;
     if (character != nullptr) character->StopStumble();
@@ -163,6 +173,14 @@ Routine Running::Begin() {
     for (;;) {
         const float dt = Time::deltaTime();
         if (intro && introEndsAtFirstStep_) IntroEnd();
+        if (intro && characterTransform->position().z > 10.0f) {
+            // Past the start line the run takes over from the menu's figures.
+            character->z = characterTransform->localPosition().z;
+            if (InitAssets* assets = InitAssets::Instance();
+                assets != nullptr && game->trackController != nullptr)
+                assets->SetDifferentSky(game->trackController->GetCurrentCity(), 1.0f);
+            if (TopMenuAnimations* menu = MenuFigures()) menu->StopPlayIdleRummagesAnimation();
+        }
         if (!intro) {
             if (startSpeedup) {
                 speedTime = 0.0f;

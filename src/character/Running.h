@@ -14,6 +14,7 @@ class Transform;
 
 class Character;
 class Game;
+class TopMenuAnimations;
 
 /// The state of ordinary running: the forward motion, gravity, the speed helmet's ramps, the run's
 /// intro, stairs, and the distance statistics by lane and surface.
@@ -117,4 +118,6 @@ private:
     bool bound_ = false;
     // Without the menu's intro animation nothing would end the intro: it then ends at the first step.
     bool introEndsAtFirstStep_ = false;
+    // The current mode's menu figures, or null.
+    TopMenuAnimations* MenuFigures() const;
 };

@@ -167,4 +167,13 @@ int DataBase::Level() const {
     return WholePart(level);
 }
 
+void DataBase::Check(int& coins, int& keys) {
+    coins = 0;
+    keys = 0;
+}
+
+int DataBase::GetUFurnitureCategory() const {
+    return 0;
+}
+
 }  // namespace Cultivate

@@ -42,6 +42,12 @@ public:
     bool HasFurnitureCatecogyPurchased(int categoryId) const;
     /// The whole part of the build level: the build multiplier.
     int Level() const;
+    /// Reconciles the room characters' collected prices and reports the coins and keys owed to the
+    /// player. Nothing is owed until the room characters come with the decoration catalogue.
+    void Check(int& coins, int& keys);
+    /// Non-zero when some unlocked furniture category can be afforded now. None can until the
+    /// catalogue's prices come with the decoration catalogue.
+    int GetUFurnitureCategory() const;
 };
 
 }  // namespace Cultivate

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "run/Game.h"
 #include "track/TrackController.h"
+#include "ui/screens/waypoints/TopMenuAnimations.h"
 
 using namespace engine;
 
@@ -12,6 +13,7 @@ void BaseGameManager::Awake() {
     character = Character::Instance();
     game = Game::Instance();
     trackController = TrackController::Instance();
+    if (topMenu == nullptr) topMenu = TopMenuAnimations::Instance();
 }
 
 Routine BaseGameManager::TopMenu() {

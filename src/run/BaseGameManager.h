@@ -4,6 +4,7 @@
 #include "engine/core/Routine.h"
 
 class Character;
+class TopMenuAnimations;
 class Game;
 class TrackController;
 
@@ -25,6 +26,8 @@ public:
     float startHelmetTime = 0.0f;
     /// Fixed-step time at which a race started.
     float fixedStartTime = 0.0f;
+    /// The figures behind the menu (set in the scene; else found in the loaded scenes at creation).
+    TopMenuAnimations* topMenu = nullptr;
 
     /// Takes the references and starts the flag clock.
     void Awake() override;

@@ -29,6 +29,7 @@
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/IngameScreen.h"
+#include "ui/screens/waypoints/TopMenuAnimations.h"
 
 using namespace engine;
 
@@ -90,12 +91,13 @@ Routine EndlessManager::TopMenu() {
     GlobalInit* init = GlobalInit::Instance();
     if (InitAssets* assets = InitAssets::Instance(); assets != nullptr && init != nullptr && init->firstCity)
         assets->SetSky(*init->firstCity);
-    // The menu's idle animation comes with the menus.
+    if (topMenu != nullptr) topMenu->StartPlayIdleRummagesAnimation();
     Listen(false);
     co_await NextFrame();
 }
 
 Routine EndlessManager::Intro() {
+    if (topMenu != nullptr) topMenu->OnNewGameStart(true);
     if (trackController == nullptr) trackController = TrackController::Instance();
     if (character == nullptr) character = Character::Instance();
     if (game == nullptr) game = Game::Instance();

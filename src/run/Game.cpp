@@ -59,6 +59,7 @@ void Game::Awake() {
     profile.isScreenChange = false;
     unlockCategoryByMission = false;
     sideMissionChangeRoom = false;
+    campaignInfoPair = {{"11", "SuperPackagePopup"}, {"22", "PurchasedRolePopup"}};
     character = Character::Instance();
     if (character != nullptr) character->Initialize();
     trackController = TrackController::Instance();
@@ -417,4 +418,12 @@ void Game::PayResult(int result, int billId) {
         ui->ClosePopup("");
         ui->ClosePopup("");
     }
+}
+
+void Game::QueuePopup(const std::string& title) {
+    auto it = campaignInfoPair.find(title);
+    if (it == campaignInfoPair.end()) return;
+    if (title == "22" && GameDataInfo::Instance().IsCharacterTypeUnlock(Characters::CharacterType::monster))
+        return;
+    if (UIScreenController* ui = UIScreenController::Instance()) ui->QueuePopup(it->second);
 }

@@ -21,6 +21,7 @@ class Transform;
 
 class BaseGameManager;
 class Character;
+class CharacterSpecialsInfo;
 class CharacterAttachmentCollection;
 class CharacterState;
 class EndlessManager;
@@ -130,6 +131,14 @@ public:
     /// Flags handed between the menus.
     bool unlockCategoryByMission = false;
     bool sideMissionChangeRoom = false;
+    /// Set by the ad strategy before a full-screen ad: the ad's end closes the popup on top.
+    bool closePopupOnAdEvent = false;
+    /// Campaign ids and the popups that show them.
+    std::map<std::string, std::string> campaignInfoPair;
+    /// Whether a valid time-limited character sale was read from the remote configuration.
+    bool canGetRemoteConfigCharacterSales = false;
+    /// That sale, or null.
+    std::shared_ptr<CharacterSpecialsInfo> characterSpecialsInfo;
 
     Game();
     ~Game() override;
@@ -249,6 +258,8 @@ public:
     void StartElephantRun();
     /// Asks for the state that carries the runner through a city transition.
     void PickupTransition();
+    /// Queues the popup of a campaign id (not "22" once the monster is unlocked).
+    void QueuePopup(const std::string& title);
 
 private:
     engine::Routine GameIntro();

@@ -2,9 +2,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "run/BaseGameManager.h"
 #include "run/Game.h"
 #include "run/GlobalInit.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/screens/waypoints/TopMenuAnimations.h"
 
 using namespace engine;
 
@@ -68,7 +70,8 @@ void StartGameButton::StartGame_Race() {
         return;
     }
     Push("SearchingUI");
-    // The top menu's idle animation (TopMenuAnimations) is stopped here once the menu has one.
+    if (game->gameManager != nullptr && game->gameManager->topMenu != nullptr)
+        game->gameManager->topMenu->StopPlayIdleRummagesAnimation();
 }
 
 void StartGameButton::StartGameFromGameOver_Endless() {

@@ -32,6 +32,14 @@ void VellSdk::OnExit() {
     ++exitRequests;
 }
 
+void VellSdk::Rate() {
+    ++rateRequests;
+}
+
+void VellSdk::Suport(const std::string& mailAddress, const std::string& content) {
+    supportMails.emplace_back(mailAddress, content);
+}
+
 void VellSdk::Init() {
     Instance().initialized = true;
 }

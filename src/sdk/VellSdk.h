@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// The bridge to the publisher's native SDK. So far it holds the back-home ad switch and the analytics
@@ -44,4 +45,12 @@ public:
                                      const std::vector<int>& defaults) const;
     /// Asks the native SDK to show a reward video for `tag` and reward id `id`.
     void ShowRewardAd(const std::string& tag, int id);
+    /// Opens the store's rating page; counted while the SDK is not bound.
+    void Rate();
+    /// How many rating pages were asked for.
+    int rateRequests = 0;
+    /// Opens the support mail to `mailAddress` with the text `content`; kept while the SDK is not bound.
+    void Suport(const std::string& mailAddress, const std::string& content);
+    /// The support mails asked for, as address and text.
+    std::vector<std::pair<std::string, std::string>> supportMails;
 };

@@ -1,0 +1,29 @@
+#include "shop/HelmetManager.h"
+
+#include "core/profile/GameDataInfo.h"
+
+HelmetManager& HelmetManager::Instance() {
+    static HelmetManager instance;
+    return instance;
+}
+
+bool HelmetManager::isHelmetUnlocked(Helmets::HelmType helmType) const {
+    using HelmType = Helmets::HelmType;
+    if (helmType == HelmType::notset) return true;
+    const Helmets::Helm* helm = Helmets::Find(helmType);
+    // A type the catalogue lacks is owned only when recorded.
+    if (helm == nullptr) return GameDataInfo::Instance().HelmetUnlockRecorded(helmType);
+    if (helm->unlockType == Helmets::UnlockType::alwaysUnlocked) return true;
+    const HelmType assembling = GameDataInfo::Instance().HelmetUnlockingType();
+    if (assembling == HelmType::notset && helm->unlockType == Helmets::UnlockType::block) return true;
+    if (Helmets::IndexInOrder(assembling) > Helmets::IndexInOrder(helmType)) return true;
+    return isHelmetUnlockedofBuy(helmType);
+}
+
+bool HelmetManager::isHelmetUnlockedofBuy(Helmets::HelmType helmType) const {
+    const Helmets::Helm* helm = Helmets::Find(helmType);
+    if (helm != nullptr && (helm->unlockType == Helmets::UnlockType::alwaysUnlocked ||
+                            helm->unlockType == Helmets::UnlockType::free))
+        return true;
+    return GameDataInfo::Instance().HelmetUnlockRecorded(helmType);
+}
