@@ -168,8 +168,9 @@ int DataBase::Level() const {
 }
 
 void DataBase::Check(int& coins, int& keys) {
-    coins = 0;
-    keys = 0;
+    coins = owedCoins;
+    keys = owedKeys;
+    owedCoins = owedKeys = 0;
 }
 
 int DataBase::GetUFurnitureCategory() const {

@@ -1,11 +1,9 @@
 #include "online/FacebookManger.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Resources.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "ui/screens/MenuSettings.h"
 
 namespace Network {
 
@@ -36,13 +34,9 @@ void FacebookManger::OnDestroy() {
 }
 
 void FacebookManger::URL() {
-    const auto settings = engine::Resources::LoadJson("Settings/Menus");
-    if (!settings || !settings->is_object() || !settings->contains("facebookPage") ||
-        !(*settings)["facebookPage"].is_string()) {
-        engine::Debug::LogError("Settings/Menus has no text \"facebookPage\"; the page is not opened");
-        return;
-    }
-    lastOpenedUrl = (*settings)["facebookPage"].get<std::string>();
+    const std::string page = MenuSettings::Get("facebookPage");
+    if (page.empty()) return;
+    lastOpenedUrl = page;
     // Handing it to the device's browser comes with Application::OpenURL.
     engine::Debug::Log("Opening " + lastOpenedUrl);
 }

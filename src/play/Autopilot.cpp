@@ -19,6 +19,7 @@
 #include "run/SaveMeManager.h"
 #include "run/StartGameButton.h"
 #include "track/TrackController.h"
+#include "ui/screens/CoverUI.h"
 
 using namespace engine;
 
@@ -35,6 +36,8 @@ constexpr float kHigh = 10.0f;
 constexpr float kSwipeLength = 300.0f;
 // Frames a player needs between two gestures.
 constexpr int kGestureGap = 4;
+// The title screen takes no tap in its first half second: a tap again after this many frames.
+constexpr int kCoverTapGap = 15;
 
 float Cast(const Vector3& origin, const Vector3& direction, float range, int mask = kObstacleMask) {
     RaycastHit hit;
@@ -156,6 +159,13 @@ Autopilot::Action Autopilot::OnMenus() {
         QueueTapAt(at.x, at.y);
         ++gestures_;
         cooldown_ = 20;  // the offer ignores a decline in its first half second
+        return Action::Tap;
+    }
+    // The title screen leads on at a tap, once it is ready.
+    if (ButtonCentre<CoverUI>(at)) {
+        QueueTapAt(at.x, at.y);
+        ++gestures_;
+        cooldown_ = kCoverTapGap;
         return Action::Tap;
     }
     if (startPressed_ || !game->IsInTopMenu.Value() || !ButtonCentre<StartGameButton>(at))

@@ -1,0 +1,18 @@
+#include "shop/christmasbtu.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/ComponentRegistration.h"
+
+namespace {
+
+const bool registered = [] {
+    engine::ComponentRegistry::Register<christmasbtu>("christmasbtu");
+    return true;
+}();
+
+}  // namespace
+
+void christmasbtu::CheckShow() {
+    // The character pack and its window come with CollectUpgradeManager; without a pack it hides.
+    gameObject()->SetActive(false);
+}
