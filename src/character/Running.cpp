@@ -133,6 +133,14 @@ void Running::OnStumble(BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHi
 void Running::HandleCriticalHit(bool isShake) {
     if (isShake) ShakeCamera();
     if (game != nullptr && game->gameManager != nullptr) game->gameManager->HandleCriticalHit();
+    if (intro && game != nullptr && game->IsDead()) {
+        // A crash on the way to the start line ends the run: the walk stops, the dead runner stays put.
+        intro = introEndsAtFirstStep_ = false;
+        if (TopMenuAnimations* menu = MenuFigures()) {
+            menu->RemovePlayerOnStopEvent(this);
+            menu->StopPlayIdleRummagesAnimation();
+        }
+    }
 }
 
 void Running::Speedup(float speed) {

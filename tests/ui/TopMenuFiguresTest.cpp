@@ -283,4 +283,21 @@ TEST_F(TopMenuFiguresTest, WithoutARunOffNodeTheRunnersPathEndsAndWithItTheIntro
     EXPECT_EQ(menu->player->currentPoint, nullptr);
 }
 
+TEST_F(TopMenuFiguresTest, ACrashOnTheWayToTheStartLineStopsTheWalkWithTheRun) {
+    scene.game->StartTopMenu();
+    Frames(10);
+    scene.game->StartNewRun(true);
+    for (int i = 0; i < 60 && !scene.game->IsInRunningMode(); ++i)
+        Frames(1);
+    Frames(2);
+    ASSERT_TRUE(scene.running->intro);
+    scene.running->HandleCriticalHit(false);
+    ASSERT_TRUE(scene.game->IsDead());
+    const float z = scene.character->transform()->position().z;
+    Frames(30);
+    EXPECT_EQ(scene.character->transform()->position().z, z) << "the walker lets the dead runner be";
+    EXPECT_EQ(menu->player->currentPoint, nullptr);
+    EXPECT_FALSE(scene.game->IsIntroEnd()) << "the run ended without its intro ending";
+}
+
 }  // namespace
