@@ -13,6 +13,6 @@ const bool registered = [] {
 }  // namespace
 
 void christmasbtu::CheckShow() {
-    // The character pack and its window come with CollectUpgradeManager; without a pack it hides.
+    // Taking the character pack and its window comes with CollectUpgradeManager; without a pack it hides.
     gameObject()->SetActive(false);
 }

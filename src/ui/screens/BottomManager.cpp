@@ -215,7 +215,7 @@ Routine BottomManager::Commit(int id) {
 }
 
 Routine BottomManager::SpringMarks(Vector2 target) {
-    // The springs come with SpringPosition; until then the marks close in on the same strength.
+    // Springing the marks comes with SpringPosition; until then they close in with the same strength.
     for (;;) {
         const float k = 1.0f - std::exp(-springStrength * Time::unscaledDeltaTime());
         bool arrived = true;

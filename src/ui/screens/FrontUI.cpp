@@ -148,7 +148,7 @@ void FrontUI::CheckGiftButtonShow() {
 }
 
 bool FrontUI::canShowChristmas() {
-    // The character pack campaign and its window come with CollectUpgradeManager: until then there is none.
+    // Whether a character pack campaign is open comes with CollectUpgradeManager: until then there is none.
     return false;
 }
 
@@ -209,7 +209,8 @@ void FrontUI::InShowAfterTween() {
     bool trialQueued = false;
     if (profile.tutorialCompleted() && GuideFinished(UIGuildNotify::Type::Once, 4)) {
         int c = 0;
-        // The campaign packs' popups (once per title and version) come with CollectUpgradeManager.
+        // Queuing each open campaign pack's popup once per title and version comes with
+        // CollectUpgradeManager.
         if (InAppManager::CheckOnceGiftExist() && _showTimes == 0 &&
             ((profile.isNewPlayer() && profile.openAppCount() == 2) || newDay)) {
             Queue("DiscountPopup");

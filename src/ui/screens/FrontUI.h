@@ -16,7 +16,7 @@ class christmasbtu;
 /// asks for the campaigns; one frame later it queues the popups that greet the player.
 class FrontUI : public UIBaseScreen {
 public:
-    /// The floating reward-video bubble's object (its offer comes with the bubble).
+    /// The floating reward-video bubble's object (its offer comes with Bubble).
     engine::GameObject* bubble = nullptr;
     /// The one-time gift offer's button.
     engine::GameObject* giftButton = nullptr;
