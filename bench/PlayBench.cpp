@@ -1,20 +1,24 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
+#include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/io/FileSystem.h"
 #include "play/PlaySession.h"
-#include "run/Game.h"
 
 namespace {
 
-// A fresh data folder per session, as a fresh install has.
+// A data folder per session: empty, as a fresh install has, or a copy of a returning player's.
 struct Folder {
     std::string path;
     Folder() {
@@ -22,13 +26,49 @@ struct Folder {
         if (char* made = ::mkdtemp(pattern)) path = made;
     }
     ~Folder() { engine::FileSystem::RemoveAll(path); }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
 };
 
-std::unique_ptr<PlaySession> NewSession(const Folder& folder, uint32_t seed) {
+std::unique_ptr<PlaySession> NewSession(const Folder& folder, uint32_t seed, int64_t frames = 0) {
     PlayOptions options;
     options.seed = seed;
     options.data = folder.path;
+    options.frames = frames;
     return std::make_unique<PlaySession>(options, nullptr, nullptr);
+}
+
+// A returning player's folder, made once: the first launch's run, which passes the tutorial.
+const Folder& ReturningTemplate() {
+    static Folder folder;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        engine::Debug::SetQuiet(true);
+        auto first = NewSession(folder, 1, 20000);
+        first->Play();
+        first.reset();
+        auto check = NewSession(folder, 1);
+        check->Boot();
+        check->RunToTopMenu();
+        if (!GameDataInfo::Instance().tutorialCompleted())
+            std::fprintf(stderr, "the returning profile's first run did not finish the tutorial\n");
+        check.reset();
+        engine::Engine::Reset();
+    }
+    return folder;
+}
+
+std::unique_ptr<Folder> NewFolder(bool returning) {
+    auto folder = std::make_unique<Folder>();
+    if (returning) {
+        std::error_code ec;
+        std::filesystem::copy(
+            ReturningTemplate().path, folder->path,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) std::fprintf(stderr, "cannot copy the returning profile: %s\n", ec.message().c_str());
+    }
+    return folder;
 }
 
 // The peak resident memory of the process so far, in megabytes.
@@ -44,13 +84,15 @@ double PeakMegabytes() {
 }
 
 // From an empty engine to the top menu with its start button: start-up, the loading screen and its
-// scene loads, the menus.
+// scene loads, the menus. Argument: 0 a fresh install, 1 a returning player.
 void BM_StartupToTopMenu(benchmark::State& state) {
     engine::Debug::SetQuiet(true);
+    const bool returning = state.range(0) == 1;
+    if (returning) ReturningTemplate();
     for (auto _ : state) {
         state.PauseTiming();
-        Folder folder;
-        auto session = NewSession(folder, 1);
+        auto folder = NewFolder(returning);
+        auto session = NewSession(*folder, 1);
         state.ResumeTiming();
         session->Boot();
         const bool reached = session->RunToTopMenu();
@@ -61,47 +103,46 @@ void BM_StartupToTopMenu(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartupToTopMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToTopMenu)->Arg(0)->Arg(1)->ArgName("returning")->Unit(benchmark::kMillisecond);
 
-// Frames of autopilot play: each session is run 1,000 frames into its run before frames are
-// timed and their heap allocations counted; a run that ends is replaced by a new one (untimed).
+// Frames of autopilot play: each session is run 1,000 frames into its run before frames are timed and
+// their heap allocations counted; a run that ends is replaced by a new one (untimed). A session whose
+// run ends within its first 1,000 frames is dropped and counted. Argument: 0 fresh, 1 returning.
 void BM_AutopilotFrames(benchmark::State& state) {
     engine::Debug::SetQuiet(true);
+    const bool returning = state.range(0) == 1;
+    if (returning) ReturningTemplate();
     std::unique_ptr<Folder> folder;
     std::unique_ptr<PlaySession> session;
     uint32_t seed = 1;
+    int64_t dropped = 0;
     auto fresh = [&] {
         session.reset();
         engine::Engine::Reset();
-        folder = std::make_unique<Folder>();
+        folder = NewFolder(returning);
         session = NewSession(*folder, seed++);
         session->Boot();
         session->RunToTopMenu();
         int inRun = 0;
-        while (inRun < 1000 && session->Frame()) {
-            Game* game = Game::Instance();
-            if (game != nullptr && game->IsInGame.Value() && !game->IsDead()) ++inRun;
-        }
+        while (inRun < 1000 && session->Frame())
+            if (session->Running()) ++inRun;
+        if (inRun < 1000) ++dropped;
         return inRun >= 1000;
     };
-    while (!fresh()) {
+    while (!fresh() && seed < 200) {
     }
     uint64_t allocations = 0;
     int64_t frames = 0;
     int64_t runningFrames = 0;
     int64_t restarts = 0;
-    auto running = [] {
-        Game* game = Game::Instance();
-        return game != nullptr && game->IsInGame.Value() && !game->IsDead();
-    };
     for (auto _ : state) {
         // Only frames that start and end on the track count as the steady state (not the crash, the
         // save-me offer or the game-over screen).
-        const bool wasRunning = running();
+        const bool wasRunning = session->Running();
         const uint64_t before = bench::AllocationCount();
         const bool going = session->Frame();
         const uint64_t made = bench::AllocationCount() - before;
-        if (wasRunning && running()) {
+        if (wasRunning && session->Running()) {
             allocations += made;
             ++runningFrames;
         }
@@ -109,7 +150,7 @@ void BM_AutopilotFrames(benchmark::State& state) {
         if (!going) {
             state.PauseTiming();
             ++restarts;
-            while (!fresh()) {
+            while (!fresh() && seed < 400) {
             }
             state.ResumeTiming();
         }
@@ -119,10 +160,54 @@ void BM_AutopilotFrames(benchmark::State& state) {
     state.counters["allocs_per_run_frame"] =
         runningFrames > 0 ? static_cast<double>(allocations) / static_cast<double>(runningFrames) : 0.0;
     state.counters["restarts"] = static_cast<double>(restarts);
+    state.counters["dropped_sessions"] = static_cast<double>(dropped);
     state.counters["peak_MB"] = PeakMegabytes();
     session.reset();
     engine::Engine::Reset();
 }
-BENCHMARK(BM_AutopilotFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutopilotFrames)->Arg(0)->Arg(1)->ArgName("returning")->Unit(benchmark::kMicrosecond);
+
+// How far the autopilot gets: seeds 1-50, each a whole run on its own copy of a returning player's
+// folder, to the game-over screen or 20 minutes of play. Reports the median and the shortest
+// distance, the runs under 50 m, and the runs that did not end at the game-over screen (stopped).
+void BM_AutopilotDistance(benchmark::State& state) {
+    engine::Debug::SetQuiet(true);
+    ReturningTemplate();
+    constexpr int kSeeds = 50;
+    std::vector<int> distances;
+    int stopped = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        distances.clear();
+        stopped = 0;
+        for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            auto folder = NewFolder(true);
+            auto session = NewSession(*folder, seed, 60 * 60 * 20);
+            const RunSummary summary = session->Play();
+            distances.push_back(summary.distance);
+            frames += summary.frames;
+            if (!summary.gameOver) {
+                ++stopped;
+                std::fprintf(stderr, "seed %u: %s\n", seed,
+                             summary.stopped.empty() ? "frame limit" : summary.stopped.c_str());
+            }
+            session.reset();
+            engine::Engine::Reset();
+        }
+    }
+    std::vector<int> sorted = distances;
+    std::sort(sorted.begin(), sorted.end());
+    const double median =
+        sorted.empty() ? 0.0 : (sorted[(sorted.size() - 1) / 2] + sorted[sorted.size() / 2]) / 2.0;
+    state.counters["median_m"] = median;
+    state.counters["shortest_m"] = sorted.empty() ? 0.0 : sorted.front();
+    state.counters["longest_m"] = sorted.empty() ? 0.0 : sorted.back();
+    state.counters["under_50m"] =
+        static_cast<double>(std::count_if(sorted.begin(), sorted.end(), [](int d) { return d < 50; }));
+    state.counters["stopped"] = stopped;
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AutopilotDistance)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -151,8 +151,10 @@ def coin_template():
 
 
 def pools():
-    # The shared coin pool, in the start city's scene so that it is there before any coin placer.
-    coin_pool = obj("Coin", [0, -1000, 0], [{"SpawnPool": {"poolName": "Coin",
+    # The shared coin pool, in the start city's scene so that it is there before any coin placer. It
+    # trims its idle coins every 30 s: often enough to give back a jetpack flight's peak, seldom enough
+    # that the ordinary ebb and flow of a run's coins does not make and destroy coins all along.
+    coin_pool = obj("Coin", [0, -1000, 0], [{"SpawnPool": {"poolName": "Coin", "cleanupIntervalInSeconds": 30,
                                                             "objectPrefab": {"template": "Prefabs/Pickups/Coin"}}}])
     # Beside it the scene's coin and jigsaw managers, which the pickups and the power-ups find.
     return obj("Pools", [0, 0, 0], [{"PoolManager": {}}, {"JigsawPickupManager": {}}, {"BoundJumpCoinManager": {}},
@@ -193,6 +195,12 @@ def normal_pieces(prefix, sub, rng, count):
                                                                  {"FlagObject": {}}], tag="HitBarrier", layer=HIT))
         free = [x for x in range(3) if x != lanes[0]][0]
         children.append(coin_line(LANES[free], 5))
+        if i % 4 == 1:
+            # Above the lines' top level: shown only from a spring or bound jump.
+            high = coin_line(LANES[free], 30)
+            high["name"] = "CoinLineHigh"
+            high["transform"]["position"][1] = 110
+            children.append(high)
         if i % 3 == 0:
             children.append(spawn_point(LANES[lanes[0]], length - 8))
         fields = {"key": i, "subscene": sub, "trackPieceType": "Normal", "probability": 1 + (i % 3)}
@@ -219,26 +227,53 @@ def flight_pieces(prefix, sub, count=11):
     return out
 
 
-def transition(prefix, sub, kind, key):
+def portal(next_order):
+    # The portal of an ordinary city: its token takes the runner on to the city of `next_order`. The
+    # special city's exit is a portal without a token: leaving it only lays the main city on.
+    components = [box([60, 20, 4], [0, 10, 0], True)]
+    if next_order is not None:
+        components += [{"TrackObject": {}},
+                       {"TransltionPickup": {"nextTrackOrder": next_order, "pickupCollider": {"ref": "portal"}}}]
+    gate = obj("Portal", [0, 0, 60], components)
+    if next_order is not None:
+        gate["id"] = "portal"
+    return gate
+
+
+def transition(prefix, sub, kind, key, next_order=None):
     children = [coin_line(0, 10)]
     if kind == "CityTransition":
-        children.append(obj("Portal", [0, 0, 60], [box([60, 20, 4], [0, 10, 0], True)]))
+        children.append(portal(next_order))
     return piece("%s_%s" % (prefix, kind), {"key": key, "subscene": sub, "trackPieceType": kind,
                                              "cantReplaceByMarathon": True}, 120, children)
 
 
 def tutorial(prefix):
-    zones = [obj(n, [0, 0, z], [box([60, 20, 4], [0, 10, 0], True)]) for n, z in
-             [("TutorialJump", 60), ("TutorialRoll", 200), ("TutorialLeft", 340), ("TutorialRight", 440),
-              ("TutorialEnd", 580)]]
-    obstacles = [jump_barrier(0, 80), roll_barrier(0, 220), train(0, 360), train(20, 460)]
+    # Each zone shows its swipe hint as the runner leaves it; the last one ends the tutorial.
+    zones = [obj(n, [0, 0, z], [box([60, 20, 4], [0, 10, 0], True), {"Tutorial": t}]) for n, z, t in
+             [("TutorialJump", 60, {"displayMesh": True, "meshDir": "Up"}),
+              ("TutorialRoll", 200, {"displayMesh": True, "meshDir": "Down"}),
+              ("TutorialLeft", 340, {"displayMesh": True, "meshDir": "Left"}),
+              ("TutorialRight", 440, {"displayMesh": True, "meshDir": "Right"}),
+              ("TutorialEnd", 580, {"endTutorial": True})]]
+    obstacles = [jump_barrier(0, 100), roll_barrier(0, 220), train(0, 380), train(20, 460)]
     return piece("%s_Tutorial" % prefix, {"key": 200, "subscene": 0, "trackPieceType": "Tutorial",
                                           "cantReplaceByMarathon": True,
                                           "CheckPoints": [{"TrackNumber": 1, "y": 0, "Z": 0},
                                                           {"TrackNumber": 1, "y": 0, "Z": 160},
-                                                          {"TrackNumber": 1, "y": 0, "Z": 300},
-                                                          {"TrackNumber": 1, "y": 0, "Z": 420}]},
+                                                          {"TrackNumber": 1, "y": 0, "Z": 300}]},
                  600, zones + obstacles + [coin_line(-20, 20, 10), coin_line(20, 240, 10)])
+
+
+def start_piece(prefix, sub, key):
+    """The first piece of a returning player's run, a run-up of 60 m: the runner starts in the middle
+    lane at z 0, and that lane stays clear for the whole piece while trains stand in the others. Its
+    window [0, 1) admits it only where a run begins (the candidates are initialised at z 0 there, at
+    z 1 after a city change)."""
+    return piece("%s_Start" % prefix, {"key": key, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 0,
+                                       "zMaximumActive": True, "zMaximum": 1, "cantReplaceByMarathon": True},
+                 480, [coin_line(0, 40, 8), coin_line(0, 200, 8), train(-20, 60), train(20, 90), train(-20, 200),
+                       train(20, 260)])
 
 
 def race_pieces(prefix, count=8):
@@ -285,10 +320,17 @@ def main():
     pieces = [tutorial("City")]
     for s in (0, 1):
         prefix = "City_S%d" % s
-        pieces += normal_pieces(prefix, s, rng, 14)
+        normal = normal_pieces(prefix, s, rng, 14)
+        if s == 0:
+            # A run begins on the start piece alone: every other piece of the first stage comes after it.
+            for p in normal:
+                editor = p["components"][0]["TrackPieceEditor"]
+                editor["zMinimum"] = max(editor.get("zMinimum", 0), 1)
+            normal.insert(0, start_piece(prefix, s, 160))
+        pieces += normal
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
-    pieces.append(transition("City_S1", 1, "CityTransition", 151))
+    pieces.append(transition("City_S1", 1, "CityTransition", 151, next_order=1))
     coin_template()
     scene("City", pieces, [pools()])
 
@@ -306,7 +348,7 @@ def main():
         pieces += normal_pieces(prefix, s, rng, 14)
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
-        pieces.append(transition(prefix, s, "CityTransition", 151))
+        pieces.append(transition(prefix, s, "CityTransition", 151, next_order=0))
     scene("Mine", pieces)
 
     # The race city: its race pieces come in order; its order is outside the city sequence.

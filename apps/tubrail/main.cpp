@@ -1,10 +1,13 @@
 // The game's executable. It runs headless: the engine is ticked at a fixed frame time.
 
+#include <unistd.h>
+
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
+#include "play/MoveReader.h"
 #include "play/PlaySession.h"
 
 int main(int argc, char** argv) {
@@ -19,12 +22,25 @@ int main(int argc, char** argv) {
         std::fputs(PlayOptions::Usage(), stdout);
         return 0;
     }
-    PlaySession session(options, &std::cin, stdout);
+    // The session's log decides what the terminal shows.
+    engine::Debug::SetQuiet(true);
+    MoveReader moves(STDIN_FILENO);
+    PlaySession session(options, &moves, stdout, stderr);
     const RunSummary summary = session.Play();
-    if (!session.error().empty()) {
+    if (!session.error().empty() && summary.frames == 0) {
         std::fprintf(stderr, "tubrail: %s\n", session.error().c_str());
         return 1;
     }
     std::fputs(summary.Text().c_str(), stdout);
-    return 0;
+    std::fflush(stdout);
+    int status = 0;
+    if (!session.error().empty()) {
+        std::fprintf(stderr, "tubrail: %s\n", session.error().c_str());
+        status = 1;
+    }
+    if (!session.saveError().empty()) {
+        std::fprintf(stderr, "tubrail: %s\n", session.saveError().c_str());
+        status = 1;
+    }
+    return status;
 }

@@ -287,13 +287,21 @@ void BasePlayer::HandleOnHalo(Transform* collider) {
 }
 
 Routine BasePlayer::StopHalo() {
-    while (haloTime > 0.0f) {
-        haloTime -= Time::deltaTime();
+    return StopHaloOf(Ref<BasePlayer>(this));
+}
+
+Routine BasePlayer::StopHaloOf(Ref<BasePlayer> player) {
+    for (;;) {
+        BasePlayer* self = player.Get();
+        if (self == nullptr) co_return;  // the runner is gone, and its halo with it
+        if (!(self->haloTime > 0.0f)) break;
+        self->haloTime -= Time::deltaTime();
         co_await NextFrame();
     }
-    ishaloing = false;
-    if (speed != nullptr) speed->DeactivateHalo();
-    NotifyOnHaloEnd();
+    BasePlayer* self = player.Get();
+    self->ishaloing = false;
+    if (self->speed != nullptr) self->speed->DeactivateHalo();
+    self->NotifyOnHaloEnd();
 }
 
 float BasePlayer::CalculateJumpVerticalSpeed() const {

@@ -200,6 +200,9 @@ public:
     ImpactZ GetImpactZ(const engine::Collider* collider) const;
     /// The halo countdown (hosted on the run controller).
     engine::Routine StopHalo();
+    /// The countdown itself: it holds the runner weakly, since its host outlives a runner that is
+    /// destroyed while its halo runs (a ghost after its race).
+    static engine::Routine StopHaloOf(engine::Ref<BasePlayer> player);
 
     void NotifyOnChangeTrack(OnChangeTrackDirection direction);
     void NotifyOnCriticalHit(CriticalHitType type);

@@ -437,10 +437,16 @@ void Character::StartStumble() {
 }
 
 Routine Character::StumbleWindow() {
-    co_await WaitForSeconds(stumbleDecayTime);
-    stumbleRoutine_ = {};
-    OnEndStumble.Invoke();
-    isStumbling = false;
+    return StumbleWindowOf(Ref<Character>(this), stumbleDecayTime);
+}
+
+Routine Character::StumbleWindowOf(Ref<Character> character, float seconds) {
+    co_await WaitForSeconds(seconds);
+    Character* self = character.Get();
+    if (self == nullptr) co_return;
+    self->stumbleRoutine_ = {};
+    self->OnEndStumble.Invoke();
+    self->isStumbling = false;
 }
 
 void Character::StopStumble() {

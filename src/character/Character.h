@@ -171,6 +171,8 @@ protected:
 
 private:
     engine::Routine StumbleWindow();
+    /// The stumble window itself, holding the runner weakly: its host is the run controller.
+    static engine::Routine StumbleWindowOf(engine::Ref<Character> character, float seconds);
     engine::Routine MoveToCheckPoint(float zoomTime, float newX, float newZ);
     void EnterVolume(engine::Collider* collider, const std::string& tag);
     bool ExitVolume(engine::Collider* collider, const std::string& tag);

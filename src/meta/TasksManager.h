@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Event.h"
 #include "meta/TaskInfo.h"
 #include "meta/TaskTarget.h"
 
@@ -17,6 +20,8 @@ public:
 
     /// Whether a run is in progress for the task counting (set by the in-run screen, cleared by game over).
     bool inRun = false;
+    /// Fired with the description of each task completed (the in-run banners listen).
+    engine::Event<const std::string&> onTaskComplete;
 
     /// Reports an action of kind `myTask` with an amount; `taskToIgnore` is a task index to skip (-1: none).
     void PlayerDidThis(TaskTarget myTask, int magnitude, int taskToIgnore);

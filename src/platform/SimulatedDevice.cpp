@@ -1,6 +1,7 @@
 #include "platform/SimulatedDevice.h"
 
 #include <algorithm>
+#include <climits>
 #include <unordered_map>
 
 #include "engine/core/Debug.h"
@@ -111,15 +112,20 @@ int SimulatedDevice::CallCount(std::string_view method) const {
 
 // ---- Reports -------------------------------------------------------------------------------------
 
+int SimulatedDevice::DueFrame(int64_t frames) {
+    const int64_t due = static_cast<int64_t>(engine::Time::frameCount()) + std::max<int64_t>(1, frames);
+    return static_cast<int>(std::min<int64_t>(due, INT_MAX));
+}
+
 void SimulatedDevice::Schedule(int frames, std::string method, std::string text) {
     const int now = engine::Time::frameCount();
-    scheduled_.push_back({now + std::max(1, frames), nextOrder_++, std::move(method), std::move(text), {}});
+    scheduled_.push_back({DueFrame(frames), nextOrder_++, std::move(method), std::move(text), {}});
     Flush(now + 1);
 }
 
 void SimulatedDevice::ScheduleAction(int frames, std::function<void()> action) {
     const int now = engine::Time::frameCount();
-    scheduled_.push_back({now + std::max(1, frames), nextOrder_++, {}, {}, std::move(action)});
+    scheduled_.push_back({DueFrame(frames), nextOrder_++, {}, {}, std::move(action)});
     Flush(now + 1);
 }
 
@@ -377,8 +383,10 @@ NativeValue SimulatedDevice::Pay(const Args& args) {
         ready ? TakeOr(payQueue_, config_.payments.script) : DeviceConfig::PayScript{PayResult::Failed, 1, 0};
     const char* callback = PaymentCallback(script.result);
     Schedule(script.frames, callback, bill);
-    if (script.duplicateAfterFrames > 0)
-        Schedule(std::max(1, script.frames) + script.duplicateAfterFrames, callback, bill);
+    if (script.duplicateAfterFrames > 0) {
+        const int64_t later = std::max<int64_t>(1, script.frames) + script.duplicateAfterFrames;
+        Schedule(static_cast<int>(std::min<int64_t>(later, INT_MAX)), callback, bill);
+    }
     return {};
 }
 
@@ -404,7 +412,7 @@ NativeValue SimulatedDevice::Login(const Args&) {
                                                         : DeviceConfig::LoginScript{LoginResult::Failed, 1};
     const int frames = std::max(1, script.frames);
     if (script.result == LoginResult::Success && !config_.social.loggedIn)
-        socialLoginFrame_ = engine::Time::frameCount() + frames;
+        socialLoginFrame_ = DueFrame(frames);
     Schedule(frames, "onReceiveLoginResult", LoginCode(script.result));
     return {};
 }
@@ -540,7 +548,7 @@ NativeValue SimulatedDevice::LoginGoogle(const Args&) {
         Online() ? config_.google.script : DeviceConfig::LoginScript{LoginResult::Failed, 1};
     const int frames = std::max(1, script.frames);
     if (script.result == LoginResult::Success && !config_.google.loggedIn)
-        googleLoginFrame_ = engine::Time::frameCount() + frames;
+        googleLoginFrame_ = DueFrame(frames);
     Schedule(frames, "onLoginGoogle", LoginCode(script.result));
     return {};
 }

@@ -87,6 +87,10 @@ public:
 private:
     SimulatedDevice();
 
+    /// The frame `frames` frames from now (at least the next one), held within the frame counter's
+    /// range so a script's huge delay means "never" rather than a frame in the past.
+    static int DueFrame(int64_t frames);
+
     struct Report {
         int frame = 0;
         uint64_t order = 0;

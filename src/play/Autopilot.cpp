@@ -1,11 +1,13 @@
 #include "play/Autopilot.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 #include "character/Character.h"
 #include "core/profile/GameDataInfo.h"
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -13,12 +15,14 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "run/Game.h"
 #include "run/SaveMeButton.h"
 #include "run/SaveMeCancelButton.h"
 #include "run/SaveMeManager.h"
 #include "run/StartGameButton.h"
 #include "track/TrackController.h"
+#include "track/objects/IPickup.h"
+#include "ui/framework/UIBaseScreen.h"
+#include "ui/framework/UIScreenController.h"
 #include "ui/screens/CoverUI.h"
 
 using namespace engine;
@@ -28,22 +32,46 @@ namespace {
 // The ground's layer: rays along the lanes look past it.
 constexpr int kGroundLayer = 16;
 constexpr int kObstacleMask = ~(1 << kGroundLayer) & Physics::DefaultRaycastLayers;
-// Ray heights above the runner's ground: knee, chest, above the head.
-constexpr float kLow = 1.0f;
-constexpr float kChest = 5.5f;
-constexpr float kHigh = 10.0f;
+// Heights above a lane's floor at which a player judges what is ahead: knee, chest, head, just
+// over the head (the runner stands 8 tall), and where a jump would meet a roof.
+constexpr float kRays[] = {1.0f, 4.5f, 7.5f, 8.6f, 13.5f};
+constexpr int kStreetRays = 5;
+constexpr int kRayCount = kStreetRays + 3;
+// What a jump of the runner clears: it rises 20 under a gravity of 200, and a swipe takes effect a
+// frame and a half after it is queued.
+constexpr float kJumpHeight = 20.0f;
+constexpr float kGravity = 200.0f;
+constexpr float kSwipeDelay = 1.5f / 60.0f;
+// The runner's hit capsule reaches this far in front of and behind its z.
+constexpr float kReach = 2.2f;
+// A roll keeps the runner low for this long (its animation's length).
+constexpr float kRollTime = 0.8f;
+// An obstacle whose top a jump clears; higher ones fill the lane.
+constexpr float kJumpable = 13.5f;
+// A lane change covers this much track whatever the speed (its length over the speed, per lane).
+constexpr float kCrossing = 30.0f;
 // Swipes start below the screen's middle, away from the in-run buttons, and travel 300 pixels.
 constexpr float kSwipeLength = 300.0f;
-// Frames a player needs between two gestures.
-constexpr int kGestureGap = 4;
+// Frames a player needs between two gestures, besides the gesture's own.
+constexpr int kGestureGap = 1;
 // The title screen takes no tap in its first half second: a tap again after this many frames.
 constexpr int kCoverTapGap = 15;
+// The runner's height while it rolls, and its height standing.
+constexpr float kRollHeight = 4.0f;
+constexpr float kStandHeight = 8.0f;
+// What the runner keeps between itself and what it passes over or under.
+constexpr float kClearance = 0.3f;
 
-float Cast(const Vector3& origin, const Vector3& direction, float range, int mask = kObstacleMask) {
-    RaycastHit hit;
+float Cast(const Vector3& origin, const Vector3& direction, float range, RaycastHit& hit,
+           int mask = kObstacleMask) {
     return Physics::Raycast(origin, direction, hit, range, mask, QueryTriggerInteraction::Ignore)
                ? hit.distance
                : 1e9f;
+}
+
+float Cast(const Vector3& origin, const Vector3& direction, float range, int mask = kObstacleMask) {
+    RaycastHit hit;
+    return Cast(origin, direction, range, hit, mask);
 }
 
 // The centre of an active button's rectangle on the screen, when it is on the screen.
@@ -57,6 +85,11 @@ bool ButtonCentre(Vector2& centre) {
         return true;
     }
     return false;
+}
+
+bool TopScreenIs(const char* name) {
+    UIScreenController* ui = UIScreenController::Instance();
+    return ui != nullptr && ui->GetTopScreenName() == name;
 }
 
 }  // namespace
@@ -107,6 +140,26 @@ void Autopilot::QueueMove(Action move) {
     Input::QueueSwipe(0, from, to, 1);
 }
 
+SwipeDir Autopilot::ShownHint() {
+    // The hint's first moving part, found once per in-run screen: the screen shows the hint by
+    // showing the part's parent and turns the part toward the swipe it asks for.
+    static Ref<Transform> part;
+    if (!part) {
+        UIScreenController* ui = UIScreenController::Instance();
+        UIBaseScreen* screen = ui != nullptr ? ui->GetScreenFromCache("IngameUI") : nullptr;
+        Transform* root = screen != nullptr ? screen->transform()->Find("TeacHua") : nullptr;
+        Animation* first =
+            root != nullptr ? root->gameObject()->GetComponentInChildren<Animation>(true) : nullptr;
+        if (first == nullptr) return SwipeDir::None;
+        part = first->transform();
+    }
+    if (!part->gameObject()->activeInHierarchy()) return SwipeDir::None;
+    // The part points along its own x axis.
+    const Vector3 d = part->localRotation() * Vector3(1.0f, 0.0f, 0.0f);
+    if (std::fabs(d.x) >= std::fabs(d.y)) return d.x > 0.0f ? SwipeDir::Right : SwipeDir::Left;
+    return d.y > 0.0f ? SwipeDir::Up : SwipeDir::Down;
+}
+
 Autopilot::Action Autopilot::Swipe(SwipeDir dir) {
     Action a = Action::None;
     switch (dir) {
@@ -133,43 +186,52 @@ Autopilot::Action Autopilot::Swipe(SwipeDir dir) {
 
 Autopilot::Action Autopilot::Look() {
     if (cooldown_ > 0) --cooldown_;
+    if (rollFrames_ > 0) --rollFrames_;
+    UIScreenController* ui = UIScreenController::Instance();
+    if (ui == nullptr) return Action::None;
+    Character* runner = Character::Instance();
+    if (runner != nullptr) Watch(*runner);
     // A finger still on the glass finishes its gesture first.
     if (cooldown_ > 0 || Input::QueuedCount() > 0) return Action::None;
-    Game* game = Game::Instance();
-    if (game == nullptr) return Action::None;
-    if (game->IsInGame.Value() && !game->IsDead()) {
-        if (game->tutorialPause) return Swipe(game->tutorialEnableDir);
-        Character* runner = game->character;
-        TrackController* track = game->trackController;
-        if (runner == nullptr || track == nullptr || !game->IsIntroEnd()) return Action::None;
-        return OnTrack(*game, *runner, *track);
-    }
-    return OnMenus();
+    // A popup over the run (the save-me offer) comes first.
+    if (!ui->GetCurrentPopupName().empty() || !TopScreenIs("IngameUI")) return OnMenus();
+    const SwipeDir hint = ShownHint();
+    if (hint != SwipeDir::None) return Swipe(hint);
+    TrackController* track = TrackController::Instance();
+    if (runner == nullptr || track == nullptr) return Action::None;
+    return OnTrack(*runner, *track);
+}
+
+void Autopilot::Watch(const Character& runner) {
+    // The speed as the player sees it: how far the runner got since the last frame; and how fast it
+    // rises or falls.
+    const Vector3 p = runner.transform()->position();
+    moved_ = (p.z - lastZ_) * 60.0f;
+    climb_ = (p.y - lastY_) * 60.0f;
+    lastZ_ = p.z;
+    lastY_ = p.y;
+    if (moved_ > 30.0f && moved_ < 600.0f) speed_ = speed_ <= 0.0f ? moved_ : speed_ * 0.7f + moved_ * 0.3f;
 }
 
 Autopilot::Action Autopilot::OnMenus() {
-    Game* game = Game::Instance();
     Vector2 at;
-    if (game->IsDead()) {
-        // The save-me offer: keys while they last when revives are wanted, else the decline.
-        const bool revive = acceptRevives_ && GameDataInfo::Instance().amountOfKeys() >=
-                                                  SaveMeManager::GetNumberOfKeysToSaveMe();
-        const bool found = revive ? ButtonCentre<SaveMeButton>(at) : ButtonCentre<SaveMeCancelButton>(at);
-        if (!found) return Action::None;
+    // The save-me offer: keys while they last when revives are wanted, else the decline.
+    const bool revive =
+        acceptRevives_ && GameDataInfo::Instance().amountOfKeys() >= SaveMeManager::GetNumberOfKeysToSaveMe();
+    if (revive ? ButtonCentre<SaveMeButton>(at) : ButtonCentre<SaveMeCancelButton>(at)) {
         QueueTapAt(at.x, at.y);
         ++gestures_;
         cooldown_ = 20;  // the offer ignores a decline in its first half second
         return Action::Tap;
     }
     // The title screen leads on at a tap, once it is ready.
-    if (ButtonCentre<CoverUI>(at)) {
+    if (TopScreenIs("CoverUI") && ButtonCentre<CoverUI>(at)) {
         QueueTapAt(at.x, at.y);
         ++gestures_;
         cooldown_ = kCoverTapGap;
         return Action::Tap;
     }
-    if (startPressed_ || !game->IsInTopMenu.Value() || !ButtonCentre<StartGameButton>(at))
-        return Action::None;
+    if (startPressed_ || !TopScreenIs("FrontUI") || !ButtonCentre<StartGameButton>(at)) return Action::None;
     startPressed_ = true;
     QueueTapAt(at.x, at.y);
     ++gestures_;
@@ -177,75 +239,429 @@ Autopilot::Action Autopilot::OnMenus() {
     return Action::Tap;
 }
 
-Autopilot::Lane Autopilot::ReadLane(float laneX, float baseY, float z, float range) const {
+void Autopilot::ReadLane(Lane& lane, float z, float feet, float range, const Character& runner) const {
     const Vector3 forward(0.0f, 0.0f, 1.0f);
-    const float low = Cast(Vector3(laneX, baseY + kLow, z), forward, range);
-    const float chest = Cast(Vector3(laneX, baseY + kChest, z), forward, range);
-    const float high = Cast(Vector3(laneX, baseY + kHigh, z), forward, range);
-    Lane lane;
-    // Something at chest height fills the lane; below it a knee-high obstacle is jumped and one
-    // above the head is rolled under.
-    lane.block = chest;
-    if (low < chest - 0.5f) lane.jump = low;
-    if (high < chest - 0.5f && high < low - 0.5f) lane.roll = high;
-    return lane;
+    lane.count = 0;
+    lane.reward = false;
+    // From behind the runner, so that what stands beside it is seen too.
+    float from = z - 6.0f;
+    const float end = z + range;
+    while (lane.count < static_cast<int>(lane.seen.size()) && from < end) {
+        RaycastHit best;
+        float nearest = 1e9f;
+        for (int k = 0; k < kRayCount; ++k) {
+            // Heights above the street, and above the runner's feet when it is up on something.
+            const float y = k < kStreetRays ? lane.floor + kRays[k] : feet + kRays[k - kStreetRays];
+            if (k >= kStreetRays && feet - lane.floor < 2.0f) break;
+            RaycastHit hit;
+            float at = from;
+            float d = Cast(Vector3(lane.x, y, at), forward, end - at, hit);
+            // The runner's own body is looked past.
+            if (d < 1e8f && hit.collider != nullptr && hit.collider->gameObject() == runner.gameObject()) {
+                at = hit.point.z + 4.5f;
+                d = at < end ? Cast(Vector3(lane.x, y, at), forward, end - at, hit) : 1e9f;
+                if (d < 1e8f) d += at - from;
+            }
+            if (d < nearest && hit.collider != nullptr) {
+                nearest = d;
+                best = hit;
+            }
+        }
+        if (best.collider == nullptr) break;
+        const Bounds b = best.collider->bounds();
+        Obstacle o;
+        o.nearZ = b.min().z - z;
+        o.farZ = std::max(b.max().z, from + 0.5f) - z;
+        o.top = b.max().y - lane.floor;
+        o.bottom = b.min().y - lane.floor;
+        if (o.bottom >= kStandHeight - 0.2f)
+            o.kind = o.bottom < kStandHeight + 1.5f ? Kind::Roll : Kind::Roof;
+        else
+            o.kind = o.top <= kJumpable ? Kind::Jump : Kind::Wall;
+        // The next look starts inside this obstacle's far end, so that one right behind it is met.
+        from = std::max(b.max().z - 0.01f, from + 0.5f);
+        lane.seen[lane.count++] = o;
+    }
+    // Coins and power-ups in reach.
+    float at = z + kReach;
+    float reach = 120.0f;
+    for (int i = 0; i < lane.count; ++i)
+        if (lane.seen[i].kind == Kind::Wall) reach = std::min(reach, lane.seen[i].nearZ);
+    for (int i = 0; i < 3 && at < z + reach; ++i) {
+        RaycastHit hit;
+        if (!Physics::Raycast(Vector3(lane.x, lane.floor + 4.0f, at), forward, hit, z + reach - at,
+                              Physics::DefaultRaycastLayers, QueryTriggerInteraction::Collide) ||
+            hit.collider == nullptr)
+            break;
+        if (hit.collider->isTrigger() && hit.collider->gameObject()->GetComponent<IPickup>() != nullptr) {
+            lane.reward = true;
+            break;
+        }
+        at = hit.point.z + 0.5f;
+    }
 }
 
-bool Autopilot::SideClear(float x, float baseY, float z, int direction, float reach) const {
-    const Vector3 side(static_cast<float>(direction), 0.0f, 0.0f);
-    for (float dz : {-3.0f, 4.0f, 12.0f})
-        if (Cast(Vector3(x, baseY + kChest, z + dz), side, reach) < reach) return false;
+bool Autopilot::WayClear(float fromX, float toX, float feet, float z, float crossing) const {
+    // The runner sweeps across the lanes as it runs on: at each point of the change the side look
+    // reaches only as far as its body has come by then.
+    const float dx = toX - fromX;
+    const Vector3 side(dx > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f);
+    for (float f : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        const float reach = std::min(std::fabs(dx) * f + kReach + 0.3f, std::fabs(dx) + 0.5f);
+        const float dz = f == 0.0f ? -1.5f : crossing * f;
+        for (float h : {2.0f, 5.0f, 7.5f}) {
+            if (Cast(Vector3(fromX, feet + h, z + dz), side, reach) < reach) return false;
+        }
+    }
     return true;
 }
 
-Autopilot::Action Autopilot::OnTrack(Game& game, Character& runner, TrackController& track) {
-    if (!game.IsInRunningMode()) return Action::None;
+float Autopilot::Flight::At(float t) const {
+    const float dt = t - t0;
+    return dt <= 0.0f ? h0 : std::max(base, h0 + v0 * dt - 0.5f * kGravity * dt * dt);
+}
+
+float Autopilot::Flight::Landing() const {
+    const float above = h0 - base;
+    if (above <= 0.0f && v0 <= 0.0f) return t0;
+    return t0 + (v0 + std::sqrt(std::max(0.0f, v0 * v0 + 2.0f * kGravity * above))) / kGravity;
+}
+
+bool Autopilot::UnderRoof(const Lane& lane, const Flight& jump, float speed) {
+    const float end = jump.Landing();
+    for (int i = 0; i < lane.count; ++i) {
+        const Obstacle& o = lane.seen[i];
+        if (o.bottom < kStandHeight + 1.5f || o.bottom <= jump.base + kStandHeight) continue;
+        const float in = std::max((o.nearZ - kReach) / speed, jump.t0);
+        const float out = std::min((o.farZ + kReach) / speed, end);
+        if (in >= out) continue;
+        const float t = std::clamp(jump.t0 + jump.v0 / kGravity, in, out);
+        if (std::max({jump.At(in), jump.At(out), jump.At(t)}) + kStandHeight >= o.bottom - kClearance)
+            return true;
+    }
+    return false;
+}
+
+void Autopilot::Plan(Lane& lane, float speed, const Flight& now, float supportEnd) const {
+    Course course;
+    course.flight = now;
+    course.supportEnd = supportEnd;
+    course.rollEnd = rollFrames_ / 60.0f;
+    const Outcome o = PlanFrom(lane, 0, course, speed, 0);
+    lane.blocked = o.blocked;
+    lane.move = o.move;
+    lane.moveAt = o.moveAt;
+    lane.moves = o.moves;
+}
+
+Autopilot::Outcome Autopilot::PlanFrom(const Lane& lane, int from, Course c, float speed, int depth) const {
+    // Walks the lane's obstacles in order with the runner's course: each is passed over, landed on
+    // (a station, a train's roof, a ramp's front) and run along, jumped at the best moment still
+    // open, rolled under, or it is where the lane is blocked. Landing on a top in the air may be
+    // quickened by a roll, when what follows needs a jump from that top.
+    const float v0 = std::sqrt(2.0f * kGravity * kJumpHeight);
+    const float apex = v0 / kGravity;
+    const float gap = 3.0f / 60.0f;  // a gesture's own frames
+    Outcome result;
+    auto first = [&result](SwipeDir move, float at) {
+        if (result.moves++ == 0) {
+            result.move = move;
+            result.moveAt = at;
+        }
+    };
+    for (int i = from; i < lane.count; ++i) {
+        const Obstacle& o = lane.seen[i];
+        const float in = (o.nearZ - kReach) / speed;
+        const float out = (o.farZ + kReach) / speed;
+        if (out <= 0.0f) continue;
+        // What the runner stood on ends before this one: it comes down to the street.
+        if (c.supportEnd < in) {
+            c.flight = Flight{c.supportEnd, c.flight.At(c.supportEnd), std::min(c.flight.v0, 0.0f), 0.0f};
+            c.supportEnd = 1e9f;
+        }
+        const float base = c.flight.base;
+        const float start = std::max(in, 0.0f);
+        const bool landable = o.farZ - o.nearZ >= 10.0f && o.bottom < 1.0f;
+        auto above = [&](const Flight& f, float t) { return f.At(t) > o.top + kClearance; };
+        // Passes over it, or comes down on its top and runs along it.
+        auto lands = [&](const Flight& f) {
+            return above(f, start) && (landable || (above(f, out) && out <= f.Landing()));
+        };
+        auto landOn = [&](Course& k, const Flight& f) {
+            k.flight = f;
+            if (landable && !(above(f, out) && out <= f.Landing())) {
+                k.flight.base = o.top;
+                k.supportEnd = out;
+            }
+        };
+        if (o.top <= base + kClearance && c.flight.At(start) >= base - kClearance)
+            continue;  // below the runner
+        const float bottom = o.bottom - base;
+        if (bottom >= kStandHeight - 0.2f) {
+            if (bottom >= kStandHeight + 1.5f) {
+                // A roof: passed under standing, met by a jump under it.
+                const float t = std::clamp(c.flight.t0 + c.flight.v0 / kGravity, start, out);
+                const float peak = std::max({c.flight.At(start), c.flight.At(out), c.flight.At(t)});
+                if (peak + kStandHeight < o.bottom - kClearance) continue;
+            } else {
+                // Over the head: rolled under from just before it, brought down first when in the air.
+                if (lands(c.flight)) continue;
+                if (c.rollEnd >= out && c.flight.At(start) + kRollHeight <= o.bottom - kClearance) continue;
+                const float roll = std::max({kSwipeDelay, in - 0.25f, c.notBefore - 2.0f * gap});
+                if (out <= roll + kRollTime - 0.05f) {
+                    const float h = c.flight.At(roll);
+                    const Flight down{roll, h, h > base ? -v0 : 0.0f, base};
+                    if (down.At(start) + kRollHeight <= o.bottom - kClearance) {
+                        first(SwipeDir::Down, roll - kSwipeDelay);
+                        c.rollEnd = roll + kRollTime;
+                        c.flight = Flight{down.Landing(), base, 0.0f, base};
+                        c.notBefore = std::max(c.notBefore, out);
+                        continue;
+                    }
+                }
+            }
+            result.blocked = std::max(o.nearZ, 0.0f);
+            return result;
+        }
+        if (lands(c.flight)) {
+            // Reached in the air: on a top with something to jump right behind it, a roll brings the
+            // runner down on it at once; either way the rest is planned from there.
+            Course natural = c;
+            landOn(natural, c.flight);
+            Outcome rest = PlanFrom(lane, i + 1, natural, speed, depth + 1);
+            if (landable && depth < 3 && rest.blocked < 1e8f && c.flight.At(start) > o.top + kClearance) {
+                // Once the runner's whole body is over the top's front edge.
+                const float roll =
+                    std::max({kSwipeDelay, (o.nearZ + kReach) / speed + 1.0f / 60.0f, c.notBefore});
+                if (roll < out && c.rollEnd < roll) {
+                    Course quick = c;
+                    const float h = c.flight.At(roll);
+                    quick.flight = Flight{roll, h, -v0, o.top};
+                    quick.flight = Flight{quick.flight.Landing(), o.top, 0.0f, o.top};
+                    quick.supportEnd = out;
+                    quick.rollEnd = roll + kRollTime;
+                    quick.notBefore = quick.flight.t0 + gap;
+                    const Outcome rolled = PlanFrom(lane, i + 1, quick, speed, depth + 1);
+                    if (rolled.blocked > rest.blocked) {
+                        first(SwipeDir::Down, roll - kSwipeDelay);
+                        result.moves += rolled.moves;
+                        result.blocked = rolled.blocked;
+                        return result;
+                    }
+                }
+            }
+            if (rest.moves > 0) first(rest.move, rest.moveAt);
+            result.moves += std::max(rest.moves - 1, 0);
+            result.blocked = rest.blocked;
+            return result;
+        }
+        // A jump from what the runner stands on, when it can clear the top: its highest point over the
+        // obstacle, just in time for its front edge, or as soon as it can.
+        const float rise = o.top + kClearance + 0.3f - base;
+        if (rise < kJumpHeight) {
+            const float earliest = std::max({kSwipeDelay, c.flight.Landing() + 1.0f / 60.0f, c.notBefore});
+            const float edge =
+                in - (v0 - std::sqrt(std::max(0.0f, v0 * v0 - 2.0f * kGravity * rise))) / kGravity;
+            // Of the moments open, the one that leads furthest.
+            Outcome best;
+            best.blocked = -1.0f;
+            float bestAt = 0.0f;
+            // A top to land on is jumped at as late as its edge allows, which keeps a roll down on it
+            // and the next jump open; one to pass over, with the highest point over it.
+            const float centred = std::max(earliest, 0.5f * (in + out) - apex);
+            const float late = std::max(earliest, edge - 0.02f);
+            const float order[] = {landable ? late : centred, landable ? centred : late, earliest};
+            for (float at : order) {
+                const Flight jump{at, base, v0, base};
+                if (!lands(jump) || UnderRoof(lane, jump, speed)) continue;
+                Course next = c;
+                next.flight = jump;
+                next.notBefore = at + gap;
+                // From the jump on, this obstacle is met in the air.
+                const Outcome rest = PlanFrom(lane, i, next, speed, depth + 1);
+                if (rest.blocked > best.blocked) {
+                    best = rest;
+                    bestAt = at;
+                }
+                if (rest.blocked >= 1e8f || depth >= 2) break;
+            }
+            if (best.blocked >= 0.0f) {
+                first(SwipeDir::Up, bestAt - kSwipeDelay);
+                result.moves += best.moves;
+                result.blocked = best.blocked;
+                return result;
+            }
+        }
+        result.blocked = std::max(o.nearZ, 0.0f);
+        return result;
+    }
+    return result;
+}
+
+int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow) const {
+    // The lanes in steps of track: where each is blocked (what fills it from where its own plan
+    // stops), and where a change must not end (just before an obstacle to jump or roll under).
+    constexpr float kStep = 5.0f;
+    constexpr int kMax = 96;
+    const int steps = std::min(kMax - 1, static_cast<int>(range / kStep));
+    bool open[3][kMax];
+    bool settle[3][kMax];
+    for (int l = 0; l < lanes; ++l) {
+        const Lane& lane = lanes_[l];
+        for (int k = 0; k <= steps; ++k)
+            open[l][k] = settle[l][k] = true;
+        auto mark = [&](bool(&row)[kMax], float from, float to) {
+            const int a = std::max(0, static_cast<int>(std::floor(from / kStep)));
+            const int b = std::min(steps, static_cast<int>(std::ceil(to / kStep)));
+            for (int k = a; k <= b; ++k)
+                row[k] = false;
+        };
+        for (int i = 0; i < lane.count; ++i) {
+            const Obstacle& o = lane.seen[i];
+            if (o.nearZ < lane.blocked - 0.1f) {
+                mark(settle[l], o.nearZ - 25.0f, o.farZ);
+                continue;
+            }
+            if (o.nearZ <= lane.blocked + 0.1f || o.top > kJumpable)
+                mark(open[l], o.nearZ - kReach - 1.0f, o.farZ + kReach);
+            else
+                mark(settle[l], o.nearZ - 25.0f, o.farZ);
+        }
+    }
+    auto clear = [&](int l, int from, int to) {
+        for (int k = std::max(from, 0); k <= std::min(to, steps); ++k)
+            if (!open[l][k]) return false;
+        return true;
+    };
+    // Forward over the steps: for each lane and step, whether the runner can be there, and on the best
+    // way there its first change (direction and step) and how many changes it made.
+    struct Way {
+        bool reached = false;
+        int firstDir = 0;
+        int firstStep = 1 << 20;
+        int changes = 0;
+    };
+    Way way[3][kMax];
+    auto better = [](const Way& a, const Way& b) {
+        if (!b.reached) return true;
+        if (a.changes != b.changes) return a.changes < b.changes;
+        return a.firstStep < b.firstStep;
+    };
+    constexpr int kChange = 6;  // a change covers kCrossing
+    if (open[cur][0]) way[cur][0].reached = true;
+    int bestStep = -1;
+    Way best;
+    for (int k = 0; k <= steps; ++k) {
+        for (int l = 0; l < lanes; ++l) {
+            const Way& w = way[l][k];
+            if (!w.reached) continue;
+            if (k > bestStep || (k == bestStep && better(w, best))) {
+                bestStep = k;
+                best = w;
+            }
+            if (k + 1 <= steps && open[l][k + 1] && better(w, way[l][k + 1])) way[l][k + 1] = w;
+            if (k == 0 && !canChangeNow) continue;
+            for (int n : {l - 1, l + 1}) {
+                if (n < 0 || n >= lanes || k + kChange > steps + kChange) continue;
+                // Out of this lane over the first half of the change, into the next over the second.
+                if (!clear(l, k, k + 3) || !clear(n, k + 3, k + kChange + 1)) continue;
+                const int at = std::min(k + kChange, steps);
+                bool fits = true;
+                for (int j = k + 3; j <= at; ++j)
+                    fits = fits && settle[n][j];
+                if (!fits) continue;
+                Way next = w;
+                next.reached = true;
+                ++next.changes;
+                if (w.changes == 0) {
+                    next.firstDir = n - l;
+                    next.firstStep = k;
+                }
+                if (better(next, way[n][at])) way[n][at] = next;
+            }
+        }
+    }
+    return bestStep >= 0 && best.firstStep == 0 ? best.firstDir : 0;
+}
+
+Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) {
     // Pieces laid since the last fixed step are seen where they lie now, as the player sees them.
     Physics::SyncTransforms();
     const Vector3 p = runner.transform()->position();
-    // Rays are cast from the surface under the runner (the street, a train's roof, a ramp).
-    // (from just under the runner's own capsule).
-    const float below = Cast(Vector3(p.x, p.y - 0.01f, p.z), Vector3(0.0f, -1.0f, 0.0f), 60.0f, ~0);
-    groundY_ = below < 1e8f ? p.y - 0.01f - below : p.y;
-    const float speed = std::max(game.CurrentSpeed(), 1.0f);
-    const float range = std::max(80.0f, speed * 1.6f);
-    const float z = p.z + 2.5f;
-    const int lanes = track.NumberOfTracks();
-    const int current = std::clamp(runner.trackIndexTarget, 0, lanes - 1);
-    std::array<Lane, 8> seen{};
-    // Lanes are placed from where the runner is, so they match the street it runs on.
-    const float spacing = lanes > 1 ? std::abs(track.GetTrackX(1) - track.GetTrackX(0)) : 20.0f;
-    auto laneX = [&](int i) { return p.x + (static_cast<float>(i) - runner.trackIndexPosition) * spacing; };
-    for (int i = 0; i < lanes && i < 8; ++i)
-        seen[i] = ReadLane(laneX(i), groundY_, z, range);
-    const Lane& here = seen[current];
+    if (moved_ <= 1.0f) return Action::None;  // the runner is not running (yet)
+    const float climb = climb_;
+    const float speed = std::max(speed_, 60.0f);
+    const int lanes = std::min(track.NumberOfTracks(), static_cast<int>(lanes_.size()));
+    if (lanes <= 0) return Action::None;
 
-    // A lane that fills up soon is left for the lane that stays free longest, reached one swipe at a
-    // time; a lane two away is aimed for when the one between stays free long enough to cross it.
-    // Close to the obstacle any lane that is free for longer will do; further off only a clearly
-    // better one, so that the runner is not trapped between a wall ahead and a train beside it.
-    const float leaveAt = speed * 1.0f + 20.0f;
-    const float crossing = speed * 0.3f + 8.0f;
-    if (here.block < 1e8f && !runner.isInOneway && !runner.forceToOneway) {
-        int best = current;
-        float bestFree = here.block + (here.block < leaveAt ? 1.0f : 40.0f);
-        for (int target = 0; target < lanes && target < 8; ++target) {
-            if (target == current || seen[target].block <= bestFree) continue;
-            const int step = target < current ? -1 : 1;
-            bool passable = SideClear(p.x, groundY_, p.z, step, spacing);
-            for (int between = current + step; passable && between != target; between += step)
-                passable =
-                    seen[between].block > crossing * static_cast<float>(std::abs(between - current) + 1);
-            if (!passable) continue;
-            best = target;
-            bestFree = seen[target].block;
+    // Where the rails lie on the street the runner is on.
+    for (int i = 0; i < lanes; ++i)
+        lanes_[i].x = track.GetPosition(track.GetTrackX(i), p.z).x;
+    const float spacing = lanes > 1 ? std::fabs(lanes_[1].x - lanes_[0].x) : 20.0f;
+    // The lane the runner is in or on its way to: the one it was sent to, unless it came to stand in
+    // another (a side hit throws it back).
+    int nearest = 0;
+    for (int i = 1; i < lanes; ++i)
+        if (std::fabs(lanes_[i].x - p.x) < std::fabs(lanes_[nearest].x - p.x)) nearest = i;
+    const bool settled = std::fabs(lanes_[nearest].x - p.x) < 0.5f;
+    if (lane_ < 0 || lane_ >= lanes ||
+        (settled && nearest != lane_ && std::fabs(lanes_[lane_].x - p.x) > spacing * 0.95f))
+        lane_ = nearest;
+    const int cur = lane_;
+
+    const float range = std::max(160.0f, speed * 1.8f);
+    // The street under each lane, and what the runner stands on.
+    const Vector3 downward(0.0f, -1.0f, 0.0f);
+    RaycastHit under;
+    const float down =
+        Cast(Vector3(p.x, p.y + 0.5f, p.z), downward, 200.0f, under, Physics::DefaultRaycastLayers);
+    const float groundY = down < 1e8f ? p.y + 0.5f - down : p.y;
+    for (int i = 0; i < lanes; ++i) {
+        Lane& lane = lanes_[i];
+        const float d = Cast(Vector3(lane.x, p.y + 40.0f, p.z), downward, 400.0f, 1 << kGroundLayer);
+        lane.floor = d < 1e8f ? p.y + 40.0f - d : groundY;
+        ReadLane(lane, p.z, p.y, range, runner);
+        const float h = p.y - lane.floor;
+        const bool standing = std::fabs(p.y - groundY) < 0.3f && std::fabs(climb) < 5.0f;
+        Flight now{0.0f, standing && h < 0.3f ? 0.0f : std::max(h, 0.0f), 0.0f, 0.0f};
+        float supportEnd = 1e9f;
+        if (i == cur && standing && under.collider != nullptr && groundY - lane.floor > 0.3f) {
+            // Up on a station or a roof, until its end.
+            now.base = groundY - lane.floor;
+            supportEnd = (under.collider->bounds().max().z - p.z + 2.0f) / speed;
+        } else if (!standing || h > 0.3f) {
+            now.v0 = climb;
         }
-        if (best != current) return Swipe(best < current ? SwipeDir::Left : SwipeDir::Right);
+        Plan(lane, speed, now, supportEnd);
     }
-    // A roll also brings the runner down from a hop, so it is not kept for the ground.
-    const float jumpAt = speed * 0.25f + 8.0f;
-    const float rollAt = speed * 0.12f + 6.0f;
-    if (here.roll < rollAt && here.roll < here.jump && !runner.IsRolling()) return Swipe(SwipeDir::Down);
-    if (here.jump < jumpAt && !runner.IsJumping()) return Swipe(SwipeDir::Up);
+    const Lane& here = lanes_[cur];
+
+    const bool moveDue = here.moves > 0 && here.moveAt <= 1.0f / 60.0f;
+    // The way to a lane given now: clear beside the runner, and each lane on the way open long enough
+    // to pass through it.
+    auto passable = [&](int target) {
+        const int steps = std::abs(target - cur);
+        // The runner's feet over the change, which it may make coming down.
+        const float t = kCrossing * static_cast<float>(steps) / speed;
+        const float feet = std::max(groundY, std::min(p.y, p.y + climb * t - 0.5f * kGravity * t * t));
+        return WayClear(p.x, lanes_[target].x, p.y, p.z, kCrossing * static_cast<float>(steps)) &&
+               (feet >= p.y - 0.5f ||
+                WayClear(p.x, lanes_[target].x, feet, p.z, kCrossing * static_cast<float>(steps)));
+    };
+    // The route over the lanes that gets furthest: a change now when it starts with one.
+    if (!moveDue || here.blocked < 40.0f) {
+        const bool rolling = rollFrames_ > 0 && here.count > 0;
+        const int dir = Route(cur, lanes, range, std::fabs(here.x - p.x) < 6.0f && !rolling);
+        if (dir != 0 && passable(cur + dir)) {
+            lane_ = cur + dir;
+            // A lane change ends a roll.
+            rollFrames_ = 0;
+            return Swipe(dir < 0 ? SwipeDir::Left : SwipeDir::Right);
+        }
+    }
+    if (moveDue) {
+        if (here.move == SwipeDir::Down) rollFrames_ = static_cast<int>(kRollTime * 60.0f);
+        return Swipe(here.move);
+    }
     return Action::None;
 }

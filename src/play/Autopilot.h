@@ -1,20 +1,27 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "engine/core/Object.h"
 #include "ui/widgets/SwipeDir.h"
 
+namespace engine {
+class Transform;
+}
 class Character;
-class Game;
 class TrackController;
 
 /// The headless stand-in for a player's touches. Before each frame it looks at what a player sees
-/// (the menus, the save-me offer, the track ahead of the runner) and queues taps and swipes on the
-/// engine's input queue; it never calls the game's own operations.
+/// (the screen's buttons and hints, the runner and the track ahead of it) and queues taps and swipes
+/// on the engine's input queue; it never calls the game's own operations and reads none of its flags.
 ///
-/// On the track it reads each lane ahead with rays at three heights (knee, chest, above the head):
-/// a low obstacle is jumped, a high one is rolled under, and anything that fills the lane (trains,
-/// walls, tall barriers) is avoided by a swipe to the free lane that stays free the longest.
+/// On the track it reads each lane ahead with rays at a player's eye for heights: the obstacles there,
+/// how far, how high and how long each is. A knee-high or jumpable one (barrier, station, ramp front)
+/// is jumped so that the jump's highest point lies over it, one over the knees is rolled under, and
+/// one that fills the lane (a train, a ramp with its train, a moving train coming on) is left early
+/// for the lane that stays free the longest, reached one swipe at a time and only when the way there
+/// is clear. Among lanes equally free it takes the one with coins or a power-up in reach.
 class Autopilot {
 public:
     /// What the autopilot did in a frame.
@@ -30,6 +37,9 @@ public:
     static void QueueMove(Action move);
     /// Queues a tap on the screen point at `x`, `y` pixels.
     static void QueueTapAt(float x, float y);
+    /// The swipe the in-run screen's tutorial hint shows (its arrow's direction), or None when no
+    /// hint is on the screen.
+    static SwipeDir ShownHint();
 
     /// The name of an action ("left", ...; "" for None).
     static const char* Name(Action action);
@@ -38,22 +48,79 @@ public:
     int gestures() const { return gestures_; }
 
 private:
-    /// What fills one lane ahead.
-    struct Lane {
-        float block = 1e9f;  // distance to the first obstacle that fills the lane
-        float jump = 1e9f;   // ... to the first low obstacle
-        float roll = 1e9f;   // ... to the first high obstacle
+    enum class Kind { Jump, Roll, Roof, Wall };
+    /// One obstacle seen in a lane, its distances measured from the runner's z.
+    struct Obstacle {
+        Kind kind = Kind::Wall;
+        float nearZ = 0.0f;
+        float farZ = 0.0f;
+        float top = 0.0f;     // above the lane's floor
+        float bottom = 0.0f;  // above the lane's floor
     };
-
+    /// What a lane holds ahead of the runner.
+    struct Lane {
+        float x = 0.0f;
+        float floor = 0.0f;
+        int count = 0;
+        std::array<Obstacle, 8> seen{};
+        bool reward = false;  // coins or a power-up in reach
+        // The plan for the lane: the first obstacle the runner cannot get past, and the first move.
+        float blocked = 1e9f;
+        SwipeDir move = SwipeDir::None;
+        float moveAt = 1e9f;  // seconds from now
+        int moves = 0;
+    };
+    /// The runner's height above a lane's floor over time: from `t0` on, h0 + v0 (t - t0) - g/2 (t - t0)^2
+    /// until it comes down on `base` (the street, or what it stands on).
+    struct Flight {
+        float t0 = 0.0f;
+        float h0 = 0.0f;
+        float v0 = 0.0f;
+        float base = 0.0f;
+        float At(float t) const;
+        float Landing() const;
+    };
+    /// Where a plan for a lane stands: the runner's flight, until when it stands on a top it reached,
+    /// and the earliest moment for its next jump.
+    struct Course {
+        Flight flight;
+        float supportEnd = 1e9f;
+        float notBefore = 0.0f;
+        float rollEnd = 0.0f;
+    };
+    /// What a plan comes to: how far the lane lets the runner get, its first move and when.
+    struct Outcome {
+        float blocked = 1e9f;
+        SwipeDir move = SwipeDir::None;
+        float moveAt = 1e9f;
+        int moves = 0;
+    };
+    void Watch(const Character& runner);
     Action OnMenus();
-    Action OnTrack(Game& game, Character& runner, TrackController& track);
-    Lane ReadLane(float laneX, float baseY, float z, float range) const;
-    bool SideClear(float x, float baseY, float z, int direction, float reach) const;
+    Action OnTrack(Character& runner, TrackController& track);
+    void ReadLane(Lane& lane, float z, float feet, float range, const Character& runner) const;
+    void Plan(Lane& lane, float speed, const Flight& now, float supportEnd) const;
+    /// The plan from obstacle `from` on, given the course so far.
+    Outcome PlanFrom(const Lane& lane, int from, Course course, float speed, int depth) const;
+    /// Whether `jump` meets a roof of the lane (a jump under one is not possible at all).
+    static bool UnderRoof(const Lane& lane, const Flight& jump, float speed);
+    bool WayClear(float fromX, float toX, float feet, float z, float crossing) const;
+    /// The first change of the route over the lanes that gets furthest ahead: -1 or +1 when it starts
+    /// with one now, 0 when the runner stays (for now).
+    int Route(int cur, int lanes, float range, bool canChangeNow) const;
     Action Swipe(SwipeDir dir);
 
     bool acceptRevives_ = false;
     bool startPressed_ = false;
     int cooldown_ = 0;
     int gestures_ = 0;
-    float groundY_ = 0.0f;
+    int lane_ = -1;  // the lane the runner was last sent to
+    int goal_ = -1;  // the lane it is on its way to, over one or two changes
+    int rollFrames_ = 0;
+    float lastZ_ = 0.0f;
+    float lastY_ = 0.0f;
+    float speed_ = 0.0f;
+    float moved_ = 0.0f;
+    float climb_ = 0.0f;
+    std::array<Lane, 3> lanes_{};
 };

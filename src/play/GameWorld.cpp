@@ -16,6 +16,7 @@
 #include "character/RacePlayerRendering.h"
 #include "character/Running.h"
 #include "character/SpringJump.h"
+#include "character/TraversingCity.h"
 #include "decoration/DataBase.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -97,6 +98,7 @@ void BuildWorld() {
     states->AddComponent<Flypack>();
     states->AddComponent<SpringJump>();
     states->AddComponent<Die>();
+    states->AddComponent<TraversingCity>();
     GameObject* powerups = GameObject::Create("Powerups");
     powerups->AddComponent<Helmet>();
     powerups->AddComponent<CoinMagnet>();

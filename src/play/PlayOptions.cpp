@@ -22,12 +22,22 @@ const char* PlayOptions::Usage() {
            "Starts the game, reaches the top menu, presses the start button and plays an endless run\n"
            "until the runner crashes and the game-over screen shows; then prints the run's summary.\n"
            "  --seed N        seed of the run (default 1); the same seed and data give the same run\n"
-           "  --data DIR      the persistent data folder (profile, settings, race files)\n"
+           "  --data DIR      the persistent data folder (profile, settings, race files, tubrail.log)\n"
            "  --frames N      stop after N frames even when the run goes on\n"
-           "  --no-autopilot  read moves from standard input: left, right, up or down, one per line\n"
+           "  --no-autopilot  play the run with moves read from standard input: left, right, up or\n"
+           "                  down, one per line, each a swipe. The run never waits for a move: an\n"
+           "                  empty line or no line yet means none, from a terminal the run goes at\n"
+           "                  its real pace, and once the input ends the run goes on without moves\n"
+           "                  until it ends. While the tutorial waits for a swipe it says which one;\n"
+           "                  another move is dropped. The menus and the save-me answer are still\n"
+           "                  taken for the player.\n"
            "  --revive        accept save-me offers while keys last\n"
            "  --trace FILE    write one line per frame: state, lane, position, speed, events\n"
-           "  --help          this text\n";
+           "  --verbose       show the whole log on the terminal, not only warnings and errors\n"
+           "  --help          this text\n"
+           "The terminal shows the loading bar, the run's summary, warnings and errors; the whole log\n"
+           "is in tubrail.log in the data folder. The exit status is 0 after a played run, 1 when the\n"
+           "game could not be played or the profile could not be saved, 2 for a bad option.\n";
 }
 
 bool PlayOptions::Parse(const std::vector<std::string>& args, PlayOptions& out, std::string& error) {
@@ -70,6 +80,8 @@ bool PlayOptions::Parse(const std::vector<std::string>& args, PlayOptions& out, 
             }
         } else if (arg == "--no-autopilot") {
             out.autopilot = false;
+        } else if (arg == "--verbose") {
+            out.verbose = true;
         } else if (arg == "--revive") {
             out.revive = true;
         } else {

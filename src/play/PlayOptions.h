@@ -14,6 +14,8 @@ struct PlayOptions {
     int64_t frames = 0;
     /// False: moves come from standard input, one of left, right, up, down per line.
     bool autopilot = true;
+    /// The whole log on the terminal, not only its warnings and errors.
+    bool verbose = false;
     /// Accept save-me offers while keys last.
     bool revive = false;
     /// Where the per-frame trace goes; empty: no trace.

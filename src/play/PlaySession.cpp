@@ -1,7 +1,7 @@
 #include "play/PlaySession.h"
 
 #include <cmath>
-#include <istream>
+#include <thread>
 #include <utility>
 
 #include "character/Character.h"
@@ -9,6 +9,7 @@
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -16,9 +17,13 @@
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Slider.h"
 #include "play/GameWorld.h"
+#include "play/MoveReader.h"
 #include "run/BaseGameManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
@@ -37,6 +42,8 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int64_t kMenuPatience = 6000;
 // Frames between two typed moves, so that each one plays out before the next is read.
 constexpr int kTypedMoveGap = 12;
+// A run whose runner gets no further for this many frames (ten seconds) no longer moves.
+constexpr int64_t kStallFrames = 600;
 
 const char* CrashKindName(BasePlayer::CriticalHitType type) {
     switch (type) {
@@ -52,6 +59,38 @@ const char* CrashKindName(BasePlayer::CriticalHitType type) {
             break;
     }
     return "other";
+}
+
+const char* AskFor(SwipeDir dir) {
+    switch (dir) {
+        case SwipeDir::Up:
+            return "swipe up to jump (type: up)";
+        case SwipeDir::Down:
+            return "swipe down to roll (type: down)";
+        case SwipeDir::Left:
+            return "swipe left to change lane (type: left)";
+        case SwipeDir::Right:
+            return "swipe right to change lane (type: right)";
+        case SwipeDir::None:
+            break;
+    }
+    return "";
+}
+
+const char* SwipeName(SwipeDir dir) {
+    switch (dir) {
+        case SwipeDir::Up:
+            return "up";
+        case SwipeDir::Down:
+            return "down";
+        case SwipeDir::Left:
+            return "left";
+        case SwipeDir::Right:
+            return "right";
+        case SwipeDir::None:
+            break;
+    }
+    return "none";
 }
 
 // The run statics a new process starts with; an in-process session starts from them too.
@@ -78,26 +117,49 @@ const char* StateName(const Game* game) {
     return "intro";
 }
 
+// The solid right in front of the runner: what a crash without a stumble ran into.
+std::string SolidAhead(Character& runner) {
+    const Vector3 p = runner.transform()->position();
+    RaycastHit hit;
+    for (float up : {4.0f, 1.0f, 7.0f}) {
+        if (Physics::Raycast(Vector3(p.x, p.y + up, p.z), Vector3(0.0f, 0.0f, 1.0f), hit, 12.0f,
+                             Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore) &&
+            hit.collider != nullptr && hit.collider->gameObject() != runner.gameObject())
+            return hit.collider->gameObject()->name();
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string RunSummary::Text() const {
     char buf[512];
+    std::string crash = "nothing";
+    if (!crashedInto.empty()) {
+        crash = crashedInto;
+        if (!crashTag.empty() && crashTag != crashedInto) crash += " (" + crashTag + ")";
+        crash += "\ncrash kind: " + crashKind;
+    }
     std::snprintf(buf, sizeof buf,
                   "score: %d\ncoins: %d\ndistance: %d m\nrun time: %.2f s\ncrashed into: %s\nrevives: %d\n"
                   "frames: %lld\n",
-                  score, coins, distance, static_cast<double>(runTime),
-                  crashedInto.empty() ? "nothing" : (crashedInto + " (" + crashKind + ")").c_str(), revives,
+                  score, coins, distance, static_cast<double>(runTime), crash.c_str(), revives,
                   static_cast<long long>(frames));
-    return std::string(buf) + (gameOver ? "" : "the run was stopped before the game-over screen\n");
+    std::string text = buf;
+    if (!gameOver)
+        text += "the run was stopped before the game-over screen" + (stopped.empty() ? "" : ": " + stopped) +
+                "\n";
+    return text;
 }
 
-PlaySession::PlaySession(PlayOptions options, std::istream* moves, std::FILE* out)
-    : options_(std::move(options)), moves_(moves), out_(out), autopilot_(options_.revive) {
+PlaySession::PlaySession(PlayOptions options, MoveReader* moves, std::FILE* out, std::FILE* err)
+    : options_(std::move(options)), moves_(moves), out_(out), err_(err), autopilot_(options_.revive) {
     events_.reserve(256);
 }
 
 PlaySession::~PlaySession() {
     Unsubscribe();
+    log_.Close();
     if (trace_ != nullptr) std::fclose(trace_);
 }
 
@@ -108,13 +170,14 @@ bool PlaySession::Boot() {
     ResetRunStatics();
     Input::Reset();
     Time::SetTimeScale(1.0f);
-    if (!options_.data.empty()) {
-        if (!FileSystem::IsDirectory(options_.data) && !FileSystem::CreateDirectories(options_.data)) {
-            error_ = "cannot create the data folder " + options_.data;
-            return false;
-        }
-        Application::SetPersistentDataPath(options_.data);
+    if (!options_.data.empty()) Application::SetPersistentDataPath(options_.data);
+    const std::string& folder = Application::persistentDataPath();
+    if (!FileSystem::IsDirectory(folder) && !FileSystem::CreateDirectories(folder)) {
+        error_ = "cannot create the data folder " + folder;
+        return false;
     }
+    if (!log_.Open(FileSystem::Join(folder, kLogFile), err_, options_.verbose))
+        log_.Write(LogType::Warning, "cannot write the log file " + FileSystem::Join(folder, kLogFile));
     if (!options_.trace.empty()) {
         trace_ = std::fopen(options_.trace.c_str(), "w");
         if (trace_ == nullptr) {
@@ -143,20 +206,30 @@ void PlaySession::Subscribe() {
     c->OnChangeTrack.Add(this, [this](BasePlayer::OnChangeTrackDirection d) {
         Event(d == BasePlayer::OnChangeTrackDirection::Left ? "lane-left" : "lane-right");
     });
-    c->OnStumble.Add(
-        this, [this](BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHit,
-                     BasePlayer::StumbleVerticalHit, const std::string& name) { Event("stumble:", name); });
-    c->OnCriticalHit.Add(this, [this](BasePlayer::CriticalHitType type) {
-        Character* runner = Game::Instance() != nullptr ? Game::Instance()->character : nullptr;
-        crashedInto_ = runner != nullptr && !runner->lastHitTag.empty() ? runner->lastHitTag : "unknown";
-        crashKind_ = CrashKindName(type);
-        Event("crash:", crashedInto_);
+    c->OnStumble.Add(this, [this](BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHit,
+                                  BasePlayer::StumbleVerticalHit, const std::string& name) {
+        stumbledOn_ = name;
+        stumbleFrame_ = frames_;
+        Event("stumble:", name);
     });
+    c->OnCriticalHit.Add(this, [this](BasePlayer::CriticalHitType type) { OnCrash(CrashKindName(type)); });
     if (Revive* revive = Revive::Instance())
         revive->OnRevive.Add(this, [this] {
             ++revives_;
             Event("revive");
         });
+}
+
+void PlaySession::OnCrash(const char* kind) {
+    Character* runner = Game::Instance() != nullptr ? Game::Instance()->character : nullptr;
+    crashTag_ = runner != nullptr ? runner->lastHitTag : "";
+    // A solid hit names its object with the stumble of the same frame; a head-on hit is named by
+    // what stands in front of the runner.
+    crashedInto_ = stumbleFrame_ == frames_ ? stumbledOn_ : "";
+    if (crashedInto_.empty() && runner != nullptr) crashedInto_ = SolidAhead(*runner);
+    if (crashedInto_.empty()) crashedInto_ = crashTag_.empty() ? "unknown" : crashTag_;
+    crashKind_ = kind;
+    Event("crash:", crashedInto_);
 }
 
 void PlaySession::Unsubscribe() {
@@ -186,6 +259,12 @@ void PlaySession::Event(const char* prefix, const std::string& text) {
     events_ += text;
 }
 
+void PlaySession::Say(const char* text) {
+    if (out_ == nullptr) return;
+    std::fprintf(out_, "%s\n", text);
+    std::fflush(out_);
+}
+
 void PlaySession::PrintProgress() {
     ui::Slider* bar = GameWorld::LoadingBar();
     if (bar == nullptr || out_ == nullptr) return;
@@ -208,9 +287,14 @@ Autopilot::Action PlaySession::ReadMove() {
         return Autopilot::Action::None;
     if (Input::QueuedCount() > 0) return Autopilot::Action::None;
     std::string line;
-    if (!std::getline(*moves_, line)) {
-        movesEnded_ = true;
-        return Autopilot::Action::None;
+    switch (moves_->Next(line)) {
+        case MoveReader::Status::Waiting:
+            return Autopilot::Action::None;
+        case MoveReader::Status::Ended:
+            movesEnded_ = true;
+            return Autopilot::Action::None;
+        case MoveReader::Status::Line:
+            break;
     }
     while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
         line.pop_back();
@@ -230,23 +314,68 @@ Autopilot::Action PlaySession::ReadMove() {
     return move;
 }
 
+void PlaySession::WatchTutorial() {
+    const SwipeDir shown = Autopilot::ShownHint();
+    if (shown != askedSwipe_) {
+        askedSwipe_ = shown;
+        if (shown != SwipeDir::None && !options_.autopilot) Say(AskFor(shown));
+    }
+    // With no moves left, a swipe the tutorial waits for never comes.
+    if (shown != SwipeDir::None && !options_.autopilot && (movesEnded_ || moves_ == nullptr))
+        stopped_ = std::string("the moves ended while the tutorial waits for a swipe ") + SwipeName(shown);
+}
+
+void PlaySession::WatchProgress() {
+    Game* game = Game::Instance();
+    Character* runner = game != nullptr ? game->character : nullptr;
+    if (runner == nullptr) return;
+    const float z = runner->transform()->position().z;
+    // A hint waiting for a swipe, or the pause screen, holds the runner on purpose.
+    if (z > furthestZ_ + 1.0f || askedSwipe_ != SwipeDir::None || game->isGamePaused() ||
+        !game->IsIntroEnd()) {
+        furthestZ_ = std::max(furthestZ_, z);
+        furthestFrame_ = frames_;
+        return;
+    }
+    if (frames_ - furthestFrame_ < kStallFrames) return;
+    const std::string against = SolidAhead(*runner);
+    error_ = "the runner has not got any further for 10 s, at " +
+             std::to_string(static_cast<int>(GameStats::Instance().meters)) + " m" +
+             (against.empty() ? std::string() : " (in front of " + against + ")") +
+             ": the run no longer moves";
+}
+
+void PlaySession::Pace() {
+    // A person typing moves plays at the game's own pace, one frame each 1/60 s.
+    if (moves_ == nullptr || !moves_->interactive() || options_.autopilot) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (pacedFrames_ == 0) paceStart_ = now;
+    ++pacedFrames_;
+    const auto due = paceStart_ + std::chrono::microseconds(pacedFrames_ * 16667);
+    if (due > now) std::this_thread::sleep_until(due);
+}
+
+bool PlaySession::Running() const {
+    const Game* game = Game::Instance();
+    return game != nullptr && game->IsInGame.Value() && !game->IsDead();
+}
+
 bool PlaySession::Frame() {
     if (!booted_ && !Boot()) return false;
-    if (!error_.empty() || phase_ == Phase::Over) return false;
+    if (!error_.empty() || phase_ == Phase::Over || !stopped_.empty()) return false;
     if (options_.frames > 0 && frames_ >= options_.frames) return false;
     events_.clear();
 
     Autopilot::Action action = Autopilot::Action::None;
     if (phase_ != Phase::Loading) {
-        Game* game = Game::Instance();
-        const bool onTrack = game != nullptr && game->IsInGame.Value() && !game->IsDead();
-        if (!options_.autopilot && onTrack)
+        if (!options_.autopilot && Running())
             action = ReadMove();
         else
             action = autopilot_.Look();
     }
     if (action != Autopilot::Action::None) Event(Autopilot::Name(action));
 
+    if (phase_ == Phase::Run) Pace();
     Engine::Tick(kFrameTime);
     ++frames_;
     ++phaseFrames_;
@@ -267,19 +396,23 @@ bool PlaySession::Frame() {
                     std::fprintf(out_, "run started at frame %lld\n", static_cast<long long>(frames_));
                 phase_ = Phase::Run;
                 phaseFrames_ = 0;
+                furthestFrame_ = frames_;
             } else if (phaseFrames_ > kMenuPatience) {
                 error_ = "the top menu never started a run";
             }
             break;
         case Phase::Run:
-            if (game != nullptr && game->IsInGame.Value() && !game->IsDead()) ++runFrames_;
             if (game == nullptr) {
                 error_ = "the run controller went away";
-            } else if (game->IsDead() || !game->IsInGame.Value()) {
+            } else if (Running()) {
+                ++runFrames_;
+                WatchTutorial();
+                WatchProgress();
+            } else {
                 // A second stumble ends a run without a crash of its own: what it stumbled on counts.
-                if (crashedInto_.empty() && game->character != nullptr &&
-                    !game->character->lastHitTag.empty()) {
-                    crashedInto_ = game->character->lastHitTag;
+                if (crashedInto_.empty() && !stumbledOn_.empty()) {
+                    crashedInto_ = stumbledOn_;
+                    crashTag_ = game->character != nullptr ? game->character->lastHitTag : "";
                     crashKind_ = "stumbled twice";
                 }
                 UIScreenController* ui = UIScreenController::Instance();
@@ -297,7 +430,7 @@ bool PlaySession::Frame() {
         std::fputs(line.c_str(), trace_);
         std::fputc('\n', trace_);
     }
-    return error_.empty() && phase_ != Phase::Over;
+    return error_.empty() && phase_ != Phase::Over && stopped_.empty();
 }
 
 std::string PlaySession::TraceLine() const {
@@ -342,28 +475,36 @@ RunSummary PlaySession::Summary() const {
     s.score = stats.score();
     s.coins = stats.coins();
     s.distance = static_cast<int>(stats.meters);
-    const Game* game = Game::Instance();
-    (void)game;
     // Every frame is 1/60 s of play: the run's time is its frames on the track.
     s.runTime = static_cast<float>(runFrames_) * kFrameTime;
     s.crashedInto = crashedInto_;
+    s.crashTag = crashTag_;
     s.crashKind = crashKind_;
     s.revives = revives_;
     s.frames = frames_;
     s.gameOver = phase_ == Phase::Over;
+    s.stopped = !error_.empty() ? error_ : stopped_;
     return s;
 }
 
 void PlaySession::Shutdown() {
     Unsubscribe();
-    GameDataInfo::Instance().Save();
+    GameDataInfo& profile = GameDataInfo::Instance();
+    profile.Save();
     PlayerPrefs::Save();
+    // A write that failed leaves the store dirty: the run's end says so once.
+    if (profile.IsDirty() || PlayerPrefs::IsDirty())
+        saveError_ = "the profile could not be saved in " + Application::persistentDataPath();
     Engine::Quit();
     Engine::Reset();
+    log_.Close();
 }
 
 RunSummary PlaySession::Play() {
-    if (!Boot()) return Summary();
+    if (!Boot()) {
+        log_.Close();
+        return Summary();
+    }
     while (Frame()) {
     }
     RunSummary s = Summary();

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <iosfwd>
 #include <string>
 
 #include "play/Autopilot.h"
+#include "play/PlayLog.h"
 #include "play/PlayOptions.h"
+
+class MoveReader;
 
 /// What a finished (or stopped) run comes to.
 struct RunSummary {
@@ -16,8 +19,10 @@ struct RunSummary {
     int distance = 0;
     /// Seconds of play in the run.
     float runTime = 0.0f;
-    /// The tag of what the runner last crashed into, and the kind of crash ("" when it never crashed).
+    /// What the runner last crashed into: the object's name and its tag ("" when it never crashed).
     std::string crashedInto;
+    std::string crashTag;
+    /// The game's kind of that crash ("train", "fell into water", "stumbled twice", ...).
     std::string crashKind;
     /// Save-me offers taken.
     int revives = 0;
@@ -25,6 +30,8 @@ struct RunSummary {
     int64_t frames = 0;
     /// Whether the game-over screen showed (false: stopped at the frame limit or on a fault).
     bool gameOver = false;
+    /// Why the run was stopped before the game-over screen, when it was not the frame limit.
+    std::string stopped;
 
     /// The lines printed at the end.
     std::string Text() const;
@@ -32,13 +39,18 @@ struct RunSummary {
 
 /// The game's main job in one process: starts the engine with the simulated phone SDK on the
 /// persistent folder, runs start-up and the loading screen (printing its progress), reaches the top
-/// menu and plays one endless run with the autopilot (or moves read from a stream) until the
+/// menu and plays one endless run with the autopilot (or moves read from a `MoveReader`) until the
 /// game-over screen shows, then saves the profile. Every frame is 1/60 s, so the same seed and the
-/// same data give the same run.
+/// same data give the same run. The log goes to "tubrail.log" in the data folder.
 class PlaySession {
 public:
-    /// `moves` is read when the autopilot is off; `out` receives the loading progress.
-    PlaySession(PlayOptions options, std::istream* moves, std::FILE* out);
+    /// The log file's name in the data folder.
+    static constexpr const char* kLogFile = "tubrail.log";
+
+    /// `moves` is read when the autopilot is off; `out` receives the loading progress and what the
+    /// player is asked; `err` the log's warnings and errors (every line when verbose). Either may be
+    /// null.
+    PlaySession(PlayOptions options, MoveReader* moves, std::FILE* out, std::FILE* err = nullptr);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
@@ -57,8 +69,12 @@ public:
     bool AtTopMenu() const;
     /// The fault that stopped the session, or "".
     const std::string& error() const { return error_; }
+    /// Set after `Play` when the profile or the settings could not be written to the data folder.
+    const std::string& saveError() const { return saveError_; }
     /// Frames run so far.
     int64_t frames() const { return frames_; }
+    /// Whether the run is on and the runner on the track (not dead, not in the menus).
+    bool Running() const;
 
     /// The trace line of the current frame (as written to the trace file).
     std::string TraceLine() const;
@@ -69,14 +85,21 @@ private:
     void Unsubscribe();
     void Event(const char* text);
     void Event(const char* prefix, const std::string& text);
+    void OnCrash(const char* kind);
     void PrintProgress();
+    void Say(const char* text);
     Autopilot::Action ReadMove();
+    void WatchTutorial();
+    void WatchProgress();
+    void Pace();
     void Shutdown();
 
     PlayOptions options_;
-    std::istream* moves_ = nullptr;
+    MoveReader* moves_ = nullptr;
     std::FILE* out_ = nullptr;
+    std::FILE* err_ = nullptr;
     std::FILE* trace_ = nullptr;
+    PlayLog log_;
     Autopilot autopilot_;
     Phase phase_ = Phase::Loading;
     int64_t frames_ = 0;
@@ -87,9 +110,20 @@ private:
     bool booted_ = false;
     bool movesEnded_ = false;
     bool subscribed_ = false;
+    SwipeDir askedSwipe_ = SwipeDir::None;
+    // The runner's furthest z and the frame it was reached, to tell a run that no longer moves.
+    float furthestZ_ = 0.0f;
+    int64_t furthestFrame_ = 0;
+    std::chrono::steady_clock::time_point paceStart_{};
+    int64_t pacedFrames_ = 0;
     std::string events_;
+    std::string stumbledOn_;
+    int64_t stumbleFrame_ = -1;
     std::string crashedInto_;
+    std::string crashTag_;
     std::string crashKind_;
+    std::string stopped_;
     int revives_ = 0;
     std::string error_;
+    std::string saveError_;
 };

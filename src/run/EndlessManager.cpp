@@ -27,6 +27,7 @@
 #include "run/Speed.h"
 #include "track/SpawnUpgradeManager.h"
 #include "track/TrackController.h"
+#include "track/objects/MovingTrain.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/IngameScreen.h"
 #include "ui/screens/waypoints/TopMenuAnimations.h"
@@ -197,7 +198,8 @@ void EndlessManager::HandleCriticalHit() {
     GameStats& s = GameStats::Instance();
     s.SetPAUSEPOWERUPS(true);
     isDead = true;
-    // The moving trains' autopilot and the thief come with the track and the thief chase.
+    MovingTrain::ActivateAutoPilot();
+    // The thief's part comes with the thief chase.
     s.duration = Time::time() - startTime;
     OnGameOver.Invoke(s);
     StopAllRoutines();

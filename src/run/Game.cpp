@@ -405,7 +405,7 @@ void Game::PayResult(int result, int billId) {
         GameDataInfo& profile = GameDataInfo::Instance();
         const int keys =
             billId == 5 ? (profile.hasSubscribed() ? 15 : 10) : (profile.hasSubscribed() ? 135 : 90);
-        profile.SetAmountOfKeys(profile.amountOfKeys() + keys);
+        profile.SetAmountOfKeys(GameDataInfo::AddSaturated(profile.amountOfKeys(), keys));
         if (fromSaveMe) {
             ui->ClosePopup("");
             SaveMeManager::SendReviveIfPurchaseSucceeded();

@@ -256,7 +256,7 @@ public:
     void StartSpringJump(bool willShowPickup);
     /// Asks for the elephant mount.
     void StartElephantRun();
-    /// Asks for the state that carries the runner through a city transition.
+    /// Changes to the state that carries the runner through a city transition.
     void PickupTransition();
     /// Queues the popup of a campaign id (not "22" once the monster is unlocked).
     void QueuePopup(const std::string& title);

@@ -1,5 +1,6 @@
 #include "character/Flypack.h"
 #include "character/SpringJump.h"
+#include "character/TraversingCity.h"
 #include "run/Game.h"
 
 // The movement power-up states come later; these record what a pickup asked for so a run goes on
@@ -36,4 +37,5 @@ void Game::StartElephantRun() {
 void Game::PickupTransition() {
     lastPowerUpRequest = PowerUpRequest::Transition;
     ++powerUpRequests;
+    if (TraversingCity* traversing = TraversingCity::Instance()) ChangeState(traversing);
 }

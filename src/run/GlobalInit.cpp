@@ -26,6 +26,7 @@
 #include "shop/Helmets.h"
 #include "track/City.h"
 #include "track/Upgrades.h"
+#include "ui/framework/NotificationsObserver.h"
 
 using namespace engine;
 
@@ -97,8 +98,9 @@ void GlobalInit::Awake() {
     VellSdk::Init();
 
     // Making the profile reads every one of these catalogues, so they all come first.
-    // The decoration XML, tasks, side missions, reward templates and in-app products join this list
-    // with their subsystems.
+    // Reading the decoration XML comes with XMLFurnitureDataReader, the tasks with TasksData, the side
+    // missions with SideMissions, the reward templates with RewardsData.LoadRewardTemplates and the
+    // in-app products with InAppManager.
     Achievements::LoadFile();
     Upgrades::LoadFile();
     Characters::LoadFile();
@@ -109,7 +111,7 @@ void GlobalInit::Awake() {
 
     GameDataInfo& profile = GameDataInfo::Instance();
     profile.Init();
-    // The notification data is set up by the menus' observer when the menus come.
+    NotificationsObserver::instance().InitNotificationData();
 
     ChooseLanguage();
 

@@ -7,6 +7,52 @@
 #include "engine/scene/ComponentRegistration.h"
 #include "track/TrackPieceEditor.h"
 
+namespace engine {
+
+// A checkpoint of a bridge's list: {"TrackNumber": 1, "y": 0, "Z": 40} (a missing key keeps 0).
+template <>
+struct FieldCodec<TrackCheckPoint> {
+    static constexpr bool kReference = false;
+    static bool Read(const SceneJson& v, TrackCheckPoint& out, LoadContext& ctx) {
+        if (!v.is_object()) {
+            ctx.Error("a checkpoint is {\"TrackNumber\": .., \"y\": .., \"Z\": ..}");
+            return false;
+        }
+        TrackCheckPoint read = out;
+        if (auto it = v.find("TrackNumber");
+            it != v.end() && !FieldCodec<int>::Read(*it, read.TrackNumber, ctx))
+            return false;
+        if (auto it = v.find("y"); it != v.end() && !FieldCodec<float>::Read(*it, read.y, ctx)) return false;
+        if (auto it = v.find("Z"); it != v.end() && !FieldCodec<float>::Read(*it, read.Z, ctx)) return false;
+        out = read;
+        return true;
+    }
+};
+
+// The checkpoints that go with one bridge: {"muiqaos": [refs], "checkPoints": [checkpoints]}. The
+// transforms are references of the piece, remapped when the piece is copied.
+template <>
+struct FieldCodec<Bridge::CheckPointList> {
+    static constexpr bool kReference = true;
+    static bool Read(const SceneJson& v, Bridge::CheckPointList& out, LoadContext& ctx) {
+        if (!v.is_object()) {
+            ctx.Error("a bridge's checkpoint list is {\"muiqaos\": [..], \"checkPoints\": [..]}");
+            return false;
+        }
+        bool ok = true;
+        if (auto it = v.find("muiqaos"); it != v.end())
+            ok = FieldCodec<std::vector<Transform*>>::Read(*it, out.muiqaos, ctx) && ok;
+        if (auto it = v.find("checkPoints"); it != v.end())
+            ok = FieldCodec<std::vector<TrackCheckPoint>>::Read(*it, out.checkPoints, ctx) && ok;
+        return ok;
+    }
+    static void Remap(Bridge::CheckPointList& value, const CloneMap& map) {
+        FieldCodec<std::vector<Transform*>>::Remap(value.muiqaos, map);
+    }
+};
+
+}  // namespace engine
+
 using namespace engine;
 
 namespace {
@@ -15,6 +61,7 @@ const bool registered = [] {
     ComponentRegistry::Register<Bridge>("Bridge")
         .Field("bridges", &Bridge::bridges)
         .Field("isSingle", &Bridge::isSingle)
+        .Field("checkPoints", &Bridge::checkPoints)
         .Field("muqiao", &Bridge::muqiao);
     return true;
 }();

@@ -22,6 +22,6 @@ void RandomizerOne::PerformRandomizer(std::vector<GameObject*>& objects) {
     for (int i = 0; i < count; ++i) {
         if (i != r) transform()->GetChild(i)->gameObject()->SetActive(false);
     }
-    // The thief's paths come with the thief; a kept child's path is then handed to it here.
+    // Handing the kept child's thief path to the thief (ThiefMove.currentShowPathWay) comes with PathWay.
     objects.push_back(transform()->GetChild(r)->gameObject());
 }

@@ -9,6 +9,7 @@
 #include "core/profile/PropType.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "meta/UIGuildNotify.h"
 #include "run/Game.h"
@@ -92,6 +93,9 @@ SpawnUpgradeManager::SpawnUpgradeManager() {
 }
 
 void SpawnUpgradeManager::Restart() {
+    // Drawn from the game's own stream: runs differ from session to session, and a session started
+    // with the same seed draws the same power-ups.
+    randomGen = RandomSource(engine::Random::Stream().NextUInt());
     const float m = MetreLength();
     spawnSpacing = 300.0f * m;
     spawnZ = 250.0f * m;

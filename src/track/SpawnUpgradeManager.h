@@ -37,7 +37,7 @@ public:
     PickupType gem;
     /// The kinds in draw order.
     std::vector<PickupType*> pickups;
-    /// The stream of the weighted draw; tests reseed it.
+    /// The stream of the weighted draw, seeded from the game's random stream at each restart.
     RandomSource randomGen{0u};
     float spawnSpacing = 0.0f;
     float spawnZ = 0.0f;
@@ -59,7 +59,7 @@ public:
     /// Decides one spawn point: the chosen object is appended to `objectsToVisit`, every other power-up
     /// object of the point is switched off.
     void PerformSelection(SpawnUpgrade* spawn, std::vector<engine::GameObject*>& objectsToVisit);
-    /// Resets the distances for a new run.
+    /// Resets the distances and reseeds the draw for a new run.
     void Restart();
     void CheckSliverChestSpawnRate();
     void CheckFlypackSpawnRate();

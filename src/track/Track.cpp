@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "core/sound/IngameLoop.h"
+#include "core/sound/LoopType.h"
+#include "core/sound/SoundManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -147,4 +150,17 @@ float Track::GetTrackX(int trackIndex) const {
     const float l = trackLeft != nullptr ? trackLeft->position().x : 0.0f;
     const float r = trackRight != nullptr ? trackRight->position().x : 0.0f;
     return trackSpacing * static_cast<float>(trackIndex) + (l + r) * 0.5f;
+}
+
+void Track::ChangeBackgroundMusic(bool start) {
+    SoundManager* sound = SoundManager::Instance();
+    if (sound == nullptr) return;
+    sound->SetLoopState(LoopType::ingame, city ? city->order : 0);
+    if (start) {
+        sound->BackgroundSoundChange(false, false);
+        return;
+    }
+    sound->BackgroundSoundChange(false, true);
+    IngameLoop* music = sound->ingame.Get();
+    if (music != nullptr && isActiveAndEnabled()) StartRoutine(music->MusicFader2());
 }

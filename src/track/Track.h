@@ -75,6 +75,8 @@ public:
     float GetTrackX(int trackIndex) const;
     /// The distance between neighbouring lanes.
     float GetTrackSpacing() const { return trackSpacing; }
+    /// Makes the city's music the in-game loop: played at once for a start, else faded in.
+    void ChangeBackgroundMusic(bool start);
 
 private:
     void Create();

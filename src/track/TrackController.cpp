@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "character/BasePlayer.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/ComponentRegistration.h"
 #include "meta/MarathonSpinManager.h"
 #include "run/GlobalInit.h"
+#include "run/InitAssets.h"
 #include "run/Record.h"
 #include "track/Bridge.h"
 #include "track/City.h"
@@ -344,7 +346,7 @@ void TrackController::PlacePiece(TrackPieceEditor* piece, bool race) {
         } else if (piece->trackPieceType == TrackPieceType::CityTransition) {
             currentTrackData().lastPortalZ = currentTrackData().localTrackPieceZ;
         }
-        // A landing piece's pickups are placed by the flypack state, which comes with the runner.
+        // A landing piece's pickups (Flypack.PlacePickups at the piece's z) come with Flypack's flight.
     }
     piece->RestoreHiddenObstacles();
 }
@@ -479,6 +481,7 @@ void TrackController::SetStartCity(bool race) {
     trackPieces.SetTrackPieces(race ? start->GetSubSceneByName(Record::Instance().currentRaceIndex)
                                     : start->DefaultSubscene());
     allowSpecial = 0;
+    start->ChangeBackgroundMusic(true);
     trackPieces.Initialize(0.0f, race);
 }
 
@@ -502,12 +505,15 @@ float TrackController::ChangeToNextCity(bool isContinue) {
 float TrackController::ChangeCity(Track* track, bool isContinue) {
     if (track == nullptr) return currentTrackData().trackPieceZ;
     const float oldZ = currentTrackData().trackPieceZ;
+    const bool leftTheMine =
+        mainTrack != nullptr && mainTrack->GetCity() != nullptr && mainTrack->GetCity()->cityName == "Mine";
     if (mainTrack != nullptr) mainTrack->Restart();
     if (specialTrack != nullptr) specialTrack->Restart();
     specialTrack = nullptr;
     mainTrack = track;
     tempSpecialTrack = nullptr;
     if (track->GetCity() != nullptr) Shader::SetGlobalVector("_Distort", track->GetCity()->distort);
+    SetSkyBg(leftTheMine ? 0.0f : 1.0f);
     TrackData& d = mainTrackData;
     if (isContinue) {
         d.lastCityZ = d.lastSubsceneZ = d.lastPortalZ = oldZ;
@@ -531,6 +537,7 @@ float TrackController::ChangeCity(Track* track, bool isContinue) {
         LayTrackPiece(first, false);
     else
         ReportNothingToLay(track->cityName + " has no first piece");
+    track->ChangeBackgroundMusic(false);
     return start;
 }
 
@@ -589,10 +596,21 @@ bool TrackController::GetNextCheckPoint(float characterZ, TrackCheckPoint& out) 
     return false;
 }
 
+void TrackController::SetCharacterPosition(BasePlayer* character, float over) {
+    if (character == nullptr) return;
+    character->z = over + 90.0f;
+    character->transform()->SetPosition(GetPosition(character->x, character->z));
+}
+
 void TrackController::SetCharacterPosition(Transform* character, float over) {
     if (character == nullptr) return;
-    const float z = over + 90.0f;
-    character->SetPosition(GetPosition(character->position().x, z));
+    const float across = character->position().x - GetPosition(0.0f, 0.0f).x;
+    character->SetPosition(GetPosition(across, over + 90.0f));
+}
+
+void TrackController::SetSkyBg(float rate) {
+    if (mainTrack == nullptr) return;
+    if (InitAssets* assets = InitAssets::Instance()) assets->SetDifferentSky(mainTrack->GetCity(), rate);
 }
 
 bool TrackController::IsLowPriority(const GameObject* obj) {

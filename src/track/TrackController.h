@@ -9,6 +9,7 @@
 #include "track/TrackCheckPoint.h"
 #include "track/TrackPieceController.h"
 
+class BasePlayer;
 class City;
 class Randomizer;
 class SubScene;
@@ -154,8 +155,12 @@ public:
     float GetLastCheckPoint(float characterZ);
     /// The first checkpoint at or ahead of `characterZ` on the laid pieces; false when none.
     bool GetNextCheckPoint(float characterZ, TrackCheckPoint& out) const;
-    /// Puts the runner's transform at z = over + 90 in its lane.
+    /// Puts the runner at z = over + 90 in its lane: its track z and its transform.
+    void SetCharacterPosition(BasePlayer* character, float over);
+    /// Puts an object at z = over + 90, keeping its place across the track.
     void SetCharacterPosition(engine::Transform* character, float over);
+    /// Shows the main city's sky at `rate` through the start-up assets.
+    void SetSkyBg(float rate);
     /// True when the object's layer is not 16.
     static bool IsLowPriority(const engine::GameObject* obj);
 

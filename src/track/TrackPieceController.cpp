@@ -53,7 +53,9 @@ void TrackPieceController::Initialize() {
 }
 
 void TrackPieceController::SetTrackPieces(SubScene* subScene) {
-    if (subScene != nullptr) source = &subScene->TrackPieces();
+    if (subScene == nullptr) return;
+    source = &subScene->TrackPieces();
+    reportedFallback.clear();
 }
 
 void TrackPieceController::MoveForward(float z, bool changeEnvEnable, bool forceChangeEnv,
@@ -106,7 +108,16 @@ void TrackPieceController::Recalculate(bool onlySpecial) {
 }
 
 TrackPieceEditor* TrackPieceController::FallbackNormal(const char* what) {
-    Debug::LogError(std::string("No track piece to draw for ") + what + "; a normal piece is laid instead");
+    // Once per kind and source: a sub-scene without the pieces a forced change asks for would
+    // otherwise log at every piece laid.
+    if (reportedFallback != what) {
+        reportedFallback = what;
+        Debug::LogError(std::string("No track piece to draw for ") + what +
+                        "; a normal piece is laid instead");
+    }
+    // The draw that found nothing left the random space without the normal candidates: the next lay
+    // call would find nothing to deliver and the track would stop for good.
+    Recalculate(false);
     std::vector<TrackPieceEditor*> normals;
     int total = 0;
     for (TrackPieceEditor* p : activeTrackPieces) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "track/TrackPieceType.h"
@@ -37,14 +38,16 @@ public:
                      bool forceChangeCity);
     /// Rebuilds the random space (only non-normal candidates when `onlySpecial`).
     void Recalculate(bool onlySpecial);
-    /// A candidate drawn by weight. From an empty random space it logs an error and falls back to a
-    /// normal piece; null when the source has none.
+    /// A candidate drawn by weight. From an empty random space it logs an error, falls back to a
+    /// normal piece and rebuilds the random space over every candidate, so laying goes on; null when
+    /// the source has no normal piece.
     TrackPieceEditor* GetRandomActive();
     /// The same draw.
     TrackPieceEditor* RandomImmediately() { return GetRandomActive(); }
     /// Whether the random space is not empty.
     bool CanDeliver() const { return !randomSpace.empty(); }
-    /// Replaces the non-normal candidates by the source pieces of `type` and draws among them.
+    /// Replaces the non-normal candidates by the source pieces of `type` and draws among them; without
+    /// such pieces it falls back as `GetRandomActive` does.
     TrackPieceEditor* GetPieceBySpecialTrackPieceType(TrackPieceType type);
     /// The jetpack piece at `index` of the source; null (logged) outside the list.
     TrackPieceEditor* GetJetPakPiece(int index);
@@ -65,6 +68,8 @@ private:
     const std::vector<TrackPieceEditor*>& List(TrackPieceType type) const;
     TrackPieceEditor* FallbackNormal(const char* what);
     const PieceMap* source = nullptr;
+    // The last fallback logged for the current source.
+    std::string reportedFallback;
     // Thief pieces whose window moved past z while the admission walked over them: admitted once z
     // reaches their new zMinimum, so they never hold back the pieces sorted after them.
     std::vector<TrackPieceEditor*> heldBack;

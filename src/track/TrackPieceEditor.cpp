@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "character/Character.h"
+#include "character/CharacterModel.h"
+#include "character/Helmet.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/PlayableDirector.h"
+#include "engine/anim/TimelineAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/scene/LoadContext.h"
 #include "track/Randomizer.h"
@@ -57,6 +64,7 @@ const bool registered = [] {
         .Field("thiefPieceSpace", &TrackPieceEditor::thiefPieceSpace)
         .Field("isNoBridgePiece", &TrackPieceEditor::isNoBridgePiece)
         .Field("playableDirector", &TrackPieceEditor::playableDirector)
+        .Field("camera", &TrackPieceEditor::camera)
         .Field("cantReplaceByMarathon", &TrackPieceEditor::cantReplaceByMarathon);
     return true;
 }();
@@ -92,15 +100,28 @@ void TrackPieceEditor::OrderObjects() {
 }
 
 void TrackPieceEditor::Init() {
-    // Binding the cut-scene's "Character" outputs needs the runner's model, which comes with the
-    // runner; the binding is made once all the same.
     hasInited = true;
+    if (playableDirector == nullptr || !playableDirector->playableAsset()) return;
+    const Character* runner = Character::Instance();
+    CharacterModel* model = runner != nullptr ? runner->characterModel : nullptr;
+    if (model == nullptr) return;
+    // The runner's model plays its clips through its animation component when it has no animator.
+    Object* animator = model->GetComponentInChildren<Animator>(true);
+    if (animator == nullptr) animator = model->GetAnimation();
+    if (animator == nullptr) return;
+    for (const TimelineTrack* track : playableDirector->playableAsset()->tracks()) {
+        if (track != nullptr && track->type() == TrackType::Animation && track->name() == "Character")
+            playableDirector->SetGenericBinding(track, animator);
+    }
 }
 
 void TrackPieceEditor::Deactivate() {
     for (TrackObject* o : objects)
         o->Deactivate();
-    if (playableDirector != nullptr) playableDirector->Stop();
+    if (playableDirector != nullptr) {
+        playableDirector->Stop();
+        if (camera != nullptr) camera->SetEnabled(false);
+    }
 }
 
 void TrackPieceEditor::Hide(Transform* t) {
@@ -147,7 +168,13 @@ void TrackPieceEditor::RestoreHiddenObstacles() {
     hiddenObstacles.clear();
 }
 
-bool TrackPieceEditor::CheckFly(Transform*) const {
+bool TrackPieceEditor::CheckFly(Transform* t) const {
+    const Helmet* helmet = Helmet::Instance();
+    if (t == nullptr || helmet == nullptr || helmet->FlyObjects.empty()) return false;
+    if (std::find(helmet->FlyObjects.begin(), helmet->FlyObjects.end(), t) != helmet->FlyObjects.end())
+        return true;
+    for (Transform* child : t->children())
+        if (CheckFly(child)) return true;
     return false;
 }
 

@@ -9,8 +9,9 @@
 #include "track/TrackPieceType.h"
 
 namespace engine {
+class Camera;
 class PlayableDirector;
-}
+}  // namespace engine
 class TrackObject;
 class Track;
 
@@ -53,6 +54,8 @@ public:
     bool isNoBridgePiece = false;
     /// The piece's cut-scene player, or null.
     engine::PlayableDirector* playableDirector = nullptr;
+    /// The camera the cut-scene drives, or null; switched off when the piece is deactivated.
+    engine::Camera* camera = nullptr;
     /// The marathon event never replaces this piece.
     bool cantReplaceByMarathon = false;
     /// The sequence binding has been made.
@@ -72,9 +75,10 @@ public:
     /// Sorts `objects` by world z ascending once.
     void OrderObjects();
 
-    /// Prepares the cut-scene once.
+    /// Prepares the cut-scene once: its "Character" animation outputs drive the runner's model.
     void Init();
-    /// Fires the deactivate event of every track object and stops the cut-scene.
+    /// Fires the deactivate event of every track object, stops the cut-scene and switches its camera
+    /// off.
     void Deactivate();
     /// Hides one obstacle (not on layer 16).
     void DeactivateObstacle(engine::Transform* t);
@@ -84,7 +88,7 @@ public:
     void DeactivateObstacles(float maxZ);
     /// Puts every hidden obstacle back and empties the record.
     void RestoreHiddenObstacles();
-    /// Whether `t` or a descendant is a flying object of the helmet (none exist yet).
+    /// Whether `t` or a descendant is a flying object of the helmet (false without a helmet).
     bool CheckFly(engine::Transform* t) const;
     /// Piece z <= z < piece z + zSize (world z).
     bool CheckIfOnTrackPiece(float z) const;

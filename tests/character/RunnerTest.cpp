@@ -260,6 +260,27 @@ TEST_F(RunnerTest, AHaloHitDuringAHaloExtendsItWithoutASecondStart) {
     runner->OnHaloEnd.Remove(this);
 }
 
+TEST_F(RunnerTest, WaitsHostedOnTheRunControllerOutliveTheirRunnerWithoutTouchingIt) {
+    // A ghost runner is destroyed after its race while its halo still counts down on the run
+    // controller; a second runner goes while its stumble window is open.
+    GameObject* ghostObject = GameObject::Create("ghost");
+    auto* ghost = ghostObject->AddComponent<BasePlayer>();
+    int ends = 0;
+    ghost->OnHaloEnd.Add(this, [&] { ++ends; });
+    ghost->HandleOnHalo(nullptr);
+    GameObject* otherObject = GameObject::Create("other runner");
+    auto* other = otherObject->AddComponent<Character>();
+    other->StartStumble();
+    Frames(10);
+    ASSERT_TRUE(ghost->ishaloing);
+    ASSERT_TRUE(other->isStumbling);
+    Object::Destroy(ghostObject);
+    Object::Destroy(otherObject);
+    Frames(400);  // past the halo and the stumble window
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(Character::Instance(), runner);
+}
+
 TEST_F(RunnerTest, RunningSwipeTimesFollowTheSpeed) {
     const struct {
         float speed;

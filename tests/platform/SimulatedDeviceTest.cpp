@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -338,6 +339,22 @@ TEST_F(SimulatedDeviceTest, AnyCallbackCanBeScriptedAndResetDropsWhatIsPending) 
     Frames(12);
     EXPECT_TRUE(listener->heard.empty());
     EXPECT_TRUE(device().calls().empty());
+}
+
+TEST_F(SimulatedDeviceTest, AHugeDelayMeansNeverRatherThanAFrameInThePast) {
+    Frames(3);
+    device().Post("onLate", "x", INT_MAX);
+    device().QueuePayment({PayResult::Success, INT_MAX - 1, INT_MAX});
+    device().QueueRewardAd({AdResult::Finished, INT_MAX});
+    device().QueueLogin({LoginResult::Success, INT_MAX});
+    Call("pay", {5});
+    Call("showRewardAd", {"default", 8});
+    Call("login");
+    Frames(5);
+    for (const H& h : listener->heard)
+        EXPECT_EQ(h.method, "onAdShow") << "heard " << h.method << " at frame " << h.frame;
+    EXPECT_FALSE(device().socialLoggedIn());
+    EXPECT_EQ(device().PendingReports(), 6);
 }
 
 TEST_F(SimulatedDeviceTest, TheSimulatedDeviceIsTheDefaultSdk) {

@@ -1,32 +1,70 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "character/Character.h"
+#include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/io/FileSystem.h"
+#include "play/MoveReader.h"
+#include "play/PlayLog.h"
 #include "play/PlayOptions.h"
 #include "play/PlaySession.h"
+#include "run/Game.h"
+#include "run/GameStats.h"
 #include "support/EngineTest.h"
+#include "support/UiProbe.h"
+#include "track/TrackController.h"
+#include "track/TrackPieceEditor.h"
+#include "ui/framework/UIScreenController.h"
 
 namespace {
+
+PlayOptions Options(uint32_t seed, const std::string& data, int64_t frames = 6000) {
+    PlayOptions options;
+    options.seed = seed;
+    options.data = data;
+    options.frames = frames;
+    return options;
+}
 
 // Each run starts a fresh engine on its own new data folder, as a fresh install would.
 RunSummary PlayOnce(uint32_t seed, const std::string& trace = "") {
     testsupport::TempDir data;
-    PlayOptions options;
-    options.seed = seed;
-    options.data = data.path();
-    options.frames = 6000;
+    PlayOptions options = Options(seed, data.path());
     options.trace = trace;
     PlaySession session(options, nullptr, nullptr);
     RunSummary summary = session.Play();
     EXPECT_EQ(session.error(), "");
     return summary;
+}
+
+// What was written to a temporary file.
+std::string Read(std::FILE* f) {
+    std::rewind(f);
+    std::string text;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, f) != nullptr)
+        text += buf;
+    return text;
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
 }
 
 struct PlayTest : ::testing::Test {
@@ -35,6 +73,37 @@ struct PlayTest : ::testing::Test {
         engine::Debug::SetCapture(false);
     }
     void TearDown() override { engine::Engine::Reset(); }
+};
+
+// A returning player's data folder: the first launch's run, played by the autopilot through the
+// tutorial, made once for the suite; each test plays on its own copy.
+struct ReturningTest : PlayTest {
+    static void SetUpTestSuite() {
+        engine::Debug::SetQuiet(true);
+        profile = new testsupport::TempDir();
+        PlaySession first(Options(1, profile->path(), 20000), nullptr, nullptr);
+        first.Play();
+        PlaySession check(Options(1, profile->path()), nullptr, nullptr);
+        check.Boot();
+        check.RunToTopMenu();
+        finishedTutorial = GameDataInfo::Instance().tutorialCompleted();
+        engine::Engine::Reset();
+    }
+    static void TearDownTestSuite() {
+        delete profile;
+        profile = nullptr;
+    }
+    void SetUp() override {
+        PlayTest::SetUp();
+        ASSERT_TRUE(finishedTutorial) << "the first launch's run did not finish the tutorial";
+    }
+    static void CopyTo(const testsupport::TempDir& to) {
+        std::filesystem::copy(
+            profile->path(), to.path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    static inline testsupport::TempDir* profile = nullptr;
+    static inline bool finishedTutorial = false;
 };
 
 TEST_F(PlayTest, TheSameSeedPlaysTheSameRunAndOtherSeedsDiffer) {
@@ -97,7 +166,7 @@ TEST(PlayOptionsTest, BadOptionsAreRefusedWithAReason) {
     PlayOptions options;
     std::string error;
     ASSERT_TRUE(PlayOptions::Parse({"--seed", "7", "--frames", "90", "--data", "d", "--no-autopilot",
-                                    "--revive", "--trace", "t", "--help"},
+                                    "--revive", "--trace", "t", "--verbose", "--help"},
                                    options, error));
     EXPECT_EQ(options.seed, 7u);
     EXPECT_EQ(options.frames, 90);
@@ -105,32 +174,241 @@ TEST(PlayOptionsTest, BadOptionsAreRefusedWithAReason) {
     EXPECT_FALSE(options.autopilot);
     EXPECT_TRUE(options.revive);
     EXPECT_EQ(options.trace, "t");
+    EXPECT_TRUE(options.verbose);
     EXPECT_TRUE(options.help);
+    // The help says how moves are read and what is still taken for the player.
+    const std::string usage = PlayOptions::Usage();
+    for (const char* part :
+         {"one per line", "never waits", "input ends", "the save-me answer", "tubrail.log"})
+        EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 
-TEST_F(PlayTest, TypedMovesAreReadOnceTheRunIsOnAndUnknownOnesAreNamed) {
+TEST(MoveReaderTest, ADescriptorIsReadWithoutWaitingAndItsEndEndsTheMoves) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    MoveReader reader(fds[0]);
+    EXPECT_FALSE(reader.interactive());
+    std::string line;
+    EXPECT_EQ(reader.Next(line), MoveReader::Status::Waiting);
+    ASSERT_EQ(::write(fds[1], "up\nle", 5), 5);
+    EXPECT_EQ(reader.Next(line), MoveReader::Status::Line);
+    EXPECT_EQ(line, "up");
+    // Half a line is not a move yet.
+    EXPECT_EQ(reader.Next(line), MoveReader::Status::Waiting);
+    ASSERT_EQ(::write(fds[1], "ft\n\nrig", 7), 7);
+    ::close(fds[1]);
+    EXPECT_EQ(reader.Next(line), MoveReader::Status::Line);
+    EXPECT_EQ(line, "left");
+    EXPECT_EQ(reader.Next(line), MoveReader::Status::Line);
+    EXPECT_EQ(line, "");
+    // The last line counts without its line end; then the input has ended, for good.
+    EXPECT_EQ(reader.Next(line), MoveReader::Status::Line);
+    EXPECT_EQ(line, "rig");
+    EXPECT_EQ(reader.Next(line), MoveReader::Status::Ended);
+    EXPECT_EQ(reader.Next(line), MoveReader::Status::Ended);
+    EXPECT_TRUE(reader.ended());
+    ::close(fds[0]);
+}
+
+TEST(PlayLogTest, TheFileGetsEverythingTheTerminalWarningsAndErrorsEachOnce) {
+    testsupport::TempDir folder;
+    for (bool verbose : {false, true}) {
+        std::FILE* terminal = std::tmpfile();
+        ASSERT_NE(terminal, nullptr);
+        PlayLog log;
+        ASSERT_TRUE(log.Open(folder.File("tubrail.log"), terminal, verbose));
+        engine::Debug::Log("InitNew");
+        for (int frame = 0; frame < 50; ++frame)
+            engine::Debug::LogError("Cannot write /data/playerprefs.json.tmp");
+        engine::Debug::LogWarning("could not write the race file /data/Races/time1_0062213");
+        engine::Debug::LogWarning("could not write the race file /data/Races/time1_0065394");
+        engine::Debug::LogWarning("seed races copied 0 of 10");
+        EXPECT_EQ(log.errors(), 50);
+        log.Close();
+        engine::Debug::LogError("after the close");
+        const std::string shown = Read(terminal);
+        std::fclose(terminal);
+        EXPECT_EQ(Count(shown, "error: Cannot write /data/playerprefs.json.tmp\n"), 1) << shown;
+        EXPECT_EQ(Count(shown, "warning: could not write the race file"), 1) << shown;
+        EXPECT_EQ(Count(shown, "seed races copied 0 of 10"), 1) << shown;
+        EXPECT_EQ(Count(shown, "InitNew"), verbose ? 1 : 0) << shown;
+        EXPECT_EQ(shown.find("after the close"), std::string::npos);
+        const std::string file = engine::FileSystem::ReadText(folder.File("tubrail.log")).value_or("");
+        EXPECT_EQ(Count(file, "InitNew\n"), 1) << file;
+        EXPECT_EQ(Count(file, "error: Cannot write /data/playerprefs.json.tmp\n"), 1) << file;
+        EXPECT_EQ(Count(file, "error: 50 times in all: Cannot write /data/playerprefs.json.tmp\n"), 1)
+            << file;
+        EXPECT_EQ(Count(file, "warning: 2 times in all: could not write the race file"), 1) << file;
+    }
+}
+
+TEST_F(PlayTest, AFreshInstallAsksForTheTutorialsSwipesAndStopsWhenTheMovesEndBeforeOne) {
     testsupport::TempDir data;
-    PlayOptions options;
+    PlayOptions options = Options(1, data.path(), 20000);
     options.autopilot = false;
-    options.data = data.path();
-    options.frames = 400;
-    std::istringstream moves("sideways\nleft\n");
+    std::istringstream typed("sideways\n");
+    MoveReader moves(typed);
     std::FILE* out = std::tmpfile();
     ASSERT_NE(out, nullptr);
     PlaySession session(options, &moves, out);
     const RunSummary summary = session.Play();
-    EXPECT_EQ(session.error(), "");
-    EXPECT_EQ(summary.frames, 400);
-    EXPECT_TRUE(moves.eof());
-    std::rewind(out);
-    std::string printed;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, out) != nullptr)
-        printed += buf;
+    const std::string printed = Read(out);
     std::fclose(out);
+    EXPECT_EQ(session.error(), "");
     EXPECT_NE(printed.find("loading 100%"), std::string::npos) << printed;
     EXPECT_NE(printed.find("run started at frame"), std::string::npos) << printed;
     EXPECT_NE(printed.find("unknown move 'sideways' (left, right, up, down)"), std::string::npos) << printed;
+    // The tutorial's first zone asks for a jump; with no moves left the run cannot go on.
+    EXPECT_NE(printed.find("swipe up to jump"), std::string::npos) << printed;
+    EXPECT_FALSE(summary.gameOver);
+    EXPECT_EQ(summary.stopped, "the moves ended while the tutorial waits for a swipe up");
+    EXPECT_LT(summary.frames, 2000);
+    EXPECT_NE(summary.Text().find("the run was stopped before the game-over screen: the moves ended"),
+              std::string::npos);
+}
+
+TEST_F(ReturningTest, NoRunOfTheFirstFiftySeedsCrashesInItsFirstFiftyMeters) {
+    for (uint32_t seed = 1; seed <= 50; ++seed) {
+        testsupport::TempDir data;
+        CopyTo(data);
+        PlaySession session(Options(seed, data.path(), 20000), nullptr, nullptr);
+        ASSERT_TRUE(session.Boot()) << session.error();
+        bool started = false;
+        while (session.Frame()) {
+            started = started || session.Running();
+            if (started && GameStats::Instance().meters >= 50.0f) break;
+        }
+        EXPECT_TRUE(started) << "seed " << seed;
+        EXPECT_TRUE(session.Running())
+            << "seed " << seed << " crashed at " << GameStats::Instance().meters << " m:\n"
+            << session.Summary().Text();
+        engine::Engine::Reset();
+    }
+}
+
+TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {
+    testsupport::TempDir data;
+    CopyTo(data);
+    PlayOptions options = Options(3, data.path(), 20000);
+    options.autopilot = false;
+    std::istringstream typed("left\n\nright\n");
+    MoveReader moves(typed);
+    PlaySession session(options, &moves, nullptr);
+    const RunSummary summary = session.Play();
+    EXPECT_EQ(session.error(), "");
+    EXPECT_TRUE(moves.ended());
+    // Without moves the runner goes on until it crashes; the game-over screen ends the run.
+    EXPECT_TRUE(summary.gameOver) << summary.Text();
+    EXPECT_FALSE(summary.crashedInto.empty());
+    EXPECT_NE(summary.Text().find("crash kind: "), std::string::npos);
+    EXPECT_LT(summary.frames, 20000);
+}
+
+TEST_F(ReturningTest, ACrashNamesWhatWasHitNotOnlyItsTag) {
+    // A crash into a ramp's front is tagged as ground, which the game counts as a fall into water.
+    const std::set<std::string> named = {"train",        "movingTrain",      "ramp",     "blocker_jump",
+                                         "blocker_roll", "blocker_standard", "station",  "swinger",
+                                         "roof",         "wallLeft",         "wallRight"};
+    bool sawRamp = false;
+    for (uint32_t seed = 1; seed <= 50 && !sawRamp; ++seed) {
+        testsupport::TempDir data;
+        CopyTo(data);
+        PlaySession session(Options(seed, data.path(), 20000), nullptr, nullptr);
+        const RunSummary summary = session.Play();
+        if (!summary.gameOver) continue;
+        EXPECT_EQ(named.count(summary.crashedInto), 1u) << summary.Text();
+        if (summary.crashTag == "Ground") {
+            sawRamp = true;
+            EXPECT_EQ(summary.crashedInto, "ramp");
+            EXPECT_FALSE(summary.crashKind.empty());
+            EXPECT_NE(summary.Text().find("crashed into: ramp (Ground)\n"), std::string::npos)
+                << summary.Text();
+        }
+    }
+    // The autopilot of today meets a ramp within these seeds; a better one may pass them all.
+    if (!sawRamp) std::printf("no run of seeds 1-50 crashed into a ramp\n");
+}
+
+TEST_F(PlayTest, AFolderWhereTheProfileCannotBeWrittenSaysSoOnceAtTheEnd) {
+    testsupport::TempDir data;
+    // Folders where the profile's copies and the settings' temporary file go: no write there can
+    // succeed, whoever runs the test.
+    std::filesystem::create_directory(data.File("playerprefs.json.tmp"));
+    for (int slot = 0; slot < 5; ++slot)
+        std::filesystem::create_directory(data.File("playerdata." + std::to_string(slot)));
+    std::FILE* err = std::tmpfile();
+    ASSERT_NE(err, nullptr);
+    PlaySession session(Options(1, data.path(), 20000), nullptr, nullptr, err);
+    const RunSummary summary = session.Play();
+    const std::string shown = Read(err);
+    std::fclose(err);
+    EXPECT_TRUE(summary.gameOver) << summary.Text();
+    EXPECT_EQ(session.saveError(), "the profile could not be saved in " + data.path());
+    // Each warning and error the failed writes cause shows once, however many frames tried again.
+    std::istringstream lines(shown);
+    std::set<std::string> seen;
+    std::string line;
+    int errors = 0;
+    while (std::getline(lines, line)) {
+        EXPECT_TRUE(seen.insert(line).second) << "shown twice: " << line;
+        if (line.rfind("error: ", 0) == 0) ++errors;
+    }
+    EXPECT_GE(errors, 1) << shown;
+    EXPECT_LE(errors, 4) << shown;
+}
+
+TEST_F(PlayTest, HomeOnThePauseScreenEndsTheRunForTheTopMenuAndTheNextRunStartsClean) {
+    testsupport::TempDir data;
+    PlayOptions options;
+    options.seed = 3;
+    options.data = data.path();
+    PlaySession session(options, nullptr, nullptr);
+    ASSERT_TRUE(session.RunToTopMenu()) << session.error();
+    Game* game = Game::Instance();
+    ASSERT_NE(game, nullptr);
+    // The autopilot taps the start button; a second of the run goes by.
+    for (int i = 0; i < 600 && !(game->IsInGame.Value() && game->IsIntroEnd()); ++i)
+        ASSERT_TRUE(session.Frame()) << session.error();
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(session.Frame()) << session.error();
+    ASSERT_TRUE(game->IsInGame.Value());
+    ASSERT_FALSE(game->IsDead());
+    const float runZ = game->character->z;
+    ASSERT_GT(runZ, 50.0f);
+
+    UIScreenController* ui = UIScreenController::Instance();
+    testsupport::UiProbe probe;
+    ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/IngameUI/PauseButton"));
+    ASSERT_EQ(ui->GetTopScreenName(), "PauseUI");
+    ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/PauseUI/Home"));
+    probe.Frames(5);
+    EXPECT_EQ(ui->GetTopScreenName(), "FrontUI");
+    EXPECT_FALSE(game->IsInGame.Value());
+    EXPECT_TRUE(game->IsInTopMenu.Value());
+    EXPECT_EQ(game->characterState, nullptr);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    // No run goes on behind the menu.
+    const float menuZ = game->character->z;
+    probe.Frames(60);
+    EXPECT_EQ(game->character->z, menuZ);
+    EXPECT_FALSE(game->IsInGame.Value());
+
+    ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/FrontUI/Play"));
+    for (int i = 0; i < 600 && !(game->IsInGame.Value() && game->IsIntroEnd()); ++i)
+        probe.Frames(1);
+    ASSERT_TRUE(game->IsInGame.Value());
+    EXPECT_TRUE(game->IsInRunningMode());
+    EXPECT_EQ(ui->GetTopScreenName(), "IngameUI");
+    // The new run starts from the beginning of a new track.
+    EXPECT_LT(game->character->z, 100.0f);
+    EXPECT_LT(GameStats::Instance().coins(), 5);
+    TrackController* track = TrackController::Instance();
+    ASSERT_NE(track, nullptr);
+    ASSERT_FALSE(track->ActiveTrackPieces().empty());
+    EXPECT_FLOAT_EQ(track->ActiveTrackPieces().front()->transform()->position().z, 0.0f);
+    const float startZ = game->character->z;
+    probe.Frames(60);
+    EXPECT_GT(game->character->z, startZ + 20.0f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "platform/DeviceConfig.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
@@ -260,6 +262,13 @@ TEST_F(GameFlowTest, ARunGoesFromTheTopMenuThroughTheIntroAndBack) {
     Game::OnGameStarted.Remove(this);
     game->OnIntroRun.Remove(this);
     game->OnStageMenuSequence.Remove(this);
+}
+
+TEST_F(GameFlowTest, AKeyPackStopsAtTheLargestBalance) {
+    GameDataInfo& profile = GameDataInfo::Instance();
+    profile.SetAmountOfKeys(INT_MAX - 3);
+    scene.game->PayResult(static_cast<int>(platform::PayResult::Success), 12);  // 90 keys
+    EXPECT_EQ(profile.amountOfKeys(), INT_MAX);
 }
 
 struct GameCreationTest : testsupport::EngineTest {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "support/PumpFrames.h"
 #include "track/City.h"
 #include "track/Upgrades.h"
+#include "ui/framework/NotificationsObserver.h"
 
 using namespace engine;
 
@@ -104,6 +106,20 @@ TEST_F(StartupTest, EveryTableIsLoadedBeforeTheProfile) {
     EXPECT_EQ(again.amountOfCoins(), 1234);
     EXPECT_EQ(again.openAppCount(), 2);
     EXPECT_EQ(FirstError(), "");
+}
+
+TEST_F(StartupTest, TheNoticesAreReadFromTheProfileItMade) {
+    using Kind = NotificationsObserver::NotificationType;
+    Boot();
+    GameDataInfo& profile = GameDataInfo::Instance();
+    const std::map<Kind, bool>& notices = NotificationsObserver::instance().notificationData;
+    // A new player's first daily reward waits: its dot is lit from the start.
+    ASSERT_TRUE(profile.DailyLandingTip());
+    EXPECT_TRUE(notices.at(Kind::DialyLandingReward));
+    EXPECT_EQ(notices.at(Kind::AchiementFinished), profile.GetAllAchievementAward());
+    EXPECT_EQ(notices.at(Kind::TopRunUp), profile.TopRunHasUp());
+    EXPECT_EQ(notices.at(Kind::CharacterCanUnlock), profile.CanUnlockCharacterOrCTheme());
+    EXPECT_FALSE(notices.at(Kind::UpgradeCanBuy));
 }
 
 TEST_F(StartupTest, ASecondStartUpObjectDestroysItselfAndStartUpRunsOnce) {

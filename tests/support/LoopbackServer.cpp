@@ -118,6 +118,18 @@ void LoopbackServer::Handle(const std::string& path, Request logged, httplib::Re
                                  });
         return;
     }
+    if (reply.chunkedBytes > 0) {
+        const size_t total = reply.chunkedBytes;
+        res.set_chunked_content_provider(reply.contentType, [total](size_t offset, httplib::DataSink& sink) {
+            static const std::string block(1u << 20, 'x');
+            if (offset >= total) {
+                sink.done();
+                return true;
+            }
+            return sink.write(block.data(), std::min(block.size(), total - offset));
+        });
+        return;
+    }
     res.set_content(reply.body, reply.contentType);
 }
 

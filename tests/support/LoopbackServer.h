@@ -34,6 +34,8 @@ public:
         bool drop = false;
         /// Answers only once this many requests for the path have arrived (proves them concurrent).
         int holdUntil = 0;
+        /// When set, the body is this many bytes sent in chunks, without a length announced first.
+        size_t chunkedBytes = 0;
     };
     /// One part of a multipart form.
     struct Part {

@@ -15,6 +15,7 @@
 #include "character/RacePlayerRendering.h"
 #include "character/Running.h"
 #include "character/SpringJump.h"
+#include "character/TraversingCity.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -86,6 +87,7 @@ void RunnerScene::Build() {
     states->AddComponent<Flypack>();
     states->AddComponent<SpringJump>();
     die = states->AddComponent<Die>();
+    states->AddComponent<TraversingCity>();
     GameObject* powerups = GameObject::Create("Powerups");
     helmet = powerups->AddComponent<Helmet>();
     coinMagnet = powerups->AddComponent<CoinMagnet>();

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -47,6 +48,14 @@ bool InsideMasks(const GameObject* go) {
         }
     }
     return true;
+}
+
+// The camera a world-space canvas takes touches through, as its raycaster finds it.
+const Camera* WorldCanvasCamera(const RectTransform* rt) {
+    const Canvas* canvas = Canvas::FindCanvas(rt->gameObject());
+    if (canvas == nullptr) return nullptr;
+    const Camera* own = canvas->rootCanvas()->worldCamera.Get();
+    return own != nullptr && own->isActiveAndEnabled() ? own : Camera::main();
 }
 
 }  // namespace
@@ -123,13 +132,19 @@ Vector2 UiProbe::ScreenCenter(std::string_view path) const {
     const GameObject* go = Find(path);
     const auto* rt = go != nullptr ? dynamic_cast<const RectTransform*>(go->transform()) : nullptr;
     if (rt == nullptr) return Vector2::zero();
-    return RectTransformUtility::ScreenRect(rt).center();
+    if (RectTransformUtility::IsInScreenSpace(rt)) return RectTransformUtility::ScreenRect(rt).center();
+    // A world-space canvas is seen through its camera.
+    const Camera* camera = WorldCanvasCamera(rt);
+    if (camera == nullptr) return Vector2::zero();
+    const Vector3 screen = camera->WorldToScreenPoint(rt->TransformPoint(Vector3(rt->rect().center())));
+    return Vector2(screen.x, screen.y);
 }
 
 bool UiProbe::Click(std::string_view path) {
     const GameObject* go = Find(path);
     const auto* rt = go != nullptr ? dynamic_cast<const RectTransform*>(go->transform()) : nullptr;
-    if (rt == nullptr || !go->activeInHierarchy() || !RectTransformUtility::IsInScreenSpace(rt)) return false;
+    if (rt == nullptr || !go->activeInHierarchy()) return false;
+    if (!RectTransformUtility::IsInScreenSpace(rt) && WorldCanvasCamera(rt) == nullptr) return false;
     TapAt(ScreenCenter(path));
     return true;
 }

@@ -36,11 +36,12 @@ public:
     bool IsVisible(std::string_view path) const;
     /// Whether the object's control is enabled and interactable (canvas groups included).
     bool IsInteractable(std::string_view path) const;
-    /// The screen point at the centre of the object's rectangle.
+    /// The screen point at the centre of the object's rectangle (seen through its camera on a
+    /// world-space canvas).
     engine::Vector2 ScreenCenter(std::string_view path) const;
 
     /// Taps the centre of the object (down one frame, up the next); false when it is not found, not
-    /// active or not on a screen-space canvas. What the tap reaches is up to the UI.
+    /// active, or on a world-space canvas without a camera. What the tap reaches is up to the UI.
     bool Click(std::string_view path);
     /// Taps a screen point.
     void TapAt(const engine::Vector2& screenPoint);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "run/InitAssets.h"
 #include "track/City.h"
 #include "track/TrackTestUtil.h"
 #include "track/objects/PoolManager.h"
@@ -29,6 +30,8 @@ struct Seen {
 };
 
 TEST_P(LongTrackTest, Lays50000UnitsWithoutGapHangOrGrowth) {
+    // The sky set-up the city changes ask for.
+    GameObject::Create("Assets")->AddComponent<InitAssets>();
     TrackController* controller = tracktest::MakeController();
     for (const char* name : {"City", "Roof", "Mine", "Race"})
         ASSERT_NE(SceneManager::LoadScene(name, LoadSceneMode::Additive), nullptr);

@@ -9,6 +9,7 @@
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "run/Game.h"
@@ -213,6 +214,24 @@ TEST_F(SpawnUpgradeManagerTest, JigsawBlocksComeBetweenPowerUpsOnTheirOwnSchedul
     for (const LogEntry& e : Debug::Captured())
         logged = logged || e.text.find("JigsawPopup") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(SpawnUpgradeManagerTest, EachRunDrawsFromTheGamesSeededStream) {
+    // The power-up draws of a run started after seeding the game's stream with `seed`.
+    const auto drawsOfARun = [&](uint32_t seed) {
+        Random::InitState(seed);
+        StartRun();
+        RandomSource draws = manager().randomGen;
+        std::vector<int> out;
+        for (int i = 0; i < 16; ++i)
+            out.push_back(draws.Next(1000));
+        scene.game->StartTopMenu();
+        Frames(2);
+        return out;
+    };
+    const std::vector<int> first = drawsOfARun(5);
+    EXPECT_EQ(drawsOfARun(5), first);
+    EXPECT_NE(drawsOfARun(6), first);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "track/City.h"
 #include "track/SubScene.h"
 #include "track/TrackTestUtil.h"
+#include "track/objects/TransltionPickup.h"
 
 using namespace engine;
 
@@ -100,15 +101,20 @@ TEST_F(TrackContentTest, EverySubSceneHoldsWhatTheGeneratorReliesOn) {
         EXPECT_FLOAT_EQ(track->GetTrackX(1), 20.0f) << name;
         for (const auto& [key, sub] : track->subScenes) {
             SCOPED_TRACE(name + " sub-scene " + std::to_string(key));
-            // The first piece can be laid at z 0 and, after a city change, at z 1.
+            // The first piece can be laid at z 0 and, after a city change, at z 1. At z 0 a stage may
+            // offer its start piece alone: the next draw comes past it.
             for (float z : {0.0f, 1.0f}) {
                 TrackPieceController set;
                 set.SetTrackPieces(sub);
                 set.Initialize(z, false);
                 EXPECT_TRUE(set.CanDeliver()) << "at z " << z;
+                if (z == 0.0f && set.activeTrackPieces.size() == 1) {
+                    EXPECT_GE(set.activeTrackPieces[0]->zSize, 1.0f);
+                    continue;
+                }
                 // Enough distinct pieces for every piece laid at once to be another one.
                 float shortest = 1e9f, longest = 0.0f;
-                for (TrackPieceEditor* p : Of(*sub, TrackPieceType::Normal)) {
+                for (TrackPieceEditor* p : set.activeTrackPieces) {
                     shortest = std::min(shortest, p->zSize);
                     longest = std::max(longest, p->zSize);
                 }
@@ -128,6 +134,23 @@ TEST_F(TrackContentTest, EverySubSceneHoldsWhatTheGeneratorReliesOn) {
             }
             if (sub->allowCityEnd && (city.special || city.maxIntervalLength > 0)) {
                 EXPECT_FALSE(Of(*sub, TrackPieceType::CityTransition).empty());
+            }
+            // An ordinary city's portal takes the runner to another ordinary city; the special
+            // city's exit only lays its main city on, so it carries no token.
+            for (TrackPieceEditor* p : Of(*sub, TrackPieceType::CityTransition)) {
+                const std::vector<TransltionPickup*> tokens =
+                    p->gameObject()->GetComponentsInChildren<TransltionPickup>(true);
+                if (city.special) {
+                    EXPECT_TRUE(tokens.empty()) << p->name();
+                    continue;
+                }
+                ASSERT_EQ(tokens.size(), 1u) << p->name();
+                const int next = tokens[0]->nextTrackOrder;
+                EXPECT_NE(next, city.order) << p->name();
+                bool found = false;
+                for (const auto& [other, t] : controller->trackDict)
+                    found = found || (!t->GetCity()->special && t->GetCity()->order == next);
+                EXPECT_TRUE(found) << p->name() << " leads to order " << next;
             }
             std::set<std::string> tags;
             for (TrackPieceEditor* p : Of(*sub, TrackPieceType::Normal))

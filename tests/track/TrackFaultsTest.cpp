@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
@@ -53,6 +54,30 @@ TEST_F(TrackFaultsTest, ADrawOfAMissingKindLogsAndLaysANormalPiece) {
     controller->LayJetpackPieces(0.0f, 100.0f);
     EXPECT_TRUE(Logged("No track piece to draw for the kind Jetpacklanding"));
     EXPECT_EQ(ContiguityFault(controller->ActiveTrackPieces()), "");
+
+    // After either fallback the normal pieces are drawn again and the track goes on.
+    for (float z = 0.0f; z < 5000.0f; z += 20.0f) {
+        controller->LayTrackPieces(z);
+        ASSERT_GT(controller->currentTrackData().trackPieceZ, z + 100.0f) << "at " << z;
+    }
+    EXPECT_EQ(ContiguityFault(controller->ActiveTrackPieces()), "");
+}
+
+TEST_F(TrackFaultsTest, AForcedChangeWithoutItsTransitionPieceLaysNormalPiecesOn) {
+    // The sub-scene must change from 300 on, and no piece can take the track there.
+    MakeCity(res, "Start", CityJson("Start", 0, false, {SubSceneJson(0, 100, 300, false)}), Normals("n", 12),
+             200.0f, 50.0f);
+    controller->Restart(false);
+    for (float z = 0.0f; z < 5000.0f; z += 20.0f) {
+        controller->LayTrackPieces(z);
+        ASSERT_GT(controller->currentTrackData().trackPieceZ, z + 100.0f) << "at " << z;
+    }
+    EXPECT_EQ(ContiguityFault(controller->ActiveTrackPieces()), "");
+    // Logged once for the sub-scene, not at every piece.
+    int logged = 0;
+    for (const LogEntry& e : Debug::Captured())
+        logged += e.text.find("No track piece to draw") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(logged, 1);
 }
 
 TEST_F(TrackFaultsTest, AFlightLongerThanItsJetpackPiecesEndsTheirLaying) {

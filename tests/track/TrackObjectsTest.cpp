@@ -1,17 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "character/Helmet.h"
+#include "character/VisibleObject.h"
+#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/TimelineAsset.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/TemplateCache.h"
 #include "run/Game.h"
 #include "support/EngineTest.h"
+#include "support/ResourceFolder.h"
 #include "track/Bridge.h"
+#include "track/CollectUpgrade.h"
 #include "track/ColliderQueues.h"
 #include "track/RandomizerOne.h"
 #include "track/SelectorOffset.h"
@@ -20,8 +33,11 @@
 #include "track/objects/Mirror.h"
 #include "track/objects/MoveRecycle.h"
 #include "track/objects/MovingTrain.h"
+#include "track/objects/PickupParticles.h"
+#include "track/objects/PickupRotatePower.h"
 #include "track/objects/RendererActivator.h"
 #include "track/objects/RenderersActivator.h"
+#include "track/objects/SoundActivator.h"
 #include "track/objects/TrackObject.h"
 
 using namespace engine;
@@ -268,6 +284,168 @@ TEST_F(TrackObjectsTest, QueuedCollidersSwitchFiveAFrame) {
     for (size_t i = 1; i < boxes.size(); ++i)
         EXPECT_TRUE(boxes[i]->enabled());
     EXPECT_FALSE(boxes[0]->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kFieldsTemplate = R"({
+ "name": "Fields",
+ "children": [
+  {"name": "Siren", "components": [{"TrackObject": {}}, {"SoundActivator": {"info": "siren", "pitch": 1.5}}]},
+  {"name": "Train", "components": [{"MovingTrain": {"trianPassClip": "pass"}}],
+   "children": [{"name": "carriage"}]},
+  {"name": "Bridges", "components": [{"Bridge": {
+    "isSingle": true,
+    "bridges": [{"ref": "Fields/Bridges/A"}],
+    "checkPoints": [{"muiqaos": [{"ref": "Fields/Bridges/A/Plank"}],
+                     "checkPoints": [{"TrackNumber": 2, "y": 3, "Z": 40}, {"Z": 80}]}]}}],
+   "children": [{"name": "A", "children": [{"name": "Plank"}]}]},
+  {"name": "Effects", "components": [{"PickupParticles": {
+    "CoinPickup": {"clip": "coin", "minVolume": 0.2, "maxVolume": 0.4},
+    "PowerUpPickup": "powerup",
+    "compressCurve": [[0, 0], [1, 2]],
+    "coinEffect": {"target": {"ref": "Fields/Effects/Flash"}, "duration": 0.1,
+                   "scaleCurve": {"keys": [[0, 1], [1, 3, 0, 0]], "postWrapMode": "Loop"}}}}],
+   "children": [{"name": "Flash"}]}
+ ]
+})";
+
+TEST_F(TrackObjectsTest, TemplatesSetTheSoundsTheBridgeListsAndThePickupEffects) {
+    testsupport::ResourceFolder res;
+    res.Write("Audio/clips.json",
+              R"({"clips": [{"name": "siren", "length": 2.0}, {"name": "pass", "length": 3.0},
+                            {"name": "coin", "length": 0.2}, {"name": "powerup", "length": 0.5}]})");
+    res.Write("Prefabs/Fields.json", kFieldsTemplate);
+    Debug::ClearCaptured();
+    GameObject* tpl = TemplateCache::Load("Prefabs/Fields");
+    ASSERT_NE(tpl, nullptr);
+    EXPECT_FALSE(Logged("")) << "no field of the template is refused";
+    GameObject* copy = Object::Instantiate(tpl);
+    Transform* root = copy->transform();
+
+    auto* siren = root->Find("Siren")->gameObject()->GetComponent<SoundActivator>();
+    ASSERT_TRUE(siren->info);
+    EXPECT_EQ(siren->info->name(), "siren");
+    EXPECT_EQ(siren->source->clip(), siren->info);
+    auto* train = root->Find("Train")->gameObject()->GetComponent<MovingTrain>();
+    ASSERT_TRUE(train->trianPassClip);
+    EXPECT_EQ(train->trianPassClip->name(), "pass");
+
+    // The bridge's lists point into the copy, not into the template.
+    auto* bridge = root->Find("Bridges")->gameObject()->GetComponent<Bridge>();
+    ASSERT_EQ(bridge->checkPoints.size(), 1u);
+    ASSERT_EQ(bridge->checkPoints[0].muiqaos.size(), 1u);
+    EXPECT_EQ(bridge->checkPoints[0].muiqaos[0], root->Find("Bridges/A/Plank"));
+    ASSERT_EQ(bridge->checkPoints[0].checkPoints.size(), 2u);
+    EXPECT_EQ(bridge->checkPoints[0].checkPoints[0].TrackNumber, 2);
+    EXPECT_FLOAT_EQ(bridge->checkPoints[0].checkPoints[0].y, 3.0f);
+    EXPECT_FLOAT_EQ(bridge->checkPoints[0].checkPoints[1].Z, 80.0f);
+
+    auto* effects = root->Find("Effects")->gameObject()->GetComponent<PickupParticles>();
+    ASSERT_TRUE(effects->CoinPickup.Clip);
+    EXPECT_EQ(effects->CoinPickup.Clip->name(), "coin");
+    EXPECT_FLOAT_EQ(effects->CoinPickup.minVolume, 0.2f);
+    EXPECT_FLOAT_EQ(effects->CoinPickup.maxVolume, 0.4f);
+    ASSERT_TRUE(effects->PowerUpPickup.Clip);
+    EXPECT_EQ(effects->PowerUpPickup.Clip->name(), "powerup");
+    EXPECT_FLOAT_EQ(effects->compressCurve.Evaluate(1.0f), 2.0f);
+    EXPECT_EQ(effects->coinEffect.target, root->Find("Effects/Flash")->gameObject());
+    EXPECT_FLOAT_EQ(effects->coinEffect.duration, 0.1f);
+    EXPECT_EQ(effects->coinEffect.scaleCurve.postWrapMode, WrapMode::Loop);
+    EXPECT_FLOAT_EQ(effects->coinEffect.scaleCurve.Evaluate(1.0f), 3.0f);
+}
+
+TEST_F(TrackObjectsTest, BadEffectAndCurveValuesAreNamedAndKeepTheDefaults) {
+    testsupport::ResourceFolder res;
+    res.Write("Prefabs/Bad.json", R"({"name": "Bad", "components": [{"PickupParticles": {
+        "compressCurve": [[0, 0, 1]], "coinEffect": "flash", "CoinPickup": {"minPitch": "high"}}}]})");
+    Debug::ClearCaptured();
+    GameObject* tpl = TemplateCache::Load("Prefabs/Bad");
+    ASSERT_NE(tpl, nullptr);
+    EXPECT_TRUE(Logged("a curve key is [time, value] or [time, value, inTangent, outTangent]"));
+    EXPECT_TRUE(Logged("an effect is"));
+    EXPECT_TRUE(Logged("The sound's \"minPitch\" is not a number"));
+    auto* effects = tpl->GetComponent<PickupParticles>();
+    EXPECT_EQ(effects->compressCurve.length(), 0);
+    EXPECT_FLOAT_EQ(effects->coinEffect.duration, 0.05f);
+    EXPECT_FLOAT_EQ(effects->CoinPickup.minPitch, 0.8f);
+}
+
+TEST_F(TrackObjectsTest, AFlyingObstacleIsNotHiddenAndACutSceneCameraGoesOffWithItsPiece) {
+    GameObject* pieceObject = GameObject::Create("piece");
+    pieceObject->SetActive(false);
+    auto* piece = pieceObject->AddComponent<TrackPieceEditor>();
+    GameObject* kicked = GameObject::Create("kicked", pieceObject->transform());
+    kicked->AddComponent<FlagObject>();
+    GameObject* part = GameObject::Create("part", kicked->transform());
+    GameObject* standing = GameObject::Create("standing", pieceObject->transform());
+    standing->AddComponent<FlagObject>();
+    auto* director = pieceObject->AddComponent<PlayableDirector>();
+    director->SetPlayableAsset(std::make_shared<TimelineAsset>(2.0));
+    director->SetPlayOnAwake(false);
+    piece->playableDirector = director;
+    piece->camera = GameObject::Create("cutCamera", pieceObject->transform())->AddComponent<Camera>();
+    pieceObject->SetActive(true);
+
+    // No helmet in the scene: nothing counts as flying.
+    EXPECT_FALSE(piece->CheckFly(kicked->transform()));
+    auto* helmet = GameObject::Create("Powerups")->AddComponent<Helmet>();
+    helmet->FlyObjects.push_back(part->transform());
+    EXPECT_TRUE(piece->CheckFly(kicked->transform()));
+    EXPECT_FALSE(piece->CheckFly(standing->transform()));
+    piece->DeactivateObstacles(1000.0f);
+    EXPECT_EQ(piece->hiddenObstacles.count(kicked->transform()), 0u);
+    EXPECT_EQ(piece->hiddenObstacles.count(standing->transform()), 1u);
+
+    director->Play();
+    ASSERT_TRUE(piece->camera->enabled());
+    piece->Deactivate();
+    EXPECT_EQ(director->state(), PlayState::Paused);
+    EXPECT_FALSE(piece->camera->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrackObjectsTest, APowerUpSpinsOnlyWhileItsModelIsSeen) {
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->gameObject()->SetTag("MainCamera");
+    GameObject* go = Holder("spinner");
+    go->transform()->SetPosition(Vector3(0.0f, 0.0f, 50.0f));
+    GameObject* model = GameObject::Create("model", go->transform());
+    auto* shown = model->AddComponent<MeshRenderer>();
+    model->AddComponent<VisibleObject>();
+    auto* spinner = go->AddComponent<PickupRotatePower>();
+    spinner->target = model->transform();
+    go->SetActive(true);
+    EXPECT_FALSE(spinner->enabled());
+    go->GetComponent<TrackObject>()->Activate();
+    Engine::Run(2);
+    EXPECT_TRUE(spinner->enabled());
+    shown->SetEnabled(false);  // out of sight
+    Engine::Run(1);
+    EXPECT_FALSE(spinner->enabled());
+    const Quaternion still = model->transform()->localRotation();
+    Engine::Run(10);
+    EXPECT_EQ(model->transform()->localRotation(), still);
+    shown->SetEnabled(true);
+    Engine::Run(2);
+    EXPECT_TRUE(spinner->enabled());
+}
+
+TEST_F(TrackObjectsTest, ACampaignSpawnPointShowsNoItemWithoutAnOpenCampaign) {
+    GameObject* go = GameObject::Create("collect");
+    auto* spawn = go->AddComponent<CollectUpgrade>();
+    spawn->Bracelet = GameObject::Create("Bracelet", go->transform());
+    spawn->Sport = GameObject::Create("Sport", go->transform());
+    std::vector<GameObject*> visit;
+    spawn->PerformRandomizer(visit);
+    EXPECT_TRUE(visit.empty());
+    EXPECT_FALSE(spawn->Bracelet->activeSelf());
+    EXPECT_FALSE(spawn->Sport->activeSelf());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "meta/TasksManager.h"
 #include "ui/UiFixture.h"
 #include "ui/framework/Notification.h"
 #include "ui/framework/NotificationsObserver.h"
@@ -96,6 +97,17 @@ TEST_F(FrameworkPiecesTest, BannersShowOneAtATimeOnRealTime) {
     slides->QueueSlideInInfo("after the set");
     EXPECT_EQ(probe.GetText("UIRoot/OverlayCanvas/SlideIns/Info/Label"), "after the set");
     EXPECT_EQ(slides->NumberOfTaskSetSlideIns(), 0);
+}
+
+TEST_F(FrameworkPiecesTest, ACompletedTaskSlidesInItsBannerWhileTheControllerLives) {
+    Frames(2);  // the controller subscribes when it starts
+    TasksManager::Instance().onTaskComplete.Invoke("Run 500 meters");
+    EXPECT_TRUE(probe.Find("UIRoot/OverlayCanvas/SlideIns/Task")->activeSelf());
+    EXPECT_EQ(probe.GetText("UIRoot/OverlayCanvas/SlideIns/Task/Label"), "Run 500 meters");
+    // Gone with its scene, it hears no more completions.
+    engine::Object::DestroyImmediate(slides->gameObject());
+    TasksManager::Instance().onTaskComplete.Invoke("Jump 10 times");
+    EXPECT_FALSE(TasksManager::Instance().onTaskComplete.HasListeners());
 }
 
 TEST_F(FrameworkPiecesTest, NetworkErrorsStayQuietOverTheGameOverScreen) {

@@ -18,11 +18,18 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/TasksManager.h"
+#include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/ThiefMove.h"
+#include "support/RunnerScene.h"
+#include "track/TrackController.h"
 #include "ui/UiFixture.h"
+#include "ui/framework/UIBaseScreen.h"
 #include "ui/screens/IngameScreen.h"
 
 namespace {
@@ -268,6 +275,19 @@ struct HintTest : IngameScreenTest {
     engine::GameObject* hint = nullptr;
     std::vector<engine::Animation*> parts;
     void MakeHint() {
+        // The screen's own hint, when its layout has one, gets clips whose length the test knows.
+        if (engine::Transform* own = screen->transform()->Find("TeacHua");
+            own != nullptr && own->childCount() > 0) {
+            hint = own->GetChild(0)->gameObject();
+            hint->SetActive(false);
+            for (engine::Animation* animation :
+                 own->gameObject()->GetComponentsInChildren<engine::Animation>(true)) {
+                animation->SetClip(
+                    std::make_shared<engine::AnimationClip>(animation->gameObject()->name(), 1.0f));
+                parts.push_back(animation);
+            }
+            return;
+        }
         engine::Transform* teach = engine::GameObject::Create("TeacHua", screen->transform())->transform();
         hint = engine::GameObject::Create("Hint", teach);
         hint->SetActive(false);
@@ -317,6 +337,100 @@ TEST_F(HintTest, FirstAttackHintShowsForTwoClipLengthsWithoutPausing) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     Frames(65);
     EXPECT_FALSE(hint->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The probe an editor binding runs once a frame.
+class FrameRateProbe : public engine::Behaviour {
+public:
+    IngameScreen* screen = nullptr;
+    void Update() override { screen->CheckFPS(); }
+};
+
+TEST_F(IngameScreenTest, TheFrameRateProbeLowersTheResolutionOnceBelowThirtyFrames) {
+    OpenRun();
+    engine::Screen::SetResolution(1000, 2000, true);
+    auto* probeFrames = engine::GameObject::Create("Probe")->AddComponent<FrameRateProbe>();
+    probeFrames->screen = screen;
+    GameDataInfo& profile = GameDataInfo::Instance();
+    Frames(90, 1.0f / 40.0f);  // fast enough: nothing changes
+    EXPECT_EQ(engine::Screen::width(), 1000);
+    EXPECT_FALSE(profile.isLowPerformance());
+    Frames(30, 1.0f / 20.0f);
+    EXPECT_EQ(engine::Screen::width(), 800);
+    EXPECT_EQ(engine::Screen::height(), 1600);
+    EXPECT_TRUE(profile.isLowPerformance());
+    // Marked once, the player is never probed again.
+    Frames(60, 1.0f / 10.0f);
+    EXPECT_EQ(engine::Screen::width(), 800);
+}
+
+TEST_F(IngameScreenTest, AnimateColorWaitsThenBlendsOnUnscaledTime) {
+    OpenRun();
+    auto* image =
+        probe.Find("UIRoot/ScreenCanvas/IngameUI/Top/CoinCounter")->GetComponent<engine::ui::Image>();
+    ASSERT_NE(image, nullptr);
+    const engine::Color32 from(255, 0, 0, 255);
+    const engine::Color32 to(0, 0, 255, 255);
+    image->SetColor(engine::Color::white());
+    engine::Time::SetTimeScale(0.0f);  // a paused game does not hold it
+    screen->StartRoutine(screen->AnimateColor(image, from, to, 2.0f));
+    Frames(6);  // within the first 0.2 s
+    EXPECT_EQ(image->color(), engine::Color::white());
+    Frames(12);  // 0.1 s into the blend at twice a second
+    EXPECT_NEAR(image->color().r, 0.8f, 0.05f);
+    EXPECT_NEAR(image->color().b, 0.2f, 0.05f);
+    Frames(30);
+    EXPECT_EQ(image->color(), static_cast<engine::Color>(to));
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(IngameScreenTest, ShowingTheRunSwitchesTheMainCameraOn) {
+    // No camera is tagged as the main one here: the controller's camera stands in for it.
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    UIScreenController::mainCamera = camera;
+    camera->SetEnabled(false);
+    OpenRun();
+    EXPECT_TRUE(camera->enabled());
+    UIScreenController::mainCamera = nullptr;
+}
+
+TEST_F(IngameScreenTest, MainCameraSwitchTakesTheTaggedCameraFirst) {
+    auto* main = engine::GameObject::Create("Main")->AddComponent<engine::Camera>();
+    main->gameObject()->SetTag("MainCamera");
+    auto* fallback = engine::GameObject::Create("Fallback")->AddComponent<engine::Camera>();
+    UIScreenController::mainCamera = fallback;
+    UIBaseScreen::SetMainCameraEnable(false);
+    EXPECT_FALSE(main->enabled());
+    EXPECT_TRUE(fallback->enabled());
+    // With the tagged camera off there is no main camera: the controller's one is switched.
+    UIBaseScreen::SetMainCameraEnable(false);
+    EXPECT_FALSE(fallback->enabled());
+    UIBaseScreen::SetMainCameraEnable(true);
+    EXPECT_TRUE(fallback->enabled());
+    EXPECT_FALSE(main->enabled());
+    UIScreenController::mainCamera = nullptr;
+}
+
+// The in-run screen of a real run on the flat runner scene.
+class IngameRunTest : public testsupport::RunnerSceneTest {};
+
+TEST_F(IngameRunTest, PowerUpOffersWaitWhileTheTutorialTrackRuns) {
+    GameDataInfo::Instance().SetTutorialCompleted(true);
+    StartRun();
+    ASSERT_NE(IngameScreen::instance, nullptr);
+    ASSERT_TRUE(IngameScreen::instance->isActiveAndEnabled());
+    scene.track->SetIsRunningOnTutorialTrack(true);
+    scene.game->SetIsReadyForSlideinPowerups(true);
+    Frames(5);
+    EXPECT_TRUE(scene.game->isReadyForSlideinPowerups());
+    // The tutorial's end lets the offers through at the next frame.
+    scene.track->SetIsRunningOnTutorialTrack(false);
+    Frames(1);
+    EXPECT_FALSE(scene.game->isReadyForSlideinPowerups());
 }
 
 }  // namespace

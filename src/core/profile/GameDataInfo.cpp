@@ -356,7 +356,10 @@ GameDataInfo::GameDataInfo() {
         const int n = static_cast<int>(type);
         if (n >= 0 && n < Characters::kPlayableCount) length = std::max(length, n + 1);
     }
-    if (length == 0) Debug::LogError("Player profile: the character catalogue is not loaded");
+    _catalogueLoaded = length > 0;
+    if (!_catalogueLoaded)
+        Debug::LogError(
+            "Player profile: the character catalogue is not loaded; the profile will not be saved");
     _collectedCharacterPrice.assign(static_cast<size_t>(length), 0);
     _secret = SaveSecret::Load();
 }
@@ -557,10 +560,10 @@ std::vector<std::shared_ptr<CelebrationReward>> GameDataInfo::GetRewardsFromStri
         if (piece.empty()) continue;
         auto reward = std::make_shared<CelebrationReward>();
         if (!reward->PopulateFromString(piece)) {
-            // The list as a whole takes its default: half a list could pay some rewards twice.
+            // Only that one is lost: the others are still owed to the player.
             Debug::LogWarning("Player profile: a pending reward \"" + std::string(piece) +
-                              "\" does not read; the pending rewards are dropped");
-            return {};
+                              "\" does not read; it is skipped");
+            continue;
         }
         rewards.push_back(std::move(reward));
     }
@@ -961,6 +964,12 @@ void GameDataInfo::SaveKey(KeyTable& table, Key key) const {
 void GameDataInfo::Save() {
     if (!_secret) {
         Debug::LogError("Error saving player info: the save file's integrity secret is missing");
+        return;
+    }
+    if (!_catalogueLoaded) {
+        Debug::LogError(
+            "Error saving player info: the character catalogue was not loaded, so the characters the player "
+            "owns are unknown; the saved profile is left as it is");
         return;
     }
     engine::BinaryWriter writer;

@@ -1107,6 +1107,9 @@ private:
     bool _dirty = false;
     /// The integrity secret of the save file; without it the profile neither reads nor writes copies.
     std::optional<std::string> _secret;
+    /// Whether the character catalogue was loaded when the profile was made; without it the
+    /// character arrays are empty, and saving them would drop what the player owns.
+    bool _catalogueLoaded = false;
 };
 
 /// Names of the save keys, exactly as the save file writes them.

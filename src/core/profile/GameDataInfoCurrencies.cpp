@@ -191,8 +191,9 @@ int GameDataInfo::GetIndexForLastSelectedTheme(CharacterType character) const {
     if (it == _lastSelectedThemes.end()) return 0;
     auto themes = CharacterThemes::characterCustomThemes.find(character);
     if (themes == CharacterThemes::characterCustomThemes.end()) return 0;
-    // Outfit i from 1 is entry i - 1, so an index equal to the length is still an outfit.
-    if (it->second > static_cast<int>(themes->second.size())) return 0;
+    // Outfit i from 1 is entry i - 1, so an index equal to the length is still an outfit; one below 0
+    // (read from a damaged file) names none.
+    if (it->second < 0 || it->second > static_cast<int>(themes->second.size())) return 0;
     return it->second;
 }
 

@@ -11,6 +11,9 @@ using engine::TimeSpan;
 
 namespace {
 
+// Character-trial offers at game over per UTC day.
+constexpr int kGameOverTryOffers = 3;
+
 // Whole days from the date of `earlier` to UTC today's date, truncated toward zero.
 int DaysSinceUtcDate(DateTime earlier) {
     return (Clock::UtcNow().Date() - earlier.Date()).Days();
@@ -51,9 +54,15 @@ void GameDataInfo::OnAttributeFreeViewFinished() {
 }
 
 bool GameDataInfo::IsGameOverTryCanShow() {
-    // The stored time moves on by 5 minutes per offer, so only its date says which day it belongs to.
-    if (DaysSinceUtcDate(_lastgameOverTryShowDate) > 0) {
-        _gameOverTryShowCount = 3;
+    // The stored time is the refill's time moved on by 5 minutes per offer shown since, and may have
+    // passed midnight; the offers belong to the day of the refill itself.
+    const int shown = std::clamp(kGameOverTryOffers - _gameOverTryShowCount, 0, kGameOverTryOffers);
+    const DateTime earliest = DateTime::MinValue().AddMinutes(5.0 * kGameOverTryOffers);
+    const DateTime refilled = _lastgameOverTryShowDate > earliest
+                                  ? _lastgameOverTryShowDate.AddMinutes(-5.0 * shown)
+                                  : _lastgameOverTryShowDate;
+    if (DaysSinceUtcDate(refilled) > 0) {
+        _gameOverTryShowCount = kGameOverTryOffers;
         _lastgameOverTryShowDate = Clock::UtcNow();
         _dirty = true;
         return true;

@@ -99,13 +99,25 @@ void OrderTiedCopies(std::vector<Copy>& tied) {
     });
 }
 
-std::vector<std::string> TargetsFor(const std::string& path, int redundancy, int slots) {
+// The slot of the newest copy that verifies, after copies dated in the future are moved back; -1
+// when none does. A copy that a failed or cut-short write left behind never steers the rotation,
+// so the next save cannot land on the newest good copy.
+int MostRecentGoodSlot(const std::string& path, std::span<const uint8_t> secretBytes) {
+    FileUtil::GetMostRecentSlot(path, true);  // for its moving back of copies dated in the future
+    for (const std::string& file : FileUtil::GetFilesForPath(path, false)) {
+        if (FileUtil::TryLoadFile(file, secretBytes)) return FileUtil::GetSlotForPath(file);
+    }
+    return -1;
+}
+
+std::vector<std::string> TargetsFor(const std::string& path, int redundancy, int slots,
+                                    std::span<const uint8_t> secretBytes) {
     std::vector<std::string> targets;
     if (redundancy <= 0 && slots < 1) {
         targets.push_back(path);
         return targets;
     }
-    int slot = FileUtil::GetMostRecentSlot(path, true);
+    int slot = MostRecentGoodSlot(path, secretBytes);
     for (int i = 0; i < redundancy + 1; ++i) {
         slot = slot + 1 < slots ? slot + 1 : 0;
         targets.push_back(path + "." + std::to_string(slot));
@@ -157,9 +169,9 @@ FileError FileUtil::Save(const std::string& path, std::span<const uint8_t> data,
         data.subspan(static_cast<size_t>(offset), static_cast<size_t>(count));
     const std::vector<uint8_t> digest = Digest(BytesOf(secret), range);
 
-    std::vector<std::string> targets = TargetsFor(path, redundancy, slots);
+    std::vector<std::string> targets = TargetsFor(path, redundancy, slots, BytesOf(secret));
     if (!alternatePath.empty()) {
-        for (std::string& t : TargetsFor(alternatePath, alternateRedundancy, alternateSlots))
+        for (std::string& t : TargetsFor(alternatePath, alternateRedundancy, alternateSlots, BytesOf(secret)))
             targets.push_back(std::move(t));
     }
     if (targets.empty()) return FileError(FileError::Kind::IO, kAllWritesFailed);
@@ -173,8 +185,9 @@ FileError FileUtil::Save(const std::string& path, std::span<const uint8_t> data,
 
     int written = 0;
     for (const std::string& target : targets) {
-        // In place, not by rename: the rotation is the redundancy, and a copy cut short fails its digest.
-        if (engine::FileSystem::WriteInPlace(target, contents)) {
+        // Through a temporary file renamed into the slot: a write that fails (a full disk) or is cut
+        // short leaves the copy it would replace whole.
+        if (engine::FileSystem::WriteAtomic(target, contents)) {
             ++written;
         } else {
             engine::Debug::LogWarning("Cannot write save copy " + target);

@@ -20,13 +20,14 @@ namespace Brantle::Common {
 
 /// The slot file store: one byte buffer kept on disk in rotating copies ("<path>.<slot>"), each
 /// guarded by a SHA-1 digest over a secret text followed by the data; a load takes the newest copy
-/// that verifies. Copies are rewritten in place: a copy cut short by a crash fails its digest and the
-/// load falls back to an older one. Also the binary records of enum-keyed tables and plain file
-/// helpers. Nothing throws: failures come back as FileError values with the store's fixed messages.
+/// that verifies. Each copy is written to a temporary file and renamed into its slot, so a failed
+/// write (a full disk, a crash) leaves every existing copy whole, and the rotation starts after the
+/// newest copy that verifies. Also the binary records of enum-keyed tables and plain file helpers. Nothing
+/// throws: failures come back as FileError values with the store's fixed messages.
 class FileUtil {
 public:
     /// Writes `data[offset, offset + length)` (length -1: to the end) as redundancy + 1 copies in the
-    /// slots after the newest one (wrapping at `slots`), or as the plain file when neither
+    /// slots after the newest one that verifies (wrapping at `slots`), or as the plain file when neither
     /// redundancy nor slots are asked for; then the same for `alternatePath` when it is not empty.
     /// Fails only on bad arguments or when no copy could be written ("All attempts to write failed").
     static FileError Save(const std::string& path, std::span<const uint8_t> data, std::string_view secret,

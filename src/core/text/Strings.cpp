@@ -41,7 +41,10 @@ void Strings::SetDocumentFormat(DocumentFormat value) {
 }
 
 bool Strings::SetLanguage(const std::string& value) {
-    return _documentFormat == DocumentFormat::CSV ? LoadCsv(value) : LoadText(value);
+    const bool loaded = _documentFormat == DocumentFormat::CSV ? LoadCsv(value) : LoadText(value);
+    // A language that did not load is not the loaded one, so asking for it again tries again.
+    if (!loaded) language.clear();
+    return loaded;
 }
 
 std::optional<LanguageKey> Strings::ParseKey(std::string_view name, bool ignoreCase) {
@@ -94,7 +97,10 @@ bool Strings::LoadCsv(const std::string& lang) {
     values.assign(KeySlots(), std::nullopt);
     const std::string path = LOCALE_FILES_FOLDER + "/" + lang + LOCALE_FILES_MANDATORY_ENDING;
     std::optional<std::vector<uint8_t>> bytes = Resources::LoadBytes(path);
-    if (!bytes) return false;
+    if (!bytes) {
+        Debug::LogError("Strings.Load: no resource " + path);
+        return false;
+    }
     CSVReader reader(std::move(*bytes));
     while (const std::vector<std::string>* row = reader.ReadLine()) {
         if (row->empty() || (*row)[0].empty()) continue;

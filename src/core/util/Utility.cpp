@@ -8,6 +8,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/lang/Parse.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UIScreen.h"
+#include "ui/framework/UIBaseScreen.h"
 
 void Utility::SetLayerRecursively(engine::Transform* t, int layer) {
     if (t == nullptr) return;
@@ -66,4 +69,28 @@ int Utility::CompareVersions(std::string_view leftVersion, std::string_view righ
         }
     }
     return 0;
+}
+
+engine::Vector3 Utility::ScreenPositionToUGUI(const engine::ui::CanvasScaler* canvasScaler,
+                                              const engine::Vector3& screenPos) {
+    using Mode = engine::ui::CanvasScaler::ScreenMatchMode;
+    const float width = static_cast<float>(engine::ui::UIScreen::width());
+    const float height = static_cast<float>(engine::ui::UIScreen::height());
+    float scale = 1.0f;
+    if (canvasScaler != nullptr && width > 0.0f && height > 0.0f) {
+        const engine::Vector2 reference = canvasScaler->referenceResolution();
+        if (canvasScaler->screenMatchMode() == Mode::Expand) {
+            scale = UIBaseScreen::IsOutOfProportion() ? reference.y / height : reference.x / width;
+        } else if (canvasScaler->screenMatchMode() == Mode::MatchWidthOrHeight) {
+            const float match = canvasScaler->matchWidthOrHeight();
+            if (match == 0.0f) scale = reference.x / width;
+            if (match == 1.0f) scale = reference.y / height;
+        }
+    }
+    return engine::Vector3((screenPos.x - width * 0.5f) * scale, (screenPos.y - height * 0.5f) * scale, 0.0f);
+}
+
+engine::Vector3 Utility::ModelPointToUGUIPosition(const engine::ui::CanvasScaler* canvasScaler,
+                                                  const engine::Vector3& screenPos) {
+    return ScreenPositionToUGUI(canvasScaler, screenPos);
 }

@@ -3,6 +3,12 @@
 #include <cctype>
 #include <cstdint>
 
+#include "engine/math/Rect.h"
+#include "engine/render/Screen.h"
+#if TUBRAIL_DEV_TOOLS
+#include "core/dev/DevGui.h"
+#endif
+
 std::string Utils::GetLongName(const engine::Transform* transform) {
     std::vector<const engine::Transform*> chain;
     for (const engine::Transform* t = transform; t != nullptr; t = t->parent())
@@ -58,4 +64,17 @@ std::string Utils::toTitleCase(std::string_view value) {
         i = end;
     }
     return out;
+}
+
+void Utils::Bar(std::string_view text, float ratio, int offset, const engine::Color& color) {
+#if TUBRAIL_DEV_TOOLS
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    DevGui::SetStyle(color);
+    DevGui::Button(engine::Rect(10.0f, height - 30.0f - 20.0f * static_cast<float>(offset),
+                                (width - 20.0f) * ratio, 20.0f),
+                   text);
+#else
+    (void)text, (void)ratio, (void)offset, (void)color;
+#endif
 }

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/lang/DateTime.h"
 #include "engine/lang/Format.h"
+#include "engine/math/Color.h"
 
 /// Scene lookups and text helpers shared by many classes.
 class Utils {
@@ -33,6 +34,10 @@ public:
     /// Each word with its first letter upper case and the rest lower case; words written wholly in
     /// upper case (acronyms) are kept.
     static std::string toTitleCase(std::string_view value);
+    /// A debug bar on the developer overlay: a button with the text, in the colour, at x 10, row
+    /// `offset` from the bottom of the screen, (screen width - 20) x `ratio` wide and 20 high. Player
+    /// builds carry no overlay and draw nothing.
+    static void Bar(std::string_view text, float ratio, int offset, const engine::Color& color);
 };
 
 template <class T>

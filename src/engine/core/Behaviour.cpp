@@ -48,7 +48,10 @@ bool Behaviour::isActiveAndEnabled() const {
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!routine) return {};
-    if (!listed_) {
+    // Awake runs just before the behaviour is listed: a routine started there is kept, and stopped
+    // with the rest if Awake leaves the behaviour disabled or its object inactive.
+    const bool awakening = awoken_ && isActiveAndEnabled() && !IsDestroyPending();
+    if (!listed_ && !awakening) {
         Debug::LogWarning("Routine not started: its host '" + name() + "' is not active and enabled");
         return {};
     }

@@ -9,6 +9,8 @@ struct LogState {
     bool capture = false;
     bool quiet = false;
     std::vector<LogEntry> lines;
+    Debug::Sink sink = nullptr;
+    void* sinkContext = nullptr;
 };
 
 LogState& State() {
@@ -42,6 +44,12 @@ void Debug::Write(LogType type, std::string_view text) {
     LogState& s = State();
     if (s.capture) s.lines.push_back({type, std::string(text)});
     if (!s.quiet) std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(text.size()), text.data());
+    if (s.sink != nullptr) s.sink(s.sinkContext, type, text);
+}
+
+void Debug::SetSink(Sink sink, void* context) {
+    State().sink = sink;
+    State().sinkContext = context;
 }
 
 void Debug::SetCapture(bool on) {

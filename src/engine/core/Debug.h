@@ -15,7 +15,8 @@ struct LogEntry {
     std::string text;
 };
 
-/// The engine's log: lines go to standard error, and to a capture buffer that tests can read.
+/// The engine's log: lines go to standard error, to a capture buffer that tests can read, and to a
+/// sink the executable may set (its log file).
 class Debug {
 public:
     /// Writes an informational line.
@@ -37,6 +38,11 @@ public:
     static bool CapturedContains(std::string_view fragment, LogType type = LogType::Log);
     /// Silences standard error (tests keep their output readable); capture still works.
     static void SetQuiet(bool quiet);
+
+    /// Receives every line as it is written, whether or not standard error is silenced.
+    using Sink = void (*)(void* context, LogType type, std::string_view text);
+    /// Hands every line to `sink` with `context` from now on; null stops it.
+    static void SetSink(Sink sink, void* context);
 };
 
 }  // namespace engine

@@ -64,6 +64,8 @@ void FreeEndedRoutines(EngineState& s) {
 
 }  // namespace
 
+// Also called before each FixedUpdate and LateUpdate: a behaviour enabled after this frame's start
+// pass (in a fixed step, in an Update, in a routine) starts before its first callback of any kind.
 void detail::Lifecycle::RunStart(Behaviour* b) {
     if (b->started_ || !b->listed_) return;
     b->started_ = true;
@@ -95,7 +97,10 @@ void Engine::Tick(float dt) {
         s.fixedAccumulator -= fixedDt;
         Time::fixedTime_ += fixedDt;
         Time::inFixedStep_ = true;
-        s.fixedUpdateList.ForEach([](Behaviour* b) { b->FixedUpdate(); });
+        s.fixedUpdateList.ForEach([](Behaviour* b) {
+            detail::Lifecycle::RunStart(b);
+            b->FixedUpdate();
+        });
         ForEachSystem(s, [](EngineSystem* sys) { sys->OnFixedStep(); });
         Time::inFixedStep_ = false;
     }
@@ -113,7 +118,10 @@ void Engine::Tick(float dt) {
     ForEachSystem(s, [](EngineSystem* sys) { sys->OnAnimation(); });
 
     // 7. LateUpdate.
-    s.lateUpdateList.ForEach([](Behaviour* b) { b->LateUpdate(); });
+    s.lateUpdateList.ForEach([](Behaviour* b) {
+        detail::Lifecycle::RunStart(b);
+        b->LateUpdate();
+    });
     ForEachSystem(s, [](EngineSystem* sys) { sys->OnAfterLateUpdate(); });
 
     // 8. End of frame.

@@ -246,11 +246,14 @@ void Lifecycle::RefreshBehaviour(Behaviour* b) {
     GameObject* go = b->gameObject();
     if (go == nullptr || IsSuspended()) return;
     EngineState& s = State();
+    bool awoke = false;
     if (go->activeInHierarchy() && !b->awoken_) {
         b->awoken_ = true;
+        awoke = true;
         b->Awake();
     }
     const bool want = b->enabled_ && go->activeInHierarchy() && !b->IsDestroyPending();
+    if (awoke && !want && !b->listed_) StopRoutinesOf(b);  // started in an Awake that turned it off
     if (want && !b->listed_) {
         b->listed_ = true;
         const unsigned f = b->Type()->callbacks;

@@ -83,6 +83,22 @@ bool Routine::promise_type::Ready() const {
     return true;
 }
 
+Routine::promise_type::~promise_type() {
+    if (child) {
+        // An awaited routine held by reference outlives this frame: it stands on its own again.
+        child.promise().parent = nullptr;
+        child = nullptr;
+    }
+    if (parent) {
+        promise_type& above = parent.promise();
+        if (above.child == Handle::from_promise(*this)) {
+            above.child = nullptr;
+            above.wait = Wait::None;
+        }
+        parent = nullptr;
+    }
+}
+
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
         Release();
@@ -93,8 +109,8 @@ Routine& Routine::operator=(Routine&& other) noexcept {
 
 void Routine::Release() {
     if (!h_) return;
-    // Dropped from inside its own step: the frame is still executing, so it is destroyed by Step
-    // once the step returns.
+    // Dropped while a step runs through it (its own, or a nested routine's below it): the frame is
+    // still executing, so Step destroys it once that part of the step returns.
     if (h_.promise().running) {
         h_.promise().orphaned = true;
     } else {
@@ -103,38 +119,69 @@ void Routine::Release() {
     h_ = nullptr;
 }
 
+namespace {
+
+void MarkChain(Routine::Handle top, bool running) {
+    for (Routine::Handle f = top; f; f = f.promise().child)
+        f.promise().running = running;
+}
+
+// The outermost nested frame whose owner let it go during this step, or null.
+Routine::Handle FirstDropped(Routine::Handle root) {
+    for (Routine::Handle f = root.promise().child; f; f = f.promise().child)
+        if (f.promise().orphaned) return f;
+    return {};
+}
+
+}  // namespace
+
 bool Routine::Step() {
     // Only locals from here on: the owner may replace or drop this Routine during the step.
     const Handle root = h_;
     if (!root || root.done()) return true;
     promise_type& rp = root.promise();
-    if (rp.running) return false;  // a re-entrant step of the same routine does nothing
-    rp.running = true;
+    if (rp.running) return false;  // a re-entrant step of a routine already being stepped does nothing
     bool ended = false;
     for (;;) {
+        // Every frame from the root to the innermost one is part of this step, so none of them is
+        // freed under the code that runs.
+        Handle above{};
         Handle frame = root;
-        while (frame.promise().child)
+        rp.running = true;
+        while (frame.promise().child) {
+            above = frame;
             frame = frame.promise().child;
+            frame.promise().running = true;
+        }
         promise_type& p = frame.promise();
-        if (!p.Ready()) break;
-        p.wait = Wait::None;
-        frame.resume();
+        if (!frame.done()) {  // a nested routine can have been stepped to its end by its owner
+            if (!p.Ready()) break;
+            p.wait = Wait::None;
+            frame.resume();
+        }
+        if (rp.orphaned) break;  // the whole routine was dropped: none of it runs any further
+        if (Handle dropped = FirstDropped(root)) {
+            // A nested routine let go by its owner ends here; its parent goes on in this step.
+            MarkChain(dropped, false);
+            dropped.destroy();
+            continue;
+        }
         if (frame.done()) {
             if (frame == root) {
                 ended = true;
                 break;
             }
             // A nested routine ended: its parent continues in this same step.
-            Handle parent = p.parent;
             p.parent = nullptr;
-            parent.promise().child = nullptr;
-            parent.promise().wait = Wait::None;
+            p.running = false;
+            above.promise().child = nullptr;
+            above.promise().wait = Wait::None;
             continue;
         }
         if (p.child) continue;  // it awaited a nested routine, whose first step runs now
         break;
     }
-    rp.running = false;
+    MarkChain(root, false);
     if (rp.orphaned) {
         root.destroy();
         return true;

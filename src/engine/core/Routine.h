@@ -38,8 +38,12 @@ public:
         const void* conditionContext = nullptr;
         Handle child{};
         Handle parent{};
-        bool running = false;   // a step of this (root) routine is in progress
-        bool orphaned = false;  // its owner let go during the step: destroy when the step returns
+        bool running = false;   // on the chain of frames a step is running through
+        bool orphaned = false;  // its owner let go during the step: destroy when its part returns
+
+        /// Unhooks the frame from the chain it is nested in: a parent still waiting on it goes on
+        /// (as after a nested routine that ended), a child held elsewhere is left on its own.
+        ~promise_type();
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -62,7 +66,10 @@ public:
     ~Routine() { Release(); }
 
     /// Advances one step; returns true when the routine has ended (or holds nothing). Stepping an
-    /// ended routine does nothing. The owner may replace or drop this routine from inside the step.
+    /// ended routine does nothing. The owner may replace or drop this routine from inside the step,
+    /// and so may the owner of a nested routine it awaits: the dropped frame runs no further and
+    /// is destroyed once its part of the step has returned. A routine dropped while it waits on a
+    /// nested one counts for its parent as ended.
     bool Step();
     /// Whether the routine has ended or holds nothing.
     bool IsDone() const { return !h_ || h_.done(); }

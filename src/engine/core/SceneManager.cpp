@@ -16,6 +16,7 @@ namespace {
 struct Registration {
     SceneManager::Builder builder;
     int loadFrames = 3;
+    std::string file;  // the scene file that stands in for a builder, else empty
 };
 
 struct SceneState {
@@ -44,8 +45,7 @@ std::optional<Registration> FindRegistration(std::string_view name) {
     auto it = s.registry.find(name);
     if (it != s.registry.end()) return it->second;
     if (!SceneFile::SceneExists(name)) return std::nullopt;
-    const std::string path = SceneFile::ScenePath(name);
-    return Registration{[path](Scene& scene) { SceneFile::BuildScene(path, scene); }, 3};
+    return Registration{{}, 3, SceneFile::ScenePath(name)};
 }
 
 void DestroyScene(Scene* scene) {
@@ -58,7 +58,7 @@ void DestroyScene(Scene* scene) {
 }  // namespace
 
 void SceneManager::RegisterScene(std::string name, Builder builder, int loadFrames) {
-    S().registry[std::move(name)] = Registration{std::move(builder), loadFrames < 1 ? 1 : loadFrames};
+    S().registry[std::move(name)] = Registration{std::move(builder), loadFrames < 1 ? 1 : loadFrames, {}};
 }
 
 bool SceneManager::IsRegistered(std::string_view name) {
@@ -72,6 +72,17 @@ Scene* SceneManager::BuildScene(std::string_view name, LoadSceneMode mode) {
         Debug::LogError("Scene '" + std::string(name) +
                         "' couldn't be loaded: it is not registered and has no scene file");
         return nullptr;
+    }
+    // A scene file is read before anything is unloaded: one that does not read fails the load and
+    // leaves the loaded scenes as they are.
+    std::optional<SceneJson> document;
+    if (!registration->file.empty()) {
+        document = SceneFile::ReadScene(registration->file);
+        if (!document) {
+            Debug::LogError("Scene '" + std::string(name) +
+                            "' couldn't be loaded: its scene file does not read");
+            return nullptr;
+        }
     }
     if (mode == LoadSceneMode::Single) {
         for (size_t i = 1; i < s.scenes.size(); ++i) {
@@ -90,9 +101,13 @@ Scene* SceneManager::BuildScene(std::string_view name, LoadSceneMode mode) {
     Scene* previousBuild = es.buildScene;
     es.buildScene = scene;
     ++es.suspendActivation;
-    // A copy: the builder may register scenes.
-    Builder builder = registration->builder;
-    builder(*scene);
+    if (document) {
+        SceneFile::BuildScene(*document, registration->file, *scene);
+    } else {
+        // A copy: the builder may register scenes.
+        Builder builder = registration->builder;
+        builder(*scene);
+    }
     --es.suspendActivation;
     es.buildScene = previousBuild;
     scene->loaded_ = true;

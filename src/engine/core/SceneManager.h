@@ -28,7 +28,7 @@ public:
     const std::string& sceneName() const { return name_; }
     /// The scene once activated, else null.
     Scene* scene() const { return scene_; }
-    /// Whether the load failed (unknown scene).
+    /// Whether the load failed (an unknown scene, or a scene file that does not read).
     bool failed() const { return failed_; }
 
 private:
@@ -54,9 +54,11 @@ public:
     static void RegisterScene(std::string name, Builder builder, int loadFrames = 3);
     /// Whether a builder is registered under `name`.
     static bool IsRegistered(std::string_view name);
-    /// Loads a scene now (builder, else scene file); returns it, or null (logged) when neither exists.
+    /// Loads a scene now (builder, else scene file); returns it, or null (logged) when neither exists
+    /// or the scene file does not read, in which case nothing was unloaded.
     static Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    /// Starts an asynchronous load; an unknown scene gives an operation that is done and failed.
+    /// Starts an asynchronous load; an unknown scene gives an operation that is done and failed, and a
+    /// scene file that does not read fails the operation when it would activate.
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name,
                                                               LoadSceneMode mode = LoadSceneMode::Additive);
     /// Unloads a loaded scene now (its objects are destroyed); returns whether one was found.

@@ -1,5 +1,7 @@
 #include "engine/io/PlayerPrefs.h"
 
+#include <climits>
+#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <variant>
@@ -17,6 +19,9 @@ using Value = std::variant<int, float, std::string>;
 struct PrefsState {
     bool loaded = false;
     bool dirty = false;
+    bool skipped = false;     // the file holds entries that were not taken: keep it before a save
+    bool unreadable = false;  // the file is there but could not be read: never write over it
+    bool refusalLogged = false;
     std::map<std::string, Value, std::less<>> values;
 };
 
@@ -27,10 +32,20 @@ PrefsState& S() {
 
 void Load(PrefsState& s) {
     s.loaded = true;
+    s.skipped = false;
+    s.unreadable = false;
+    s.refusalLogged = false;
     s.values.clear();
     const std::string path = PlayerPrefs::FilePath();
     auto text = FileSystem::ReadText(path);
-    if (!text) return;
+    if (!text) {
+        if (FileSystem::Exists(path)) {
+            s.unreadable = true;
+            Debug::LogError("Settings store " + path +
+                            " exists but cannot be read; it is left as it is and changes are not saved");
+        }
+        return;
+    }
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         const std::string aside = FileSystem::KeepAside(path);
@@ -42,7 +57,17 @@ void Load(PrefsState& s) {
         const nlohmann::json& v = it.value();
         if (v.is_object() && v.size() == 1) {
             if (v.contains("int") && v["int"].is_number_integer()) {
-                s.values[it.key()] = v["int"].get<int>();
+                const nlohmann::json& n = v["int"];
+                const bool fits = n.is_number_unsigned()
+                                      ? n.get<uint64_t>() <= static_cast<uint64_t>(INT_MAX)
+                                      : n.get<int64_t>() >= INT_MIN && n.get<int64_t>() <= INT_MAX;
+                if (fits) {
+                    s.values[it.key()] = n.get<int>();
+                    continue;
+                }
+                Debug::LogWarning("Settings store entry '" + it.key() + "' holds " + n.dump() +
+                                  ", which is no 32-bit integer; it keeps its default");
+                s.skipped = true;
                 continue;
             }
             if (v.contains("float") && v["float"].is_number()) {
@@ -55,6 +80,7 @@ void Load(PrefsState& s) {
             }
         }
         Debug::LogWarning("Settings store entry '" + it.key() + "' is malformed and was skipped");
+        s.skipped = true;
     }
 }
 
@@ -127,6 +153,29 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
     PrefsState& s = S();
     if (!s.loaded || !s.dirty) return;
+    const std::string path = FilePath();
+    if (s.unreadable) {
+        if (!s.refusalLogged)
+            Debug::LogError("Settings store " + path +
+                            " could not be read when it was loaded; not writing over it");
+        s.refusalLogged = true;
+        return;
+    }
+    if (s.skipped) {
+        // The entries that did not read are not written back: the file as it was is kept for whoever
+        // wants them.
+        const std::string aside = FileSystem::KeepAside(path);
+        if (aside.empty() && FileSystem::Exists(path)) {
+            if (!s.refusalLogged)
+                Debug::LogError("Settings store " + path + " holds entries that did not read and cannot be " +
+                                "kept aside; not writing over it");
+            s.refusalLogged = true;
+            return;
+        }
+        if (!aside.empty())
+            Debug::LogWarning("Settings store " + path + " had entries that did not read; kept as " + aside);
+        s.skipped = false;
+    }
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : s.values) {
         if (const int* i = std::get_if<int>(&value)) {
@@ -139,7 +188,7 @@ void PlayerPrefs::Save() {
     }
     // Invalid UTF-8 in a stored text is replaced rather than failing the whole write.
     const std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (FileSystem::WriteAtomic(FilePath(), text)) s.dirty = false;
+    if (FileSystem::WriteAtomic(path, text)) s.dirty = false;
 }
 
 bool PlayerPrefs::IsDirty() {

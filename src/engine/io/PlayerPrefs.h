@@ -8,7 +8,9 @@ namespace engine {
 /// The settings store: typed values by key in one file of the persistent folder
 /// ("playerprefs.json"). Loaded on first use; written atomically at the end of a frame in which it
 /// changed, on Save, and when the application pauses or quits. A file that does not read is logged
-/// and kept aside, and the store starts empty.
+/// and kept aside, and the store starts empty. An entry that does not read (of no known type, or an
+/// integer beyond 32 bits) is logged and keeps its default, and the file is kept aside before the
+/// next save drops it. A file that exists but cannot be read is logged and never written over.
 class PlayerPrefs {
 public:
     /// Whether a value is stored under `key`.

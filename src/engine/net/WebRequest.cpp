@@ -84,6 +84,19 @@ bool IsInside(const std::filesystem::path& path, const std::filesystem::path& ro
     return p != path.end();
 }
 
+/// Whether a URL begins with a scheme ("http:", "javascript:", ...) rather than being a plain path.
+bool HasScheme(std::string_view url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string_view::npos || colon == 0) return false;
+    for (size_t i = 0; i < colon; ++i) {
+        const char c = url[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!(letter || (i > 0 && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))))
+            return false;
+    }
+    return true;
+}
+
 /// The file a streaming-folder URL names, or nullopt with the reason in `why`.
 std::optional<std::string> StreamingFile(std::string_view url, std::string& why) {
     std::string path;
@@ -112,17 +125,23 @@ std::optional<std::string> StreamingFile(std::string_view url, std::string& why)
         why = "NUL byte in the path";
         return std::nullopt;
     }
-    const std::filesystem::path raw(path);
-    for (const auto& part : raw) {
-        if (part == "..") {
-            why = "parent-folder steps are not allowed";
-            return std::nullopt;
-        }
-    }
     const std::string& rootText = Application::streamingAssetsPath();
     if (rootText.empty()) {
         why = "no streaming folder";
         return std::nullopt;
+    }
+    const std::filesystem::path raw(path);
+    // A relative streaming folder may itself climb out of the working folder; only the part of the
+    // path below the folder may not.
+    std::filesystem::path below = raw;
+    if (path.size() > rootText.size() && path.compare(0, rootText.size(), rootText) == 0 &&
+        (rootText.back() == '/' || path[rootText.size()] == '/'))
+        below = std::filesystem::path(path.substr(rootText.size()));
+    for (const auto& part : below) {
+        if (part == "..") {
+            why = "parent-folder steps are not allowed";
+            return std::nullopt;
+        }
     }
     std::error_code ec;
     const auto root = std::filesystem::weakly_canonical(std::filesystem::absolute(rootText, ec), ec);
@@ -130,7 +149,7 @@ std::optional<std::string> StreamingFile(std::string_view url, std::string& why)
         why = "the streaming folder cannot be resolved";
         return std::nullopt;
     }
-    const auto file = std::filesystem::weakly_canonical(raw, ec);
+    const auto file = std::filesystem::weakly_canonical(std::filesystem::absolute(raw, ec), ec);
     if (ec || !IsInside(file, root)) {
         why = "only files inside the streaming folder can be read";
         return std::nullopt;
@@ -193,7 +212,9 @@ std::shared_ptr<WebRequest> WebRequest::SendWebRequest() {
         WebRequestSystem::Instance().Start(self);
         return self;
     }
-    const bool looksLikeFile = StartsWithNoCase(url_, "file:") || (!url_.empty() && url_.front() == '/');
+    // A plain path (absolute, or relative to the working folder as the streaming folder may be) or a
+    // file URL; whether it lies inside the streaming folder is checked below.
+    const bool looksLikeFile = StartsWithNoCase(url_, "file:") || (!url_.empty() && !HasScheme(url_));
     if (!looksLikeFile) {
         Fail("Unsupported URL: " + url_ + " (only http, https and the streaming folder)");
         Debug::LogWarning("WebRequest refused: " + url_);

@@ -189,6 +189,8 @@ void WebRequestSystem::Poll() {
                 request->Fail(
                     "Response too large (over " + std::to_string(WebRequest::kMaxBodyBytes) + " bytes)",
                     status);
+                // Up to the whole limit may have arrived; a request nobody can use keeps none of it.
+                std::vector<uint8_t>().swap(request->data_);
             } else {
                 request->Fail(Describe(code, detail), status);
             }

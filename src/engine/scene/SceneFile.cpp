@@ -360,15 +360,29 @@ bool SceneFile::SceneExists(std::string_view sceneName) {
     return Resources::Exists(ScenePath(sceneName));
 }
 
-bool SceneFile::BuildScene(std::string_view path, Scene&) {
+std::optional<SceneJson> SceneFile::ReadScene(std::string_view path) {
     std::optional<SceneJson> doc = Resources::LoadJson(path);
     if (!doc) {
         Debug::LogError("Scene file '" + std::string(path) + "' is missing or unreadable");
-        return false;
+        return std::nullopt;
     }
-    LoadContext ctx{std::string(path)};
-    ReadDocument(*doc, nullptr, ctx);
+    if (!doc->is_object()) {
+        Debug::LogError("Scene file '" + std::string(path) + "' is not a JSON object");
+        return std::nullopt;
+    }
+    return doc;
+}
+
+bool SceneFile::BuildScene(std::string_view path, Scene& scene) {
+    std::optional<SceneJson> doc = ReadScene(path);
+    if (!doc) return false;
+    BuildScene(*doc, path, scene);
     return true;
+}
+
+void SceneFile::BuildScene(const SceneJson& document, std::string_view path, Scene&) {
+    LoadContext ctx{std::string(path)};
+    ReadDocument(document, nullptr, ctx);
 }
 
 GameObject* SceneFile::BuildTemplate(std::string_view path, Transform* parent, LoadContext* from) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,15 @@ public:
     static std::string ScenePath(std::string_view sceneName);
     /// Whether scene `sceneName` has a scene file.
     static bool SceneExists(std::string_view sceneName);
-    /// Builds the root objects of the scene file at `path` into the scene being built (SceneManager
-    /// calls it for scenes without a builder). Returns false (logged) when the file is absent or
-    /// not JSON; problems inside the file are logged and skipped.
+    /// Reads the scene file at `path`; nullopt (logged) when it is absent, not JSON or not a JSON
+    /// object, so that a load can fail before it unloads anything.
+    static std::optional<SceneJson> ReadScene(std::string_view path);
+    /// Builds the root objects of the scene file at `path` into the scene being built. Returns false
+    /// (logged) when ReadScene fails; problems inside the file are logged and skipped.
     static bool BuildScene(std::string_view path, Scene& scene);
+    /// Builds the root objects of a scene document read by ReadScene into the scene being built
+    /// (SceneManager calls it for scenes without a builder); `path` names it in messages.
+    static void BuildScene(const SceneJson& document, std::string_view path, Scene& scene);
     /// Builds the one object of the template file at `path` under `parent` (TemplateCache calls it);
     /// null (logged) when absent or unreadable. `from` is the file that asked (for messages).
     static GameObject* BuildTemplate(std::string_view path, Transform* parent, LoadContext* from = nullptr);

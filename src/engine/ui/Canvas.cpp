@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -26,7 +27,8 @@ const bool registered = [] {
         .Property("overrideSorting", &Canvas::SetOverrideSorting)
         .Property("scaleFactor", &Canvas::SetScaleFactor)
         .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit)
-        .Field("planeDistance", &Canvas::planeDistance);
+        .Field("planeDistance", &Canvas::planeDistance)
+        .Field("worldCamera", &Canvas::worldCamera);
     return true;
 }();
 

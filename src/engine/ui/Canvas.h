@@ -34,8 +34,9 @@ public:
     void SetScaleFactor(float value);
     /// Pixels per UI unit of sprites with the default pixels per unit.
     float referencePixelsPerUnit = 100.0f;
-    /// The camera of the camera mode (kept for the renderer; the UI does not use it).
-    Camera* worldCamera = nullptr;
+    /// The camera of the camera mode (kept for the renderer) and of the world mode, where touches are
+    /// cast through it (through the main camera when it is unset or gone).
+    Ref<Camera> worldCamera;
     /// The distance of the camera mode's plane from the camera.
     float planeDistance = 100.0f;
 

@@ -71,7 +71,7 @@ void CanvasGroup::SetIgnoreParentGroups(bool value) {
     Notify();
 }
 
-bool CanvasGroup::IsRaycastLocationValid(const Vector2&) const {
+bool CanvasGroup::IsRaycastLocationValid(const Vector2&, const Camera*) const {
     return blocksRaycasts_;
 }
 

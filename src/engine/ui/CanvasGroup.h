@@ -22,7 +22,7 @@ public:
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
     void SetIgnoreParentGroups(bool value);
 
-    bool IsRaycastLocationValid(const Vector2& screenPoint) const override;
+    bool IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const override;
 
     /// The product of the alphas of the enabled groups on `go` and above it.
     static float GetAlpha(const GameObject* go);

@@ -135,7 +135,7 @@ Rect Graphic::GetPixelAdjustedRect() const {
     return rt != nullptr ? rt->rect() : Rect();
 }
 
-bool Graphic::Raycast(const Vector2& screenPoint) const {
+bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) const {
     if (!isActiveAndEnabled()) return false;
     bool ignoreParentGroups = false;
     for (const Transform* t = transform(); t != nullptr;) {
@@ -153,7 +153,7 @@ bool Graphic::Raycast(const Vector2& screenPoint) const {
                 if (ignoreParentGroups) continue;
                 ignoreParentGroups = group->ignoreParentGroups();
             }
-            if (!filter->IsRaycastLocationValid(screenPoint)) return false;
+            if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
         }
         t = keepGoing ? t->parent() : nullptr;
     }

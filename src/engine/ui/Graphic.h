@@ -6,8 +6,9 @@
 #include "engine/ui/UIMesh.h"
 
 namespace engine {
+class Camera;
 class Material;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -68,8 +69,8 @@ public:
     void Rebuild();
 
     /// Whether a touch at `screenPoint` that lies in the rectangle reaches this graphic past the
-    /// canvas groups and masks above it.
-    virtual bool Raycast(const Vector2& screenPoint) const;
+    /// canvas groups and masks above it; `eventCamera` is the camera of a world-space canvas.
+    virtual bool Raycast(const Vector2& screenPoint, const Camera* eventCamera = nullptr) const;
     /// Sizes the rectangle to the graphic's natural size (nothing for a plain graphic).
     virtual void SetNativeSize() {}
     /// The rectangle in local space.

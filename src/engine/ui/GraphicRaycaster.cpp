@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Plane.h"
+#include "engine/math/Ray.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -38,8 +41,17 @@ struct Walk {
     bool ignoreReversed;
     int sortingRank;
     int renderOrder;
+    const Camera* camera = nullptr;  // a world-space canvas's camera; null in screen space
+    float distance = 0.0f;           // from the camera to the canvas, for every hit of a world canvas
     int depth = 0;
     int index = 0;
+
+    // Whether the graphic turns its back to the viewer.
+    bool Reversed(const RectTransform* rt) const {
+        const Vector3 facing = rt->rotation() * Vector3::forward();
+        if (camera == nullptr) return facing.z <= 0.0f;  // the screen's viewer looks along +z
+        return Vector3::Dot(facing, rt->position() - camera->transform()->position()) <= 0.0f;
+    }
 
     void Visit(GameObject* go, int sortingOrder) {
         if (!go->activeInHierarchy()) return;
@@ -50,9 +62,9 @@ struct Walk {
             const int d = depth++;
             if (!g->raycastTarget()) continue;
             const RectTransform* rt = g->rectTransform();
-            if (ignoreReversed && (rt->rotation() * Vector3::forward()).z <= 0.0f) continue;
-            if (!RectTransformUtility::RectangleContainsScreenPoint(rt, data.position)) continue;
-            if (!g->Raycast(data.position)) continue;
+            if (ignoreReversed && Reversed(rt)) continue;
+            if (!RectTransformUtility::RectangleContainsScreenPoint(rt, data.position, camera)) continue;
+            if (!g->Raycast(data.position, camera)) continue;
             RaycastResult r;
             r.gameObject = go;
             r.SetModule(module);
@@ -61,8 +73,10 @@ struct Walk {
             r.sortingRank = sortingRank;
             r.sortingOrder = sortingOrder;
             r.renderOrder = renderOrder;
+            r.distance = distance;
             r.screenPosition = data.position;
-            RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, data.position, r.worldPosition);
+            RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, data.position, camera,
+                                                                     r.worldPosition);
             r.worldNormal = rt->rotation() * Vector3::back();
             results.push_back(r);
         }
@@ -83,11 +97,22 @@ struct Walk {
 
 }  // namespace
 
+Camera* GraphicRaycaster::eventCamera() const {
+    const Canvas* canvas = GetComponent<Canvas>();
+    if (canvas == nullptr || canvas->rootCanvas()->renderMode() != RenderMode::WorldSpace) return nullptr;
+    Camera* own = canvas->rootCanvas()->worldCamera.Get();
+    if (own != nullptr && own->isActiveAndEnabled()) return own;
+    return Camera::main();
+}
+
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* canvas = GetComponent<Canvas>();
     if (canvas == nullptr || !canvas->isActiveAndEnabled() || !SortsOnItsOwn(canvas)) return;
     const RenderMode mode = canvas->rootCanvas()->renderMode();
-    if (mode == RenderMode::WorldSpace) return;  // needs a camera to turn the screen point into a ray
+    if (mode == RenderMode::WorldSpace) {
+        RaycastWorld(*canvas, eventData, results);
+        return;
+    }
     const auto& canvases = Canvas::ActiveCanvases();
     const int renderOrder =
         static_cast<int>(std::find(canvases.begin(), canvases.end(), canvas) - canvases.begin());
@@ -95,6 +120,23 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         eventData,  results, this, ignoreReversedGraphics, mode == RenderMode::ScreenSpaceOverlay ? 2 : 1,
         renderOrder};
     walk.Visit(gameObject(), canvas->drawSortingOrder());
+}
+
+void GraphicRaycaster::RaycastWorld(Canvas& canvas, const PointerEventData& eventData,
+                                    std::vector<RaycastResult>& results) {
+    const Camera* camera = eventCamera();
+    if (camera == nullptr || !camera->pixelRect().Contains(eventData.position)) return;
+    const Ray ray = camera->ScreenPointToRay(Vector3(eventData.position.x, eventData.position.y, 0.0f));
+    // Every hit of the canvas is as far as its plane, so that its draw order, not rounding, ranks its
+    // graphics among themselves; a canvas behind the camera or beyond its far plane is not hit.
+    const Transform* t = canvas.transform();
+    const Plane plane(t->rotation() * Vector3::back(), t->position());
+    float distance = 0.0f;
+    if (!plane.Raycast(ray, distance)) return;
+    const float along = Vector3::Dot(ray.direction(), camera->transform()->forward());
+    if (!(along > 1e-6f) || distance * along > camera->farClipPlane() - camera->nearClipPlane()) return;
+    Walk walk{eventData, results, this, ignoreReversedGraphics, 0, 0, camera, distance};
+    walk.Visit(gameObject(), canvas.drawSortingOrder());
 }
 
 }  // namespace engine::ui

@@ -27,9 +27,9 @@ bool Mask::MaskEnabled() const {
     return IsActive() && graphic() != nullptr;
 }
 
-bool Mask::IsRaycastLocationValid(const Vector2& screenPoint) const {
+bool Mask::IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const {
     if (!MaskEnabled()) return true;
-    return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint);
+    return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, eventCamera);
 }
 
 }  // namespace engine::ui

@@ -19,7 +19,7 @@ public:
     /// Whether the mask clips (enabled on an active object, with a graphic).
     bool MaskEnabled() const;
 
-    bool IsRaycastLocationValid(const Vector2& screenPoint) const override;
+    bool IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const override;
 
 private:
     bool showMaskGraphic_ = true;

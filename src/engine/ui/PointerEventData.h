@@ -7,6 +7,10 @@
 #include "engine/ui/BaseEventData.h"
 #include "engine/ui/RaycastResult.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace engine::ui {
 
 /// The state of one pointer (a finger or the mouse) as the UI's handlers see it.
@@ -57,6 +61,10 @@ public:
     /// The button.
     InputButton button = InputButton::Left;
 
+    /// The camera the object under the pointer was found through (null for screen-space UI).
+    Camera* enterEventCamera() const;
+    /// The camera the press was found through (null for screen-space UI).
+    Camera* pressEventCamera() const;
     /// Whether the pointer moved this frame.
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
     /// Whether this is a scroll.

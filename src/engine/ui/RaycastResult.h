@@ -9,8 +9,11 @@ namespace engine::ui {
 class BaseRaycaster;
 
 /// One hit of a raycast through the UI (or through colliders by another raycaster). Hits are ordered
-/// by rank (screen overlay above camera-space UI above the 3D world), then sorting order, then the
-/// render order of their canvas, then draw order (depth, later first), then distance.
+/// by rank (screen overlay above camera-space UI above the 3D world). Screen-space hits then go by
+/// sorting order, the render order of their canvas, draw order (depth, later first) and distance.
+/// World hits go by the depth of their raycaster's camera (the camera drawn last first), sorting
+/// order, distance, then draw order within a canvas: a world-space canvas gives all its hits the
+/// distance of its plane, so its draw order decides among them.
 struct RaycastResult {
     /// The object hit.
     Ref<GameObject> gameObject;
@@ -18,7 +21,7 @@ struct RaycastResult {
     BaseRaycaster* module() const;
     /// Sets the raycaster.
     void SetModule(BaseRaycaster* raycaster);
-    /// Distance from the eye (3D hits).
+    /// Distance along the cast from its camera's near plane (world hits).
     float distance = 0.0f;
     /// Position among the raycaster's hits.
     float index = 0.0f;
@@ -28,7 +31,8 @@ struct RaycastResult {
     int sortingRank = 0;
     /// The sorting order the hit draws with.
     int sortingOrder = 0;
-    /// Order of the hit's canvas among canvases of one sorting order (later enabled draws higher).
+    /// Order of the hit's canvas among screen-space canvases of one sorting order (later enabled
+    /// draws higher).
     int renderOrder = 0;
     /// The hit point in world space.
     Vector3 worldPosition;

@@ -28,8 +28,11 @@ Rect RectMask2D::screenClipRect() const {
     return Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
 }
 
-bool RectMask2D::IsRaycastLocationValid(const Vector2& screenPoint) const {
+bool RectMask2D::IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const {
     if (!IsActive()) return true;
+    // In the world the clip rectangle is not a screen rectangle: the touch must meet the mask's own.
+    if (!RectTransformUtility::IsInScreenSpace(rectTransform()))
+        return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, eventCamera);
     const Rect r = screenClipRect();
     return screenPoint.x >= r.xMin() && screenPoint.x <= r.xMax() && screenPoint.y >= r.yMin() &&
            screenPoint.y <= r.yMax();

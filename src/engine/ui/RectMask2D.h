@@ -17,7 +17,7 @@ public:
     /// The clip rectangle on the screen.
     Rect screenClipRect() const;
 
-    bool IsRaycastLocationValid(const Vector2& screenPoint) const override;
+    bool IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const override;
 
 private:
     Vector4 padding_;

@@ -4,15 +4,60 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Plane.h"
+#include "engine/math/Ray.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
+namespace {
+
+// Edges included, with a little room for rounding.
+bool Inside(const Rect& r, const Vector2& local) {
+    constexpr float eps = 1e-3f;
+    return local.x >= r.xMin() - eps && local.x <= r.xMax() + eps && local.y >= r.yMin() - eps &&
+           local.y <= r.yMax() + eps;
+}
+
+}  // namespace
+
 bool RectTransformUtility::IsInScreenSpace(const RectTransform* rect) {
     if (rect == nullptr) return false;
     const Canvas* canvas = Canvas::FindCanvas(rect->gameObject());
     return canvas == nullptr || canvas->rootCanvas()->renderMode() != RenderMode::WorldSpace;
+}
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect,
+                                                              const Vector2& screenPoint,
+                                                              const Camera* camera, Vector3& worldPoint) {
+    if (rect == nullptr) return false;
+    if (IsInScreenSpace(rect)) return ScreenPointToWorldPointInRectangle(rect, screenPoint, worldPoint);
+    if (camera == nullptr) return false;
+    const Ray ray = camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0f));
+    const Plane plane(rect->rotation() * Vector3::back(), rect->position());
+    float enter = 0.0f;
+    if (!plane.Raycast(ray, enter)) return false;
+    worldPoint = ray.GetPoint(enter);
+    return true;
+}
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect,
+                                                              const Vector2& screenPoint,
+                                                              const Camera* camera, Vector2& localPoint) {
+    Vector3 world;
+    if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
+    const Vector3 local = rect->InverseTransformPoint(world);
+    localPoint = Vector2(local.x, local.y);
+    return true;
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, const Vector2& screenPoint,
+                                                        const Camera* camera) {
+    Vector2 local;
+    if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
+    return Inside(rect->rect(), local);
 }
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect,
@@ -42,10 +87,7 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
                                                         const Vector2& screenPoint) {
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, local)) return false;
-    const Rect r = rect->rect();
-    constexpr float eps = 1e-3f;
-    return local.x >= r.xMin() - eps && local.x <= r.xMax() + eps && local.y >= r.yMin() - eps &&
-           local.y <= r.yMax() + eps;
+    return Inside(rect->rect(), local);
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Vector3& worldPoint) {

@@ -126,8 +126,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left || !IsActive() || content.Get() == nullptr)
         return;
     pointerStartLocal_ = Vector2::zero();
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position,
-                                                             pointerStartLocal_);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        viewRect(), eventData.position, eventData.pressEventCamera(), pointerStartLocal_);
     contentStartPosition_ = content.Get()->anchoredPosition();
     dragging_ = true;
 }
@@ -137,7 +137,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     RectTransform* c = content.Get();
     if (c == nullptr) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position,
+                                                                  eventData.pressEventCamera(), local))
         return;
     Extent view, bounds;
     UpdateBounds(view, bounds);

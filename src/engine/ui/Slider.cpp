@@ -131,7 +131,9 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     const float size = a == 0 ? r.width : r.height;
     if (!(size > 0.0f)) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position,
+                                                                  eventData.pressEventCamera(), local))
+        return;
     local = local - r.position() - offset_;
     const float v = Mathf::Clamp01(local[a] / size);
     SetNormalizedValue(reverse() ? 1.0f - v : v);
@@ -143,9 +145,12 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     offset_ = Vector2::zero();
     // A press on the handle keeps the grip where the finger is; elsewhere the handle jumps there.
     RectTransform* handle = handleRect.Get();
-    if (handle != nullptr && RectTransformUtility::RectangleContainsScreenPoint(handle, eventData.position)) {
+    const Camera* camera = eventData.pressEventCamera();
+    if (handle != nullptr &&
+        RectTransformUtility::RectangleContainsScreenPoint(handle, eventData.position, camera)) {
         Vector2 local;
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, eventData.position, local))
+        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, eventData.position, camera,
+                                                                     local))
             offset_ = local;
         return;
     }

@@ -5,6 +5,7 @@
 #include "run/GameStats.h"
 #include "track/objects/PickupParticles.h"
 #include "track/objects/PickupRegistration.h"
+#include "ui/screens/IngameScreen.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void ChestPickup::NotifyPickup(PickupParticles* pickupParticles) {
     GameStats& stats = GameStats::Instance();
     stats.SetChestPickups(stats.chestPickups() + 1);
     if (pickupParticles != nullptr) pickupParticles->PickedupPowerUp();
+    if (IngameScreen* screen = IngameScreen::instance) screen->ShowPickBox(PropType::sliverChest, 0.0f, 0.0f);
     stats.AddScoreForPickup(PropType::sliverChest);
     IPickup::NotifyPickup(pickupParticles);
 }

@@ -17,11 +17,13 @@ const bool registered = [] {
 
 void CollectPickup::NotifyPickup(PickupParticles* pickupParticles) {
     if (!canPickup) return;
+    // The campaign's count of `title` comes with CollectUpgradeManager.
     GameStats& stats = GameStats::Instance();
     stats.SetCollectPickups(stats.collectPickups() + 1);
     std::string event2 = "Collect_activity_" + title;
     const engine::DateTime today = engine::Clock::Today();
     OlmoCloud::Instance().Statistics("", event2, today.ToString("d"), 0, 1, nullptr);
+    // The item's flight to the in-run counter (FlyStart) comes with CollectUpgradeManager.
     if (pickupParticles != nullptr) pickupParticles->PickedupPowerUp();
     IPickup::NotifyPickup(pickupParticles);
 }

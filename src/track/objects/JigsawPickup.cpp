@@ -5,6 +5,7 @@
 #include "track/objects/JigsawPickupManager.h"
 #include "track/objects/PickupParticles.h"
 #include "track/objects/PickupRegistration.h"
+#include "ui/screens/IngameScreen.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ void JigsawPickup::NotifyPickup(PickupParticles* pickupParticles) {
     stats.PickupBlocks(blockId);
     if (pickupParticles != nullptr) pickupParticles->PickedupPowerUp();
     IPickup::NotifyPickup(pickupParticles);
+    if (IngameScreen* screen = IngameScreen::instance)
+        screen->ShowPickBox(PropType::blocks, static_cast<float>(blockId), static_cast<float>(helmetId));
     if (JigsawPickupManager* manager = JigsawPickupManager::Instance()) manager->UpdateJigsaw();
 }
 

@@ -31,8 +31,14 @@ void MoveRecycle::Awake() {
 void MoveRecycle::OnActivate() {
     if (!curveBuilt) {
         TrackController* tc = trackController != nullptr ? trackController : TrackController::Instance();
-        const float xBegin = tc != nullptr ? tc->GetTrackX(begin) : 0.0f;
-        const float xEnd = tc != nullptr ? tc->GetTrackX(end) : 0.0f;
+        // A lane's x is measured along the track from its left edge: the world x the object moves
+        // to is where the track puts that lane.
+        const auto laneX = [tc](int lane) {
+            return tc != nullptr ? tc->GetPosition(tc->GetTrackX(lane), 0.0f).x
+                                 : 20.0f * static_cast<float>(lane) - 20.0f;
+        };
+        const float xBegin = laneX(begin);
+        const float xEnd = laneX(end);
         curve = AnimationCurve{Keyframe(0.0f, xBegin), Keyframe(duration * 0.5f, xEnd),
                                Keyframe(duration, xBegin)};
         curveBuilt = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/profile/GameDataInfo.h"
+#include "core/sound/SoundClips.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -30,6 +31,8 @@ const bool registered = [] {
         .Field("distanceWhenStop", &MovingTrain::distanceWhenStop)
         .Field("speed", &MovingTrain::speed)
         .Field("trainCount", &MovingTrain::trainCount)
+        .Custom("trianPassClip", [](MovingTrain& t, const SceneJson& v,
+                                    LoadContext&) { return SoundClips::Read(v, t.trianPassClip); })
         .Field("childFollow", &MovingTrain::childFollow)
         .Field("distanceWhenAnimation", &MovingTrain::distanceWhenAnimation)
         .Field("backDistance", &MovingTrain::backDistance);

@@ -60,6 +60,15 @@ void ObjectLine::Awake() {
     if (pool == nullptr) return;
     lineManager = &LineManager::Instance();
     Subscribe();
+    // Room for the line's coins while the scene loads rather than at its first lay in a run.
+    ReserveRoom();
+}
+
+void ObjectLine::ReserveRoom() {
+    if (spacing <= 0.0f || length <= 0.0f) return;
+    const int coins = static_cast<int>(std::ceil(std::min(length / spacing, 1024.0f)));
+    activeobjs.reserve(static_cast<size_t>(coins));
+    transform()->ReserveChildren(coins);
 }
 
 bool ObjectLine::IsElevated() const {
@@ -76,12 +85,9 @@ void ObjectLine::OnActivate() {
     }
     const Vector3 start = transform()->position();
     const Vector3 forward = transform()->forward();
-    // Room for the whole line up front: the first time a pooled line is laid its lists would
-    // otherwise grow coin by coin in the middle of a run.
-    const float span = length > 0.0f ? std::min(length / spacing, 1024.0f) : 0.0f;
-    const int coins = static_cast<int>(std::ceil(span));
-    activeobjs.reserve(activeobjs.size() + static_cast<size_t>(coins));
-    transform()->ReserveChildren(coins);
+    // Room for the whole line up front (already made at creation unless the fields changed since):
+    // its lists would otherwise grow coin by coin in the middle of a run.
+    ReserveRoom();
     for (float d = 0.0f; d < length; d += spacing) {
         SpawnObject* coin = pool->Get();
         if (coin == nullptr) break;
@@ -100,7 +106,14 @@ void ObjectLine::OnActivate() {
 
 void ObjectLine::OnDeactivate() {
     RemoveCoins();
-    if (lineManager != nullptr && IsElevated()) lineManager->RemoveLine(this);
+    // Not asked by height: a restart or a city change parks the piece far below before it is
+    // deactivated, and a line still registered would be shown and cleared by later jumps.
+    if (lineManager != nullptr) lineManager->RemoveLine(this);
+}
+
+void ObjectLine::OnDestroy() {
+    if (lineManager != nullptr) lineManager->RemoveLine(this);
+    BaseO::OnDestroy();
 }
 
 void ObjectLine::RemoveCoins() {

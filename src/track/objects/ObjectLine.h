@@ -24,7 +24,10 @@ public:
     /// Finds its pool; without one it stays inert.
     void Awake() override;
     void OnActivate() override;
+    /// Gives the coins back and leaves the register of elevated lines.
     void OnDeactivate() override;
+    /// Leaves the register, so it never holds a line that is gone.
+    void OnDestroy() override;
     /// Gives every placed coin back.
     void RemoveCoins();
     /// Shows or hides the placed coins; they stay placed.
@@ -32,4 +35,5 @@ public:
 
 private:
     bool IsElevated() const;
+    void ReserveRoom();
 };

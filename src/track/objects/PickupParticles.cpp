@@ -4,23 +4,63 @@
 #include <cmath>
 
 #include "character/Flypack.h"
+#include "core/sound/SoundClips.h"
 #include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/scene/AnimationCurveCodec.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "track/objects/IPickup.h"
+
+namespace engine {
+
+// An effect: {"target": ref, "duration": 0.05, "scaleCurve": curve}; its object is a reference of the
+// runner's template, remapped when the runner is copied.
+template <>
+struct FieldCodec<PickupParticles::EffectDetails> {
+    static constexpr bool kReference = true;
+    static bool Read(const SceneJson& v, PickupParticles::EffectDetails& out, LoadContext& ctx) {
+        if (!v.is_object()) {
+            ctx.Error("an effect is {\"target\": .., \"duration\": .., \"scaleCurve\": ..}");
+            return false;
+        }
+        bool ok = true;
+        if (auto it = v.find("target"); it != v.end())
+            ok = FieldCodec<GameObject*>::Read(*it, out.target, ctx) && ok;
+        if (auto it = v.find("duration"); it != v.end())
+            ok = FieldCodec<float>::Read(*it, out.duration, ctx) && ok;
+        if (auto it = v.find("scaleCurve"); it != v.end())
+            ok = FieldCodec<AnimationCurve>::Read(*it, out.scaleCurve, ctx) && ok;
+        return ok;
+    }
+    static void Remap(PickupParticles::EffectDetails& value, const CloneMap& map) {
+        FieldCodec<GameObject*>::Remap(value.target, map);
+    }
+};
+
+}  // namespace engine
 
 using namespace engine;
 
 namespace {
 
 const bool registered = [] {
+    auto sound = [](AudioClipInfo PickupParticles::*member) {
+        return [member](PickupParticles& p, const SceneJson& v, LoadContext&) {
+            return SoundClips::Read(v, p.*member);
+        };
+    };
     ComponentRegistry::Register<PickupParticles>("PickupParticles")
         .Field("CoinEFX", &PickupParticles::CoinEFX)
-        .Field("PowerUpEFX", &PickupParticles::PowerUpEFX);
+        .Field("PowerUpEFX", &PickupParticles::PowerUpEFX)
+        .Custom("CoinPickup", sound(&PickupParticles::CoinPickup))
+        .Custom("PowerUpPickup", sound(&PickupParticles::PowerUpPickup))
+        .Field("compressCurve", &PickupParticles::compressCurve)
+        .Field("coinEffect", &PickupParticles::coinEffect)
+        .Field("powerupEffect", &PickupParticles::powerupEffect);
     return true;
 }();
 

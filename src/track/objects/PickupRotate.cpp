@@ -1,5 +1,6 @@
 #include "track/objects/PickupRotate.h"
 
+#include "character/VisibleObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
@@ -21,9 +22,18 @@ const bool registered = [] {
 
 void PickupRotate::Awake() {
     BaseO::Awake();
-    // The visibility watchers of the runner's renderers come with the runner; until then the
-    // per-frame step follows the activation only.
+    for (VisibleObject* watched : gameObject()->GetComponentsInChildren<VisibleObject>(true)) {
+        watched->OnVisibleChange.Remove(this, &PickupRotate::DelegateComponentOne);
+        watched->OnVisibleChange.Add(this, &PickupRotate::DelegateComponentOne);
+        this->watched.push_back(watched);
+    }
     SetEnabled(false);
+}
+
+void PickupRotate::OnDestroy() {
+    for (const engine::Ref<VisibleObject>& w : watched)
+        if (VisibleObject* v = w.Get()) v->OnVisibleChange.Remove(this, &PickupRotate::DelegateComponentOne);
+    BaseO::OnDestroy();
 }
 
 void PickupRotate::OnActivate() {

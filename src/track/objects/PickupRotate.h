@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "track/objects/BaseO.h"
+
+class VisibleObject;
 
 /// Spins a pickup about the world up axis, out of step with pickups at other z; the coin and energy
 /// pickups call PhasedRotate from their own per-frame step.
@@ -14,8 +18,11 @@ public:
     float rotatePhase = 0.9f;
     float z = 0.0f;
 
-    /// Subscribes and turns its own per-frame step off.
+    /// Subscribes to its TrackObject and to the visibility of every renderer watched on it and below,
+    /// and turns its own per-frame step off.
     void Awake() override;
+    /// Stops listening.
+    void OnDestroy() override;
     /// Takes the object's world z and turns its per-frame step on.
     void OnActivate() override;
     /// Turns the per-frame step on while anything watched is visible.
@@ -24,4 +31,7 @@ public:
     void PhasedRotate();
     /// The z taken at activation.
     float Z() const { return z; }
+
+private:
+    std::vector<engine::Ref<VisibleObject>> watched;
 };

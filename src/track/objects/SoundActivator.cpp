@@ -1,6 +1,7 @@
 #include "track/objects/SoundActivator.h"
 
 #include "core/profile/GameDataInfo.h"
+#include "core/sound/SoundClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -11,6 +12,8 @@ namespace {
 
 const bool registered = [] {
     ComponentRegistry::Register<SoundActivator>("SoundActivator")
+        .Custom("info", [](SoundActivator& s, const SceneJson& v,
+                           LoadContext&) { return SoundClips::Read(v, s.info); })
         .Field("pitch", &SoundActivator::pitch)
         .Field("volume", &SoundActivator::volume);
     return true;

@@ -40,8 +40,9 @@ public:
 
     /// An object now in use (made when none is idle); the caller places and activates it.
     SpawnObject* Get();
-    /// Gives an object back: parked 2000 below, deactivated, idle. An object not handed out by this
-    /// pool (or given back twice) is refused with a log line, so it can never be handed out twice.
+    /// Gives an object back: parked 2000 below, deactivated, idle. An object already idle (given back
+    /// twice) is refused with a log line, so it can never be handed out twice; any other object joins
+    /// the pool's idle list.
     void Put(SpawnObject* to);
     /// Gives back each object of the list, in order.
     void Put(const std::vector<SpawnObject*>& objs);

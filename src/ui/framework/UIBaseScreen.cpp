@@ -1,10 +1,12 @@
 #include "ui/framework/UIBaseScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIScreen.h"
 #include "ui/framework/IUIAnim.h"
+#include "ui/framework/UIScreenController.h"
 
 void UIBaseScreen::GainFocus() {
     Collider(true);
@@ -64,6 +66,15 @@ void UIBaseScreen::Collider(bool active) {
         }
         _hasSetCollidersFalse = true;
     }
+}
+
+void UIBaseScreen::SetMainCameraEnable(bool enable) {
+    if (engine::Camera* main = engine::Camera::main()) {
+        main->SetEnabled(enable);
+        return;
+    }
+    if (!UIScreenController::isInstanced()) return;
+    if (engine::Camera* camera = UIScreenController::mainCamera.Get()) camera->SetEnabled(enable);
 }
 
 bool UIBaseScreen::IsOutOfProportion() {

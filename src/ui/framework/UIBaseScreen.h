@@ -66,6 +66,8 @@ public:
 
     /// Gives input back (true) or takes it away (false), keeping the state saved by the first take.
     void Collider(bool active);
+    /// Switches the engine's main camera on or off; without one, the screen controller's camera.
+    static void SetMainCameraEnable(bool enable);
     /// Whether the screen is wider than 9:16.
     static bool IsOutOfProportion();
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "character/CharacterModel.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"
 #include "decoration/DialogueDatas.h"
@@ -16,11 +17,14 @@
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIScreen.h"
 #include "meta/CelebrationReward.h"
 #include "meta/CelebrationRewardManager.h"
 #include "meta/TasksManager.h"
+#include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/LoadScene.h"
@@ -347,8 +351,9 @@ void UIScreenController::GoToMainMenuFromGame() {
 
 engine::Routine UIScreenController::GoToMainMenuFromGame_C() {
     if (Game* game = Game::Instance()) {
-        // The trial end, the test reset and the top-menu sequence come with the run controller.
+        // Ending a trial run (TrialManager.End, then Game.ResetTest) comes with TrialManager.
         TasksManager::Instance().inRun = false;
+        game->StartTopMenu();
         game->TriggerPause(false);
     }
     co_await engine::NextFrame();
@@ -357,9 +362,12 @@ engine::Routine UIScreenController::GoToMainMenuFromGame_C() {
 }
 
 void UIScreenController::EndlessGameOverTriggered() {
-    // The run-length analytics come with the endless mode; the tutorial marker is kept as stored.
-    if (PlayerPrefsDict::GetInt("UMOnTutorialSingleRun", 0) == 1)
+    EndlessManager* endless = EndlessManager::Instance();
+    if (endless != nullptr) endless->UM_OnSingleRunDuration();
+    if (PlayerPrefsDict::GetInt("UMOnTutorialSingleRun", 0) == 1) {
+        if (endless != nullptr) endless->UM_OnTutorialSingleRunDuration();
         PlayerPrefsDict::SetInt("UMOnTutorialSingleRun", 2);
+    }
     EndlessGameOver();
 }
 
@@ -586,8 +594,17 @@ void UIScreenController::RequeueDelayedPopups() {
 }
 
 void UIScreenController::ActivateAnchors(bool active) {
-    // The 3D menu models and their idle animations come with the models on screens.
+    // The character and game-over anchors of the screens' 3D models, and the race game-over models,
+    // come with UIModelController.
     _anchorsActive = active;
+    if (MenuElements3D == nullptr) return;
+    for (CharacterModel* model : MenuElements3D->GetComponentsInChildren<CharacterModel>(true)) {
+        if (!active) {
+            model->StopIdleAnimations();
+        } else if (GetTopScreenName() != "MatchGameoverUI") {
+            model->StartIdleAnimations();
+        }
+    }
 }
 
 void UIScreenController::QueueChest(bool queue) {
@@ -693,6 +710,11 @@ float UIScreenController::CalculateCameraFieldOfView(const engine::Camera* camer
                                       distanceToUI);
 }
 
+void UIScreenController::RecalculateViewportRectForClipCamera(engine::Camera* camera, bool popupSizedClip) {
+    (void)camera, (void)popupSizedClip;
+    // Clipping the camera's view to the band comes with UICameraScreenClipping.
+}
+
 engine::Routine UIScreenController::AnimateAlpha(engine::ui::Text* label, float duration, float toAlpha) {
     engine::Ref<engine::ui::Text> text = label;
     if (!text) co_return;
@@ -737,6 +759,19 @@ const bool registeredFields = [] {
         .Field("popupAnchor", &UIScreenController::popupAnchor)
         .Field("overlayAnchor", &UIScreenController::overlayAnchor)
         .Field("Camera3D", &UIScreenController::Camera3D)
+        .Field("Overlay2dAnchor", &UIScreenController::Overlay2dAnchor)
+        .Field("Camera2DNormal", &UIScreenController::Camera2DNormal)
+        .Field("overlay2dCanvas", &UIScreenController::overlay2dCanvas)
+        .Field("screenGraphicRaycaster", &UIScreenController::screenGraphicRaycaster)
+        .Field("topBottomGraphicRaycaster", &UIScreenController::topBottomGraphicRaycaster)
+        .Custom("FloatingTextFont",
+                [](UIScreenController& c, const engine::SceneJson& v, engine::LoadContext& ctx) {
+                    std::string name;
+                    if (!engine::FieldCodec<std::string>::Read(v, name, ctx)) return false;
+                    c.FloatingTextFont = engine::ui::Font::Get(name);
+                    return true;
+                })
+        .Field("stoppingFromEditor", &UIScreenController::stoppingFromEditor)
         .Field("MenuElements3D", &UIScreenController::MenuElements3D)
         .Field("screenCanvasScaler", &UIScreenController::screenCanvasScaler)
         .Field("topBottomCanvas", &UIScreenController::topBottomCanvas)

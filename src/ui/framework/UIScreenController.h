@@ -23,6 +23,8 @@ class Transform;
 namespace ui {
 class Canvas;
 class CanvasScaler;
+class Font;
+class GraphicRaycaster;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -54,8 +56,15 @@ public:
     engine::Transform* overlayAnchor = nullptr;
     /// The 3D menu world's camera object: off during a run, on in the menu.
     engine::GameObject* Camera3D = nullptr;
+    /// The 2D overlay's parent, camera and canvas, for the code that shows things over the screens.
+    engine::Transform* Overlay2dAnchor = nullptr;
+    engine::Camera* Camera2DNormal = nullptr;
+    engine::ui::Canvas* overlay2dCanvas = nullptr;
     /// Root of the 3D menu elements.
     engine::GameObject* MenuElements3D = nullptr;
+    /// Input raycasters of the screen and bar canvases.
+    engine::ui::GraphicRaycaster* screenGraphicRaycaster = nullptr;
+    engine::ui::GraphicRaycaster* topBottomGraphicRaycaster = nullptr;
     /// Scaler of the screen canvas.
     engine::ui::CanvasScaler* screenCanvasScaler = nullptr;
     /// Canvas of the bars; its sorting order is set per screen.
@@ -68,6 +77,10 @@ public:
     bool LoadMenuOnStart = false;
     /// Fired with the name of every screen shown and every popup activated.
     engine::Event<const std::string&> OnChangedScreen;
+    /// The font of the floating texts shown elsewhere.
+    engine::ui::Font* FloatingTextFont = nullptr;
+    /// Set by the editor's stop; the controller does not read it.
+    bool stoppingFromEditor = false;
     /// When set, the next popup close moves the rest of the queue aside.
     bool doSaveAndDelayRemainingPopups = false;
     /// When set, the next `OnLastPopupClosed` is swallowed once.
@@ -198,6 +211,8 @@ public:
     /// The same for the camera's own pixel size; 0 without a camera.
     static float CalculateCameraFieldOfView(const engine::Camera* camera, float designedScreenWidth,
                                             float distanceToUI);
+    /// Narrows the camera's view to the popup or screen band through its screen clipping component.
+    static void RecalculateViewportRectForClipCamera(engine::Camera* camera, bool popupSizedClip);
     /// Fades a text's alpha linearly to `toAlpha` over `duration` seconds.
     static engine::Routine AnimateAlpha(engine::ui::Text* label, float duration, float toAlpha);
     /// Moves a local position linearly to `toPos` over `duration` seconds.

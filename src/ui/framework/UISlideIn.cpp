@@ -18,7 +18,7 @@ void UISlideIn::Awake() {
 }
 
 void UISlideIn::SlideIn() {
-    // Placed at once: the springs of the UI widgets take over the motion when they exist.
+    // Placed at once; the spring into place (SpringPosition.Begin) comes with SpringPosition.
     if (rectTransform != nullptr) rectTransform->SetAnchoredPosition(posOn);
     _readyForNextTimer = 1.0f;
     _slideOutTimer = 3.0f;

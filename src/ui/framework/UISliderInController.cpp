@@ -6,6 +6,7 @@
 #include "core/text/Localization.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "meta/TasksManager.h"
 #include "ui/framework/UIMessageHelper.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISlideInErrorMessage.h"
@@ -30,10 +31,13 @@ void UISliderInController::Awake() {
 
 void UISliderInController::OnDestroy() {
     if (current.Get() == this) current = nullptr;
+    TasksManager::Instance().onTaskComplete.Remove(this, &UISliderInController::OnTaskCompleted);
 }
 
 void UISliderInController::Start() {
-    // Task completion reaches OnTaskCompleted once the task tables raise their event.
+    TasksManager& tasks = TasksManager::Instance();
+    tasks.onTaskComplete.Remove(this, &UISliderInController::OnTaskCompleted);
+    tasks.onTaskComplete.Add(this, &UISliderInController::OnTaskCompleted);
     if (hasPreloadAllSlide) return;
     hasPreloadAllSlide = true;
     engine::Behaviour* banners[] = {taskHelperSlide, unlockSlide, errorMessageSlide, infoSlide,
@@ -93,7 +97,7 @@ void UISliderInController::OnTaskCompleted(const std::string& taskDescription) {
 }
 
 void UISliderInController::OnTaskSetCompleted() {
-    // The task-set report to the tasks comes with the task tables.
+    TasksManager::Instance().PlayerDidThis(TaskTarget::ReachTaskSet, 1, -1);
     QueueSlideIn({"", 0, SlideInType::TaskSet});
 }
 

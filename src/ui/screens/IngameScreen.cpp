@@ -22,6 +22,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,6 +32,7 @@
 #include "meta/TasksManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/GlobalInit.h"
 #include "run/ThiefMove.h"
 #include "ui/framework/UIScreenController.h"
 
@@ -90,7 +93,7 @@ void IngameScreen::OnEnable() {
         helmetButton->onClick.Remove(this, &IngameScreen::ThemeBtnClick);
         helmetButton->onClick.Add(this, &IngameScreen::ThemeBtnClick);
     }
-    // The marathon token handler is attached here once the marathon event exists.
+    // Attaching the flying token to the marathon's token event comes with MarathonSpinManager.
 }
 
 void IngameScreen::OnDisable() {
@@ -109,10 +112,12 @@ void IngameScreen::Update() {
     GameStats& stats = GameStats::Instance();
     stats.CalculateScore();
     if (stats.score() != score) SetScoreLabel();
-    if (game != nullptr && game->isReadyForSlideinPowerups()) {
-        // The tutorial track and the slide-in panels come with the track and the power-up slide-ins.
+    // The offers wait while the tutorial track runs.
+    if (game != nullptr && game->isReadyForSlideinPowerups() && !game->IsRunningOnTutorialTrack()) {
         game->SetIsReadyForSlideinPowerups(false);
+        // Showing both panels' offers comes with SlideinPowerupHelper.
     }
+    // The helmet display's step comes with IngameHelmetHelper.
 }
 
 void IngameScreen::SetScoreLabel() {
@@ -146,26 +151,31 @@ void IngameScreen::OnCoinsChanged() {
 }
 
 void IngameScreen::OnCollectsChanged() {
-    // The collectible counter comes with the live value labels.
+    // Showing the collectible counter comes with CollectFlyHelper.
 }
 
 void IngameScreen::OnGameStarted() {
-    // The helmet display, the collectible counter and the helmet trial come with their own screens.
+    // The helmet display comes with IngameHelmetHelper, the collectible counter with CollectFlyHelper
+    // and the helmet trial with TrialManager.
 }
 
 void IngameScreen::SetMainCamera() {
-    // The 3D camera comes with the character camera.
+    SetMainCameraEnable(true);
 }
 
 void IngameScreen::Show() {
     UIBaseScreen::Show();
     digits = 0;
+    // Hiding the slide-in panels while no offer is due comes with SlideinPowerupHelper.
+    ResetFrameRateSample();
     Game* game = Game::Instance();
     if (game == nullptr) {
         engine::Debug::LogError("You must be running the wrong scene");
         return;
     }
+    // The token counter of an open marathon comes with MarathonSpinManager; closed, it is hidden.
     if (marathonTokenObj != nullptr) marathonTokenObj->SetActive(false);
+    // Hiding the collectible counter comes with CollectFlyHelper.
     if ((game->isGamePaused() || game->isPaused()) && UIScreenController::GameIsFocused()) {
         _countdownSeconds = kCountdownStart;
         _countingDown = true;
@@ -176,8 +186,61 @@ void IngameScreen::Show() {
     }
     ReSetIngame();
     SetPauseButtonVisibility(true);
-    // The banner ad asks the bridge for the network, which answers "offline" until it is bound, so no
-    // banner is requested and the top elements stay where they are.
+    if (BannerConditions()) {
+        // The banner itself (at position 3) comes with AdStrategy.
+        const float banner = UIScreenController::Instance()->bannerHeight;
+        for (engine::ui::RectTransform* rect : topRectTransforms)
+            if (rect != nullptr) rect->SetAnchoredPosition(engine::Vector2(0.0f, -banner));
+    }
+}
+
+bool IngameScreen::BannerConditions() const {
+    const UIScreenController* ui = UIScreenController::Instance();
+    return ui != nullptr && GlobalInit::CheckNetwork() &&
+           ui->curDeviceType != UIScreenController::DeviceType::iPhoneX &&
+           !GameDataInfo::Instance().hasRemoveAds();
+}
+
+void IngameScreen::ResetFrameRateSample() {
+    accum = 0.0f;
+    frameleft = static_cast<float>(updateInterval);
+}
+
+void IngameScreen::CheckFPS() {
+    GameDataInfo& profile = GameDataInfo::Instance();
+    if (profile.isLowPerformance()) return;
+    accum += engine::Time::unscaledDeltaTime();
+    frameleft -= 1.0f;
+    if (frameleft > 0.0f) return;
+    const float frames = static_cast<float>(updateInterval);
+    const float summed = accum;
+    ResetFrameRateSample();
+    if (summed <= 0.0f || frames / summed >= 30.0f) return;
+    engine::Screen::SetResolution(static_cast<int>(static_cast<float>(engine::Screen::width()) * 0.8f),
+                                  static_cast<int>(static_cast<float>(engine::Screen::height()) * 0.8f),
+                                  true);
+    if (BannerConditions()) {
+        const float banner = UIScreenController::Instance()->bannerHeight;
+        for (engine::ui::RectTransform* rect : topRectTransforms)
+            if (rect != nullptr) rect->SetAnchoredPosition(engine::Vector2(0.0f, -0.8f * banner));
+    }
+    profile.SetIsLowPerformance(true);
+    profile.SaveIfDirty();
+}
+
+engine::Routine IngameScreen::AnimateColor(engine::ui::Image* image, engine::Color32 start,
+                                           engine::Color32 end, float speedFactor) {
+    engine::Ref<engine::ui::Image> target = image;
+    co_await engine::WaitForSecondsRealtime(0.2f);
+    const engine::Color from = start;
+    const engine::Color to = end;
+    for (float factor = 0.0f;;) {
+        if (!target) co_return;
+        factor = std::min(1.0f, factor + speedFactor * engine::Time::unscaledDeltaTime());
+        target->SetColor(engine::Color::Lerp(from, to, factor));
+        if (factor >= 1.0f) co_return;
+        co_await engine::NextFrame();
+    }
 }
 
 void IngameScreen::Hide() {
@@ -310,6 +373,11 @@ engine::Routine IngameScreen::PickBoxRoutine(PropType pickType) {
     if (getGo != nullptr) getGo->SetActive(true);
     if (pickIconAni_Icon != nullptr) pickIconAni_Icon->SetEnabled(true);
     if (pickIconAni != nullptr) pickIconAni->Play("UIani04");
+    if (tuoweiEffect != nullptr) {
+        if (pickIconAni_Icon != nullptr)
+            tuoweiEffect->transform()->SetPosition(pickIconAni_Icon->transform()->position());
+        tuoweiEffect->Play();
+    }
     // Game time: the box freezes with the game.
     for (float left = ClipLength(pickIconAni, "UIani04") + 0.1f; left > 0.0f;
          left -= engine::Time::deltaTime())
@@ -317,6 +385,7 @@ engine::Routine IngameScreen::PickBoxRoutine(PropType pickType) {
     GameStats& stats = GameStats::Instance();
     const int now = pickType == PropType::blocks ? stats.GetAllBlockNum() : stats.chestPickups();
     if (pickNum != nullptr) pickNum->SetText("X " + std::to_string(now));
+    if (tuoweiEffect != nullptr) tuoweiEffect->Stop();
     ClearTuoWeiEffectObj();
     if (pickBoxAni != nullptr) pickBoxAni->Play("UIani01");
     co_await engine::WaitForSeconds(ClipLength(pickBoxAni, "UIani01") + 0.5f);
@@ -531,6 +600,8 @@ const bool registered = [] {
         .Field("pickIcon", &IngameScreen::pickIcon)
         .Field("pickNum", &IngameScreen::pickNum)
         .Field("pickBoxAni", &IngameScreen::pickBoxAni)
+        .Field("tuoweiEffect", &IngameScreen::tuoweiEffect)
+        .Field("updateInterval", &IngameScreen::updateInterval)
         .Field("CoinsIcons", &IngameScreen::CoinsIcons)
         .Field("CoinsToIcons", &IngameScreen::CoinsToIcons)
         .Field("marathonTokenObj", &IngameScreen::marathonTokenObj)

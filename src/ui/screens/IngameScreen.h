@@ -5,6 +5,7 @@
 
 #include "core/profile/PropType.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Color32.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "ui/framework/UIBaseScreen.h"
@@ -13,6 +14,7 @@
 namespace engine {
 class Animation;
 class GameObject;
+class ParticleSystem;
 namespace ui {
 class Button;
 class Image;
@@ -62,6 +64,8 @@ public:
     engine::ui::Text* pickNum = nullptr;
     /// The box's own animation.
     engine::Animation* pickBoxAni = nullptr;
+    /// The trail of the flying icon.
+    engine::ParticleSystem* tuoweiEffect = nullptr;
     /// Coin icons that fly back after a thief attack.
     std::vector<engine::ui::RectTransform*> CoinsIcons;
     /// Their home positions, recorded at creation.
@@ -79,6 +83,11 @@ public:
     float _countdownSeconds = 3.0f;
     bool _countingDown = false;
     engine::Vector3 _cachedCountdownLabelScale{};
+    /// Frames per frame-rate sample.
+    int updateInterval = 30;
+    /// Frame time summed over the sample, and the frames still to sample.
+    float accum = 0.0f;
+    float frameleft = 0.0f;
     /// Real-time clock of the countdown.
     float mActual = 0.0f;
     float mTimeDelta = 0.0f;
@@ -133,6 +142,13 @@ public:
     void showTopRight();
     /// Clears the tutorial pause and hides the hint.
     void ResetTutorialMesh();
+    /// One frame of the frame-rate probe: below 30 frames a second it lowers the resolution to 80 % and
+    /// marks the profile as a low-performance device, which ends the probing for good.
+    void CheckFPS();
+    /// Waits 0.2 s, then moves the image's colour from `start` to `end` by `speedFactor` times the
+    /// unscaled frame time each frame.
+    engine::Routine AnimateColor(engine::ui::Image* image, engine::Color32 start, engine::Color32 end,
+                                 float speedFactor);
     /// The score's digits beyond six, within 0..28.
     int extraNumberOfChars() const;
     /// The hint animations under "TeacHua", found on first use.
@@ -142,6 +158,8 @@ private:
     void ResetRealTimeClock();
     void AdvanceCountdown();
     void ReSetIngame();
+    void ResetFrameRateSample();
+    bool BannerConditions() const;
     void HideCoinIcons();
     void OrientHint(SwipeDir dir);
     float PrepareHint();

@@ -199,6 +199,9 @@ TEST_F(CurrenciesTest, TheStoredOutfitReadsBackWithinTheCharactersOutfitList) {
         EXPECT_TRUE(profile->IsDirty());
         EXPECT_EQ(profile->GetIndexForLastSelectedTheme(c.character), c.read) << c.stored;
     }
+    // A damaged file can hold an index below 0; it names no outfit.
+    A::SelectedThemes(*profile)[CT::slick] = -2;
+    EXPECT_EQ(profile->GetIndexForLastSelectedTheme(CT::slick), 0);
     profile->SetLastSelectedTheme(CT::slick, 1);
     profile->SetLastSelectedTheme(CT::slick, 0);
     EXPECT_EQ(A::SelectedThemes(*profile).count(CT::slick), 0u) << "outfit 0 is stored as no entry";

@@ -78,6 +78,22 @@ TEST_F(DailyTest, TrialOffersRefillTheDayAfterAnOfferShownLateInTheDay) {
     EXPECT_EQ(A::TryShowLeft(*profile), 3) << "refilled on the next day, not the day after";
 }
 
+TEST_F(DailyTest, TrialOffersShownJustBeforeMidnightBelongToTheDayOfTheirRefill) {
+    // Refilled at 23:50 and two offers shown: the next one waits until 00:00 of the 7th, but the
+    // offers were the 6th's, so the 7th has its own three.
+    for (const int shown : {1, 2, 3}) {
+        SCOPED_TRACE(shown);
+        At(2024, 3, 6, 23, 50);
+        A::TryShowDate(*profile) = Utc(2024, 3, 5, 9, 0);
+        ASSERT_TRUE(profile->IsGameOverTryCanShow());
+        for (int i = 0; i < shown; ++i)
+            profile->OnGameOverTryShow();
+        At(2024, 3, 7, 0, 16);
+        EXPECT_TRUE(profile->IsGameOverTryCanShow());
+        EXPECT_EQ(A::TryShowLeft(*profile), 3);
+    }
+}
+
 TEST_F(DailyTest, TheNextTrialOfferWaitsFiveMinutesAndNoneShowsOnceTheDayIsUsedUp) {
     At(2024, 3, 7, 10, 0);
     A::TryShowDate(*profile) = Utc(2024, 3, 6, 18, 0);

@@ -9,6 +9,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
+#include "meta/CelebrationReward.h"
 
 namespace {
 
@@ -296,6 +297,29 @@ TEST_F(LoadFailureTest, ASummaryReadsCoinsGemsAndLevelWithoutTouchingTheProfile)
     EXPECT_FALSE(GameDataInfo::Load(garbage, coins, keys, level));
     EXPECT_EQ(coins, 0);
     EXPECT_EQ(level, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadFailureTest, APendingRewardThatDoesNotReadIsSkippedAndTheOthersAreKept) {
+    std::vector<std::shared_ptr<CelebrationReward>> owed;
+    for (int64_t uid : {11, 12}) {
+        auto reward = std::make_shared<CelebrationReward>();
+        reward->Uid = uid;
+        reward->CelebrationRewardOrigin = CelebrationRewardOrigin::CharacterUnlock;
+        owed.push_back(reward);
+    }
+    const std::string bad = "CharacterUnlock,character,0,nobody,0,notset,None,flypack,CM,1,0,5";
+    WriteCopy(0, Keys({{"PendingRewards", owed[0]->ToString() + ";" + bad + ";" + owed[1]->ToString()}}));
+
+    GameDataInfo& profile = GameDataInfo::Instance();
+    std::vector<int64_t> uids;
+    for (const auto& reward : profile.pendingRewards())
+        uids.push_back(reward->Uid);
+    EXPECT_EQ(uids, (std::vector<int64_t>{11, 12}));
+    EXPECT_TRUE(Logged("does not read; it is skipped"));
 }
 
 }  // namespace

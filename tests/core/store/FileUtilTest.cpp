@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/FileSystem.h"
 #include "support/EngineTest.h"
+#include "support/LargestAllocation.h"
 
 using Brantle::Common::FileError;
 using Brantle::Common::FileUtil;
@@ -90,6 +91,8 @@ TEST_F(FileUtilTest, NextSaveStartsAfterTheNewestCopy) {
         int first;
         int second;
     };
+    // A copy marked "!" does not verify: the rotation follows the newest copy that does, so a save
+    // never lands on it.
     const Case cases[] = {
         {"newest is slot 3", {".2", ".3"}, 4, 0},
         {"newest is slot 4 of 5", {".3", ".4"}, 0, 1},
@@ -97,15 +100,24 @@ TEST_F(FileUtilTest, NextSaveStartsAfterTheNewestCopy) {
         {"only the plain file", {""}, 0, 1},
         {"plain file newer than the slots", {".2", ""}, 0, 1},
         {"another name with a slot number", {".0", "_old.2"}, 3, 4},
+        {"the newest copies do not verify", {".1", ".2!", ".3!"}, 2, 3},
+        {"no copy verifies", {".3!"}, 0, 1},
     };
+    // The bytes {0} stored with an empty secret.
+    Bytes good = {0x14, 0, 0, 0};
+    const Bytes digest = CheckEncoding::ComputeSHA1(Bytes{0});
+    good.insert(good.end(), digest.begin(), digest.end());
+    good.insert(good.end(), {1, 0, 0, 0, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::TempDir dir;
         const std::string path = dir.File("playerdata");
         std::vector<std::string> files;
-        for (const std::string& suffix : c.oldestFirst) {
+        for (std::string suffix : c.oldestFirst) {
+            const bool damaged = !suffix.empty() && suffix.back() == '!';
+            if (damaged) suffix.pop_back();
             files.push_back(path + suffix);
-            WriteFile(files.back(), {0});
+            WriteFile(files.back(), damaged ? Bytes{0} : good);
         }
         const engine::DateTime base = engine::Clock::UtcNow().AddHours(-1);
         for (size_t i = 0; i < files.size(); ++i)
@@ -239,15 +251,17 @@ TEST_F(FileUtilTest, AllWritesFailingIsReported) {
 
 TEST_F(FileUtilTest, DamagedLengthsAreBoundedByTheFileSize) {
     // Lengths near 2^31 in a tiny file must not be allocated; the copy simply does not verify.
+    if (!testsupport::LargestAllocation::available()) GTEST_SKIP() << "needs AddressSanitizer's hooks";
     const Bytes hugeDigest = {0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3};
-    WriteFile(Slot(0), hugeDigest);
-    EXPECT_FALSE(FileUtil::TryLoadFile(Slot(0), {}).has_value());
-
     Bytes hugeData = {0x14, 0, 0, 0};
     hugeData.resize(24, 0);
     hugeData.insert(hugeData.end(), {0xFF, 0xFF, 0xFF, 0x7F, 9, 9});
-    WriteFile(Slot(0), hugeData);
-    EXPECT_FALSE(FileUtil::TryLoadFile(Slot(0), {}).has_value());
+    for (const Bytes& file : {hugeDigest, hugeData}) {
+        WriteFile(Slot(0), file);
+        testsupport::LargestAllocation heap;
+        EXPECT_FALSE(FileUtil::TryLoadFile(Slot(0), {}).has_value());
+        EXPECT_LT(heap.bytes(), 64u * 1024u) << "a length field asked for " << heap.bytes() << " bytes";
+    }
 
     WriteFile(Slot(0), {0xFE, 0xFF, 0xFF, 0xFF});
     EXPECT_FALSE(FileUtil::TryLoadFile(Slot(0), {}).has_value());

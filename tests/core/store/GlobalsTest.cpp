@@ -11,14 +11,14 @@
 
 namespace {
 
-enum class Role { Jake = 0, Tricky = 1, Fresh = 2 };
+enum class Sample { Alpha = 0, Beta = 1, Gamma = 2 };
 
 }  // namespace
 
 template <>
-struct engine::EnumTable<Role> {
-    static constexpr std::pair<Role, const char*> entries[] = {
-        {Role::Jake, "Jake"}, {Role::Tricky, "Tricky"}, {Role::Fresh, "Fresh"}};
+struct engine::EnumTable<Sample> {
+    static constexpr std::pair<Sample, const char*> entries[] = {
+        {Sample::Alpha, "Alpha"}, {Sample::Beta, "Beta"}, {Sample::Gamma, "Gamma"}};
 };
 
 namespace {
@@ -44,20 +44,21 @@ TEST(GlobalsTest, PairFormsWriteInTableOrder) {
     texts["c"] = "d";
     EXPECT_EQ(Globals::ConvertStringStringDictionaryToString(texts), "a,b,c,d");
 
-    OrderedDictionary<Role, int> tiers;
-    tiers[Role::Tricky] = 3;
-    tiers[Role::Jake] = 0;
-    EXPECT_EQ(Globals::ConvertEnumAndIntDictToString(tiers), "Tricky,3,Jake,0");
+    OrderedDictionary<Sample, int> tiers;
+    tiers[Sample::Beta] = 3;
+    tiers[Sample::Alpha] = 0;
+    EXPECT_EQ(Globals::ConvertEnumAndIntDictToString(tiers), "Beta,3,Alpha,0");
 
-    OrderedDictionary<Role, bool> owned;
-    owned[Role::Fresh] = true;
-    EXPECT_EQ(Globals::ConvertEnumAndBoolDictToString(owned), "Fresh,True");
+    OrderedDictionary<Sample, bool> owned;
+    owned[Sample::Gamma] = true;
+    EXPECT_EQ(Globals::ConvertEnumAndBoolDictToString(owned), "Gamma,True");
 
     // Any table of pairs will do; a std::map walks in key order.
     EXPECT_EQ(Globals::ConvertIntAndIntDictToString(std::map<int, int>{{9, 1}, {1, 9}}), "1,9,9,1");
 
     EXPECT_EQ(Globals::ConvertIntAndIntDictToString(IntInt{}), "");
-    EXPECT_EQ(Globals::ConvertEnumAndIntArrayOfDictToString(OrderedDictionary<Role, std::vector<int>>{}), "");
+    EXPECT_EQ(Globals::ConvertEnumAndIntArrayOfDictToString(OrderedDictionary<Sample, std::vector<int>>{}),
+              "");
 }
 
 TEST(GlobalsTest, PairFormsReadPairsThatParse) {
@@ -87,44 +88,44 @@ TEST(GlobalsTest, PairFormsReadPairsThatParse) {
         Globals::ConvertStringToStringStringDictionary(Globals::ConvertStringStringDictionaryToString(comma)),
         (TextText{{"k", "a"}}));
 
-    using RoleInt = OrderedDictionary<Role, int>;
-    EXPECT_EQ(Globals::ConvertStringToEnumToIntOfDict<Role>("Tricky,3,tricky,4,Ghost,1,1,7,Jake,x,Jake,2"),
-              (RoleInt{{Role::Tricky, 3}, {Role::Jake, 2}}));
-    using RoleBool = OrderedDictionary<Role, bool>;
-    EXPECT_EQ(Globals::ConvertStringToEnumToBoolOfDict<Role>("Fresh,True,Jake,maybe"),
-              (RoleBool{{Role::Fresh, true}}));
+    using SampleInt = OrderedDictionary<Sample, int>;
+    EXPECT_EQ(Globals::ConvertStringToEnumToIntOfDict<Sample>("Beta,3,beta,4,Delta,1,1,7,Alpha,x,Alpha,2"),
+              (SampleInt{{Sample::Beta, 3}, {Sample::Alpha, 2}}));
+    using SampleBool = OrderedDictionary<Sample, bool>;
+    EXPECT_EQ(Globals::ConvertStringToEnumToBoolOfDict<Sample>("Gamma,True,Alpha,maybe"),
+              (SampleBool{{Sample::Gamma, true}}));
 }
 
 TEST(GlobalsTest, ArrayFormsRoundTripAndDropWhatDoesNotSplit) {
-    OrderedDictionary<Role, std::vector<int>> lists;
-    lists[Role::Jake] = {1, 2, 3};
-    lists[Role::Fresh] = {0};
+    OrderedDictionary<Sample, std::vector<int>> lists;
+    lists[Sample::Alpha] = {1, 2, 3};
+    lists[Sample::Gamma] = {0};
     const std::string text = Globals::ConvertEnumAndIntArrayOfDictToString(lists);
-    EXPECT_EQ(text, "Jake-1,2,3;Fresh-0");
-    EXPECT_EQ(Globals::ConvertStringToEnumToIntArrayOfDict<Role>(text), lists);
+    EXPECT_EQ(text, "Alpha-1,2,3;Gamma-0");
+    EXPECT_EQ(Globals::ConvertStringToEnumToIntArrayOfDict<Sample>(text), lists);
 
-    using RoleList = OrderedDictionary<Role, std::vector<int>>;
+    using SampleList = OrderedDictionary<Sample, std::vector<int>>;
     struct Case {
         const char* text;
-        RoleList expected;
+        SampleList expected;
     };
     const Case cases[] = {
         {"", {}},
-        {"Jake-1,x,3", {{Role::Jake, {1, 0, 3}}}},  // a number that does not parse leaves 0
-        {";;Tricky-4;", {{Role::Tricky, {4}}}},
-        {"Jake-", {}},      // an empty array is dropped
-        {"Jake-1,-2", {}},  // a negative number splits into three parts
-        {"jake-1", {}},
-        {"Jake-1;Jake-2", {{Role::Jake, {2}}}},
+        {"Alpha-1,x,3", {{Sample::Alpha, {1, 0, 3}}}},  // a number that does not parse leaves 0
+        {";;Beta-4;", {{Sample::Beta, {4}}}},
+        {"Alpha-", {}},      // an empty array is dropped
+        {"Alpha-1,-2", {}},  // a negative number splits into three parts
+        {"alpha-1", {}},
+        {"Alpha-1;Alpha-2", {{Sample::Alpha, {2}}}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Globals::ConvertStringToEnumToIntArrayOfDict<Role>(c.text), c.expected) << c.text;
+        EXPECT_EQ(Globals::ConvertStringToEnumToIntArrayOfDict<Sample>(c.text), c.expected) << c.text;
     }
 
-    OrderedDictionary<Role, std::vector<int>> awkward;
-    awkward[Role::Jake] = {1, -2};
-    awkward[Role::Tricky] = {};
-    EXPECT_EQ(Globals::ConvertEnumAndIntArrayOfDictToString(awkward), "Jake-1,-2;Tricky-");
+    OrderedDictionary<Sample, std::vector<int>> awkward;
+    awkward[Sample::Alpha] = {1, -2};
+    awkward[Sample::Beta] = {};
+    EXPECT_EQ(Globals::ConvertEnumAndIntArrayOfDictToString(awkward), "Alpha-1,-2;Beta-");
 
     using IntList = OrderedDictionary<int, std::vector<int>>;
     EXPECT_EQ(Globals::ConvertStringToIntToIntArrayOfDict("4-1,2;9-0;x-1"), (IntList{{4, {1, 2}}, {9, {0}}}));

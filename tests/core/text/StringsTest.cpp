@@ -93,6 +93,12 @@ TEST_F(StringsTest, LoadsBracketedLanguagesAndChecksCompleteness) {
     EXPECT_FALSE(Strings::SetLanguage("withnull"));
     EXPECT_TRUE(LoggedError("Strings.Load: String set for NULL"));
     EXPECT_FALSE(Strings::SetLanguage("unknown"));
+    // A language that failed is not loaded: asking again fails again.
+    for (const char* language : {"partial", "withnull", "unknown", "absent"}) {
+        EXPECT_FALSE(Strings::SetLanguage(language)) << language;
+        EXPECT_FALSE(Strings::SetLanguage(language)) << language << ", asked a second time";
+        EXPECT_EQ(Strings::Language(), "") << language;
+    }
 }
 
 TEST_F(StringsTest, LoadsCsvLanguagesWithExactKeys) {
@@ -106,6 +112,8 @@ TEST_F(StringsTest, LoadsCsvLanguagesWithExactKeys) {
     EXPECT_EQ(Strings::Get(LanguageKey::ROOM_BEDROOM), "Bed, room");
     EXPECT_EQ(Strings::Get(LanguageKey::ROOM_DININGROOM), "");  // CSV keys are read with exact case
     EXPECT_FALSE(Strings::SetLanguage("missing"));
+    EXPECT_FALSE(Strings::SetLanguage("missing")) << "asked a second time";
+    EXPECT_TRUE(LoggedError("Strings.Load: no resource CSV/missing_locale"));
 }
 
 }  // namespace

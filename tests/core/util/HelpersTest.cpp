@@ -14,10 +14,17 @@
 #include "core/util/Utils.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/SystemInfo.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UIScreen.h"
 #include "support/EngineTest.h"
+#if TUBRAIL_DEV_TOOLS
+#include "core/dev/DevGui.h"
+#endif
 
 namespace {
 
@@ -226,5 +233,61 @@ TEST_F(HelpersTest, ConstantsAndStackTrace) {
     trace->SetEnabled(false);
     EXPECT_TRUE(engine::Debug::CapturedContains("I was disabled!!"));
 }
+
+}  // namespace
+
+namespace {
+
+TEST_F(HelpersTest, ScreenPointsToCanvasUnits) {
+    using Mode = engine::ui::CanvasScaler::ScreenMatchMode;
+    engine::GameObject* go = engine::GameObject::Create("Canvas");
+    auto* scaler = go->AddComponent<engine::ui::CanvasScaler>();
+    scaler->SetReferenceResolution(engine::Vector2(1080.0f, 1920.0f));
+    struct Case {
+        const char* what;
+        int width, height;
+        bool withScaler;
+        Mode mode;
+        float match;
+        float scale;
+    };
+    const Case cases[] = {
+        {"no scaler", 540, 960, false, Mode::MatchWidthOrHeight, 0.0f, 1.0f},
+        {"match width", 540, 960, true, Mode::MatchWidthOrHeight, 0.0f, 2.0f},
+        {"match height", 540, 1280, true, Mode::MatchWidthOrHeight, 1.0f, 1.5f},
+        {"a blend of both", 540, 960, true, Mode::MatchWidthOrHeight, 0.5f, 1.0f},
+        {"expand, narrow screen", 540, 1200, true, Mode::Expand, 0.0f, 2.0f},
+        {"expand, wide screen", 960, 960, true, Mode::Expand, 0.0f, 2.0f},
+        {"shrink", 540, 960, true, Mode::Shrink, 0.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::ui::UIScreen::SetSize(c.width, c.height);
+        scaler->SetScreenMatchMode(c.mode);
+        scaler->SetMatchWidthOrHeight(c.match);
+        const engine::ui::CanvasScaler* used = c.withScaler ? scaler : nullptr;
+        const engine::Vector3 screenPoint(100.0f, 40.0f, 7.0f);
+        const engine::Vector3 expected((100.0f - c.width * 0.5f) * c.scale,
+                                       (40.0f - c.height * 0.5f) * c.scale, 0.0f);
+        EXPECT_EQ(Utility::ScreenPositionToUGUI(used, screenPoint), expected);
+        EXPECT_EQ(Utility::ModelPointToUGUIPosition(used, screenPoint), expected);
+    }
+}
+
+#if TUBRAIL_DEV_TOOLS
+TEST_F(HelpersTest, DebugBarsAreButtonsStackedFromTheBottom) {
+    engine::Screen::SetResolution(1000, 800, true);
+    DevGui::Begin();
+    Utils::Bar("fps", 0.5f, 0, engine::Color::green());
+    Utils::Bar("memory", 1.0f, 2, engine::Color::red());
+    const DevGui::Widget* fps = DevGui::Find("fps", DevGui::Kind::Button);
+    const DevGui::Widget* memory = DevGui::Find("memory", DevGui::Kind::Button);
+    ASSERT_NE(fps, nullptr);
+    ASSERT_NE(memory, nullptr);
+    EXPECT_EQ(fps->rect, engine::Rect(10.0f, 770.0f, 490.0f, 20.0f));
+    EXPECT_EQ(memory->rect, engine::Rect(10.0f, 730.0f, 980.0f, 20.0f));
+    EXPECT_EQ(memory->color, engine::Color::red());
+}
+#endif
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -266,6 +268,87 @@ TEST_F(LifecycleTest, FindByNamePathTagAndType) {
     EXPECT_EQ(GameObject::Find("c"), nullptr);
     EXPECT_EQ(a->GetComponentInChildren<Plain>(), nullptr);
     EXPECT_NE(a->GetComponentInChildren<Plain>(true), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Logs every per-frame callback, to show where Start falls among them.
+class EveryCallback : public Behaviour {
+public:
+    void Awake() override { g_log.push_back("Awake"); }
+    void OnEnable() override { g_log.push_back("OnEnable"); }
+    void Start() override { g_log.push_back("Start"); }
+    void FixedUpdate() override { g_log.push_back("FixedUpdate"); }
+    void Update() override { g_log.push_back("Update"); }
+    void LateUpdate() override { g_log.push_back("LateUpdate"); }
+};
+
+enum class EnabledIn { Update, Routine, FixedUpdate };
+
+// Creates one EveryCallback object from the place under test, in frame `atFrame`.
+class Creator : public Behaviour {
+public:
+    EnabledIn where = EnabledIn::Update;
+    int atFrame = 0;
+    bool done = false;
+    void Create() {
+        if (done || Time::frameCount() != atFrame) return;
+        done = true;
+        GameObject::Create("made")->AddComponent<EveryCallback>();
+    }
+    Routine CreateInRoutine() {
+        while (!done) {
+            Create();
+            co_await NextFrame();
+        }
+    }
+    void Start() override {
+        if (where == EnabledIn::Routine) StartRoutine(CreateInRoutine());
+    }
+    void Update() override {
+        if (where == EnabledIn::Update) Create();
+    }
+    void FixedUpdate() override {
+        if (where == EnabledIn::FixedUpdate) Create();
+    }
+};
+
+TEST_F(LifecycleTest, StartComesBeforeEveryOtherCallbackWhereverTheBehaviourIsEnabled) {
+    struct Case {
+        const char* name;
+        EnabledIn where;
+        int fixedStepsPerFrame;
+        Log expected;  // the frame of its creation and the next one
+    };
+    const Case cases[] = {
+        {"in Update",
+         EnabledIn::Update,
+         1,
+         {"Awake", "OnEnable", "Start", "LateUpdate", "FixedUpdate", "Update", "LateUpdate"}},
+        {"in a routine",
+         EnabledIn::Routine,
+         1,
+         {"Awake", "OnEnable", "Start", "LateUpdate", "FixedUpdate", "Update", "LateUpdate"}},
+        {"in the first of two fixed steps",
+         EnabledIn::FixedUpdate,
+         2,
+         {"Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate", "FixedUpdate", "FixedUpdate",
+          "Update", "LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        g_log.clear();
+        auto* creator = GameObject::Create("creator")->AddComponent<Creator>();
+        creator->where = c.where;
+        creator->atFrame = Time::frameCount() + 2;
+        Frames(1, static_cast<float>(c.fixedStepsPerFrame) / 60.0f);  // the creator starts
+        ASSERT_TRUE(g_log.empty());
+        Frames(2, static_cast<float>(c.fixedStepsPerFrame) / 60.0f);
+        EXPECT_EQ(g_log, c.expected);
+    }
 }
 
 }  // namespace

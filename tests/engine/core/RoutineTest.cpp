@@ -265,3 +265,112 @@ TEST_F(RoutineTest, RoutineOnAnotherObjectsHostStopsWithThatHost) {
 }
 
 }  // namespace
+
+namespace {
+
+// A routine that awaits another held in a member, by reference, as a state awaits its sub-steps.
+struct NestedHolder {
+    Routine root;
+    Routine child;
+    std::vector<std::string> log;
+    Routine Next() {
+        log.push_back("next");
+        co_await NextFrame();
+        log.push_back("next-end");
+    }
+    Routine ReplacesItself() {
+        const std::string local = "a text long enough to live on the routine's own frame";
+        log.push_back("child");
+        co_await NextFrame();
+        child = Next();  // the running nested frame is let go from inside its own step
+        log.push_back(local);
+        co_await NextFrame();
+        log.push_back("never");
+    }
+    Routine Root() {
+        log.push_back("root");
+        co_await child;
+        log.push_back("root-after");
+        co_await NextFrame();
+        log.push_back("root-end");
+    }
+};
+
+TEST_F(RoutineTest, NestedRoutineHeldByReferenceReplacedFromInsideItsOwnStep) {
+    NestedHolder h;
+    h.child = h.ReplacesItself();
+    h.root = h.Root();
+    EXPECT_FALSE(h.root.Step());
+    EXPECT_EQ(h.log, (std::vector<std::string>{"root", "child"}));
+    // The old frame finishes its step; it then counts as ended for the root, which goes on at once.
+    EXPECT_FALSE(h.root.Step());
+    EXPECT_EQ(h.log,
+              (std::vector<std::string>{
+                  "root", "child", "a text long enough to live on the routine's own frame", "root-after"}));
+    EXPECT_TRUE(h.root.Step());
+    EXPECT_EQ(h.log.back(), "root-end");
+    // The replacement belongs to its owner and has not run yet.
+    EXPECT_FALSE(h.child.Step());
+    EXPECT_EQ(h.log.back(), "next");
+}
+
+TEST_F(RoutineTest, NestedRoutineDroppedWhileItsParentWaitsCountsAsEnded) {
+    NestedHolder h;
+    h.child = Counter(h.log, 100);
+    h.root = h.Root();
+    h.root.Step();
+    h.root.Step();
+    EXPECT_EQ(h.log, (std::vector<std::string>{"root", "step0", "step1"}));
+    h.child = Routine();  // dropped between steps, while the root waits on it
+    EXPECT_FALSE(h.root.Step());
+    EXPECT_EQ(h.log.back(), "root-after");
+    EXPECT_TRUE(h.root.Step());
+}
+
+TEST_F(RoutineTest, DroppedRoutineDoesNotGoOnIntoANestedRoutine) {
+    struct Holder {
+        Routine current;
+        std::vector<std::string> log;
+        Routine Dropping() {
+            log.push_back("first");
+            current = Counter(log, 1);  // replaced by a routine of its own
+            co_await Counter(log, 3);   // so this nested one must not start
+            log.push_back("never");
+        }
+    } h;
+    h.current = h.Dropping();
+    h.current.Step();
+    EXPECT_EQ(h.log, (std::vector<std::string>{"first"}));
+    EXPECT_FALSE(h.current.Step());
+    EXPECT_EQ(h.log, (std::vector<std::string>{"first", "step0"}));
+}
+
+TEST_F(RoutineTest, AwakeMayStartRoutines) {
+    struct Starter : Behaviour {
+        std::vector<std::string>* log = nullptr;
+        bool disableInAwake = false;
+        RoutineHandle handle;
+        void Awake() override {
+            handle = StartRoutine(Counter(*log, 100));
+            if (disableInAwake) SetEnabled(false);
+        }
+    };
+    for (bool disable : {false, true}) {
+        SCOPED_TRACE(disable ? "disabled in Awake" : "enabled");
+        Engine::Reset();
+        std::vector<std::string> steps;
+        GameObject* g = GameObject::Create("starter");
+        g->SetActive(false);
+        auto* s = g->AddComponent<Starter>();
+        s->log = &steps;
+        s->disableInAwake = disable;
+        g->SetActive(true);
+        EXPECT_EQ(steps, (std::vector<std::string>{"step0"}));
+        Frames(2);
+        EXPECT_EQ(steps.size(), disable ? 1u : 3u);
+        EXPECT_EQ(Engine::IsRoutineRunning(s->handle.id), !disable);
+        EXPECT_FALSE(Logged("not active"));
+    }
+}
+
+}  // namespace

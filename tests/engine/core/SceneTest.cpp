@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "support/EngineTest.h"
+#include "support/ResourceFolder.h"
 
 using namespace engine;
 
@@ -115,6 +116,34 @@ TEST_F(SceneTest, FindObjectsOfTypeSearchesAllLoadedScenes) {
     EXPECT_EQ(Object::FindObjectsOfType<Waker>().size(), 1u);
     EXPECT_EQ(Object::FindObjectsOfType<Waker>(true).size(), 2u);
     EXPECT_NE(Object::FindObjectOfType<Waker>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneTest, SceneFileThatDoesNotReadFailsWithoutUnloadingAnything) {
+    testsupport::ResourceFolder resources;
+    resources.Write("Scenes/Garbage.json", "this is no scene {");
+    resources.Write("Scenes/List.json", R"([{"name": "a"}])");
+    resources.Write("Scenes/Number.json", "42");
+    SceneManager::LoadScene("UI", LoadSceneMode::Single);
+    Ref<GameObject> uiRoot = GameObject::Find("UIRoot");
+    for (const char* name : {"Garbage", "List", "Number"}) {
+        SCOPED_TRACE(name);
+        g_events.clear();
+        EXPECT_EQ(SceneManager::LoadScene(name, LoadSceneMode::Single), nullptr);
+        auto op = SceneManager::LoadSceneAsync(name, LoadSceneMode::Single);
+        Frames(5);
+        EXPECT_TRUE(op->isDone());
+        EXPECT_TRUE(op->failed());
+        EXPECT_EQ(op->scene(), nullptr);
+        EXPECT_TRUE(uiRoot);
+        EXPECT_EQ(SceneManager::sceneCount(), 1);
+        EXPECT_EQ(SceneManager::GetActiveScene()->name(), "UI");
+        EXPECT_TRUE(g_events.empty());
+        EXPECT_TRUE(Logged(std::string("Scene '") + name + "' couldn't be loaded"));
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/io/FileSystem.h"
@@ -48,6 +50,48 @@ TEST_F(SettingsTest, DamagedFileIsLoggedAndKeptAside) {
     PlayerPrefs::Save();
     // The damaged copy is still there for a human to look at.
     EXPECT_EQ(FileSystem::ReadText(PlayerPrefs::FilePath() + ".damaged").value(), "{\"coins\": {\"int\": 4");
+}
+
+TEST_F(SettingsTest, EntriesThatDoNotReadKeepTheirDefaultAndTheFileIsKeptBeforeTheNextSave) {
+    const std::string original =
+        R"({"coins": {"int": 4}, "odd": {"bool": true}, "big": {"int": 4294967296},)"
+        R"( "low": {"int": -2147483649}, "least": {"int": -2147483648}, "most": {"int": 2147483647}})";
+    ASSERT_TRUE(FileSystem::WriteAtomic(PlayerPrefs::FilePath(), original));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("least"), INT_MIN);
+    EXPECT_EQ(PlayerPrefs::GetInt("most"), INT_MAX);
+    EXPECT_EQ(PlayerPrefs::GetInt("big", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("low", 7), 7);
+    EXPECT_FALSE(PlayerPrefs::HasKey("odd"));
+    EXPECT_TRUE(Logged("'odd' is malformed"));
+    EXPECT_TRUE(Logged("'big' holds 4294967296, which is no 32-bit integer"));
+
+    PlayerPrefs::SetInt("coins", 5);
+    PlayerPrefs::Save();
+    EXPECT_FALSE(PlayerPrefs::IsDirty());
+    // What the save could not carry over is still there, in the file as it was.
+    EXPECT_EQ(FileSystem::ReadText(PlayerPrefs::FilePath() + ".damaged").value(), original);
+    PlayerPrefs::Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("most"), INT_MAX);
+    // Once kept, later saves write as usual.
+    PlayerPrefs::SetInt("coins", 6);
+    PlayerPrefs::Save();
+    EXPECT_FALSE(FileSystem::Exists(PlayerPrefs::FilePath() + ".damaged.1"));
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    // A file that exists but fails every read (here: one whose reads report an I/O error).
+    std::filesystem::create_directories(std::filesystem::path(PlayerPrefs::FilePath()).parent_path());
+    std::filesystem::create_symlink("/proc/self/mem", PlayerPrefs::FilePath());
+    ASSERT_TRUE(FileSystem::Exists(PlayerPrefs::FilePath()));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), -1);
+    EXPECT_TRUE(Logged("exists but cannot be read"));
+    PlayerPrefs::SetInt("coins", 5);
+    PlayerPrefs::Save();
+    Engine::Tick(1.0f / 60.0f);  // the end-of-frame flush does not write it either
+    EXPECT_TRUE(std::filesystem::is_symlink(PlayerPrefs::FilePath()));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5) << "the value lives on in memory";
 }
 
 TEST_F(SettingsTest, AFailedWriteKeepsTheLastGoodFileWholeAndStaysDirty) {

@@ -214,6 +214,40 @@ TEST_F(WebRequestTest, StreamingFolderFilesReadThroughTheSameInterface) {
     EXPECT_TRUE(post->isNetworkError());
 }
 
+TEST_F(WebRequestTest, ARelativeStreamingFolderIsReadLikeAnAbsoluteOne) {
+    FileSystem::CreateDirectories(streaming + "/Races");
+    FileSystem::WriteAtomic(streaming + "/Races/seed.bytes", "abc");
+    FileSystem::WriteAtomic(data.File("outside.txt"), "secret");
+    // Relative to the working folder, as a folder beside the executable is given.
+    const std::string relative = std::filesystem::relative(streaming).string();
+    ASSERT_FALSE(relative.empty());
+    ASSERT_NE(relative.front(), '/');
+    Application::SetStreamingAssetsPath(relative);
+    auto inside = WebRequest::Get(FileSystem::Join(relative, "Races/seed.bytes"))->SendWebRequest();
+    auto outside = WebRequest::Get(relative + "/../outside.txt")->SendWebRequest();
+    auto absolute = WebRequest::Get(streaming + "/Races/seed.bytes")->SendWebRequest();
+    Frames(1);
+    ASSERT_TRUE(inside->isDone());
+    EXPECT_EQ(inside->result(), WebRequest::Result::Success) << inside->error();
+    EXPECT_EQ(inside->text(), "abc");
+    EXPECT_EQ(absolute->result(), WebRequest::Result::Success) << absolute->error();
+    EXPECT_TRUE(outside->isNetworkError());
+    EXPECT_TRUE(outside->data().empty());
+}
+
+TEST_F(WebRequestTest, AnAnswerOverTheLimitFailsAndKeepsNoneOfIt) {
+    LoopbackServer::Reply endless;
+    endless.chunkedBytes = WebRequest::kMaxBodyBytes + (2u << 20);
+    server.On("/endless", endless);
+    auto r = WebRequest::Get(server.Url("/endless"));
+    r->SetTimeout(3600.0f);  // the answer is long; only its size may end it
+    r->SendWebRequest();
+    ASSERT_GE(Finish(r, 20000), 1);
+    EXPECT_TRUE(r->isNetworkError());
+    EXPECT_NE(r->error().find("too large"), std::string::npos) << r->error();
+    EXPECT_EQ(r->data().capacity(), 0u) << "the part that arrived is freed";
+}
+
 TEST_F(WebRequestTest, ManyRequestsAreInFlightAtOnce) {
     constexpr int kHeld = 12;
     server.On("/gate", {.body = "open", .holdUntil = kHeld});  // no answer until all twelve arrived

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+/// Where typed moves come from: lines read without ever waiting for them, so that the run goes on
+/// while the player has not typed anything yet.
+class MoveReader {
+public:
+    /// What `Next` found.
+    enum class Status { Line, Waiting, Ended };
+
+    /// Reads a stream that never waits (a file, a string): every line is there until its end.
+    explicit MoveReader(std::istream& in);
+    /// Reads a file descriptor (standard input) as far as it has bytes ready.
+    explicit MoveReader(int fd);
+    MoveReader(const MoveReader&) = delete;
+    MoveReader& operator=(const MoveReader&) = delete;
+
+    /// The next whole line (without its line end) when one is ready; Waiting when none is yet; Ended
+    /// once the input has ended and every line was handed out. Never blocks.
+    Status Next(std::string& line);
+    /// Whether a person types the moves (the descriptor is a terminal).
+    bool interactive() const { return interactive_; }
+    /// Whether the input has ended.
+    bool ended() const { return ended_; }
+
+private:
+    bool TakeLine(std::string& line);
+
+    std::istream* in_ = nullptr;
+    int fd_ = -1;
+    bool interactive_ = false;
+    bool ended_ = false;
+    std::string pending_;
+};
