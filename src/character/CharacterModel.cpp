@@ -5,8 +5,10 @@
 #include "core/profile/GameDataInfo.h"
 #include "core/util/Layers.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "shop/TrialManager.h"
 
 using namespace engine;
 
@@ -109,6 +111,25 @@ void CharacterModel::DeleteHelmModels() {
         if (go != nullptr) Object::Destroy(go);
     currentModuleHelmModels.clear();
     currentModuleHelmModelsRenderes.clear();
+}
+
+void CharacterModel::StartTryAnimation() {
+    Animation* animation = GetAnimation();
+    const TrialManager* trials = TrialManager::Instance();
+    if (currentRender == nullptr || animation == nullptr || trials == nullptr || !trials->currentTrialInfo ||
+        trials->currentTrialInfo->type != TrialType::Character)
+        return;
+    const TrialInfo& trial = *trials->currentTrialInfo;
+    if (trial.idel != nullptr) {
+        if (animation->GetClip(trial.idel->name()) == nullptr)
+            animation->AddClip(trial.idel, trial.idel->name());
+        animation->Play(trial.idel->name());
+    }
+    if (trial.alert != nullptr) {
+        if (animation->GetClip(trial.alert->name()) == nullptr)
+            animation->AddClip(trial.alert, trial.alert->name());
+        animation->CrossFadeQueued(trial.alert->name(), 0.1f);
+    }
 }
 
 void CharacterModel::StopTryAnimations() {

@@ -70,6 +70,8 @@ public:
     void StartIdleAnimations() {}
     void StartIdlePopupAnimations() {}
     void StopIdleAnimations() {}
+    /// While a character trial is current: plays the trial's idle clip, then its alert clip.
+    void StartTryAnimation();
     /// Stops every clip of the model.
     void StopTryAnimations();
     /// The first animation component in the model, found once.

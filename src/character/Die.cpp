@@ -18,7 +18,7 @@
 #include "run/GameStats.h"
 #include "run/SaveMeManager.h"
 #include "run/SaveMePopup.h"
-#include "sdk/VellSdk.h"
+#include "sdk/AdStrategy.h"
 #include "ui/framework/UIScreenController.h"
 
 using namespace engine;
@@ -110,7 +110,7 @@ Routine Die::Begin() {
 }
 
 Routine Die::DelayGameOverScreen() {
-    // The ad strategy's game-over hook comes with the ads.
+    if (AdStrategy* ads = AdStrategy::Instance()) ads->EndlessGameOverCustomAd();
     co_await NextFrame();
     if (UIScreenController* ui = UIScreenController::Instance()) ui->EndlessGameOverTriggered();
     co_await NextFrame();

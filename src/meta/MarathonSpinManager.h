@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/framework/IntUnityEvent.h"
+
 /// The marathon event manager. Only what the track generator reads and writes exists so far: the
 /// open state and the schedule of the event pieces.
 class MarathonSpinManager {
@@ -29,4 +31,6 @@ public:
     float marathonNextFreshDistanceLoop = 0.0f;
     /// Tokens shown by the event piece just placed.
     int marathonCurrentFreshCollectCount = 0;
+    /// Raised with the amount of a marathon token pickup when the runner picks it up.
+    IntUnityEvent OnTokenCollectEvent;
 };

@@ -1,7 +1,7 @@
 #include "online/FacebookManger.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Application.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "ui/screens/MenuSettings.h"
 
@@ -37,8 +37,7 @@ void FacebookManger::URL() {
     const std::string page = MenuSettings::Get("facebookPage");
     if (page.empty()) return;
     lastOpenedUrl = page;
-    // Handing it to the device's browser comes with Application::OpenURL.
-    engine::Debug::Log("Opening " + lastOpenedUrl);
+    engine::Application::OpenURL(page);
 }
 
 }  // namespace Network

@@ -20,16 +20,20 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "platform/DeviceConfig.h"
+#include "online/OlmoCloud.h"
 #include "run/BaseGameManager.h"
 #include "run/EndlessManager.h"
 #include "run/GameStats.h"
 #include "run/RaceManager.h"
 #include "run/SaveMeManager.h"
 #include "run/Speed.h"
+#include "sdk/PromotionGameInfoManager.h"
 #include "sdk/VellSdk.h"
+#include "sdk/VellSdkListener.h"
+#include "sdk/VideoLoadingPopup.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/widgets/UICursorManager.h"
 
 using namespace engine;
 
@@ -71,7 +75,26 @@ void Game::Awake() {
     raceManager = RaceManager::Instance();
     stats = &GameStats::Instance();
     gameManager = endlessManager;
+    // The image cache's load and the campaign information come with the online services and the shop.
+    PromotionGameInfoManager::Instance().RequestPromotionGameInfo();
     awakeDone = true;
+}
+
+void Game::OnEnable() {
+    VellSdkListener::OnAdEvent.Remove(this);
+    VellSdkListener::OnAdEvent.Add(
+        this, [this](VellSdk::AdEventType type, int id, const std::string& tag, int adType) {
+            OnFreeReward(static_cast<int>(type), id, tag, adType);
+        });
+    VellSdkListener::OnPaymentEvent.Remove(this);
+    VellSdkListener::OnPaymentEvent.Add(this, [this](VellSdk::PaymentResult result, int billId) {
+        PayResult(static_cast<int>(result), billId);
+    });
+}
+
+void Game::OnDisable() {
+    VellSdkListener::OnAdEvent.Remove(this);
+    VellSdkListener::OnPaymentEvent.Remove(this);
 }
 
 void Game::Start() {
@@ -273,7 +296,10 @@ bool Game::HandleTap() {
             characterState->HandleDoubleTap();
         doubleTap = true;
     }
-    // A single tap's marker belongs to the UI's cursor, which is not part of the headless game.
+    if (!doubleTap) {
+        if (UICursorManager* cursor = UICursorManager::Instance())
+            cursor->Get(cursor->ScreenToLocal(Input::GetTouch(0).position));
+    }
     wasButtonClicked = false;
     lastTapTime = now;
     return doubleTap;
@@ -390,8 +416,32 @@ bool Game::StartSpeedUp() {
     return false;
 }
 
+void Game::OnFreeReward(int event, int id, const std::string& tag, int adType) {
+    (void)tag;
+    const auto type = static_cast<VellSdk::AdEventType>(event);
+    Debug::Log("TestSuoyin; " + engine::EnumToString(type) + ",Id:" + std::to_string(id) +
+               ",AdType: " + std::to_string(adType));
+    const bool videoEnd =
+        adType == VellSdk::ADTYPE_VIDEO && (type == VellSdk::AdEventType::RewardAdShowFinished ||
+                                            type == VellSdk::AdEventType::RewardAdShowFailed);
+    const bool interstitialEnd =
+        adType == VellSdk::ADTYPE_INTERTITIAL && type == VellSdk::AdEventType::FullAdClosed;
+    if (videoEnd || interstitialEnd) {
+        // The loading popup by name: whatever else was pushed over it stays.
+        if (closePopupOnAdEvent)
+            if (UIScreenController* ui = UIScreenController::Instance())
+                ui->CloseActivePopup(VideoLoadingPopup::kName);
+        closePopupOnAdEvent = false;
+        return;
+    }
+    if (adType == VellSdk::ADTYPE_INTERTITIAL && type == VellSdk::AdEventType::FullAdShown) {
+        VellSdk::Instance().TrackEvent(lastShowAd, "default,default");
+        OlmoCloud::Instance().Statistics("", "", lastShowAd, 0, 0, nullptr);
+    }
+}
+
 void Game::PayResult(int result, int billId) {
-    const auto type = static_cast<platform::PayResult>(result);
+    const auto type = static_cast<VellSdk::PaymentResult>(result);
     Debug::Log("PayResult:" + engine::EnumToString(type) + ", billId:" + std::to_string(billId));
     // Both roads reduce a bill id above 10000, so that a failed 10005 also ends a purchase started
     // from the save-me offer and the run clock and speed ramp go on.
@@ -400,7 +450,7 @@ void Game::PayResult(int result, int billId) {
     UIScreenController* ui = UIScreenController::Instance();
     const bool fromSaveMe =
         ui != nullptr && ui->GetTopScreenName() == "IngameUI" && SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME;
-    if (type == platform::PayResult::Success) {
+    if (type == VellSdk::PaymentResult::Success) {
         if (!keyPack) return;  // the other bills come with the shop
         GameDataInfo& profile = GameDataInfo::Instance();
         const int keys =

@@ -128,11 +128,13 @@ public:
     static inline int TryOrVideo_3 = 0;
     /// Set by a side hit; read by the thief and guard displays.
     bool showBossCaught = false;
+    /// Set by the ad strategy and the loading popup: the ad's end closes the loading popup.
+    bool closePopupOnAdEvent = false;
+    /// The name of the last interstitial asked for, sent as an analytics event when it shows.
+    std::string lastShowAd;
     /// Flags handed between the menus.
     bool unlockCategoryByMission = false;
     bool sideMissionChangeRoom = false;
-    /// Set by the ad strategy before a full-screen ad: the ad's end closes the popup on top.
-    bool closePopupOnAdEvent = false;
     /// Campaign ids and the popups that show them.
     std::map<std::string, std::string> campaignInfoPair;
     /// Whether a valid time-limited character sale was read from the remote configuration.
@@ -151,6 +153,10 @@ public:
     void Start() override;
     /// The frame loop.
     void Update() override;
+    /// Listens to the SDK's ad and payment events.
+    void OnEnable() override;
+    /// Stops listening to the SDK.
+    void OnDisable() override;
     /// Forgets the registered instance.
     void OnDestroy() override;
     /// On resuming, the time away counts toward the room build timers.
@@ -229,6 +235,8 @@ public:
     bool StartSpeedUp();
     /// The payment result of a fixed bill (so far the key packs bought from the save-me offer).
     void PayResult(int result, int billId);
+    /// The SDK's ad event: the end of an ad closes the loading popup; a shown interstitial is reported.
+    void OnFreeReward(int event, int id, const std::string& tag, int adType);
     /// Nothing: the power-up states call it when they end.
     void ResetEnemy() {}
 

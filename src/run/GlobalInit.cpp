@@ -83,7 +83,7 @@ GlobalInit* GlobalInit::Instance() {
 }
 
 bool GlobalInit::CheckNetwork() {
-    return VellSdk::IsNetworkConnected();
+    return VellSdk::Instance().IsNetworkConnected();
 }
 
 void GlobalInit::Awake() {
@@ -95,7 +95,7 @@ void GlobalInit::Awake() {
     Application::SetTargetFrameRate(60);
     DontDestroyOnLoad(gameObject());
 
-    VellSdk::Init();
+    VellSdk::Instance().Init();
 
     // Making the profile reads every one of these catalogues, so they all come first.
     // Reading the decoration XML comes with XMLFurnitureDataReader, the tasks with TasksData, the side
@@ -425,7 +425,7 @@ void GlobalInit::UpdateDailyCounters(GameDataInfo& profile) {
         const double sinceInstall = (Clock::UtcNow() - profile.firstInstallDate()).TotalDays();
         for (const std::string& e :
              DecorationMilestones(sinceInstall, Cultivate::DataBase::Instance().Level()))
-            VellSdk::TrackEvent(e, "default,default");
+            VellSdk::Instance().TrackEvent(e, "default,default");
         profile.SetPlayDailyTimes(0);
     } else {
         profile.SetPlayDailyTimes(
@@ -435,6 +435,6 @@ void GlobalInit::UpdateDailyCounters(GameDataInfo& profile) {
 }
 
 void GlobalInit::Send(const std::string& name) {
-    VellSdk::TrackEvent(name, "default,default");
+    VellSdk::Instance().TrackEvent(name, "default,default");
     OlmoCloud::Instance().Statistics("", "", name, 0, 0, nullptr);
 }

@@ -9,6 +9,7 @@
 #include "online/OlmoCloud.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/GlobalInit.h"
 #include "run/Revive.h"
 #include "run/SaveMeManager.h"
 #include "run/SaveMePopup.h"
@@ -27,8 +28,15 @@ const bool registration = [] {
 }  // namespace
 
 void SaveMeButton::OnEnable() {
+    offer_.Enable([this](VellSdk::AdEventType type, int id, const std::string& tag, int adType) {
+        OnFreeReward(static_cast<int>(type), id, tag, adType);
+    });
     if (saveMePrice != nullptr)
         saveMePrice->SetText(std::to_string(SaveMeManager::GetNumberOfKeysToSaveMe()));
+}
+
+void SaveMeButton::OnDisable() {
+    offer_.Disable();
 }
 
 void SaveMeButton::OnClick() {
@@ -52,12 +60,13 @@ void SaveMeButton::WatchVideoOnClick() {
     OlmoCloud::Instance().Statistics("", "", "click_video_saveme_endless", 0, 0, nullptr);
     VellSdk& sdk = VellSdk::Instance();
     sdk.TrackEvent("click_video_saveme_endless", "default,default");
-    if (!sdk.networkAvailable) {
+    if (!GlobalInit::CheckNetwork()) {
         if (UIScreenController* ui = UIScreenController::Instance()) ui->PushPopup("NoNetworkPopup");
-    } else if (!sdk.rewardVideoReady) {
+    } else if (!sdk.HasRewardAd(GameDataInfo::videoTag)) {
         if (UISliderInController* slideIns = UISliderInController::Instance()) slideIns->OnNetErrorPickedUp();
     } else {
         sdk.ShowRewardAd(GameDataInfo::videoTag, kRewardId);
+        offer_.Opened();
     }
 }
 

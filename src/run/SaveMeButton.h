@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/ui/IPointerClickHandler.h"
+#include "sdk/RewardAdOffer.h"
 
 namespace engine::ui {
 class Text;
@@ -19,8 +22,10 @@ public:
     engine::ui::Text* saveMePrice = nullptr;
     SaveMePopup* saveMePopup = nullptr;
 
-    /// Writes the current price.
+    /// Writes the current price and listens for the revive video.
     void OnEnable() override;
+    /// Stops listening for the revive video.
+    void OnDisable() override;
     /// Keys button: pays the price, or opens the key offer when the keys do not suffice.
     void OnClick();
     /// A click from the event system: the keys button.
@@ -34,6 +39,10 @@ public:
     /// Revives and raises the price. `keysPaid` is what the player actually paid, reported to the
     /// tasks (0 for free and video revives).
     static void ReviveGameSuc(int keysPaid = 0);
-    /// The ad event that reports a finished reward video.
-    static constexpr int kRewardAdShowFinished = 2;
+    /// The ad event that reports a finished reward video (VellSdk::AdEventType::RewardAdShowFinished).
+    static constexpr int kRewardAdShowFinished = 6;
+
+private:
+    // The revive follows only this button's own show, once.
+    RewardAdOffer offer_{kRewardId, false};
 };

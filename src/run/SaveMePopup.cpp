@@ -11,6 +11,7 @@
 #include "engine/scene/ComponentRegistration.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/GlobalInit.h"
 #include "run/Revive.h"
 #include "run/SaveMeAnimateClock.h"
 #include "run/SaveMeManager.h"
@@ -122,7 +123,7 @@ void SaveMePopup::NormalShow() {
         Place(freeBtn, true, 0.0f);
         Place(WatchVideoBtn, false, 0.0f);
         Place(UseKeysBtn, false, 0.0f);
-    } else if (sdk.rewardVideoReady && sdk.networkAvailable) {
+    } else if (sdk.HasRewardAd(GameDataInfo::videoTag) && GlobalInit::CheckNetwork()) {
         Place(freeBtn, false, 0.0f);
         if (SaveMeManager::GetNumberOfKeysToSaveMe() == 2) {
             Place(WatchVideoBtn, true, 0.0f);

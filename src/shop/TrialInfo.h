@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/catalogue/Characters.h"
+#include "engine/anim/AnimationClip.h"
 #include "shop/Helmets.h"
 #include "shop/TrialType.h"
 
@@ -25,4 +27,7 @@ public:
     int taskAim = 0;
     /// Sprite name of the offer's badge.
     std::string icon;
+    /// The trial models' clips: an idle clip, then an alert clip queued after it.
+    std::shared_ptr<engine::AnimationClip> idel;
+    std::shared_ptr<engine::AnimationClip> alert;
 };

@@ -1,7 +1,9 @@
 #include "shop/christmasbtu.h"
 
+#include "core/profile/GameDataInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "meta/UIGuildNotify.h"
 
 namespace {
 
@@ -13,6 +15,11 @@ const bool registered = [] {
 }  // namespace
 
 void christmasbtu::CheckShow() {
-    // Taking the character pack and its window comes with CollectUpgradeManager; without a pack it hides.
-    gameObject()->SetActive(false);
+    if (!Pack) {
+        if (const CollectUpgradeManager::Pack* found = CollectUpgradeManager::Instance().GetRolePack())
+            Pack = *found;
+    }
+    const UIGuildNotify* guide = UIGuildNotify::Instance();
+    const bool guided = guide == nullptr || guide->IsFinished(UIGuildNotify::Type::Once, 1);
+    gameObject()->SetActive(Pack && Pack->Check() && GameDataInfo::Instance().tutorialCompleted() && guided);
 }

@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "platform/SimulatedDevice.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
@@ -43,6 +44,7 @@ struct CrashRoadTest : testsupport::RunnerSceneTest {
 
     void SetUp() override {
         RunnerSceneTest::SetUp();
+        VellSdk::Instance().Init();
         game = scene.game;
         runner = scene.character;
         Upgrades::upgrades.clear();
@@ -304,18 +306,21 @@ TEST_F(CrashRoadTest, VideoAndFreeRevivesCostNoKeysAndStillRaiseThePrice) {
     auto* button = popupObject->AddComponent<SaveMeButton>();
     button->saveMePopup = popup;
     GameDataInfo::Instance().SetAmountOfKeys(50);
-    VellSdk::Instance().rewardVideoReady = true;
     StartRun();
     Seconds(1.0f);
     Crash();
     ASSERT_TRUE(FramesUntil([&] { return PopupQueued(); }));
     popup->Show();
+    platform::SimulatedDevice& device = platform::SimulatedDevice::Instance();
+    device.QueueRewardAd({platform::AdResult::Finished, 3});
+    device.ClearCalls();
     button->WatchVideoOnClick();
-    ASSERT_EQ(VellSdk::Instance().shownRewardAds.size(), 1u);
-    EXPECT_EQ(VellSdk::Instance().shownRewardAds[0], SaveMeButton::kRewardId);
-    button->OnFreeReward(SaveMeButton::kRewardAdShowFinished, 22, "", 2);  // another reward: ignored
+    ASSERT_EQ(device.CallCount("showRewardAd"), 1);
+    EXPECT_EQ(device.calls().back().args, (platform::NativeSdk::Args{"default", SaveMeButton::kRewardId}));
+    device.Post("onReceiveReward", "0|22|default");  // another reward: ignored
+    Frames(2);
     EXPECT_TRUE(PopupQueued());
-    button->OnFreeReward(SaveMeButton::kRewardAdShowFinished, SaveMeButton::kRewardId, "", 2);
+    Frames(2);
     EXPECT_FALSE(PopupQueued());
     ASSERT_TRUE(FramesUntil([&] { return game->IsInRunningMode(); }, 60));
     EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 4);
@@ -358,7 +363,6 @@ TEST_F(CrashRoadTest, TheOfferShowsTheButtonsTheRunAllows) {
     popup->WatchVideoBtn = GameObject::Create("Video");
     popup->UseKeysBtn = GameObject::Create("Keys");
     popup->freeBtn = GameObject::Create("Free");
-    VellSdk::Instance().rewardVideoReady = true;
     struct Case {
         int price, freeRevives;
         bool video, keys, free;
@@ -377,16 +381,16 @@ TEST_F(CrashRoadTest, TheOfferShowsTheButtonsTheRunAllows) {
 }
 
 TEST_F(CrashRoadTest, AHugeRemoteIntervalIsHeldToASaneRange) {
-    VellSdk::Instance().adConfig["Saveme"] = R"({"show": 1, "interval": 2147483647})";
+    platform::SimulatedDevice::Instance().SetRemoteConfig("Saveme", R"({"show": 1, "interval": 2147483647})");
     EXPECT_EQ(SaveMePopup::ReadSetting().interval, 1000);
-    VellSdk::Instance().adConfig["Saveme"] = R"({"show": 99, "interval": -5})";
+    platform::SimulatedDevice::Instance().SetRemoteConfig("Saveme", R"({"show": 99, "interval": -5})");
     EXPECT_EQ(SaveMePopup::ReadSetting().show, 2);
     EXPECT_EQ(SaveMePopup::ReadSetting().interval, 0);
-    VellSdk::Instance().adConfig["Saveme"] = "not json";
+    platform::SimulatedDevice::Instance().SetRemoteConfig("Saveme", "not json");
     EXPECT_EQ(SaveMePopup::ReadSetting().show, 0);
     EXPECT_EQ(SaveMePopup::ReadSetting().interval, 2);
 
-    VellSdk::Instance().adConfig["Saveme"] = R"({"show": 1, "interval": 2147483647})";
+    platform::SimulatedDevice::Instance().SetRemoteConfig("Saveme", R"({"show": 1, "interval": 2147483647})");
     SaveMeManager::_numberOfUsedKeysInCurrentRun = 64;
     StartRun();
     Seconds(1.0f);

@@ -291,7 +291,7 @@ TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {
     CopyTo(data);
     PlayOptions options = Options(3, data.path(), 20000);
     options.autopilot = false;
-    std::istringstream typed("left\n\nright\n");
+    std::istringstream typed("right\n\nleft\n");
     MoveReader moves(typed);
     PlaySession session(options, &moves, nullptr);
     const RunSummary summary = session.Play();
@@ -380,7 +380,12 @@ TEST_F(PlayTest, HomeOnThePauseScreenEndsTheRunForTheTopMenuAndTheNextRunStartsC
     testsupport::UiProbe probe;
     ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/IngameUI/PauseButton"));
     ASSERT_EQ(ui->GetTopScreenName(), "PauseUI");
+    // An endless run asks first, then ends on its game-over screen, whose Home leads to the menu.
     ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/PauseUI/Home"));
+    ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/PauseUI/Leaving/OK"));
+    probe.Frames(5);
+    ASSERT_EQ(ui->GetTopScreenName(), "EndlessGameoverUI");
+    ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/EndlessGameoverUI/Home"));
     probe.Frames(5);
     EXPECT_EQ(ui->GetTopScreenName(), "FrontUI");
     EXPECT_FALSE(game->IsInGame.Value());

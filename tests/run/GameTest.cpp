@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "platform/DeviceConfig.h"
+#include "platform/SimulatedDevice.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
@@ -203,11 +204,12 @@ TEST_F(GameControlsTest, MetersRoundHalvesToEven) {
 }
 
 TEST_F(GameControlsTest, BackKeyAsksForTheExitDialog) {
+    VellSdk::Instance().Init();
     Input::QueueKeyPress(KeyCode::Escape);
     Frames(2);
     Input::QueueKeyPress(KeyCode::Home);
     Frames(2);
-    EXPECT_EQ(VellSdk::Instance().exitRequests, 2);
+    EXPECT_EQ(platform::SimulatedDevice::Instance().CallCount("onQuit"), 2);
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include "engine/io/Application.h"
 #include "engine/physics/BoxCollider.h"
 #include "meta/UIGuildNotify.h"
+#include "platform/SimulatedDevice.h"
 #include "run/Game.h"
 #include "run/StartGameButton.h"
 #include "run/Tutorial.h"
+#include "sdk/VellSdk.h"
 #include "support/RunnerScene.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
@@ -60,13 +62,14 @@ TEST_F(StartButtonTest, PauseRestartAndUnsetButtonsDoNothing) {
 }
 
 TEST_F(StartButtonTest, TheRaceButtonWithoutNetworkOnlyShowsTheNoNetworkPopup) {
-    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    VellSdk::Instance().Init();
+    platform::SimulatedDevice::Instance().SetNetwork(false);
     Press(StartGameButton::GameMessage::StartNewRun_Race);
     EXPECT_EQ(ui->GetCurrentPopupName(), "NoNetworkPopup");
     EXPECT_FALSE(UIScreenController::isGetBtnPressed);
     EXPECT_EQ(ui->GetTopScreenName(), "");
 
-    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    platform::SimulatedDevice::Instance().SetNetwork(true);
     Press(StartGameButton::GameMessage::StartNewRun_Race);
     EXPECT_TRUE(UIScreenController::isGetBtnPressed);
     EXPECT_EQ(ui->GetTopScreenName(), "SearchingUI");

@@ -364,7 +364,7 @@ TEST_F(TrackObjectsTest, BadEffectAndCurveValuesAreNamedAndKeepTheDefaults) {
     Debug::ClearCaptured();
     GameObject* tpl = TemplateCache::Load("Prefabs/Bad");
     ASSERT_NE(tpl, nullptr);
-    EXPECT_TRUE(Logged("a curve key is [time, value] or [time, value, inTangent, outTangent]"));
+    EXPECT_TRUE(Logged("a curve key is [time, value], [time, value, in, out]"));
     EXPECT_TRUE(Logged("an effect is"));
     EXPECT_TRUE(Logged("The sound's \"minPitch\" is not a number"));
     auto* effects = tpl->GetComponent<PickupParticles>();

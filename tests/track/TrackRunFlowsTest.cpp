@@ -354,7 +354,8 @@ TEST_F(ContentRunTest, AHundredRestartsLeaveNoElevatedLineRegistered) {
     for (int run = 0; run < 100; ++run) {
         SCOPED_TRACE(run);
         StartRun();
-        Frames(40);
+        // Long enough to pass the start piece, which holds no elevated line.
+        Frames(240);
         ExpectOnlyLaidLinesRegistered(*scene.track);
         mostRegistered = std::max(mostRegistered, lines.topLevelPlaced.size());
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "online/SecondManager.h"
 #include "online/ServerManager.h"
+#include "platform/SimulatedDevice.h"
 #include "sdk/VellSdk.h"
 #include "ui/StandInTemplates.h"
 #include "ui/UiFixture.h"
@@ -147,21 +148,22 @@ struct RatePopupTest : uitest::UiFixture {
 };
 
 TEST_F(RatePopupTest, ThreeStarsOpenTheSupportMailFourTheStoreAndEitherEndsTheOffer) {
-    VellSdk& sdk = VellSdk::Instance();
-    sdk.supportMails.clear();
-    sdk.rateRequests = 0;
+    VellSdk::Instance().Init();
+    platform::SimulatedDevice& device = platform::SimulatedDevice::Instance();
+    device.ClearCalls();
     Rate("Star03");
-    ASSERT_EQ(sdk.supportMails.size(), 1u);
-    EXPECT_EQ(sdk.supportMails[0].second, "Suggestion");
-    EXPECT_FALSE(sdk.supportMails[0].first.empty()) << "the support address is a setting";
-    EXPECT_EQ(sdk.rateRequests, 0);
+    ASSERT_EQ(device.CallCount("support"), 1);
+    EXPECT_EQ(device.calls().back().args,
+              (platform::NativeSdk::Args{VellSdk::SupportAddress(), "Suggestion"}));
+    EXPECT_FALSE(VellSdk::SupportAddress().empty()) << "the support address is a setting";
+    EXPECT_EQ(device.CallCount("rate"), 0);
     EXPECT_TRUE(GameDataInfo::Instance().hasRated());
     EXPECT_FALSE(ui->IsPopupAlreadyQueued("RatePopup"));
 
     Rate("Star04");
-    EXPECT_EQ(sdk.rateRequests, 1);
-    EXPECT_EQ(sdk.supportMails.size(), 1u);
-    EXPECT_TRUE(probe.IsVisible("UIRoot/PopupCanvas/RatePopup/Panel/Tip") == false) << "the popup has closed";
+    EXPECT_EQ(device.CallCount("rate"), 1);
+    EXPECT_EQ(device.CallCount("support"), 1);
+    EXPECT_FALSE(ui->IsPopupAlreadyQueued("RatePopup"));
 }
 
 }  // namespace

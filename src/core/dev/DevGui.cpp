@@ -9,6 +9,7 @@ struct State {
     std::vector<std::string> presses;
     std::unordered_map<std::string, std::string> typed;
     std::unordered_map<std::string, int> chosen;
+    std::unordered_map<std::string, float> slid;
     engine::Color color = engine::Color::white();
     int fontSize = 0;
     bool registered = false;
@@ -86,6 +87,22 @@ int DevGui::SelectionGrid(std::string_view name, const engine::Rect& rect, int s
     return selected;
 }
 
+float DevGui::HorizontalSlider(std::string_view name, const engine::Rect& rect, float value, float min,
+                               float max) {
+    State& s = S();
+    if (auto it = s.slid.find(std::string(name)); it != s.slid.end()) {
+        value = it->second;
+        s.slid.erase(it);
+    }
+    value = value < min ? min : (value > max ? max : value);
+    Add(Kind::Slider, name, std::to_string(value), rect);
+    return value;
+}
+
+void DevGui::Slide(std::string_view name, float value) {
+    S().slid[std::string(name)] = value;
+}
+
 const std::vector<DevGui::Widget>& DevGui::drawn() {
     return S().drawn;
 }
@@ -122,6 +139,7 @@ void DevGui::Reset() {
     s.presses.clear();
     s.typed.clear();
     s.chosen.clear();
+    s.slid.clear();
     s.color = engine::Color::white();
     s.fontSize = 0;
     s.registered = false;

@@ -15,7 +15,7 @@
 class DevGui {
 public:
     /// What kind of widget was drawn.
-    enum class Kind { Label, TextField, Button, Grid };
+    enum class Kind { Label, TextField, Button, Grid, Slider };
     /// One drawn widget.
     struct Widget {
         Kind kind = Kind::Label;
@@ -42,6 +42,11 @@ public:
     static int SelectionGrid(std::string_view name, const engine::Rect& rect, int selected,
                              const std::vector<std::string>& names, int xCount);
 
+    /// A horizontal slider named `name` from `min` to `max`; returns the value slid to, else `value`
+    /// (clamped to the range).
+    static float HorizontalSlider(std::string_view name, const engine::Rect& rect, float value, float min,
+                                  float max);
+
     /// The widgets of the last pass, in drawing order.
     static const std::vector<Widget>& drawn();
     /// The first widget of the last pass with that name, or null.
@@ -54,6 +59,8 @@ public:
     static void Type(std::string_view name, std::string_view text);
     /// Chooses `index` in the grid named `name` in the next pass.
     static void Choose(std::string_view name, int index);
+    /// Slides the slider named `name` to `value` in the next pass.
+    static void Slide(std::string_view name, float value);
     /// Forgets widgets and queued input.
     static void Reset();
 };

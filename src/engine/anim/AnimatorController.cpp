@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
@@ -42,7 +43,17 @@ float NumberOr(const nlohmann::ordered_json& j, const char* key, float fallback)
     return fallback;
 }
 
+std::map<std::string, AnimatorController::NamedBehaviourFactory, std::less<>>& NamedBehaviours() {
+    static std::map<std::string, AnimatorController::NamedBehaviourFactory, std::less<>> factories;
+    return factories;
+}
+
 }  // namespace
+
+void AnimatorController::RegisterBehaviour(std::string name, NamedBehaviourFactory factory) {
+    if (!NamedBehaviours().emplace(name, std::move(factory)).second)
+        Debug::LogError("Animator controller: the behaviour type '" + name + "' is registered already");
+}
 
 int AnimatorController::FindState(std::string_view name) const {
     for (size_t i = 0; i < states_.size(); ++i)
@@ -221,6 +232,24 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const nlohmann::or
                 continue;
             }
             c->transitions_.push_back(std::move(tr));
+        }
+    }
+    if (const auto* behaviours = array("behaviours")) {
+        for (const auto& b : *behaviours) {
+            if (!b.is_object() || !b.contains("state") || !b["state"].is_string() ||
+                c->FindState(b["state"].get<std::string>()) < 0 || !b.contains("type") ||
+                !b["type"].is_string()) {
+                Debug::LogError(src +
+                                ": a behaviour needs a known \"state\" and a \"type\", skipped: " + b.dump());
+                continue;
+            }
+            auto factory = NamedBehaviours().find(b["type"].get<std::string>());
+            if (factory == NamedBehaviours().end()) {
+                Debug::LogError(src + ": unknown behaviour type, skipped: " + b.dump());
+                continue;
+            }
+            c->AddStateBehaviour(b["state"].get<std::string>(),
+                                 [make = factory->second, settings = b] { return make(settings); });
         }
     }
     return c;

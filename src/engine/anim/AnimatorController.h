@@ -28,7 +28,9 @@ enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equ
 ///                      {"from": "Any State", "to": "exit", "trigger": "trigger"},
 ///                      {"from": "idle", "to": "fast", "conditions": [{"parameter": "speed", "mode":
 ///                      "Greater",
-///                       "threshold": 2}]}]}
+///                       "threshold": 2}]}],
+///      "behaviours": [{"state": "enter", "type": "MyBehaviour", "speed": 2}]}
+/// A behaviour names a type registered with RegisterBehaviour; its other members are its settings.
 class AnimatorController {
 public:
     /// A parameter with its default value.
@@ -61,6 +63,13 @@ public:
     };
     /// Makes a fresh behaviour for a state of each Animator that runs this controller.
     using BehaviourFactory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
+    /// Makes a behaviour of a named type from its settings in a controller file.
+    using NamedBehaviourFactory =
+        std::function<std::unique_ptr<StateMachineBehaviour>(const nlohmann::ordered_json& settings)>;
+
+    /// Lets controller files attach behaviours of type `name` (a second registration of a name is
+    /// refused with a log line).
+    static void RegisterBehaviour(std::string name, NamedBehaviourFactory factory);
 
     /// The name used for "any state" in the JSON form.
     static constexpr std::string_view kAnyState = "Any State";

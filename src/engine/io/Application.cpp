@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ struct AppState {
     int targetFrameRate = -1;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     SystemLanguage language = SystemLanguage::English;
+    std::vector<std::string> openedURLs;
 };
 
 AppState& S() {
@@ -92,6 +94,15 @@ void Application::Quit() {
     Engine::Quit();
 }
 
+void Application::OpenURL(const std::string& url) {
+    Debug::Log("Application.OpenURL: " + url);
+    S().openedURLs.push_back(url);
+}
+
+const std::vector<std::string>& Application::openedURLs() {
+    return S().openedURLs;
+}
+
 void Application::Reset() {
     // Paths survive a reset: tests set them per case, and the running game keeps its folders.
     AppState& s = S();
@@ -99,6 +110,7 @@ void Application::Reset() {
     s.targetFrameRate = -1;
     s.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     s.language = SystemLanguage::English;
+    s.openedURLs.clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -63,6 +64,10 @@ public:
     static bool isPlaying();
     /// Asks the application to quit (Engine::Quit).
     static void Quit();
+    /// Opens a web page in the device's browser; headless, the address is recorded (and logged).
+    static void OpenURL(const std::string& url);
+    /// The addresses opened since the last reset, oldest first.
+    static const std::vector<std::string>& openedURLs();
     /// Restores every default (tests).
     static void Reset();
 };

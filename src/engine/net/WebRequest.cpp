@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Singletons.h"
 #include "engine/core/Time.h"
 #include "engine/io/Application.h"
 #include "engine/net/WebRequestSystem.h"
@@ -97,6 +98,11 @@ bool HasScheme(std::string_view url) {
     return true;
 }
 
+std::vector<std::string>& ReadableFolders() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
 /// The file a streaming-folder URL names, or nullopt with the reason in `why`.
 std::optional<std::string> StreamingFile(std::string_view url, std::string& why) {
     std::string path;
@@ -125,39 +131,47 @@ std::optional<std::string> StreamingFile(std::string_view url, std::string& why)
         why = "NUL byte in the path";
         return std::nullopt;
     }
-    const std::string& rootText = Application::streamingAssetsPath();
-    if (rootText.empty()) {
-        why = "no streaming folder";
-        return std::nullopt;
-    }
+    std::vector<std::string> roots = ReadableFolders();
+    roots.insert(roots.begin(), Application::streamingAssetsPath());
     const std::filesystem::path raw(path);
-    // A relative streaming folder may itself climb out of the working folder; only the part of the
-    // path below the folder may not.
-    std::filesystem::path below = raw;
-    if (path.size() > rootText.size() && path.compare(0, rootText.size(), rootText) == 0 &&
-        (rootText.back() == '/' || path[rootText.size()] == '/'))
-        below = std::filesystem::path(path.substr(rootText.size()));
-    for (const auto& part : below) {
-        if (part == "..") {
-            why = "parent-folder steps are not allowed";
-            return std::nullopt;
-        }
-    }
     std::error_code ec;
-    const auto root = std::filesystem::weakly_canonical(std::filesystem::absolute(rootText, ec), ec);
-    if (ec) {
-        why = "the streaming folder cannot be resolved";
-        return std::nullopt;
-    }
     const auto file = std::filesystem::weakly_canonical(std::filesystem::absolute(raw, ec), ec);
-    if (ec || !IsInside(file, root)) {
-        why = "only files inside the streaming folder can be read";
+    if (ec) {
+        why = "the path cannot be resolved";
         return std::nullopt;
     }
-    return file.string();
+    bool climbed = false;
+    for (const std::string& rootText : roots) {
+        if (rootText.empty()) continue;
+        // A relative folder may itself climb out of the working folder; only the part of the path
+        // below the folder may not.
+        std::filesystem::path below = raw;
+        if (path.size() > rootText.size() && path.compare(0, rootText.size(), rootText) == 0 &&
+            (rootText.back() == '/' || path[rootText.size()] == '/'))
+            below = std::filesystem::path(path.substr(rootText.size()));
+        bool climbs = false;
+        for (const auto& part : below)
+            climbs = climbs || part == "..";
+        if (climbs) {
+            climbed = true;
+            continue;
+        }
+        const auto root = std::filesystem::weakly_canonical(std::filesystem::absolute(rootText, ec), ec);
+        if (!ec && IsInside(file, root)) return file.string();
+    }
+    why = climbed ? "parent-folder steps are not allowed"
+                  : "only files inside the streaming folder (or a folder opened for reads) can be read";
+    return std::nullopt;
 }
 
 }  // namespace
+
+void WebRequest::AllowFileReadsBelow(const std::string& folder) {
+    std::vector<std::string>& folders = ReadableFolders();
+    if (std::find(folders.begin(), folders.end(), folder) != folders.end()) return;
+    if (folders.empty()) Singletons::Register([] { ReadableFolders().clear(); });
+    folders.push_back(folder);
+}
 
 WebRequest::WebRequest(std::string url, std::string method)
     : url_(std::move(url)), method_(std::move(method)) {}

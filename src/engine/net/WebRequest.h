@@ -20,7 +20,8 @@ class WebRequestSystem;
 /// One HTTP exchange (GET, multipart POST, image download) or one read of a file in the streaming
 /// folder. Requests run on the main thread: libcurl's multi interface is polled once a frame before
 /// routines resume, so a routine can `co_await request->SendWebRequest()`. Only http, https and
-/// files inside Application::streamingAssetsPath() are accepted; anything else fails at once.
+/// files inside Application::streamingAssetsPath() (or a folder opened by AllowFileReadsBelow) are
+/// accepted; anything else fails at once.
 class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
 public:
     /// How a finished request ended.
@@ -82,6 +83,9 @@ public:
     /// The decoded image of a texture request, or null.
     std::shared_ptr<Texture2D> texture() const { return texture_; }
 
+    /// Lets file reads also reach the files below `folder` (besides the streaming folder's), for a
+    /// cache the game keeps in its persistent folder; Engine::Reset forgets it.
+    static void AllowFileReadsBelow(const std::string& folder);
     /// Percent-encodes every byte except letters, digits and "-._~", for query values and paths.
     static std::string EscapeURL(std::string_view text);
     /// Blocks up to `maxMilliseconds` until a request in flight sees network activity; returns at

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/lang/EnumTable.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/ColorUtility.h"
@@ -24,7 +25,8 @@ namespace engine {
 
 /// How a field of C++ type M is read from a file value. Specialised for the value kinds files hold:
 /// numbers, bools, texts, enums (by name or number), vectors, rotations (Euler degrees), colours
-/// ([r, g, b(, a)] or "#RRGGBB(AA)"), rectangles ([x, y, width, height]), references to objects or
+/// ([r, g, b(, a)] or "#RRGGBB(AA)"), rectangles ([x, y, width, height]), curves (see
+/// FieldCodec<AnimationCurve>), references to objects or
 /// components of the same file ({"ref": "id or path", "component": "Name"}), references to templates
 /// ({"template": "Prefabs/Coin"}) and arrays of these. Read reports bad values through the context and
 /// returns false, leaving the value as it was. Reference kinds set kReference and offer Remap.
@@ -307,6 +309,96 @@ struct FieldCodec<Rect> {
         float f[4] = {out.x, out.y, out.width, out.height};
         if (!detail::ReadFloats(v, f, keys, ctx)) return false;
         out = Rect(f[0], f[1], f[2], f[3]);
+        return true;
+    }
+};
+
+/// Authored curves: a list of keys, or {"keys": [...], "preWrapMode": "Loop", "postWrapMode": "Clamp"}.
+/// A key is [time, value], [time, value, inTangent, outTangent] or an object with those names
+/// (missing tangents are flat). Keys are sorted by time; of two keys at one time the first is kept.
+template <>
+struct FieldCodec<AnimationCurve> {
+    static constexpr bool kReference = false;
+    static bool Read(const SceneJson& v, AnimationCurve& out, LoadContext& ctx) {
+        const SceneJson* keys = &v;
+        WrapMode pre = out.preWrapMode;
+        WrapMode post = out.postWrapMode;
+        if (v.is_object()) {
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                if (it.key() != "keys" && it.key() != "preWrapMode" && it.key() != "postWrapMode") {
+                    ctx.Error("a curve takes \"keys\", \"preWrapMode\" and \"postWrapMode\", found \"" +
+                              it.key() + "\"");
+                    return false;
+                }
+            }
+            if (!v.contains("keys")) {
+                ctx.Error("a curve needs \"keys\"");
+                return false;
+            }
+            keys = &v["keys"];
+            if (!ReadWrap(v, "preWrapMode", pre, ctx) || !ReadWrap(v, "postWrapMode", post, ctx))
+                return false;
+        }
+        if (!keys->is_array()) {
+            ctx.Error("expected a list of curve keys, found " + keys->dump());
+            return false;
+        }
+        std::vector<Keyframe> frames;
+        frames.reserve(keys->size());
+        for (const SceneJson& k : *keys) {
+            Keyframe key;
+            if (!ReadKey(k, key, ctx)) return false;
+            frames.push_back(key);
+        }
+        AnimationCurve curve(std::move(frames));
+        curve.preWrapMode = pre;
+        curve.postWrapMode = post;
+        out = std::move(curve);
+        return true;
+    }
+
+private:
+    static bool ReadWrap(const SceneJson& v, const char* name, WrapMode& mode, LoadContext& ctx) {
+        auto it = v.find(name);
+        if (it == v.end()) return true;
+        if (it->is_string() && TryParseWrapMode(it->get<std::string>(), mode)) return true;
+        ctx.Error(std::string("unknown ") + name + " " + it->dump());
+        return false;
+    }
+    static bool ReadKey(const SceneJson& k, Keyframe& key, LoadContext& ctx) {
+        float f[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        if (k.is_array() && (k.size() == 2 || k.size() == 4)) {
+            for (size_t i = 0; i < k.size(); ++i) {
+                double d = 0.0;
+                if (!detail::ReadNumber(k[i], d, ctx)) return false;
+                f[i] = static_cast<float>(d);
+            }
+        } else if (k.is_object() && k.contains("time") && k.contains("value")) {
+            static constexpr const char* names[4] = {"time", "value", "inTangent", "outTangent"};
+            for (auto it = k.begin(); it != k.end(); ++it) {
+                int index = -1;
+                for (int i = 0; i < 4; ++i)
+                    if (it.key() == names[i]) index = i;
+                if (index < 0) {
+                    ctx.Error("a curve key takes time, value, inTangent and outTangent, found \"" + it.key() +
+                              "\"");
+                    return false;
+                }
+                double d = 0.0;
+                if (!detail::ReadNumber(*it, d, ctx)) return false;
+                f[index] = static_cast<float>(d);
+            }
+        } else {
+            ctx.Error(
+                "a curve key is [time, value], [time, value, in, out] or {\"time\", \"value\"}, found " +
+                k.dump());
+            return false;
+        }
+        if (!std::isfinite(f[0]) || !std::isfinite(f[1])) {
+            ctx.Error("a curve key's time and value must be finite, found " + k.dump());
+            return false;
+        }
+        key = Keyframe(f[0], f[1], f[2], f[3]);
         return true;
     }
 };

@@ -145,9 +145,13 @@ float Text::preferredHeight() const {
 }
 
 void Text::OnPopulateMesh(VertexHelper& vh) {
+    PopulateText(vh, text_);
+}
+
+void Text::PopulateText(VertexHelper& vh, std::string_view drawn) {
     vh.Clear();
     const Rect r = GetPixelAdjustedRect();
-    generator_.Populate(text_, GetGenerationSettings(r.size()));
+    generator_.Populate(drawn, GetGenerationSettings(r.size()));
     // The generator lays out around the pivot, which is the origin of the rectangle's local space.
     for (const TextGlyph& g : generator_.glyphs()) {
         std::array<UIVertex, 4> quad;

@@ -63,6 +63,10 @@ public:
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
+    /// Lays out and draws `drawn` in place of the text (for graphics that rewrite what they show).
+    void PopulateText(VertexHelper& vh, std::string_view drawn);
+    /// The layout of the last populate, as it stands (no rebuild).
+    const TextGenerator& generator() const { return generator_; }
 
 private:
     void Changed();

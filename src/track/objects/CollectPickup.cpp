@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "online/OlmoCloud.h"
 #include "run/GameStats.h"
+#include "shop/CollectUpgradeManager.h"
 #include "track/objects/PickupParticles.h"
 #include "track/objects/PickupRegistration.h"
 
@@ -23,7 +24,7 @@ void CollectPickup::NotifyPickup(PickupParticles* pickupParticles) {
     std::string event2 = "Collect_activity_" + title;
     const engine::DateTime today = engine::Clock::Today();
     OlmoCloud::Instance().Statistics("", event2, today.ToString("d"), 0, 1, nullptr);
-    // The item's flight to the in-run counter (FlyStart) comes with CollectUpgradeManager.
+    CollectUpgradeManager::Instance().FlyStart(transform());
     if (pickupParticles != nullptr) pickupParticles->PickedupPowerUp();
     IPickup::NotifyPickup(pickupParticles);
 }

@@ -11,8 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "engine/scene/AnimationCurveCodec.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "engine/scene/FieldCodec.h"
 #include "track/objects/IPickup.h"
 
 namespace engine {

@@ -545,7 +545,8 @@ void UIScreenController::_RemovePopup(const std::string& screenName) {
 }
 
 void UIScreenController::PopupClosed(const std::string& screenName) {
-    // The discount offer after the coin shop comes with the purchase manager and the ad strategy.
+    // The discount offer after the coin shop comes with InAppManager (it also sets
+    // AdStrategy::autoShowPopup).
     OnPopupClosed.Invoke(screenName);
     _popupActive = false;
     if (_popupQueue.empty()) {

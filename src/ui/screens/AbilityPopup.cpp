@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shop/CharacterScreenManager.h"
 #include "track/Upgrades.h"
@@ -26,14 +25,6 @@ const bool registered = [] {
         .Field("nextLvl", &AbilityPopup::nextLvl);
     return true;
 }();
-
-// The sprite's own size times `multiples`.
-void PixelPerfect(engine::ui::Image* image, float multiples) {
-    if (image == nullptr || image->sprite() == nullptr) return;
-    image->SetNativeSize();
-    if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(image->transform()))
-        rect->SetSizeDelta(rect->sizeDelta() * multiples);
-}
 
 }  // namespace
 
@@ -56,7 +47,7 @@ void AbilityPopup::Show() {
     if (attribute == nullptr) return;
     if (title != nullptr) title->SetText(attribute->Decription());
     ImageEx::SetSpriteWithBuffer(icon, attribute->icon);
-    PixelPerfect(icon, 2.0f);
+    ImageEx::MakePixelPerfect(icon, 2.0f);
     const int n = GameDataInfo::Instance().GetTiersOfCurrentShowCharacter(attributeType);
     const Upgrade* upgrade =
         Upgrades::Find(static_cast<int>(GameDataInfo::ConvertAttributeTypeToPropType(attributeType)));

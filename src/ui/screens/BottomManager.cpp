@@ -1,6 +1,7 @@
 #include "ui/screens/BottomManager.h"
 
 #include <cmath>
+#include <functional>
 
 #include "core/profile/GameDataInfo.h"
 #include "core/profile/PropType.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "meta/UIGuildNotify.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/widgets/SpringPosition.h"
 
 using namespace engine;
 
@@ -194,8 +196,14 @@ void BottomManager::To(int id) {
         PlayClip(GetOpenAnimation(id), "Button_LeftIn");
     }
     if (ui::RectTransform* parent = GetFillParent(id)) {
-        if (spring_) StopRoutine(spring_);
-        spring_ = StartRoutine(SpringMarks(parent->anchoredPosition()));
+        const Vector2 at = parent->anchoredPosition();
+        if (selectThumb != nullptr) {
+            SpringPosition* first =
+                SpringPosition::Begin(selectThumb->gameObject(), Vector3(at.x, at.y, 0.0f), springStrength);
+            first->onFinished = [this] { OnFinish(); };
+        }
+        if (selectThumb2 != nullptr)
+            SpringPosition::Begin(selectThumb2->gameObject(), Vector3(at.x, at.y, 0.0f), springStrength);
     }
     if (id == kMain) {
         UIScreenController* ui = UIScreenController::Instance();
@@ -212,29 +220,6 @@ Routine BottomManager::Commit(int id) {
     co_await WaitForSeconds(wait);
     currentID = id;
     commit_ = RoutineHandle{};
-}
-
-Routine BottomManager::SpringMarks(Vector2 target) {
-    // Springing the marks comes with SpringPosition; until then they close in with the same strength.
-    for (;;) {
-        const float k = 1.0f - std::exp(-springStrength * Time::unscaledDeltaTime());
-        bool arrived = true;
-        for (ui::RectTransform* mark : {selectThumb, selectThumb2}) {
-            if (mark == nullptr) continue;
-            const Vector2 p = mark->anchoredPosition();
-            const Vector2 next = p + (target - p) * k;
-            if ((target - next).magnitude() < 0.5f) {
-                mark->SetAnchoredPosition(target);
-            } else {
-                mark->SetAnchoredPosition(next);
-                arrived = false;
-            }
-        }
-        if (arrived) break;
-        co_await NextFrame();
-    }
-    spring_ = RoutineHandle{};
-    OnFinish();
 }
 
 void BottomManager::OnFinish() {

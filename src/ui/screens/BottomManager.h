@@ -89,11 +89,9 @@ public:
 
 private:
     engine::Routine Commit(int id);
-    engine::Routine SpringMarks(engine::Vector2 target);
     void SetLocked(int id, bool locked);
     bool IsLocked(int id) const;
     void Badge(engine::GameObject* badge, engine::Behaviour* tween, bool show);
     engine::RoutineHandle commit_;
-    engine::RoutineHandle spring_;
     std::vector<bool> locked_ = std::vector<bool>(5, false);
 };

@@ -56,7 +56,7 @@ void CoverUI::Init() {
 }
 
 void CoverUI::SetMainCamera() {
-    // Switching the main camera off comes with UIBaseScreen::SetMainCameraEnable.
+    SetMainCameraEnable(false);
 }
 
 void CoverUI::Show() {

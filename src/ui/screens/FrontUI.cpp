@@ -15,8 +15,12 @@
 #include "meta/UIGuildNotify.h"
 #include "online/OlmoCloud.h"
 #include "run/Game.h"
+#include "sdk/AdStrategy.h"
+#include "sdk/Bubble.h"
+#include "sdk/PomotionInfoHelper.h"
 #include "sdk/VellSdk.h"
 #include "shop/CharacterSpecialsInfo.h"
+#include "shop/CollectUpgradeManager.h"
 #include "shop/HelmetManager.h"
 #include "shop/InAppManager.h"
 #include "shop/TrialManager.h"
@@ -40,6 +44,7 @@ const bool registered = [] {
         .Field("giftButton", &FrontUI::giftButton)
         .Field("play", &FrontUI::play)
         .Field("buttons", &FrontUI::buttons)
+        .Field("pomotionInfoHelper", &FrontUI::pomotionInfoHelper)
         .Field("marathonLotteryBtn", &FrontUI::marathonLotteryBtn)
         .Field("adPackBtn", &FrontUI::adPackBtn);
     return true;
@@ -51,14 +56,10 @@ bool GuideFinished(UIGuildNotify::Type type, int id) {
     return guide == nullptr || guide->IsFinished(type, id);
 }
 
+// A greeting popup: queued, and marked as shown by itself for the ad strategy.
 void Queue(const char* popup) {
     if (UIScreenController* ui = UIScreenController::Instance()) ui->QueuePopup(popup);
-    // Marking the popup as shown by itself (AdStrategy::autoShowPopup) comes with AdStrategy.
-}
-
-// Whether a promotion is ready to show: its list comes with PomotionInfoHelper (its isShow).
-bool PromotionReady() {
-    return false;
+    if (AdStrategy* ads = AdStrategy::Instance()) ads->autoShowPopup = true;
 }
 
 }  // namespace
@@ -111,16 +112,20 @@ void FrontUI::SendFirstUnlockEvents() {
     }
 }
 
+void FrontUI::ShowBubble(bool on) {
+    if (bubble != nullptr) bubble->gameObject()->SetActive(on);
+}
+
 void FrontUI::GainFocus() {
     UIBaseScreen::GainFocus();
-    if (bubble != nullptr) bubble->SetActive(true);
+    ShowBubble(true);
     RefreshGuild();
     UpdateTips();
 }
 
 void FrontUI::LooseFocus() {
     UIBaseScreen::LooseFocus();
-    if (bubble != nullptr) bubble->SetActive(false);
+    ShowBubble(false);
     if (UIGuildNotify* guide = UIGuildNotify::Instance()) guide->Cancel();
 }
 
@@ -130,7 +135,7 @@ void FrontUI::Hide() {
 }
 
 void FrontUI::SetMainCamera() {
-    // Switching the main camera on comes with UIBaseScreen::SetMainCameraEnable.
+    SetMainCameraEnable(true);
 }
 
 void FrontUI::UpdateTips() {
@@ -148,8 +153,9 @@ void FrontUI::CheckGiftButtonShow() {
 }
 
 bool FrontUI::canShowChristmas() {
-    // Whether a character pack campaign is open comes with CollectUpgradeManager: until then there is none.
-    return false;
+    if (opened) return false;
+    const CollectUpgradeManager::Pack* pack = CollectUpgradeManager::Instance().GetRolePack();
+    return pack != nullptr && GuideFinished(UIGuildNotify::Type::Once, 1) && pack->Check();
 }
 
 bool FrontUI::CheckNewDay() {
@@ -172,7 +178,7 @@ void FrontUI::RefreshGuild() {
     const bool allowed = GuideFinished(UIGuildNotify::Type::Once, 4);
     for (GameObject* button : buttons)
         if (button != nullptr) button->SetActive(allowed);
-    if (bubble != nullptr) bubble->SetActive(allowed);
+    ShowBubble(allowed);
 }
 
 void FrontUI::Show() {
@@ -186,16 +192,17 @@ void FrontUI::Show() {
     RefreshGuild();
     UpdateTips();
     CheckGiftButtonShow();
-    // Closing the banner ad comes with AdStrategy.
+    if (AdStrategy* ads = AdStrategy::Instance()) ads->CloseBanner();
     if (marathonLotteryBtn != nullptr) marathonLotteryBtn->CheckShow();
     if (adPackBtn != nullptr) adPackBtn->CheckShow();
-    // Asking for the campaign information comes with CollectUpgradeManager.
+    CollectUpgradeManager::Instance().RequestCampaignInfo();
     MarathonSpinManager::Instance().RequestCampaignCommon();
     GameDataInfo& profile = GameDataInfo::Instance();
     if (PlayerPrefs::GetInt("AutoShowCollect", 0) == 1 && profile.tutorialCompleted() &&
         GuideFinished(UIGuildNotify::Type::Once, 1)) {
         PlayerPrefs::SetInt("AutoShowCollect", 0);
-        // Queuing "ActiviteCollectionPopup" while a character pack is open comes with CollectUpgradeManager.
+        if (CollectUpgradeManager::Instance().GetActiveRolePack() != nullptr)
+            Queue("ActiviteCollectionPopup");
     }
 }
 
@@ -209,15 +216,22 @@ void FrontUI::InShowAfterTween() {
     bool trialQueued = false;
     if (profile.tutorialCompleted() && GuideFinished(UIGuildNotify::Type::Once, 4)) {
         int c = 0;
-        // Queuing each open campaign pack's popup once per title and version comes with
-        // CollectUpgradeManager.
+        // Each campaign pack greets once per title and version.
+        for (const CollectUpgradeManager::Pack& pack : CollectUpgradeManager::Instance().packs) {
+            const std::string seen = pack.title + "_" + pack.version;
+            if (!pack.Check() || PlayerPrefs::GetInt(seen, 0) != 0) continue;
+            PlayerPrefs::SetInt(seen, 1);
+            if (Game* game = Game::Instance()) game->QueuePopup(pack.title);
+            if (AdStrategy* ads = AdStrategy::Instance()) ads->autoShowPopup = true;
+            ++c;
+        }
         if (InAppManager::CheckOnceGiftExist() && _showTimes == 0 &&
             ((profile.isNewPlayer() && profile.openAppCount() == 2) || newDay)) {
             Queue("DiscountPopup");
             ++c;
         }
         if (c <= 1 && profile.openAppCount() > 1 && _showTimes == 0 && !hasPomotionInfoPopup &&
-            PromotionReady()) {
+            pomotionInfoHelper != nullptr && pomotionInfoHelper->isShow) {
             hasPomotionInfoPopup = true;
             Queue("PromotionInfoPopup");
         }

@@ -9,21 +9,25 @@ namespace engine {
 class GameObject;
 }
 
+class Bubble;
 class MarathonLotteryBtn;
+class PomotionInfoHelper;
 class christmasbtu;
 
 /// The main menu "FrontUI". Each show checks for a new day, refreshes the guide hints and red dots and
 /// asks for the campaigns; one frame later it queues the popups that greet the player.
 class FrontUI : public UIBaseScreen {
 public:
-    /// The floating reward-video bubble's object (its offer comes with Bubble).
-    engine::GameObject* bubble = nullptr;
+    /// The floating reward-video bubble.
+    Bubble* bubble = nullptr;
     /// The one-time gift offer's button.
     engine::GameObject* giftButton = nullptr;
     /// The play button, target of the first guide step.
     engine::GameObject* play = nullptr;
     /// The menu's other buttons, shown only once the guide allows.
     std::vector<engine::GameObject*> buttons;
+    /// The promotion; its isShow says a promotion is ready.
+    PomotionInfoHelper* pomotionInfoHelper = nullptr;
     /// The marathon lottery button and the holiday pack button.
     MarathonLotteryBtn* marathonLotteryBtn = nullptr;
     christmasbtu* adPackBtn = nullptr;
@@ -65,4 +69,5 @@ private:
     void RefreshGuild();
     void InShowAfterTween();
     void SendFirstUnlockEvents();
+    void ShowBubble(bool on);
 };

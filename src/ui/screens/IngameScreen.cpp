@@ -34,6 +34,9 @@
 #include "run/GameStats.h"
 #include "run/GlobalInit.h"
 #include "run/ThiefMove.h"
+#include "sdk/AdStrategy.h"
+#include "sdk/VellSdk.h"
+#include "ui/framework/CollectFlyHelper.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
@@ -151,12 +154,12 @@ void IngameScreen::OnCoinsChanged() {
 }
 
 void IngameScreen::OnCollectsChanged() {
-    // Showing the collectible counter comes with CollectFlyHelper.
+    if (collectFlyHelper != nullptr) collectFlyHelper->Show();
 }
 
 void IngameScreen::OnGameStarted() {
-    // The helmet display comes with IngameHelmetHelper, the collectible counter with CollectFlyHelper
-    // and the helmet trial with TrialManager.
+    // The helmet display comes with IngameHelmetHelper and the helmet trial with TrialManager.
+    if (collectFlyHelper != nullptr) collectFlyHelper->Init();
 }
 
 void IngameScreen::SetMainCamera() {
@@ -175,7 +178,7 @@ void IngameScreen::Show() {
     }
     // The token counter of an open marathon comes with MarathonSpinManager; closed, it is hidden.
     if (marathonTokenObj != nullptr) marathonTokenObj->SetActive(false);
-    // Hiding the collectible counter comes with CollectFlyHelper.
+    if (collectFlyHelper != nullptr) collectFlyHelper->Hide();
     if ((game->isGamePaused() || game->isPaused()) && UIScreenController::GameIsFocused()) {
         _countdownSeconds = kCountdownStart;
         _countingDown = true;
@@ -187,7 +190,7 @@ void IngameScreen::Show() {
     ReSetIngame();
     SetPauseButtonVisibility(true);
     if (BannerConditions()) {
-        // The banner itself (at position 3) comes with AdStrategy.
+        if (AdStrategy* ads = AdStrategy::Instance()) ads->ShowBanner(VellSdk::POS_BANNER_MIDDLE_TOP);
         const float banner = UIScreenController::Instance()->bannerHeight;
         for (engine::ui::RectTransform* rect : topRectTransforms)
             if (rect != nullptr) rect->SetAnchoredPosition(engine::Vector2(0.0f, -banner));
@@ -605,7 +608,8 @@ const bool registered = [] {
         .Field("CoinsIcons", &IngameScreen::CoinsIcons)
         .Field("CoinsToIcons", &IngameScreen::CoinsToIcons)
         .Field("marathonTokenObj", &IngameScreen::marathonTokenObj)
-        .Field("helmetButton", &IngameScreen::helmetButton);
+        .Field("helmetButton", &IngameScreen::helmetButton)
+        .Field("collectFlyHelper", &IngameScreen::collectFlyHelper);
     return true;
 }();
 

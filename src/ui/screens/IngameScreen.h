@@ -26,6 +26,7 @@ class Text;
 namespace Cultivate {
 class Multiple;
 }
+class CollectFlyHelper;
 
 /// The display of an endless run, "IngameUI": score, coins, multiplier badge, pause button, the resume
 /// countdown, the pickup box, the coins back from the thief and the hints. Its frame step is what turns
@@ -76,6 +77,8 @@ public:
     engine::GameObject* marathonTokenObj = nullptr;
     /// The helmet button, when the layout has one.
     engine::ui::Button* helmetButton = nullptr;
+    /// The counter of the campaign's collectible items.
+    CollectFlyHelper* collectFlyHelper = nullptr;
     /// Direction of the last tutorial hint.
     SwipeDir currentDir = SwipeDir::None;
 

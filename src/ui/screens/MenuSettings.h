@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-/// The menus' settings file "Settings/Menus": addresses the game opens (the support mail, the social page).
+/// The menus' settings file "Settings/Menus": the addresses the menus open (the social page).
 namespace MenuSettings {
 
 /// The text setting `key`, or "" (logged) when the file or the key is missing.

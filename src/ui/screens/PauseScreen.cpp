@@ -12,6 +12,7 @@
 #include "meta/TasksManager.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
+#include "sdk/AdStrategy.h"
 #include "ui/framework/UIButtonChangeScreen.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/IngameScreen.h"
@@ -54,7 +55,7 @@ void PauseScreen::OnEnable() {
 }
 
 void PauseScreen::SetMainCamera() {
-    // Switching the main camera off while paused comes with UIBaseScreen::SetMainCameraEnable.
+    SetMainCameraEnable(false);
 }
 
 void PauseScreen::Show() {
@@ -107,7 +108,7 @@ engine::Routine PauseScreen::DelayGameOverScreen() {
         if (endless != nullptr) endless->UM_OnTutorialSingleRunDuration();
         PlayerPrefsDict::SetInt("UMOnTutorialSingleRun", 2);
     }
-    // The game-over interstitial, when due, comes with AdStrategy::EndlessGameOverCustomAd.
+    if (AdStrategy* ads = AdStrategy::Instance()) ads->EndlessGameOverCustomAd();
     co_await engine::NextFrame();
     while (Game::Instance() != nullptr && Game::Instance()->closePopupOnAdEvent)
         co_await engine::NextFrame();

@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "sdk/VellSdk.h"
 #include "ui/framework/UIScreenController.h"
-#include "ui/screens/MenuSettings.h"
 
 using namespace engine;
 
@@ -112,7 +111,7 @@ Routine RatePopup::LightStars(float seconds, int stars) {
 void RatePopup::OkClicked() {
     GameDataInfo::Instance().SetHasRated(true);
     if (isLowStar)
-        VellSdk::Instance().Suport(MenuSettings::Get("supportAddress"), "Suggestion");
+        VellSdk::Instance().Suport(VellSdk::SupportAddress(), "Suggestion");
     else
         VellSdk::Instance().Rate();
     if (submitButton != nullptr) submitButton->SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "sdk/AdStrategy.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void TopPanel::OnDisable() {
 }
 
 void TopPanel::OnRestoreClick() {
-    // Restoring the purchases comes with AdStrategy::Restore.
+    if (AdStrategy* ads = AdStrategy::Instance()) ads->Restore();
 }
 
 void TopPanel::OnCoinsChanged() {

@@ -45,7 +45,7 @@ void BirthPopup::Init() {
 }
 
 void BirthPopup::SetMainCamera() {
-    // Switching the main camera off comes with UIBaseScreen::SetMainCameraEnable.
+    SetMainCameraEnable(false);
 }
 
 void BirthPopup::OnUpClick() {

@@ -36,7 +36,7 @@ void Year::SetYear(int year) {
     for (engine::ui::Image* digit : digits) {
         const bool shown = valid && year >= from;
         ImageEx::SetSpriteWithBuffer(digit, shown ? engine::Format(format, rest % 10) : h);
-        if (digit != nullptr && digit->sprite() != nullptr) digit->SetNativeSize();
+        ImageEx::MakePixelPerfect(digit, 1.0f);
         rest /= 10;
         from *= 10;
     }

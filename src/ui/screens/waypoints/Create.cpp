@@ -20,7 +20,7 @@ const engine::Vector3 kModelTurn(0.0f, 180.0f, 0.0f);
 }  // namespace
 
 void Create::OnStart(PointsManager*) {
-    time = engine::Random::Range(minInterval, maxInterval);
+    time = PointsManager::FiguresRandom().Range(minInterval, maxInterval);
 }
 
 bool Create::OnUpdate(PointsManager* manager) {

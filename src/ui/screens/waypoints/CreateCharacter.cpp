@@ -48,8 +48,8 @@ void CreateCharacter::Build(PointsManager* manager) {
         engine::Debug::LogError("No one valid characterName");
         return;
     }
-    const size_t pick =
-        candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    const size_t pick = candidates[static_cast<size_t>(
+        PointsManager::FiguresRandom().Range(0, static_cast<int>(candidates.size())))];
     const int themeId = pick < characterThemeId.size() ? characterThemeId[pick] : 0;
     manager->InitializeCharacterModel(this, characterName[pick], themeId);
 }

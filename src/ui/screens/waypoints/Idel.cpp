@@ -24,7 +24,7 @@ const bool registered = [] {
 }  // namespace
 
 void Idel::OnStart(PointsManager* manager) {
-    time = engine::Random::Range(minInterval, maxInterval);
+    time = PointsManager::FiguresRandom().Range(minInterval, maxInterval);
     if (idelClip && manager->targetAnim != nullptr) manager->targetAnim->Play(idelClip->name());
 }
 

@@ -49,7 +49,7 @@ void IdelLoopRandomAnimation::PlayRandom(PointsManager* manager) {
         nothingToPlay_ = true;
         return;
     }
-    int index = engine::Random::Range(0, n);
+    int index = PointsManager::FiguresRandom().Range(0, n);
     if (n > 1 && randomClipName[static_cast<size_t>(index)] == clip) index = (index + 1) % n;
     // Each clip is tried once from the draw on: a node whose clips are all missing must not draw forever.
     for (int tried = 0; tried < n; ++tried) {

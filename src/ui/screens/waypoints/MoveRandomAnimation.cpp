@@ -31,8 +31,8 @@ void MoveRandomAnimation::OnStart(PointsManager* manager) {
     time = 0.0f;
     clip.clear();
     if (clipNames.empty()) return;
-    const auto& chosen =
-        clipNames[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clipNames.size())))];
+    const auto& chosen = clipNames[static_cast<size_t>(
+        PointsManager::FiguresRandom().Range(0, static_cast<int>(clipNames.size())))];
     if (!chosen) return;
     clip = chosen->name();
     time = chosen->length();

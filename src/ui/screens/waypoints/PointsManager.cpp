@@ -1,6 +1,7 @@
 #include "ui/screens/waypoints/PointsManager.h"
 
 #include <cmath>
+#include <memory>
 
 #include "character/Character.h"
 #include "character/CharacterModel.h"
@@ -9,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Singletons.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -43,7 +45,17 @@ Vector3 Flat(const Vector3& v) {
     return Vector3(v.x, 0.0f, v.z);
 }
 
+std::unique_ptr<RandomStream> figuresRandom;
+
 }  // namespace
+
+RandomStream& PointsManager::FiguresRandom() {
+    if (!figuresRandom) {
+        figuresRandom = std::make_unique<RandomStream>(0x70ad5u);
+        Singletons::Register([] { figuresRandom.reset(); });
+    }
+    return *figuresRandom;
+}
 
 void PointsManager::Awake() {
     if (trans == nullptr) trans = transform();
@@ -239,8 +251,8 @@ void PointsManager::PlaySound(const AudioClipInfo& clip, bool loop) {
     if (audioSource == nullptr || !clip.Clip) return;
     audioSource->SetClip(clip.Clip);
     audioSource->SetLoop(loop);
-    audioSource->SetVolume(Random::Range(clip.minVolume, clip.maxVolume));
-    audioSource->SetPitch(Random::Range(clip.minPitch, clip.maxPitch));
+    audioSource->SetVolume(FiguresRandom().Range(clip.minVolume, clip.maxVolume));
+    audioSource->SetPitch(FiguresRandom().Range(clip.minPitch, clip.maxPitch));
     audioSource->SetRolloffMode(clip.Rollof);
     audioSource->Play();
 }

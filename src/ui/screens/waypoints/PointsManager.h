@@ -9,6 +9,7 @@
 
 namespace engine {
 class AudioSource;
+class RandomStream;
 class CharacterController;
 class GameObject;
 class Transform;
@@ -61,6 +62,8 @@ public:
     static inline std::vector<std::string> hasShowedModels;
     /// Set while the app is in the background.
     static inline bool _isApplicationPaused = false;
+    /// The figures' own random draws: how long the menu idles never changes the run's draws.
+    static engine::RandomStream& FiguresRandom();
 
     void Awake() override;
     void Start() override;

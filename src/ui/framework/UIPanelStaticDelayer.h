@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+/// A marker on panels; it has no behaviour.
+class UIPanelStaticDelayer : public engine::Behaviour {};
