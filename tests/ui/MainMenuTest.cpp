@@ -13,6 +13,7 @@
 #include "meta/CompensatePopup.h"
 #include "online/OlmoCloud.h"
 #include "online/ServeTimeUpdate.h"
+#include "shop/CollectUpgradeManager.h"
 #include "shop/TrialInfo.h"
 #include "shop/TrialManager.h"
 #include "ui/StandInTemplates.h"
@@ -35,7 +36,7 @@ struct MainMenuTest : uitest::UiFixture {
     void SetUp() override {
         UiFixture::SetUp();
         for (const char* popup : {"TrialPopup", "DiscountPopup", "DailyRewardsPopup", "ReturnRewardPopup",
-                                  "CompensatePopup", "CharSpecialsPopup"})
+                                  "CompensatePopup", "CharSpecialsPopup", "SuperPackagePopup"})
             templates.AddPopup(popup);
         Clock::SetFixedUtc(DateTime(2026, 3, 10, 12, 0, 0));
         GameDataInfo& profile = GameDataInfo::Instance();
@@ -108,6 +109,28 @@ TEST_F(MainMenuTest, GameOverTrialsStopAtAShowCountOfFive) {
         EXPECT_EQ(Count("TrialPopup"), c.expected) << "shown before " << c.shownBefore;
         CloseAll();
     }
+}
+
+TEST_F(MainMenuTest, ACampaignPackGreetsOncePerTitleAndVersion) {
+    CollectUpgradeManager& campaigns = CollectUpgradeManager::Instance();
+    CollectUpgradeManager::Pack pack;
+    pack.title = "11";
+    pack.version = "3";
+    pack.startPackTime = Clock::UtcNow().AddDays(-1);
+    pack.endPackTime = Clock::UtcNow().AddDays(5);
+    campaigns.packs = {pack};
+    struct Case {
+        const char* version;
+        int queued;
+    };
+    for (const Case c : {Case{"3", 1}, Case{"3", 0}, Case{"4", 1}}) {
+        campaigns.packs[0].version = c.version;
+        Clock::Advance(TimeSpan::FromDays(1.0));  // every show a new day: only the pack's own record holds
+        ShowMenu();
+        EXPECT_EQ(Count("SuperPackagePopup"), c.queued) << "version " << c.version;
+        CloseAll();
+    }
+    campaigns.packs.clear();
 }
 
 TEST_F(MainMenuTest, ADayIsAUtcDayInEveryTimeZone) {
