@@ -16,7 +16,10 @@
 #include "run/Game.h"
 #include "run/Speed.h"
 #include "track/TrackController.h"
+#include "track/TrackPieceEditor.h"
 #include "track/objects/IPickup.h"
+#include "track/objects/OnTriggerObject.h"
+#include "track/objects/PickupParticles.h"
 
 using namespace engine;
 
@@ -56,8 +59,16 @@ void BasePlayer::Initialize() {
         focus = characterModel->focus;
         characterRoot = characterModel->transform();
     }
-    // The trigger relay of the track objects binds OnCharacterColliderEnter/Exit when the track exists.
+    CharacterPickupParticleSystem = GetComponentInChildren<PickupParticles>(true);
     if (characterCollider != nullptr) {
+        characterColliderTrigger = characterCollider->GetComponent<OnTriggerObject>();
+        if (characterColliderTrigger != nullptr) {
+            characterColliderTrigger->UnRegisterOnEnterDelegate(this, &BasePlayer::OnCharacterColliderEnter);
+            characterColliderTrigger->UnRegisterOnExitDelegate(this, &BasePlayer::OnCharacterColliderExit);
+            characterColliderTrigger->RegisterOnEnterDelegate(this, &BasePlayer::OnCharacterColliderEnter);
+            characterColliderTrigger->RegisterOnExitDelegate(this, &BasePlayer::OnCharacterColliderExit);
+            boundTrigger_ = characterColliderTrigger;
+        }
         characterColliderCenter = characterCollider->center();
         characterColliderHeight = characterCollider->height();
     }
@@ -77,6 +88,12 @@ void BasePlayer::OnDisable() {
     if (Game* g = Game::Instance(); g != nullptr && g == game)
         g->IsInGame.OnChange.Remove(this, &BasePlayer::DelegateIsInGame);
     squeezeCollider.OnChange.Remove(this, &BasePlayer::DelegateSqueeze);
+    // The capsule's relay may go first when the scene closes.
+    if (OnTriggerObject* relay = boundTrigger_.Get()) {
+        relay->UnRegisterOnEnterDelegate(this, &BasePlayer::OnCharacterColliderEnter);
+        relay->UnRegisterOnExitDelegate(this, &BasePlayer::OnCharacterColliderExit);
+    }
+    boundTrigger_ = nullptr;
     bound_ = false;
 }
 
@@ -106,7 +123,11 @@ void BasePlayer::ApplyGravity() {
 }
 
 void BasePlayer::MoveForward() {
-    // Thief pieces of the track come with the track pieces.
+    if (OnTrackPiece != nullptr) {
+        currentIsThief = OnTrackPiece->isThiefPiece;
+        if (currentIsThief && !oldIsThief) OnTrackPiece->OnRunnerReachedThiefPiece();
+        oldIsThief = currentIsThief;
+    }
     const float dt = Time::deltaTime();
     const Vector3 p0 = transform()->position();
     const float forward = speed != nullptr ? speed->currentSpeed : 0.0f;

@@ -19,10 +19,12 @@ class Transform;
 
 class CharacterModel;
 class IPickup;
+class OnTriggerObject;
 class PickupParticles;
 class Game;
 class Speed;
 class TrackController;
+class TrackPieceEditor;
 
 /// The base of both runners: the lane model and its lane-change routine, gravity, jump and buffered
 /// jump, roll and its squeeze of the runner's shapes, the forward step, the halo after a hit, the
@@ -57,6 +59,8 @@ public:
     float characterAngle = 45.0f;
     /// The runner's character controller.
     engine::CharacterController* characterController = nullptr;
+    /// The relay on the trigger capsule that reports what it meets.
+    OnTriggerObject* characterColliderTrigger = nullptr;
     /// The runner's model.
     CharacterModel* characterModel = nullptr;
     /// The runner's forward speed.
@@ -121,25 +125,42 @@ public:
     bool isFalling = false;
     bool isJumping = false;
     bool isRolling = false;
+    /// Edge detection of entering a thief piece of the track.
+    bool currentIsThief = false;
+    bool oldIsThief = false;
+    /// The track piece the runner is on, or null.
+    TrackPieceEditor* OnTrackPiece = nullptr;
+
+    /// The runner events' types.
+    using OnChangeTrackDelegate = engine::Event<OnChangeTrackDirection>;
+    using OnHangtimeDelegate = engine::Event<>;
+    using OnCriticalHitDelegate = engine::Event<CriticalHitType>;
+    using OnJumpDelegate = engine::Event<>;
+    using OnRollDelegate = engine::Event<>;
+    using OnStumbleDelegate =
+        engine::Event<StumbleType, StumbleHorizontalHit, StumbleVerticalHit, const std::string&>;
+    using OnHaloStartDelegate = engine::Event<engine::GameObject*>;
+    using OnHaloEndDelegate = engine::Event<>;
+    using OnLandingDelegate = engine::Event<engine::Transform*>;
 
     /// A lane change starts.
-    engine::Event<OnChangeTrackDirection> OnChangeTrack;
+    OnChangeTrackDelegate OnChangeTrack;
     /// The runner starts falling.
-    engine::Event<> OnHangtime;
+    OnHangtimeDelegate OnHangtime;
     /// A run-ending hit.
-    engine::Event<CriticalHitType> OnCriticalHit;
+    OnCriticalHitDelegate OnCriticalHit;
     /// A jump starts.
-    engine::Event<> OnJump;
+    OnJumpDelegate OnJump;
     /// A roll is asked.
-    engine::Event<> OnRoll;
+    OnRollDelegate OnRoll;
     /// A stumble.
-    engine::Event<StumbleType, StumbleHorizontalHit, StumbleVerticalHit, const std::string&> OnStumble;
+    OnStumbleDelegate OnStumble;
     /// A halo starts, with the hit object or null.
-    engine::Event<engine::GameObject*> OnHaloStart;
+    OnHaloStartDelegate OnHaloStart;
     /// A halo ends.
-    engine::Event<> OnHaloEnd;
+    OnHaloEndDelegate OnHaloEnd;
     /// The runner lands, with its transform.
-    engine::Event<engine::Transform*> OnLanding;
+    OnLandingDelegate OnLanding;
 
     /// Binds the runner: controller, rendering, model, collider shapes and change handlers.
     virtual void Initialize();
@@ -227,6 +248,8 @@ public:
     bool IsFalling() const { return isFalling; }
     void SetIsFalling(bool value) { isFalling = value; }
     bool SqueezeCollider() const { return squeezeCollider.Value(); }
+    TrackPieceEditor* GetOnTrackPiece() const { return OnTrackPiece; }
+    void SetOnTrackPiece(TrackPieceEditor* piece) { OnTrackPiece = piece; }
 
     /// Unbinds the change handlers.
     void OnDisable() override;
@@ -242,4 +265,5 @@ protected:
 
 private:
     bool bound_ = false;
+    engine::Ref<OnTriggerObject> boundTrigger_;
 };

@@ -5,29 +5,55 @@
 #include <initializer_list>
 
 #include "character/CharacterCamera.h"
+#include "character/CharacterModel.h"
 #include "character/Elephant.h"
 #include "character/Helmet.h"
 #include "character/Running.h"
 #include "core/util/Layers.h"
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "meta/TasksManager.h"
 #include "run/BaseGameManager.h"
 #include "run/Game.h"
 #include "run/Revive.h"
 #include "run/Speed.h"
 #include "track/TrackController.h"
+#include "track/TrackPieceEditor.h"
+#include "track/objects/FlagObject.h"
 #include "track/objects/IPickup.h"
+#include "track/objects/KickObject.h"
+#include "track/objects/OnTriggerObject.h"
 
 using namespace engine;
 
 namespace {
 
 engine::Ref<Character> registered;
+
+const bool registration = [] {
+    ComponentRegistry::Register<Character>("Character")
+        .Field("characterCollider", &Character::characterCollider)
+        .Field("elephantColliderTrigger", &Character::elephantColliderTrigger)
+        .Field("coinMagnetCollider", &Character::coinMagnetCollider)
+        .Field("coinMagnetLongCollider", &Character::coinMagnetLongCollider)
+        .Field("helmetCrashParticleSystem", &Character::helmetCrashParticleSystem)
+        .Field("characterAngle", &Character::characterAngle)
+        .Field("gravity", &Character::gravity)
+        .Field("jumpHeightNormal", &Character::jumpHeightNormal)
+        .Field("stumbleDecayTime", &Character::stumbleDecayTime)
+        .Field("trainJumpSampleLength", &Character::trainJumpSampleLength);
+    return true;
+}();
 
 void AddVolume(std::vector<Collider*>& volumes, Collider* collider) {
     if (std::find(volumes.begin(), volumes.end(), collider) == volumes.end()) volumes.push_back(collider);
@@ -46,6 +72,7 @@ Character* Character::Instance() {
 
 void Character::Awake() {
     if (!registered) registered = this;
+    lastHitTag.reserve(32);  // the longest tag is written in a run without growing it
     for (std::vector<Collider*>* volumes :
          {&tubrailColliders, &underpassColliders, &onewayColliders, &speedupColliders})
         volumes->reserve(4);
@@ -57,6 +84,14 @@ void Character::OnDestroy() {
         helmet->OnJumpFromWater.Remove(this, &Character::OnJumpFromWater);
     if (revive != nullptr && Revive::Instance() == revive)
         revive->OnRevive.Remove(this, &Character::HandleRevive);
+}
+
+void Character::OnTriggerEnter(Collider* other) {
+    if (characterColliderTrigger == nullptr) OnCharacterColliderEnter(other);
+}
+
+void Character::OnTriggerExit(Collider* other) {
+    if (characterColliderTrigger == nullptr) OnCharacterColliderExit(other);
 }
 
 bool Character::IsAboveGround() const {
@@ -102,7 +137,8 @@ Character::ObstacleType Character::ObstacleTypeByTag(const std::string& tag) {
 }
 
 Transform* Character::GetRoot(Transform* child) {
-    // The kick and flag markers of track objects come with the track objects.
+    for (Transform* t = child; t != nullptr; t = t->parent())
+        if (t->GetComponent<KickObject>() != nullptr || t->GetComponent<FlagObject>() != nullptr) return t;
     return child;
 }
 
@@ -173,15 +209,24 @@ void Character::OnCharacterColliderEnter(Collider* collider) {
     const std::string& tag = go->tag();
     const Layers& layers = Layers::Instance();
     if (game->IsInRaceGame()) {
-        // Race inputs are recorded and the finish line is crossed with the race mode.
         if (stopColliding || go->layer() == layers.KeepOnHelmet) return;
+        if (collider->isTrigger()) {
+            if (auto* pickup = go->GetComponentInChildren<IPickup>()) {
+                NotifyPickup(pickup);
+                return;
+            }
+        }
         if (go->layer() != layers.Default) {
-            if (!collider->isTrigger())
+            if (!collider->isTrigger()) {
                 HandleOnHalo(collider->transform());
-            else if (name == "speedup" && !isInSprint)
+            } else if (name == "speedup" && !isInSprint) {
                 HandleSpeedupStart();
-            else if (name == "speeddown" && !isInSprint && speed != nullptr)
+            } else if (name == "speeddown" && !isInSprint && speed != nullptr) {
+                // comes with RaceManager.AddHandle: the race input StartSpeeddown recorded.
                 speed->ActivateLowSpeedInfo();
+            } else if (name == "finishLine") {
+                // comes with RaceManager.HandleFinishRace: the race ends at the finish line.
+            }
             return;
         }
         if (collider->isTrigger() && characterController != nullptr && characterController->isGrounded())
@@ -226,7 +271,7 @@ void Character::OnCharacterColliderEnter(Collider* collider) {
     }
     if (collider->isTrigger()) {
         if (name == "ThiefMoveTrigger") {
-            // The thief comes with the thief chase.
+            // comes with ThiefMove.InitThiefMove: the thief starts its chase here.
         } else if (name == "bush") {
             HandleStumble(StumbleType::Bush, StumbleHorizontalHit::Center, StumbleVerticalHit::Lower, name);
         } else if (name == "water") {
@@ -326,6 +371,7 @@ void Character::OnCharacterColliderExit(Collider* collider) {
     if (collider->isTrigger() && !isInSprint && game != nullptr && game->IsInRaceGame()) {
         const std::string& name = collider->gameObject()->name();
         if (name == "speedup") HandleSpeedupEnd();
+        // comes with RaceManager.AddHandle: the race input EndSpeeddown recorded.
         if (name == "speeddown" && speed != nullptr) speed->DeactivateLowSpeedInfo();
     }
     const ObstacleType type = ObstacleTypeByTag(tag);
@@ -336,18 +382,19 @@ void Character::OnCharacterColliderExit(Collider* collider) {
 
 // ---- race strips, sprint and halo ----
 
+// comes with RaceManager.AddHandle: each of the four below records its race input first.
 void Character::HandleSpeedupStart() {
     if (speed != nullptr) speed->ActivateHighSpeedInfo(false);
     NotifyOnSpeedupStart();
 }
 
 void Character::HandleSpeedupEnd() {
-    if (speed != nullptr) speed->DeactivateHighSpeedInfo([this] { OnSpeedUpEnd.Invoke(); });
+    if (speed != nullptr) speed->DeactivateHighSpeedInfo([this] { NotifyOnSpeedupEnd(); });
 }
 
 void Character::HandleSprintStart() {
     if (speed != nullptr) speed->ActivateSprintSpeed(true);
-    OnSprintStart.Invoke();
+    NotifyOnSprintStart();
     isInSprint = true;
 }
 
@@ -355,7 +402,7 @@ void Character::HandleSprintEnd() {
     if (speed == nullptr) return;
     speed->DeactivateSprintSpeed(
         [this] {
-            OnSprintEnd.Invoke();
+            NotifyOnSprintEnd();
             isInSprint = false;
         },
         true);
@@ -363,8 +410,15 @@ void Character::HandleSprintEnd() {
 
 void Character::HandleOnHalo(Transform* collider) {
     BasePlayer::HandleOnHalo(collider);
+    // comes with RaceManager.AddHandle (the race input OnHalo) and MatchIngameScreen (EndEnergySprint).
     if (speed != nullptr) speed->ActivateHalo();
-    // The race display's energy sprint and the piece's obstacle come with the race screens and the track.
+    if (collider == nullptr) return;
+    for (Transform* t = collider->parent(); t != nullptr; t = t->parent()) {
+        if (auto* piece = t->GetComponent<TrackPieceEditor>()) {
+            piece->DeactivateObstacle(collider);
+            break;
+        }
+    }
 }
 
 void Character::NotifyOnSpeedupStart() {
@@ -391,21 +445,21 @@ void Character::NotifyCriticalHit() {
 
 void Character::FallIntoWater() {
     if (Helmet::IsActive())
-        OnJumpIfHitByTrain.Invoke();
+        NotifyOnJumpIfHitByTrain();
     else
-        OnFallIntoWater.Invoke();
+        NotifyOnFallIntoWater();
 }
 
 void Character::HitByTrainSequence() {
     if (Helmet::IsActive())
-        OnJumpIfHitByTrain.Invoke();
+        NotifyOnJumpIfHitByTrain();
     else
-        OnHitByTrain.Invoke();
+        NotifyOnHitByTrain();
 }
 
 void Character::HitByFireHydrant() {
     if (Helmet::IsActive()) return;
-    OnHitByFireHydant.Invoke();
+    NotifyOnHitByFireHydant();
     NotifyCriticalHit();
 }
 
@@ -506,8 +560,34 @@ Routine Character::ChangeTrackCoroutine(int move, float duration, bool norotatio
 void Character::Jump() {
     if (isInsideUnderpass || isStairing()) return;
     const bool fromHeight = running != nullptr && running->transitionFromHeight;
+    const bool wasJumping = isJumping;
     BasePlayer::Jump(!isJumping && verticalSpeed <= 0.0f && verticalSpeed > verticalSpeed_jumpTolerance &&
                      !fromHeight);
+    // A jump that leaves the ground starts the train-jump samples.
+    if (!wasJumping && isJumping && IsRunningOnGround()) {
+        startedJumpFromGround = true;
+        trainJump = false;
+        trainJumpSampleZ = z;
+    }
+}
+
+void Character::ApplyGravity() {
+    if (startedJumpFromGround && z > trainJumpSampleZ) {
+        RaycastHit hit;
+        if (Physics::Raycast(transform()->position(), Vector3(0.0f, -1.0f, 0.0f), hit) &&
+            hit.collider != nullptr) {
+            const std::string& tag = hit.collider->gameObject()->tag();
+            if (tag == "HitMovingTrain" || tag == "HitTrain") trainJump = true;
+        }
+        trainJumpSampleZ += trainJumpSampleLength;
+    }
+    const bool wasFalling = isFalling || isJumping;
+    BasePlayer::ApplyGravity();
+    const bool landed = wasFalling && !isFalling && !isJumping;
+    if (!landed || running == nullptr) return;
+    if (startedJumpFromGround && trainJump && running->currentRunPosition == Running::RunPositions::ground)
+        NotifyOnJumpOverTrain();
+    if (running->currentRunPosition != Running::RunPositions::air) startedJumpFromGround = false;
 }
 
 void Character::Roll() {
@@ -535,7 +615,7 @@ void Character::SetBackToCheckPoint(float zoomTime) {
 Routine Character::MoveToCheckPoint(float zoomTime, float newX, float newZ) {
     stopColliding = true;
     if (characterController != nullptr) characterController->SetEnabled(false);
-    OnTutorialMoveBackToCheckPoint.Invoke(zoomTime);
+    NotifyOnTutorialMoveBackToCheckPoint(zoomTime);
     const float oldX = x;
     const float oldZ = z;
     float elapsed = 0.0f;
@@ -553,14 +633,64 @@ Routine Character::MoveToCheckPoint(float zoomTime, float newX, float newZ) {
         elapsed += Time::deltaTime();
     }
     if (characterController != nullptr) characterController->SetEnabled(true);
-    OnTutorialStartFromCheckPoint.Invoke();
+    NotifyOnTutorialStartFromCheckPoint();
     stopColliding = false;
     if (game != nullptr && running != nullptr) game->ChangeState(running);
 }
 
 void Character::MoveCharacterToRevivePosition() {
-    // The checkpoints of the piece under the runner come with the track pieces; without one the
-    // runner stays where it is.
+    if (OnTrackPiece == nullptr) return;
+    const TrackCheckPoint* checkPoint = OnTrackPiece->GetLastCheckPoint_Number(z);
+    if (checkPoint == nullptr) return;
+    trackIndex = trackIndexTarget = checkPoint->TrackNumber;
+    trackIndexPosition = static_cast<float>(checkPoint->TrackNumber);
+    trackMovement = trackMovementNext = 0;
+    if (trackController == nullptr) trackController = TrackController::Instance();
+    x = trackController != nullptr ? trackController->GetTrackX(trackIndex)
+                                   : static_cast<float>(trackIndex) * 20.0f;
+    const Vector3 p = transform()->position();
+    float newZ = p.z;
+    if (OnTrackPiece->isNoBridgePiece) {
+        newZ = OnTrackPiece->transform()->position().z + checkPoint->Z;
+        z = newZ;
+    }
+    transform()->SetPosition(Vector3(p.x, checkPoint->y, newZ));
+    Physics::SyncTransforms();
+    MoveForward();
+}
+
+void Character::CalcOnTrackPiece() {
+    if (trackController == nullptr) trackController = TrackController::Instance();
+    if (trackController == nullptr) return;
+    const std::vector<TrackPieceEditor*>& pieces = trackController->activeTrackPieces;
+    size_t i = 0;
+    if (OnTrackPiece != nullptr) {
+        auto it = std::find(pieces.begin(), pieces.end(), OnTrackPiece);
+        if (it == pieces.end())
+            OnTrackPiece = nullptr;
+        else
+            i = static_cast<size_t>(it - pieces.begin());
+    }
+    for (; i < pieces.size() && pieces[i]->transform()->position().z <= z; ++i) {
+        if (pieces[i]->CheckIfOnTrackPiece(z)) {
+            ChangeOnTrackPiece(pieces[i]);
+            return;
+        }
+    }
+}
+
+void Character::ChangeOnTrackPiece(TrackPieceEditor* piece) {
+    if (piece != nullptr && piece != OnTrackPiece) OnTrackPiece = piece;
+}
+
+void Character::ResetCharacterPosition() {
+    if (characterModel == nullptr) return;
+    Animation* animated = characterModel->GetAnimation();
+    Transform* model = animated != nullptr ? animated->transform() : characterModel->transform();
+    transform()->SetPosition(model->position());
+    model->SetLocalPosition(Vector3::zero());
+    model->SetLocalRotation(Quaternion::identity());
+    z = transform()->position().z;
 }
 
 // ---- small operations ----
@@ -604,11 +734,17 @@ void Character::Restart() {
     speedupColliders.clear();
     isInspeedup = isInsideTubrail = isInsideUnderpass = forceToOneway = isInOneway = false;
     onewayId = -1;
+    OnTrackPiece = nullptr;
     nextTimeCanBackRun = Time::time() + backRunStartTime;
     if (characterCollider != nullptr) characterCollider->SetDirection(1);
 }
 
 // ---- frame step ----
+
+void Character::HandleBackRun() {
+    nextTimeCanBackRun = Time::time() + backRunInterval;
+    OnBackRun.Invoke();
+}
 
 void Character::Update() {
     if (game == nullptr || !game->IsInGame.Value() || game->tutorialPause) return;
@@ -618,9 +754,7 @@ void Character::Update() {
     const float now = Time::time();
     if (!game->IsRunningOnTutorialTrack() && game->IsInRunningMode() && !Helmet::IsActive() &&
         now > nextTimeCanBackRun && now - sameLaneTimeStamp > backRunSameLaneTime &&
-        game->SinceLastControllerTime() > backRunSameLaneTime && !ElephantActive()) {
-        nextTimeCanBackRun = now + backRunInterval;
-        OnBackRun.Invoke();
-    }
+        game->SinceLastControllerTime() > backRunSameLaneTime && !ElephantActive())
+        HandleBackRun();
     if (speed != nullptr) speed->SetCurrentSpeedToLevelSpeed();
 }

@@ -13,8 +13,10 @@ class Transform;
 
 class CharacterCamera;
 class Helmet;
+class OnTriggerObject;
 class Revive;
 class Running;
+class TrackPieceEditor;
 
 /// The player's runner: what its trigger capsule meets (pickups, obstacles, trains, water, volumes),
 /// the stumbles and the two-stumble window, critical hits, checkpoints, and its own frame step (the
@@ -30,6 +32,11 @@ public:
         None = 4
     };
 
+    /// Trigger volumes of the elephant (also the helmet's kick volume) and of the coin magnets (set in
+    /// the scene; may be absent).
+    OnTriggerObject* elephantColliderTrigger = nullptr;
+    OnTriggerObject* coinMagnetCollider = nullptr;
+    OnTriggerObject* coinMagnetLongCollider = nullptr;
     /// Played by the helmet after an absorbed crash (set in the scene).
     engine::ParticleSystem* helmetCrashParticleSystem = nullptr;
     CharacterCamera* characterCamera = nullptr;
@@ -58,8 +65,12 @@ public:
     int lastObstacleTriggerTrackIndex = 0;
     ObstacleType lastObstacleTriggerType = ObstacleType::None;
     Revive* revive = nullptr;
+    /// The train-jump samples: a jump from the ground casts a ray down every `trainJumpSampleLength`
+    /// units and notes a train under it.
     bool startedJumpFromGround = false;
     bool trainJump = false;
+    float trainJumpSampleLength = 10.0f;
+    float trainJumpSampleZ = 0.0f;
     /// The volumes the runner is inside of each kind (each listed once; a few at most, so lists
     /// that keep their room rather than sets that allocate a node per volume entered).
     std::vector<engine::Collider*> tubrailColliders;
@@ -69,23 +80,41 @@ public:
     /// The lane of the one-way corridor the runner is in, -1 for none.
     int onewayId = -1;
 
-    engine::Event<> OnEndStumble;
-    engine::Event<> OnHitByTrain;
-    engine::Event<> OnFallIntoWater;
-    engine::Event<> OnHitByFireHydant;
-    engine::Event<> OnJumpIfHitByTrain;
-    engine::Event<> OnJumpOverTrain;
-    engine::Event<ObstacleType> OnPassedObstacle;
-    engine::Event<> OnRollGuard;
-    engine::Event<float> OnTutorialMoveBackToCheckPoint;
-    engine::Event<> OnTutorialStartFromCheckPoint;
-    engine::Event<> OnSpeedUpStart;
-    engine::Event<> OnSpeedUpEnd;
-    engine::Event<> OnSprintStart;
-    engine::Event<> OnSprintEnd;
-    engine::Event<> OnEndlessSpeedUpStart;
-    engine::Event<> OnEndlessSpeedUpEnd;
-    engine::Event<> OnBackRun;
+    /// The runner's own events; each type is named after its event.
+    using OnEndStumbleDelegate = engine::Event<>;
+    using OnHitByTrainDelegate = engine::Event<>;
+    using OnFallIntoWaterDelegate = engine::Event<>;
+    using OnHitByFireHydantDelegate = engine::Event<>;
+    using OnJumpIfHitByTrainDelegate = engine::Event<>;
+    using OnJumpOverTrainDelegate = engine::Event<>;
+    using OnPassedObstacleDelegate = engine::Event<ObstacleType>;
+    using OnRollGuardDelegate = engine::Event<>;
+    using OnTutorialMoveBackToCheckPointDelegate = engine::Event<float>;
+    using OnTutorialStartFromCheckPointDelegate = engine::Event<>;
+    using OnSpeedUpStartDelegate = engine::Event<>;
+    using OnSpeedUpEndDelegate = engine::Event<>;
+    using OnSprintStartDelegate = engine::Event<>;
+    using OnSprintEndDelegate = engine::Event<>;
+    using OnEndlessSpeedUpStartDelegate = engine::Event<>;
+    using OnEndlessSpeedUpEndDelegate = engine::Event<>;
+    using OnBackRunDelegate = engine::Event<>;
+    OnEndStumbleDelegate OnEndStumble;
+    OnHitByTrainDelegate OnHitByTrain;
+    OnFallIntoWaterDelegate OnFallIntoWater;
+    OnHitByFireHydantDelegate OnHitByFireHydant;
+    OnJumpIfHitByTrainDelegate OnJumpIfHitByTrain;
+    OnJumpOverTrainDelegate OnJumpOverTrain;
+    OnPassedObstacleDelegate OnPassedObstacle;
+    OnRollGuardDelegate OnRollGuard;
+    OnTutorialMoveBackToCheckPointDelegate OnTutorialMoveBackToCheckPoint;
+    OnTutorialStartFromCheckPointDelegate OnTutorialStartFromCheckPoint;
+    OnSpeedUpStartDelegate OnSpeedUpStart;
+    OnSpeedUpEndDelegate OnSpeedUpEnd;
+    OnSprintStartDelegate OnSprintStart;
+    OnSprintEndDelegate OnSprintEnd;
+    OnEndlessSpeedUpStartDelegate OnEndlessSpeedUpStart;
+    OnEndlessSpeedUpEndDelegate OnEndlessSpeedUpEnd;
+    OnBackRunDelegate OnBackRun;
 
     /// The player's runner in the loaded scenes, or null.
     static Character* Instance();
@@ -95,9 +124,10 @@ public:
     void Update() override;
     /// Forgets the registered instance.
     void OnDestroy() override;
-    /// The engine's trigger callbacks of the runner's capsule.
-    void OnTriggerEnter(engine::Collider* other) override { OnCharacterColliderEnter(other); }
-    void OnTriggerExit(engine::Collider* other) override { OnCharacterColliderExit(other); }
+    /// The controller's own contacts, which stand for the trigger capsule's only when the runner has
+    /// no capsule relay (a bare runner); otherwise the capsule reports them once.
+    void OnTriggerEnter(engine::Collider* other) override;
+    void OnTriggerExit(engine::Collider* other) override;
 
     bool IsAboveGround() const;
     bool isStairing() const override;
@@ -121,6 +151,8 @@ public:
     using BasePlayer::Roll;
     void Roll() override;
     void NotifyOnLanding() override;
+    /// Gravity, and the train-jump samples of a jump from the ground.
+    void ApplyGravity() override;
 
     /// Towards the middle lane.
     void ChangeToMiddleTrack(float duration);
@@ -134,8 +166,14 @@ public:
     void StopStumble();
     /// Raises OnEndStumble only.
     void HandleEndStumble() { OnEndStumble.Invoke(); }
-    /// Finds the track piece under the runner (the pieces come with the track).
-    void CalcOnTrackPiece() {}
+    /// Follows which laid track piece the runner is on.
+    void CalcOnTrackPiece();
+    /// Takes `piece` when it is set and differs from the current one.
+    void ChangeOnTrackPiece(TrackPieceEditor* piece);
+    /// Takes `tp` whatever it is.
+    void ResetOnTrackPiece(TrackPieceEditor* tp) { OnTrackPiece = tp; }
+    /// Moves the runner to where its animated model stands and zeroes the model's local pose.
+    void ResetCharacterPosition();
     void ResetOneway();
     void ForceLeaveTubrail();
     /// The death fall: gravity only, never upwards.
@@ -159,12 +197,28 @@ public:
     void HandleOnHalo(engine::Transform* collider) override;
     /// Raises OnSpeedUpStart in a race, OnEndlessSpeedUpStart otherwise.
     void NotifyOnSpeedupStart();
+    /// Each raises its event.
+    void NotifyOnJumpOverTrain() { OnJumpOverTrain.Invoke(); }
+    void NotifyOnJumpIfHitByTrain() { OnJumpIfHitByTrain.Invoke(); }
+    void NotifyOnHitByTrain() { OnHitByTrain.Invoke(); }
+    void NotifyOnFallIntoWater() { OnFallIntoWater.Invoke(); }
+    void NotifyOnHitByFireHydant() { OnHitByFireHydant.Invoke(); }
+    void NotifyOnSprintStart() { OnSprintStart.Invoke(); }
+    void NotifyOnSprintEnd() { OnSprintEnd.Invoke(); }
+    void NotifyOnSpeedupEnd() { OnSpeedUpEnd.Invoke(); }
+    void NotifyOnEndlessSpeedupEnd() { OnEndlessSpeedUpEnd.Invoke(); }
+    void NotifyOnTutorialMoveBackToCheckPoint(float duration) {
+        OnTutorialMoveBackToCheckPoint.Invoke(duration);
+    }
+    void NotifyOnTutorialStartFromCheckPoint() { OnTutorialStartFromCheckPoint.Invoke(); }
     /// Sets the volume flags from the volumes the runner is inside of (after the elephant mount).
     void RefreshVolumeFlags();
     /// The helmet bounces the runner out of water.
     void OnJumpFromWater();
     /// A revive: the runner's routines stop and the stumble ends.
     void HandleRevive();
+    /// The look-back cue: the next one waits `backRunInterval` seconds.
+    void HandleBackRun();
 
 protected:
     bool ElephantActive() const override;

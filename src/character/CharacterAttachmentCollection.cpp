@@ -17,7 +17,11 @@ CharacterAttachmentCollection::CharacterAttachmentCollection()
       doubleCoins_(::DoubleCoins::Instance()),
       doubleScore_(::DoubleScore::Instance()),
       helmet_(::Helmet::Instance()),
-      elephant_(::Elephant::Instance()) {}
+      elephant_(::Elephant::Instance()) {
+    // Room for the five kinds: starting a power-up in a run allocates nothing.
+    modifiers.reserve(5);
+    removeModifiers.reserve(5);
+}
 
 void CharacterAttachmentCollection::Add(CharacterAttachment* modifier) {
     if (modifier == nullptr) return;

@@ -11,12 +11,74 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistration.h"
 
 using namespace engine;
 
 namespace {
 
 Ref<CharacterCamera> registered;
+
+// {"PositionOffset": [x, y, z], "LookAtOffset": [x, y, z], "cameraFOV": f, "CameraClamp": [l, r]}
+bool ReadConfig(CameraConfig& c, const SceneJson& v, LoadContext& ctx) {
+    if (!v.is_object()) {
+        ctx.Error("a camera set-up is an object");
+        return false;
+    }
+    if (v.contains("PositionOffset")) FieldCodec<Vector3>::Read(v["PositionOffset"], c.PositionOffset, ctx);
+    if (v.contains("LookAtOffset")) FieldCodec<Vector3>::Read(v["LookAtOffset"], c.LookAtOffset, ctx);
+    if (v.contains("cameraFOV")) FieldCodec<float>::Read(v["cameraFOV"], c.cameraFOV, ctx);
+    if (v.contains("CameraClamp")) FieldCodec<Vector2>::Read(v["CameraClamp"], c.CameraClamp, ctx);
+    return true;
+}
+
+bool ReadFollowConfig(CharacterCamera& camera, const SceneJson& v, LoadContext& ctx) {
+    if (!v.is_object()) {
+        ctx.Error("the camera's set-ups are an object of named set-ups");
+        return false;
+    }
+    CameraFollowPlayerConfig& f = camera.currentCameraFollowPlayerConfig;
+    const std::pair<const char*, CameraConfig*> named[] = {
+        {"BoundConfig", &f.BoundConfig},   {"FlyingConfig", &f.FlyingConfig},
+        {"NormalConfig", &f.NormalConfig}, {"OverdriveConfig", &f.OverdriveConfig},
+        {"SpringConfig", &f.SpringConfig}, {"TunnelCenterConfig", &f.TunnelCenterConfig},
+        {"WallConfig", &f.WallConfig}};
+    for (const auto& [name, config] : named)
+        if (v.contains(name)) ReadConfig(*config, v[name], ctx);
+    return true;
+}
+
+bool ReadStairSettings(CharacterCamera& camera, const SceneJson& v, LoadContext& ctx) {
+    if (!v.is_object()) {
+        ctx.Error("the stair settings are an object");
+        return false;
+    }
+    TubrailCameraSettings& t = camera.TubrailStairCameraSettings;
+    if (v.contains("TubrailDownCenterCameraConfig"))
+        ReadConfig(t.TubrailDownCenterCameraConfig, v["TubrailDownCenterCameraConfig"], ctx);
+    if (v.contains("TubrailUpCenterCameraConfig"))
+        ReadConfig(t.TubrailUpCenterCameraConfig, v["TubrailUpCenterCameraConfig"], ctx);
+    return true;
+}
+
+const bool registration = [] {
+    ComponentRegistry::Register<CharacterCamera>("CharacterCamera")
+        .Field("_sky", &CharacterCamera::_sky)
+        .Field("CameraShakeController", &CharacterCamera::CameraShakeController)
+        .Field("CameraWobbleController", &CharacterCamera::CameraWobbleController)
+        .Field("XFactor", &CharacterCamera::XFactor)
+        .Field("YFactor", &CharacterCamera::YFactor)
+        .Field("FOVBlendSpeed", &CharacterCamera::FOVBlendSpeed)
+        .Custom("currentCameraFollowPlayerConfig", ReadFollowConfig)
+        .Custom("TubrailStairCameraSettings", ReadStairSettings);
+    ComponentRegistry::Register<::CameraShakeController>("CameraShakeController")
+        .Field("ShakeIntensity", &::CameraShakeController::ShakeIntensity)
+        .Field("ShakeLength", &::CameraShakeController::ShakeLength);
+    ComponentRegistry::Register<::CameraWobbleController>("CameraWobbleController")
+        .Field("WobbleIntensity", &::CameraWobbleController::WobbleIntensity)
+        .Field("WobbleLength", &::CameraWobbleController::WobbleLength);
+    return true;
+}();
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "shop/CustomizeControl.h"
 
 namespace {
 
@@ -30,13 +31,17 @@ const bool registered = [] {
 
 void CharacterCustomization::Customize(const std::string& name, int themeIndex, engine::GameObject*& model,
                                        bool forceChangeMat) {
-    // Outfit materials are swapped by the shop's outfit switcher; here the body keeps the outfit index.
-    (void)forceChangeMat;
     for (CustomControl& c : Customs) {
         if (c.body == nullptr) continue;
         if (c.name == name) {
             c.body->SetActive(true);
             c.themeIndex = themeIndex;
+            CustomizeControl* outfit =
+                c.customSets != nullptr ? c.customSets : c.body->GetComponent<CustomizeControl>();
+            if (outfit != nullptr) {
+                outfit->ChangeSkin(themeIndex);
+                if (forceChangeMat) outfit->ChangeMats();
+            }
             model = c.body;
         } else {
             c.body->SetActive(false);
@@ -46,6 +51,8 @@ void CharacterCustomization::Customize(const std::string& name, int themeIndex, 
 
 void CharacterCustomization::RemapReferences(const engine::CloneMap& map) {
     Behaviour::RemapReferences(map);
-    for (CustomControl& c : Customs)
+    for (CustomControl& c : Customs) {
         map.Remap(c.body);
+        map.Remap(c.customSets);
+    }
 }

@@ -9,6 +9,8 @@ namespace engine {
 class GameObject;
 }
 
+class CustomizeControl;
+
 /// Switches which character body and outfit a model shows.
 class CharacterCustomization : public engine::Behaviour {
 public:
@@ -16,8 +18,10 @@ public:
     struct CustomControl {
         /// The model name of the body.
         std::string name;
-        /// The body's object (the outfit switcher of the shop works on it).
+        /// The body's object.
         engine::GameObject* body = nullptr;
+        /// The outfit switcher of the body (its own component when not set).
+        CustomizeControl* customSets = nullptr;
         /// The outfit shown on the body.
         int themeIndex = 0;
     };

@@ -1,6 +1,8 @@
 #include "character/CharacterModel.h"
 
 #include "character/CharacterCustomization.h"
+#include "character/Elephant.h"
+#include "character/Helmet.h"
 #include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/util/Layers.h"
@@ -8,6 +10,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "shop/AvatarAnimations.h"
 #include "shop/TrialManager.h"
 
 using namespace engine;
@@ -76,6 +79,64 @@ void CharacterModel::ChangeCharacterModel(const std::string& name, int themeInde
     if (body != nullptr) currentRender = body;
 }
 
+GameObject* CharacterModel::AddHelmetModel() {
+    Helmet* helmet = Helmet::Instance();
+    GameObject* prefab = helmet != nullptr ? helmet->GetHelmet() : nullptr;
+    if (prefab == nullptr) return nullptr;
+    currentHelmet = Object::Instantiate(prefab);
+    currentHelmet->SetActive(true);
+    PlaceUnder(currentHelmet, helmetRoot);
+    return currentHelmet;
+}
+
+GameObject* CharacterModel::AddElephantModel() {
+    Elephant* elephant = Elephant::Instance();
+    GameObject* prefab = elephant != nullptr ? elephant->GetElephant() : nullptr;
+    if (prefab == nullptr) return nullptr;
+    currentElephant = Object::Instantiate(prefab);
+    currentElephant->SetActive(true);
+    PlaceUnder(currentElephant, meshElephant);
+    return currentElephant;
+}
+
+namespace {
+
+AvatarAnimations* BodyAnimations(GameObject* body) {
+    return body != nullptr ? body->GetComponent<AvatarAnimations>() : nullptr;
+}
+
+}  // namespace
+
+void CharacterModel::StartIdleAnimations() {
+    if (AvatarAnimations* a = BodyAnimations(currentRender)) a->StartIdleAnimations();
+}
+
+void CharacterModel::StartIdlePopupAnimations() {
+    if (AvatarAnimations* a = BodyAnimations(currentRender)) a->StartIdlePopupAnimations();
+}
+
+void CharacterModel::StopIdleAnimations() {
+    if (AvatarAnimations* a = BodyAnimations(currentRender)) a->StopIdleAnimations();
+}
+
+void CharacterModel::StartTryAnimation() {
+    Animation* animation = GetAnimation();
+    TrialManager* trials = TrialManager::Instance();
+    if (currentRender == nullptr || animation == nullptr || trials == nullptr) return;
+    const std::optional<TrialInfo>& trial = trials->currentTrialInfo;
+    if (!trial || trial->type != TrialType::Character) return;
+    if (trial->idel) {
+        if (animation->GetClip(trial->idel->name()) == nullptr)
+            animation->AddClip(trial->idel, trial->idel->name());
+        animation->Play(trial->idel->name());
+    }
+    if (trial->alert) {
+        if (animation->GetClip(trial->alert->name()) == nullptr)
+            animation->AddClip(trial->alert, trial->alert->name());
+        animation->CrossFadeQueued(trial->alert->name(), 0.1f);
+    }
+}
+
 GameObject* CharacterModel::SetNewHelmet(Transform* root, GameObject* newHelm, const std::string& helmName) {
     if (currentHelmet != nullptr) Object::Destroy(currentHelmet);
     DeleteHelmModels();
@@ -111,25 +172,6 @@ void CharacterModel::DeleteHelmModels() {
         if (go != nullptr) Object::Destroy(go);
     currentModuleHelmModels.clear();
     currentModuleHelmModelsRenderes.clear();
-}
-
-void CharacterModel::StartTryAnimation() {
-    Animation* animation = GetAnimation();
-    const TrialManager* trials = TrialManager::Instance();
-    if (currentRender == nullptr || animation == nullptr || trials == nullptr || !trials->currentTrialInfo ||
-        trials->currentTrialInfo->type != TrialType::Character)
-        return;
-    const TrialInfo& trial = *trials->currentTrialInfo;
-    if (trial.idel != nullptr) {
-        if (animation->GetClip(trial.idel->name()) == nullptr)
-            animation->AddClip(trial.idel, trial.idel->name());
-        animation->Play(trial.idel->name());
-    }
-    if (trial.alert != nullptr) {
-        if (animation->GetClip(trial.alert->name()) == nullptr)
-            animation->AddClip(trial.alert, trial.alert->name());
-        animation->CrossFadeQueued(trial.alert->name(), 0.1f);
-    }
 }
 
 void CharacterModel::StopTryAnimations() {

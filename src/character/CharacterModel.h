@@ -57,6 +57,11 @@ public:
     void ChangeCharacterOfPlayById(int currentCharacter, int currentThemeIndex);
     /// Shows the body `name` with an outfit.
     void ChangeCharacterModel(const std::string& name, int themeIndex, bool forceChangeMat);
+    /// Places a copy of the equipped helmet's template (the helmet attachment's choice) on the helmet
+    /// anchor and returns it; null without a template.
+    engine::GameObject* AddHelmetModel();
+    /// Places a copy of the elephant attachment's mount on the elephant anchor and returns it.
+    engine::GameObject* AddElephantModel();
     /// Replaces the helmet shown with a copy of `newHelm` under `root`, on the 3D UI layer.
     engine::GameObject* SetNewHelmet(engine::Transform* root, engine::GameObject* newHelm,
                                      const std::string& helmName);
@@ -66,11 +71,11 @@ public:
     void AddModuleHelmetMenuFX(engine::GameObject* modelPrefab, engine::Transform* parent);
     /// Destroys the module helmet parts.
     void DeleteHelmModels();
-    /// The idle animations of the body (the avatar animations come with the shop).
-    void StartIdleAnimations() {}
-    void StartIdlePopupAnimations() {}
-    void StopIdleAnimations() {}
-    /// While a character trial is current: plays the trial's idle clip, then its alert clip.
+    /// The idle animations of the shown body, when it carries them.
+    void StartIdleAnimations();
+    void StartIdlePopupAnimations();
+    void StopIdleAnimations();
+    /// The current character trial's idle clip, then its alert clip, on the model.
     void StartTryAnimation();
     /// Stops every clip of the model.
     void StopTryAnimations();

@@ -120,7 +120,7 @@ Routine Die::DelayGameOverScreen() {
 void Die::Revive() {
     TakeReferences();
     if (game != nullptr) game->ResetEnemy();
-    // The thief comes with the thief chase.
+    // comes with ThiefMove (IsInThiefSpeace, beAttacked, canMove): a thief in its section moves again.
     if (character != nullptr && character->isStumbling) character->StopStumble();
     stats->SetPAUSEPOWERUPS(false);
     if (game != nullptr) game->IsInGame.SetValue(true);

@@ -4,7 +4,8 @@
 #include "core/profile/PropType.h"
 #include "engine/core/Event.h"
 
-/// The jetpack state. So far its start flags and its reset; the flight comes with the power-up states.
+/// The jetpack state. So far its start flags and its reset; the flight comes with Flypack's flight
+/// (LayJetpackPieces).
 class Flypack : public CharacterState {
 public:
     /// Whether the flight is a head start.

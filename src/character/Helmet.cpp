@@ -5,6 +5,7 @@
 #include "character/Character.h"
 #include "character/CharacterAttachmentCollection.h"
 #include "character/CharacterModel.h"
+#include "character/CharacterRendering.h"
 #include "character/CoinMagnet.h"
 #include "character/DoubleCoins.h"
 #include "character/DoubleScore.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
@@ -24,7 +26,10 @@
 #include "run/ActiveProp.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "shop/HelmetManager.h"
 #include "track/TrackController.h"
+#include "track/objects/OnTriggerObject.h"
+#include "track/objects/PickupParticles.h"
 
 using namespace engine;
 
@@ -54,13 +59,28 @@ void Helmet::AllowAgain() {
     if (Helmet* h = Instance()) h->isAllowed = true;
 }
 
+void Helmet::TakeReferences() {
+    // The runner makes its model when the run controller starts, after this component woke.
+    if (character == nullptr) character = Character::Instance();
+    if (character != nullptr) {
+        if (characterModel == nullptr) characterModel = character->characterModel;
+        if (kickedColliderTrigger == nullptr) kickedColliderTrigger = character->elephantColliderTrigger;
+    }
+    if (characterModel != nullptr && helmetRoot == nullptr) helmetRoot = characterModel->helmetRoot;
+    if (trackController == nullptr) trackController = TrackController::Instance();
+    if (game == nullptr) game = Game::Instance();
+    helmetManager = &HelmetManager::Instance();
+}
+
+void Helmet::ListenForKicks(bool on) {
+    if (kickedColliderTrigger == nullptr) return;
+    kickedColliderTrigger->UnRegisterOnEnterDelegate(this, &Helmet::TriggerHit);
+    if (on) kickedColliderTrigger->RegisterOnEnterDelegate(this, &Helmet::TriggerHit);
+}
+
 void Helmet::Awake() {
     if (!registered) registered = this;
-    character = Character::Instance();
-    if (character != nullptr) characterModel = character->GetComponentInChildren<CharacterModel>(true);
-    if (characterModel != nullptr) helmetRoot = characterModel->helmetRoot;
-    trackController = TrackController::Instance();
-    game = Game::Instance();
+    TakeReferences();
     for (const HelmetSelection& s : HelmetSelector) {
         if (helmetThatMatchHelmType.count(s.helmType) != 0) {
             Debug::LogError("There are more helmets assigned to the helmet selection");
@@ -77,7 +97,7 @@ void Helmet::OnDestroy() {
 }
 
 Helmets::HelmType Helmet::GetCurrentEquippedHelmet() const {
-    return GameDataInfo::Instance().currentHelmet();
+    return HelmetManager::Instance().CurrentlyEquippedHelmet();
 }
 
 GameObject* Helmet::GetHelmet() const {
@@ -121,12 +141,12 @@ void Helmet::Prepare() {
     if (character != nullptr) character->StopStumble();
     isActive = true;
     if (helmetRoot != nullptr) helmetRoot->gameObject()->SetActive(true);
-    if (GameObject* prefab = GetHelmet(); prefab != nullptr && characterModel != nullptr)
-        helm = characterModel->SetNewHelmet(helmetRoot, prefab, prefab->name());
+    if (characterModel != nullptr) helm = characterModel->AddHelmetModel();
     OnSwitchToHelmet.Invoke(helm);
     HandleSkills();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudioClip(StartSound);
-    // The pickup particles come with the pickups.
+    if (character != nullptr && character->CharacterPickupParticleSystem != nullptr)
+        character->CharacterPickupParticleSystem->PickedupDefaultPowerUp();
     stop = 0;
 }
 
@@ -173,7 +193,7 @@ void Helmet::HandleSkills() {
     if (IsSpeedHelm) {
         if (Running* r = Running::Instance()) r->Speedup(record->speed);
     }
-    // The kick volume's entry event comes with the track's trigger relay; TriggerHit is its handler.
+    if (IsKickedInFly) ListenForKicks(true);
 }
 
 void Helmet::EndSkills() {
@@ -213,12 +233,14 @@ void Helmet::End() {
     EndSkills();
     isActive = false;
     GameStats::Instance().SetAdditionScore(0);
+    if (IsKickedInFly) ListenForKicks(false);
     if (stop != 2) ShowCrashParticles(true);
     OnEndHelmet.Invoke();
 }
 
 Routine Helmet::Begain() {
     if (!isAllowed) co_return;
+    TakeReferences();
     Prepare();
     while (Powerup->timeLeft > 0.0f && stop == 0) {
         OnUpdateHelmet.Invoke(Powerup->timeLeft, Powerup->time);
@@ -233,10 +255,7 @@ Routine Helmet::Begain() {
         else
             OnRun.Invoke();
     }
-    if (helm != nullptr) {
-        Object::Destroy(helm);
-        helm = nullptr;
-    }
+    DestroyHelm();
     bool quiet = false;
     for (float wait = WaitForParticlesDelay; wait > 0.0f; wait -= Time::deltaTime()) {
         if (stop != 1) {
@@ -252,6 +271,7 @@ Routine Helmet::Begain() {
     // the runner up from its revive position.
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudioClip(CrashSound);
     OnJump.Invoke();
+    DestroyHelm();
     if (!wasSpeedHelm) ClearAhead();
     if (character != nullptr) {
         character->MoveCharacterToRevivePosition();
@@ -261,14 +281,26 @@ Routine Helmet::Begain() {
     }
 }
 
+void Helmet::DestroyHelm() {
+    if (helm == nullptr) return;
+    if (characterModel != nullptr && characterModel->currentHelmet == helm)
+        characterModel->currentHelmet = nullptr;
+    Object::Destroy(helm);
+    helm = nullptr;
+}
+
 void Helmet::Pause() {
     if (_isPause) return;
     _isPause = true;
     if (helm != nullptr) helm->SetActive(false);
-    // The helmet's speed-up effect of the rendering comes with the runner's animation driver.
-    IsSpeedHelm = false;
+    if (IsSpeedHelm) {
+        if (CharacterRendering* rendering = CharacterRendering::Instance())
+            rendering->SetHelmetSpeedupActive(false);
+        IsSpeedHelm = false;
+    }
     EndSkills();
     GameStats::Instance().SetAdditionScore(0);
+    if (IsKickedInFly) ListenForKicks(false);
 }
 
 void Helmet::Continue() {
@@ -282,6 +314,7 @@ void Helmet::Continue() {
 void Helmet::Reset() {
     if (character != nullptr) {
         if (auto* cc = character->GetComponent<CharacterController>()) cc->SetEnabled(true);
+        if (character->characterCollider != nullptr) character->characterCollider->SetEnabled(true);
     }
     if (helmetRoot != nullptr) helmetRoot->gameObject()->SetActive(true);
     Time::SetTimeScale(1.0f);

@@ -22,6 +22,8 @@ struct ActiveProp;
 class Character;
 class CharacterModel;
 class Game;
+class HelmetManager;
+class OnTriggerObject;
 class TrackController;
 
 /// The hover helmet: for its time it shows the helmet model, grants the equipped helmet's skills and
@@ -67,9 +69,12 @@ public:
     std::shared_ptr<ActiveProp> Powerup;
     /// Seconds an obstacle kicked away flies.
     float kickedFlytime = 1.6f;
+    /// The runner's elephant volume, used as the kick volume of a kicking helmet.
+    OnTriggerObject* kickedColliderTrigger = nullptr;
     std::map<Helmets::HelmType, std::vector<HelmetSelection::CustomSet>> HelmtypeCustomSets;
     Character* character = nullptr;
     CharacterModel* characterModel = nullptr;
+    HelmetManager* helmetManager = nullptr;
     engine::Transform* helmetRoot = nullptr;
     TrackController* trackController = nullptr;
     Game* game = nullptr;
@@ -133,11 +138,14 @@ public:
     engine::Routine MoveByHit(engine::Transform* obj);
 
 private:
+    void TakeReferences();
+    void ListenForKicks(bool on);
     void Prepare();
     void HandleSkills();
     void EndSkills();
     void End();
     void ShowCrashParticles(bool show);
+    void DestroyHelm();
     void ClearAhead();
 };
 

@@ -166,7 +166,8 @@ void RacePlayerRendering::Initialize() {
         player->IsGrounded.OnChange.Add(this, &RacePlayerRendering::OnChangeIsGrounded);
     }
     subscribed_ = true;
-    // The ghost's own speed-up and sprint events come with the ghost runner.
+    // comes with RacePlayer: a ghost's speed-up and sprint events (OnRacePlaySpeedUpStart and the
+    // others) and its effects object.
 }
 
 void RacePlayerRendering::InitializeCharacterRenderingEffects() {

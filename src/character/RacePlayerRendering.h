@@ -20,6 +20,7 @@ class Transform;
 class CharacterModel;
 class CharacterRenderingEffects;
 class Game;
+class RacePlayer;
 
 /// Turns a runner's movement events into animation of its model: the table of clip names each event
 /// draws from, the clips registered on the model's animation component, and the roll timing (a roll
@@ -126,6 +127,8 @@ public:
     /// The effects template and the effects of a ghost.
     engine::GameObject* characterRenderingEffectsPrefab = nullptr;
     CharacterRenderingEffects* raceRenderingEffects = nullptr;
+    /// The ghost racer this renderer draws, or null for the player (comes with RacePlayer).
+    RacePlayer* racePlayer = nullptr;
 
     /// Fills the name table from the authored clips.
     virtual void InitializeAnimations();

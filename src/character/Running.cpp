@@ -3,14 +3,20 @@
 #include "character/CameraShakeController.h"
 #include "character/Character.h"
 #include "character/CharacterCamera.h"
+#include "character/CharacterRendering.h"
+#include "character/Elephant.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
 #include "meta/TasksManager.h"
 #include "run/BaseGameManager.h"
+#include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/InitAssets.h"
@@ -42,6 +48,7 @@ void Running::BindRunner() {
     if (bound_) return;
     game = Game::Instance();
     character = Character::Instance();
+    characterCamera = CharacterCamera::Instance();
     if (character != nullptr) {
         characterTransform = character->transform();
         characterController = character->GetComponent<CharacterController>();
@@ -76,16 +83,20 @@ void Running::OnIntroRun() {
     BindRunner();
     if (game != nullptr && game->IsInRaceGame()) return;
     intro = true;
-    // The runner's walk from the menu onto the track ends the intro; without it the intro ends at once.
+    introPassedStart = false;
+    // The runner's walker takes it from the menu onto the track; the walk's end ends the intro.
     TopMenuAnimations* menu = MenuFigures();
-    introEndsAtFirstStep_ = menu == nullptr || menu->player == nullptr;
-    if (!introEndsAtFirstStep_) menu->AddPlayerOnStopEvent(this, [this] { IntroEnd(); });
+    walkedByFigures_ = menu != nullptr && menu->player != nullptr;
+    if (walkedByFigures_) menu->AddPlayerOnStopEvent(this, [this] { IntroEnd(); });
 }
 
 void Running::IntroEnd() {
     if (TopMenuAnimations* menu = MenuFigures()) menu->RemovePlayerOnStopEvent(this);
+    // A walk that ends short of the start line hands over where the runner stands.
+    if (walkedByFigures_ && !introPassedStart && character != nullptr && characterTransform != nullptr)
+        character->z = characterTransform->localPosition().z;
+    walkedByFigures_ = false;
     intro = false;
-    introEndsAtFirstStep_ = false;
     if (character != nullptr) character->StopStumble();
     if (game != nullptr) game->GameStart();
 }
@@ -100,7 +111,7 @@ void Running::HandleSwipe(SwipeDir swipeDir) {
             break;
         case SwipeDir::Down:
             character->Roll();
-            // Attacking the thief comes with the thief chase.
+            // comes with ThiefMove and PathWay: an attackable thief is attacked (beAttacked).
             break;
         case SwipeDir::Left:
         case SwipeDir::Right: {
@@ -133,9 +144,9 @@ void Running::OnStumble(BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHi
 void Running::HandleCriticalHit(bool isShake) {
     if (isShake) ShakeCamera();
     if (game != nullptr && game->gameManager != nullptr) game->gameManager->HandleCriticalHit();
-    if (intro && game != nullptr && game->IsDead()) {
+    if (intro && walkedByFigures_ && game != nullptr && game->IsDead()) {
         // A crash on the way to the start line ends the run: the walk stops, the dead runner stays put.
-        intro = introEndsAtFirstStep_ = false;
+        intro = walkedByFigures_ = false;
         if (TopMenuAnimations* menu = MenuFigures()) {
             menu->RemovePlayerOnStopEvent(this);
             menu->StopPlayIdleRummagesAnimation();
@@ -155,11 +166,78 @@ void Running::SpeedDown() {
     speeddown = false;
 }
 
+void Running::IntroStep() {
+    // Without the menu's figures nothing walks the runner onto the track: it runs there itself, and
+    // passing z 10 is where its walker would stop.
+    if (!walkedByFigures_) {
+        character->ApplyGravity();
+        character->MoveForward();
+    }
+    if (introPassedStart || characterTransform->position().z <= 10.0f) return;
+    introPassedStart = true;
+    character->z = characterTransform->localPosition().z;
+    if (InitAssets* assets = InitAssets::Instance()) {
+        TrackController* track = TrackController::Instance();
+        assets->SetDifferentSky(track != nullptr ? track->GetCurrentCity() : nullptr, 1.0f);
+    }
+    // Past the start line the run takes over: the figures stop, and the runner's walker ends the intro.
+    if (TopMenuAnimations* menu = MenuFigures()) menu->StopPlayIdleRummagesAnimation();
+    if (intro) IntroEnd();
+}
+
+void Running::FollowWithCamera(float dt, float y, bool& transitionWithRoll, bool& fastTransition,
+                               float& transitionTime, float transitionTimeLength) {
+    const bool grounded = characterController != nullptr && characterController->isGrounded();
+    if (characterCamera != nullptr) {
+        const float p = (character->z - tunnelStartPos.z) / tunnelTotalDistance;
+        characterCamera->currentTunnelProgress = p;
+        characterCamera->InternalTubrailEnterCameraProgress = p;
+        characterCamera->InternalTubrailExitCameraProgress = p;
+        if (character->isInsideTubrail && !transitionFromHeight)
+            characterCamera->MaxCameraHeight = character->tubrailMaxY;
+    }
+    const Vector3 runner = characterTransform->position();
+    auto progress = [&] {
+        const float t = transitionTimeLength > 0.0f ? transitionTime / transitionTimeLength : 1.0f;
+        return Mathf::Clamp01(t);
+    };
+    bool heightBlending = true;
+    if (transitionFromHeight) {
+        transitionTime += dt;
+        if (characterCamera != nullptr) characterCamera->currentSpringProgress = progress();
+        if (transitionWithRoll) {
+            transitionWithRoll = false;
+            if (characterCamera != nullptr)
+                characterCamera->SetCameraTransition(CameraFollowMode::SpringDown, 1.0f, nullptr);
+        } else {
+            transitionFromPogostick = false;
+            transitionFromFlypack = false;
+        }
+        if (character->IsGrounded.Value() || (character->inAirJump && grounded)) {
+            transitionFromHeight = transitionFromPogostick = transitionFromFlypack = false;
+            transitionWithRoll = false;
+            fastTransition = true;
+            y = runner.y;
+            character->ForceLeaveTubrail();
+        }
+        heightBlending = false;
+    } else if (fastTransition) {
+        transitionTime += 2.0f * dt;
+        if (characterCamera != nullptr) characterCamera->currentSpringProgress = progress();
+        if (transitionTime >= transitionTimeLength) fastTransition = false;
+    }
+    if (characterCamera != nullptr)
+        characterCamera->UpdatePosition(Vector3(runner.x, y, runner.z), Quaternion::identity(), dt,
+                                        heightBlending);
+}
+
 Routine Running::Begin() {
     BindRunner();
     inStair = false;
+    tunnel = nullptr;
     transitionFromHeight = false;
     bool transitionWithRoll = false;
+    bool fastTransition = false;
     float transitionTimeLength = 0.0f;
     if (game != nullptr && game->IsInEndlessGame()) {
         if (transitionFromFlypack) {
@@ -173,46 +251,57 @@ Routine Running::Begin() {
     }
     extraSpeed = 0.0f;
     if (character == nullptr || game == nullptr) co_return;
+    if (character->characterCollider != nullptr) character->characterCollider->SetEnabled(true);
+    if (characterCamera != nullptr) characterCamera->SetCameraActive(true);
     character->lastGroundedY = characterTransform->position().y;
+    float transitionTime = 0.0f;
     speedup = false;
     if (characterController != nullptr) characterController->Move(Vector3(0.0f, -2.0f, 0.0f));
     float timeaa = 0.0f;
     float factor = 0.0f;
     for (;;) {
         const float dt = Time::deltaTime();
-        if (intro && introEndsAtFirstStep_) IntroEnd();
-        if (intro && characterTransform->position().z > 10.0f) {
-            // Past the start line the run takes over from the menu's figures.
-            character->z = characterTransform->localPosition().z;
-            if (InitAssets* assets = InitAssets::Instance();
-                assets != nullptr && game->trackController != nullptr)
-                assets->SetDifferentSky(game->trackController->GetCurrentCity(), 1.0f);
-            if (TopMenuAnimations* menu = MenuFigures()) menu->StopPlayIdleRummagesAnimation();
-        }
-        if (!intro) {
-            if (startSpeedup) {
-                speedTime = 0.0f;
-                factor = 0.0f;
-                startSpeedup = false;
-                speedup = true;
-            }
-            if (startSpeeddown) {
-                speedup = false;
-                speedTime = factor * speedupAheadDuration;
-                startSpeeddown = false;
-                speeddown = true;
-            }
-            if (speedup) {
-                factor = Mathf::Clamp01(speedTime / speedupAheadDuration);
-                extraSpeed = maxSpeed * factor;
-                speedTime += dt;
-            } else if (speeddown) {
-                factor = Mathf::Clamp01(speedTime / speedupAheadDuration);
-                extraSpeed = maxSpeed * factor;
-                speedTime -= dt;
-                if (speedTime < 0.0f) speeddown = false;
-            } else {
+        // The frame in which the intro walk ends has moved the runner already.
+        const bool walked = intro;
+        if (walked) IntroStep();
+        if (!walked) {
+            if (Elephant::IsActive()) {
                 extraSpeed = 0.0f;
+            } else {
+                if (startSpeedup) {
+                    speedTime = 0.0f;
+                    factor = 0.0f;
+                    startSpeedup = false;
+                    speedup = true;
+                    if (characterCamera != nullptr)
+                        characterCamera->SetCameraTransition(CameraFollowMode::SpeedUp, speedupAheadDuration,
+                                                             nullptr);
+                    if (CharacterRendering* rendering = CharacterRendering::Instance())
+                        rendering->SetHelmetSpeedupActive(true);
+                }
+                if (startSpeeddown) {
+                    speedup = false;
+                    speedTime = factor * speedupAheadDuration;
+                    startSpeeddown = false;
+                    speeddown = true;
+                    if (characterCamera != nullptr)
+                        characterCamera->SetCameraTransition(CameraFollowMode::SpeedDown,
+                                                             speedupAheadDuration, nullptr);
+                    if (CharacterRendering* rendering = CharacterRendering::Instance())
+                        rendering->SetHelmetSpeedupActive(false);
+                }
+                if (speedup) {
+                    factor = Mathf::Clamp01(speedTime / speedupAheadDuration);
+                    extraSpeed = maxSpeed * factor;
+                    speedTime += dt;
+                } else if (speeddown) {
+                    factor = Mathf::Clamp01(speedTime / speedupAheadDuration);
+                    extraSpeed = maxSpeed * factor;
+                    speedTime -= dt;
+                    if (speedTime < 0.0f) speeddown = false;
+                } else {
+                    extraSpeed = 0.0f;
+                }
             }
             game->LayTrackChunks();
             game->SetCurrentSpeed(game->CurrentLevelSpeed() + extraSpeed);
@@ -229,24 +318,25 @@ Routine Running::Begin() {
                 character->MoveForward();
             }
             character->CalcOnTrackPiece();
-            const bool grounded = characterController != nullptr && characterController->isGrounded();
-            if (transitionFromHeight && character->IsGrounded.Value())
-                transitionTimeLength -=
-                    dt * (transitionWithRoll ? speedupTransitionTimeLow : speedupTransitionTime);
-            const float y = characterTransform->position().y;
-            if ((inStair && !grounded) || (grounded && !lastOnGrounded))
-                followY = y;
-            else if (grounded)
-                followY = character->lastGroundedY;
-            else
-                followY = Mathf::Min(y, character->lastGroundedY);
-            lastOnGrounded = grounded;
-            if (transitionFromHeight &&
-                (character->IsGrounded.Value() || (character->inAirJump && grounded))) {
-                transitionFromHeight = transitionFromPogostick = transitionFromFlypack = false;
-                transitionWithRoll = false;
-                character->ForceLeaveTubrail();
-            }
+        }
+        const bool grounded = characterController != nullptr && characterController->isGrounded();
+        if (transitionFromHeight && character->IsGrounded.Value())
+            transitionTimeLength -=
+                dt * (transitionWithRoll ? speedupTransitionTimeLow : speedupTransitionTime);
+        const float y = characterTransform->position().y;
+        const EndlessManager* endless = game->IsInEndlessGame() ? EndlessManager::Instance() : nullptr;
+        if (endless != nullptr && endless->GoingBackToCheckpoint())
+            followY = character->lastGroundedY;
+        else if ((inStair && !grounded) || (grounded && !lastOnGrounded))
+            followY = y;
+        else if (grounded)
+            followY = character->lastGroundedY;
+        else
+            followY = Mathf::Min(y, character->lastGroundedY);
+        lastOnGrounded = grounded;
+        FollowWithCamera(dt, followY, transitionWithRoll, fastTransition, transitionTime,
+                         transitionTimeLength);
+        if (!intro) {
             character->CheckInAirJump();
             game->UpdateMeters();
             UpdateInAirRunPosition();
@@ -325,34 +415,52 @@ void Running::UpdateRunStateMeters() {
 void Running::StartTunnel(float tunnelLength) {
     if (characterTransform != nullptr) tunnelStartPos = characterTransform->position();
     tunnelTotalDistance = tunnelLength;
+    if (characterCamera != nullptr) characterCamera->SetCameraToTunnleTransition();
 }
 
 void Running::StartUpstair(float stairLength, float slope) {
     inStair = true;
     slopeOfTunnel = slope;
-    StartTunnel(stairLength);
+    if (characterTransform != nullptr) tunnelStartPos = characterTransform->position();
+    tunnelTotalDistance = stairLength;
+    if (characterCamera != nullptr)
+        characterCamera->SetCameraTransition(CameraFollowMode::StairUp, 1.0f, nullptr);
 }
 
 void Running::EndUpstair() {
     inStair = false;
+    tunnel = nullptr;
 }
 
 void Running::StartDownstair(float stairLength, float slope) {
-    StartUpstair(stairLength, slope);
+    inStair = true;
+    slopeOfTunnel = slope;
+    if (characterTransform != nullptr) tunnelStartPos = characterTransform->position();
+    tunnelTotalDistance = stairLength;
+    if (characterCamera != nullptr)
+        characterCamera->SetCameraTransition(CameraFollowMode::StairDown, 1.0f, nullptr);
 }
 
 void Running::EndDownstair() {
     inStair = false;
+    tunnel = nullptr;
     if (character != nullptr && characterTransform != nullptr)
         character->lastGroundedY = characterTransform->position().y;
 }
 
+float Running::GetStairYAtZ() const {
+    // comes with Tunnel: the stair height of the tunnel in use (Tunnel::GetYFromZ of the runner's z
+    // from the tunnel's start); nothing hands a tunnel over yet.
+    return 0.0f;
+}
+
 float Running::GetStairYAtZ(float atZ) const {
-    (void)atZ;
-    return 0.0f;  // nothing hands a tunnel to the state yet
+    if (tunnel == nullptr) return 0.0f;
+    return tunnelStartPos.y + (atZ - tunnelStartPos.z) * slopeOfTunnel;
 }
 
 float Running::GetDeltaY(float deltaz) const {
     (void)deltaz;
+    // comes with Tunnel: Tunnel::GetDeltaY of the tunnel in use.
     return 0.0f;
 }

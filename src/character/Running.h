@@ -13,8 +13,10 @@ class Transform;
 }  // namespace engine
 
 class Character;
+class CharacterCamera;
 class Game;
 class TopMenuAnimations;
+class Tunnel;
 
 /// The state of ordinary running: the forward motion, gravity, the speed helmet's ramps, the run's
 /// intro, stairs, and the distance statistics by lane and surface.
@@ -52,11 +54,14 @@ public:
     bool startSpeeddown = false;
     bool speeddown = false;
     Character* character = nullptr;
+    CharacterCamera* characterCamera = nullptr;
     engine::CharacterController* characterController = nullptr;
     engine::Transform* characterTransform = nullptr;
     Game* game = nullptr;
     /// The runner is on a stair of a station.
     bool inStair = false;
+    /// The stair tunnel in use, cleared when a stair ends (handed over by the tunnel's volume).
+    Tunnel* tunnel = nullptr;
     /// Whether the controller was grounded in the previous frame.
     bool lastOnGrounded = false;
     /// Where the runner entered the tunnel or stair.
@@ -67,6 +72,8 @@ public:
     bool canMove = true;
     /// The height the camera follows this frame.
     float followY = 0.0f;
+    /// The intro has seen the runner pass z 10 (the sky of the city was set).
+    bool introPassedStart = false;
 
     /// The running state in the loaded scenes, or null.
     static Running* Instance();
@@ -93,7 +100,7 @@ public:
     void StartDownstair(float stairLength, float slope);
     void EndDownstair();
     /// Stair heights; 0 without a tunnel.
-    float GetStairYAtZ() const { return 0.0f; }
+    float GetStairYAtZ() const;
     float GetStairYAtZ(float atZ) const;
     float GetDeltaY(float deltaz) const;
 
@@ -115,9 +122,14 @@ private:
     /// A stumble shakes the camera.
     void OnStumble(BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHit, BasePlayer::StumbleVerticalHit,
                    const std::string&);
+    /// The intro's step: the runner passes z 10 onto the track.
+    void IntroStep();
+    /// The camera's follow of one frame (tunnel progress, height bound, transitions from a height).
+    void FollowWithCamera(float dt, float y, bool& transitionWithRoll, bool& fastTransition,
+                          float& transitionTime, float transitionTimeLength);
     bool bound_ = false;
-    // Without the menu's intro animation nothing would end the intro: it then ends at the first step.
-    bool introEndsAtFirstStep_ = false;
+    // The runner's walker moves it through this intro (else it runs there itself).
+    bool walkedByFigures_ = false;
     // The current mode's menu figures, or null.
     TopMenuAnimations* MenuFigures() const;
 };

@@ -2,7 +2,8 @@
 
 #include "character/CharacterState.h"
 
-/// The spring-jump state. So far its start flag and its reset; the jump comes with the power-up states.
+/// The spring-jump state. So far its start flag and its reset; the jump comes with SpringJumpPickup's jump
+/// (its curve and chest).
 class SpringJump : public CharacterState {
 public:
     /// Whether the pickup is shown on the runner.

@@ -31,6 +31,8 @@ public:
     float marathonNextFreshDistanceLoop = 0.0f;
     /// Tokens shown by the event piece just placed.
     int marathonCurrentFreshCollectCount = 0;
+    /// Tokens collected in the run.
+    int marathonTotalCollectCount = 0;
     /// Raised with the amount of a marathon token pickup when the runner picks it up.
     IntUnityEvent OnTokenCollectEvent;
 };

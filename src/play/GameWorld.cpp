@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "character/CameraShakeController.h"
-#include "character/CameraWobbleController.h"
-#include "character/Character.h"
-#include "character/CharacterCamera.h"
+#include "character/BoundJump.h"
 #include "character/CoinMagnet.h"
 #include "character/Die.h"
 #include "character/DoubleCoins.h"
@@ -13,23 +10,18 @@
 #include "character/Elephant.h"
 #include "character/Flypack.h"
 #include "character/Helmet.h"
-#include "character/RacePlayerRendering.h"
 #include "character/Running.h"
 #include "character/SpringJump.h"
 #include "character/TraversingCity.h"
 #include "decoration/DataBase.h"
-#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/TemplateCache.h"
 #include "engine/ui/Slider.h"
-#include "play/RunnerHitRelay.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GlobalInit.h"
@@ -37,7 +29,6 @@
 #include "run/LoadScene.h"
 #include "run/RaceManager.h"
 #include "run/Revive.h"
-#include "run/Speed.h"
 #include "run/SpeedManager.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
@@ -72,31 +63,15 @@ void BuildWorld() {
     GameObject::Create("TrackController")->AddComponent<TrackController>();
     GameObject::Create("Speeds")->AddComponent<SpeedManager>();
 
-    // Tutorial zones and triggers know the runner by this name.
-    GameObject* runner = GameObject::Create("Character");
-    runner->transform()->SetPosition(Vector3(0.0f, 0.1f, 0.0f));
-    auto* controller = runner->AddComponent<CharacterController>();
-    controller->SetHeight(8.0f);
-    controller->SetRadius(2.0f);
-    controller->SetCenter(Vector3(0.0f, 4.0f, 0.0f));
-    Speed* speed = runner->AddComponent<Speed>();
-    auto* rendering = runner->AddComponent<RacePlayerRendering>();
-    rendering->characterModelPrefab = TemplateCache::Load("Prefabs/Characters/RunnerModel");
-    Character* character = runner->AddComponent<Character>();
-    character->speed = speed;
-    GameObject* hitBox = GameObject::Create("HitCapsule", runner->transform());
-    auto* capsule = hitBox->AddComponent<CapsuleCollider>();
-    capsule->SetIsTrigger(true);
-    capsule->SetRadius(2.1f);
-    capsule->SetHeight(8.0f);
-    capsule->SetCenter(Vector3(0.0f, 4.2f, 0.0f));
-    hitBox->AddComponent<RunnerHitRelay>()->character = character;
-    character->characterCollider = capsule;
+    // The runner, its volumes and effects; tutorial zones and triggers know it by its name "Character".
+    GameObject* runner = Object::Instantiate(TemplateCache::Load("Prefabs/Characters/Runner"));
+    runner->SetName("Character");
 
     GameObject* states = GameObject::Create("States");
     states->AddComponent<Running>();
     states->AddComponent<Flypack>();
     states->AddComponent<SpringJump>();
+    states->AddComponent<BoundJump>();
     states->AddComponent<Die>();
     states->AddComponent<TraversingCity>();
     GameObject* powerups = GameObject::Create("Powerups");
@@ -106,13 +81,7 @@ void BuildWorld() {
     powerups->AddComponent<DoubleScore>();
     powerups->AddComponent<Elephant>();
 
-    GameObject* rig = GameObject::Create("CameraRig");
-    rig->AddComponent<Animation>();
-    GameObject* cameraObject = GameObject::Create("Camera", rig->transform());
-    cameraObject->AddComponent<Camera>();
-    auto* camera = cameraObject->AddComponent<CharacterCamera>();
-    camera->CameraShakeController = cameraObject->AddComponent<CameraShakeController>();
-    camera->CameraWobbleController = cameraObject->AddComponent<CameraWobbleController>();
+    Object::Instantiate(TemplateCache::Load("Prefabs/Characters/CameraRig"))->SetName("CameraRig");
 
     // The sky and the shared materials the managers' top-menu routines and the track ask for.
     GameObject::Create("Assets")->AddComponent<InitAssets>();
@@ -126,7 +95,10 @@ void BuildWorld() {
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<EndlessManager>();
     managers->AddComponent<RaceManager>();
-    managers->AddComponent<Revive>();
+    auto* revive = managers->AddComponent<Revive>();
+    GameObject* reviveEffect = Object::Instantiate(TemplateCache::Load("Prefabs/Characters/ReviveEffect"));
+    revive->reviveParticle = reviveEffect->GetComponent<ParticleSystem>();
+    reviveEffect->SetActive(false);
     GameObject::Create("Game")->AddComponent<Game>();
 }
 

@@ -414,6 +414,7 @@ bool PlaySession::Frame() {
                     crashedInto_ = stumbledOn_;
                     crashTag_ = game->character != nullptr ? game->character->lastHitTag : "";
                     crashKind_ = "stumbled twice";
+                    Event("crash:", crashedInto_);
                 }
                 UIScreenController* ui = UIScreenController::Instance();
                 if (ui != nullptr && ui->GetTopScreenName() == "EndlessGameoverUI") {

@@ -1,6 +1,9 @@
 #include "run/BaseGameManager.h"
 
 #include "character/Character.h"
+#include "character/CharacterCamera.h"
+#include "character/RacePlayerRendering.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "run/Game.h"
 #include "track/TrackController.h"
@@ -11,12 +14,24 @@ using namespace engine;
 void BaseGameManager::Awake() {
     flagTime = Time::time();
     character = Character::Instance();
+    characterCamera = CharacterCamera::Instance();
+    TakeCharacterAnimation();
     game = Game::Instance();
     trackController = TrackController::Instance();
     if (topMenu == nullptr) topMenu = TopMenuAnimations::Instance();
 }
 
+void BaseGameManager::TakeCharacterAnimation() {
+    if (characterAnimation != nullptr || character == nullptr) return;
+    if (auto* rendering = character->GetComponent<RacePlayerRendering>())
+        characterAnimation = rendering->characterAnimation;
+}
+
 Routine BaseGameManager::TopMenu() {
+    co_await NextFrame();
+}
+
+Routine BaseGameManager::DelayGameOverScreen() {
     co_await NextFrame();
 }
 

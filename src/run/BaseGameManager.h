@@ -3,17 +3,26 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
+namespace engine {
+class Animation;
+}  // namespace engine
+
 class Character;
-class TopMenuAnimations;
+class CharacterCamera;
 class Game;
+class TopMenuAnimations;
 class TrackController;
 
-/// The base of the game modes: how a run begins, how a crash ends it and the run clock. So far the
-/// run clock and the routines the run controller drives; the crash handling comes with the modes.
+/// The base of the game modes: how a run begins, how a crash ends it and how the game returns to the
+/// menu, with the run clock.
 class BaseGameManager : public engine::Behaviour {
 public:
+    /// The runner model's animation component.
+    engine::Animation* characterAnimation = nullptr;
     /// The runner.
     Character* character = nullptr;
+    /// The runner's camera.
+    CharacterCamera* characterCamera = nullptr;
     /// The run controller.
     Game* game = nullptr;
     /// The track generator.
@@ -28,6 +37,8 @@ public:
     float fixedStartTime = 0.0f;
     /// The figures behind the menu (set in the scene; else found in the loaded scenes at creation).
     TopMenuAnimations* topMenu = nullptr;
+    /// Set when the runner died in this mode (only the endless mode sets it).
+    bool isDead = false;
 
     /// Takes the references and starts the flag clock.
     void Awake() override;
@@ -35,12 +46,12 @@ public:
     virtual engine::Routine TopMenu();
     /// Prepares a new run of the mode.
     virtual void StartNewGame() {}
+    /// The hand-off to the game-over screen: waits one step and ends.
+    virtual engine::Routine DelayGameOverScreen();
     /// The mode's intro routine: waits one step and ends.
     virtual engine::Routine Intro();
     /// A crash the current state passed on.
     virtual void HandleCriticalHit() {}
-    /// Set when the runner died in this mode.
-    bool isDead = false;
     /// Whether the runner is dead in this mode.
     virtual bool IsDead() const { return isDead; }
 
@@ -52,4 +63,8 @@ public:
     float GetHelmetDuration() const;
     /// Fixed-step seconds since the race started.
     float GetFixedDuration() const;
+
+protected:
+    /// Takes the runner model's animation once the runner has made its model.
+    void TakeCharacterAnimation();
 };

@@ -6,7 +6,6 @@
 #include "character/Die.h"
 #include "character/Flypack.h"
 #include "character/Helmet.h"
-#include "character/RacePlayerRendering.h"
 #include "character/Running.h"
 #include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
@@ -28,6 +27,7 @@
 #include "track/SpawnUpgradeManager.h"
 #include "track/TrackController.h"
 #include "track/objects/MovingTrain.h"
+#include "track/objects/PickupParticles.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/IngameScreen.h"
 #include "ui/screens/waypoints/TopMenuAnimations.h"
@@ -102,6 +102,9 @@ Routine EndlessManager::Intro() {
     if (trackController == nullptr) trackController = TrackController::Instance();
     if (character == nullptr) character = Character::Instance();
     if (game == nullptr) game = Game::Instance();
+    TakeCharacterAnimation();
+    // comes with CollectUpgradeManager (Restart) and SideMissions (ResetProgressForMissionIndex): the
+    // campaign and side missions restart.
     if (UIScreenController* ui = UIScreenController::Instance();
         ui != nullptr && !GameDataInfo::Instance().tutorialCompleted()) {
         if (auto* ingame = dynamic_cast<IngameScreen*>(ui->GetScreenFromCache("IngameUI")))
@@ -112,13 +115,18 @@ Routine EndlessManager::Intro() {
         sound->BackgroundSoundChange(false, false);
     }
     isDead = false;
-    SpawnUpgradeManager::Instance().Restart();
+    if (character != nullptr && character->CharacterPickupParticleSystem != nullptr) {
+        if (GameObject* coinEfx = character->CharacterPickupParticleSystem->CoinEFX)
+            coinEfx->transform()->SetLocalPosition(PickupParticles::coinEfxOffset);
+    }
     if (trackController != nullptr) {
         trackController->Restart(false);
         trackController->LayTrackPieces(0.0f);
     }
     if (character != nullptr) character->Restart();
-    CharacterCamera* camera = CharacterCamera::Instance();
+    SpawnUpgradeManager::Instance().Restart();
+    if (characterCamera == nullptr) characterCamera = CharacterCamera::Instance();
+    CharacterCamera* camera = characterCamera;
     float endTime = Time::time();
     float startFov = 0.0f;
     float endFov = 0.0f;
@@ -164,11 +172,9 @@ Routine EndlessManager::StumbleDeath() {
     co_await WaitForSeconds(0.2f);
     if (game == nullptr || game->IsInFlypackMode()) co_return;
     if (!game->IsInGame.Value() || game->IsInSpringJumpMode()) co_return;
-    if (character != nullptr) {
-        if (auto* rendering = character->GetComponent<RacePlayerRendering>();
-            rendering != nullptr && rendering->characterAnimation != nullptr)
-            rendering->characterAnimation->CrossFade("stumble", 0.2f);
-    }
+    TakeCharacterAnimation();
+    if (characterAnimation != nullptr && characterAnimation->GetClip("stumble") != nullptr)
+        characterAnimation->CrossFade("stumble", 0.2f);
     if (CharacterState* state = game->GetCharacterState()) state->HandleCriticalHit(true);
 }
 
@@ -199,12 +205,12 @@ void EndlessManager::HandleCriticalHit() {
     s.SetPAUSEPOWERUPS(true);
     isDead = true;
     MovingTrain::ActivateAutoPilot();
-    // The thief's part comes with the thief chase.
     s.duration = Time::time() - startTime;
     OnGameOver.Invoke(s);
     StopAllRoutines();
     if (die == nullptr) die = Die::Instance();
     if (game != nullptr) game->ChangeState(die);
+    // comes with ThiefMove and PathWay: the thief stops (canMove) and its path hears "waiting".
 }
 
 Routine EndlessManager::BackToCheckpoint() {

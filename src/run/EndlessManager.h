@@ -33,8 +33,6 @@ public:
     engine::Event<GameStats&> OnGameOver;
     /// Fired when a head start begins.
     engine::Event<> OnHeadstartInput;
-    /// Whether the runner is dead.
-    bool isDead = false;
 
     /// The manager in the loaded scenes, or null.
     static EndlessManager* Instance();
@@ -50,8 +48,6 @@ public:
     engine::Routine Intro() override;
     /// The end of the run or its rescue.
     void HandleCriticalHit() override;
-    /// Whether the runner is dead.
-    bool IsDead() const override { return isDead; }
 
     bool GoingBackToCheckpoint() const { return goingBackToCheckpoint; }
     /// The runner stumbled; a second stumble within the window becomes a crash.

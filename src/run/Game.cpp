@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "character/BoundJump.h"
 #include "character/Character.h"
 #include "character/CharacterAttachmentCollection.h"
+#include "character/CharacterCamera.h"
 #include "character/CharacterModel.h"
+#include "character/CharacterRendering.h"
 #include "character/CharacterState.h"
 #include "character/Elephant.h"
 #include "character/Flypack.h"
@@ -13,17 +16,22 @@
 #include "character/Running.h"
 #include "character/SpringJump.h"
 #include "core/profile/GameDataInfo.h"
+#include "core/sound/SoundManager.h"
 #include "core/store/PlayerPrefsDict.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "meta/MarathonSpinManager.h"
 #include "online/OlmoCloud.h"
+#include "platform/DeviceConfig.h"
 #include "run/BaseGameManager.h"
 #include "run/EndlessManager.h"
 #include "run/GameStats.h"
+#include "run/InitAssets.h"
 #include "run/RaceManager.h"
 #include "run/SaveMeManager.h"
 #include "run/Speed.h"
@@ -31,6 +39,7 @@
 #include "sdk/VellSdk.h"
 #include "sdk/VellSdkListener.h"
 #include "sdk/VideoLoadingPopup.h"
+#include "shop/CollectUpgradeManager.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/widgets/UICursorManager.h"
@@ -56,26 +65,43 @@ Game* Game::Instance() {
     return registered.Get();
 }
 
+CharacterController* Game::Charactercontroller() {
+    static Ref<CharacterController> found;
+    if (!found) {
+        Character* runner = Character::Instance();
+        found = runner != nullptr ? runner->characterController : nullptr;
+        if (!found) found = Object::FindObjectOfType<CharacterController>(true);
+    }
+    return found.Get();
+}
+
 void Game::Awake() {
     if (!registered) registered = this;
+    // The time-limited character sale of the remote configuration comes with CharacterSpecialsInfo.
     GameDataInfo& profile = GameDataInfo::Instance();
     if (profile.currentCharacter() > 56) profile.SetCurrentCharacter(0);
     profile.isScreenChange = false;
     unlockCategoryByMission = false;
     sideMissionChangeRoom = false;
-    campaignInfoPair = {{"11", "SuperPackagePopup"}, {"22", "PurchasedRolePopup"}};
     character = Character::Instance();
     if (character != nullptr) character->Initialize();
+    characterRendering = CharacterRendering::Instance();
     trackController = TrackController::Instance();
+    characterCamera = CharacterCamera::Instance();
     running = Running::Instance();
+    // comes with OutController, SpeedUp, Swing and TraversingCity: their single instances.
     flypack = Flypack::Instance();
     springJump = SpringJump::Instance();
+    boundJump = BoundJump::Instance();
     attachment = std::make_unique<CharacterAttachmentCollection>();
     endlessManager = EndlessManager::Instance();
     raceManager = RaceManager::Instance();
     stats = &GameStats::Instance();
     gameManager = endlessManager;
-    // The image cache's load and the campaign information come with the online services and the shop.
+    // comes with ImageManager's disk cache: the pictures loaded at creation.
+    CollectUpgradeManager::Instance().RequestCampaignInfo();
+    campaignInfoPair["11"] = "SuperPackagePopup";
+    campaignInfoPair["22"] = "PurchasedRolePopup";
     PromotionGameInfoManager::Instance().RequestPromotionGameInfo();
     awakeDone = true;
 }
@@ -99,6 +125,7 @@ void Game::OnDisable() {
 
 void Game::Start() {
     StartRoutine(GameIntro());
+    // comes with TrialManager: a character trial left on by an earlier process ends here (ResetTest).
 }
 
 void Game::OnDestroy() {
@@ -114,7 +141,7 @@ void Game::OnApplicationPause(bool paused) {
 }
 
 Routine Game::GameIntro() {
-    // The main menu is shown by the screen flow once the menus exist.
+    if (UIScreenController* ui = UIScreenController::Instance()) ui->ShowMainMenu();
     StartTopMenuRoutine();
     characterState = nullptr;
     co_await NextFrame();
@@ -145,6 +172,7 @@ void Game::SetGameManager(bool isInEndless) {
 }
 
 void Game::StartNewRun(bool endless) {
+    // comes with ThiefMove.ResetThiefMove: the thief parked for the new run.
     GameStats& s = GameStats::Instance();
     s.RenewBlocks();
     GameDataInfo& profile = GameDataInfo::Instance();
@@ -158,11 +186,21 @@ void Game::StartNewRun(bool endless) {
         --intervalAdd;
     }
     SetGameManager(endless);
+    if (InitAssets* assets = InitAssets::Instance()) assets->ApplyFogShaderGlobals(1.0f);
     if (gameManager != nullptr) gameManager->StartNewGame();
     IsInGame.SetValue(true);
     characterState = nullptr;
     currentThread = Intro();
     OnGameStarted.Invoke();
+    MarathonSpinManager& marathon = MarathonSpinManager::Instance();
+    marathon._isFreshMarathonPiece40 = false;
+    marathon._isFreshMarathonPiece90 = false;
+    marathon._isFreshMarathonPiece150 = false;
+    marathon.marathonNextFreshDistance = 4000.0f;
+    marathon.marathonNextFreshDistanceLoop = 0.0f;
+    marathon.marathonCurrentFreshCollectCount = 0;
+    marathon.marathonTotalCollectCount = 0;
+    // comes with IngameScreen's marathon token counter: the total (0) shown while the event is open.
 }
 
 void Game::GameStart() {
@@ -181,6 +219,7 @@ void Game::StartTopMenuRoutine() {
 }
 
 Routine Game::TopMenu() {
+    // comes with Record's race intro scenery (race_CityInto on, race_TribeInto off).
     IsInGame.SetValue(false);
     IsInTopMenu.SetValue(true);
     if (trackController != nullptr) trackController->DeactivateTrackPieces();
@@ -192,14 +231,24 @@ Routine Game::TopMenu() {
         attachment->SetAllToStopImmediately();
         attachment->Update();
     }
+    if (InitAssets* assets = InitAssets::Instance()) assets->ApplyFogShaderGlobals(1.0f);
     if (flypack != nullptr) flypack->Reset();
+    if (boundJump != nullptr) boundJump->Reset();
     if (springJump != nullptr) springJump->Reset();
+    // comes with OutController (its reset) and RaceManager.ClearOtherCharacter (the ghost runners).
+    // The stage-menu sequence. comes with CarSpawner and TrafficSystem: the menu's cars and traffic on.
     if (character != nullptr) {
         character->StopAllRoutines();
         if (character->characterModel != nullptr) character->characterModel->HideBlobShadow(true);
     }
+    if (characterCamera == nullptr) characterCamera = CharacterCamera::Instance();
+    if (characterCamera != nullptr) characterCamera->SetCameraToTopMenu();
     OnStageMenuSequence.Invoke();
     s.SetPAUSEPOWERUPS(false);
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->SetLoopState(LoopType::decorate, 0);
+        sound->BackgroundSoundChange(false, false);
+    }
     if (gameManager == nullptr) co_return;
     Routine managerRoutine = gameManager->TopMenu();
     while (!managerRoutine.Step())
@@ -213,6 +262,7 @@ Routine Game::Intro() {
         attachment->SetAllStop();
         attachment->Update();
     }
+    // comes with CarSpawner and TrafficSystem: the menu's cars ended and the traffic off.
     const float now = Time::time();
     if (gameManager != nullptr) gameManager->startTime = now;
     _lastControllerTime = now;
@@ -374,6 +424,10 @@ bool Game::IsInFlypackMode() const {
 
 bool Game::IsInSpringJumpMode() const {
     return characterState != nullptr && characterState == static_cast<CharacterState*>(springJump);
+}
+
+bool Game::IsInBoundJumpMode() const {
+    return characterState != nullptr && characterState == static_cast<CharacterState*>(boundJump);
 }
 
 bool Game::IsInEndlessGame() const {

@@ -12,17 +12,22 @@
 #include "engine/core/Routine.h"
 #include "engine/lang/EnumTable.h"
 #include "engine/math/Vector3.h"
+#include "shop/Helmets.h"
 #include "ui/widgets/SwipeDir.h"
 
 namespace engine {
 class AnimationCurve;
+class CharacterController;
 class Transform;
 }  // namespace engine
 
 class BaseGameManager;
+class BoundJump;
 class Character;
 class CharacterSpecialsInfo;
 class CharacterAttachmentCollection;
+class CharacterCamera;
+class CharacterRendering;
 class CharacterState;
 class EndlessManager;
 class Flypack;
@@ -30,6 +35,7 @@ class GameStats;
 class RaceManager;
 class Running;
 class SpringJump;
+class ThiefMove;
 class TrackController;
 
 /// One touch gesture, from the finger going down to its latest sample.
@@ -71,6 +77,8 @@ public:
     float distancePerMeter = 8.0f;
     /// Gesture tuning.
     SwipeInfo swipe;
+    /// The thief chaser (set in the scene; may be absent).
+    ThiefMove* thief = nullptr;
     /// The manager of the current mode.
     BaseGameManager* gameManager = nullptr;
     /// The endless manager.
@@ -101,6 +109,9 @@ public:
     Variable<bool> IsInTopMenu{false};
     /// Set when creation has finished.
     bool awakeDone = false;
+    /// The runner's camera and animation driver.
+    CharacterCamera* characterCamera = nullptr;
+    CharacterRendering* characterRendering = nullptr;
     /// The current state, or null.
     CharacterState* characterState = nullptr;
     /// The gesture in progress.
@@ -111,12 +122,22 @@ public:
     Flypack* flypack = nullptr;
     /// The spring-jump state.
     SpringJump* springJump = nullptr;
+    /// The bounce-jump state.
+    BoundJump* boundJump = nullptr;
     /// Fired when a run starts and again when its intro ends.
     static inline engine::Event<> OnGameStarted;
     /// The run statistics.
     GameStats* stats = nullptr;
     /// True while a tap may attack the thief.
     bool canAttackThief = false;
+    /// The one-run helmet trial and the helmet it replaced.
+    bool IsTestHelm = false;
+    int preHelmet = 0;
+    /// The current helmet's bonus kind and ratio (scene values; nothing writes them).
+    Helmets::HelemAdditionType helemAdditionType = Helmets::HelemAdditionType::Score;
+    float currentAdditionRatio = 0.0f;
+    /// A race sprint was bought and not used yet.
+    bool buyRaceSprint = false;
     /// Set by a UI button in the same touch, so the tap is not also a double tap.
     bool wasButtonClicked = false;
     /// Game time of the last tap.
@@ -147,6 +168,8 @@ public:
 
     /// The run controller in the loaded scenes, or null when there is none.
     static Game* Instance();
+    /// The runner's character controller, found once by type and kept.
+    static engine::CharacterController* Charactercontroller();
     /// Creation: registers the instance, checks the profile, takes the states, managers and statistics.
     void Awake() override;
     /// Before the first frame: starts the game-intro routine.
@@ -210,6 +233,7 @@ public:
     bool IsInRunningMode() const;
     bool IsInFlypackMode() const;
     bool IsInSpringJumpMode() const;
+    bool IsInBoundJumpMode() const;
     bool IsInEndlessGame() const;
     bool IsInRaceGame() const;
     bool IsDead() const;
@@ -230,8 +254,8 @@ public:
     void Pause(bool active);
     /// Pauses or resumes the run: the engine's time scale 0 or 1, announced to listeners.
     void TriggerPause(bool pauseGame);
-    /// Starts the speed-up state unless a speed helmet is on; whether it started (the speed-up state
-    /// comes with the power-up states, so nothing starts yet).
+    /// Starts the speed-up state unless a speed helmet is on; whether it started (comes with SpeedUp:
+    /// nothing starts yet).
     bool StartSpeedUp();
     /// The payment result of a fixed bill (so far the key packs bought from the save-me offer).
     void PayResult(int result, int billId);

@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "character/CoinMagnet.h"
+#include "character/DoubleCoins.h"
+#include "character/DoubleScore.h"
+#include "character/Helmet.h"
 #include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
 #include "decoration/DataBase.h"
@@ -33,6 +37,22 @@ void Clear(TaskTarget target) {
     TasksManager::Instance().RemoveProgressForThis(target);
 }
 
+// The attachment that runs a power-up kind, whose pause holds that kind's timer.
+const CharacterAttachment* AttachmentOf(PropType type) {
+    switch (type) {
+        case PropType::coinmagnet:
+            return CoinMagnet::Instance();
+        case PropType::doubleMultiplier:
+            return DoubleScore::Instance();
+        case PropType::doubleCoins:
+            return DoubleCoins::Instance();
+        case PropType::helmet:
+            return Helmet::Instance();
+        default:
+            return nullptr;
+    }
+}
+
 bool InState(bool (Game::*check)() const) {
     const Game* game = Game::Instance();
     return game != nullptr && (game->*check)();
@@ -43,6 +63,10 @@ bool InState(bool (Game::*check)() const) {
 GameStats& GameStats::Instance() {
     if (!stats) {
         stats = std::make_unique<GameStats>();
+        stats->_listOfActivePowerups.reserve(8);
+        stats->spareProps_.reserve(8);
+        for (int i = 0; i < 4; ++i)
+            stats->spareProps_.push_back(std::make_shared<ActiveProp>());
         engine::Singletons::Register([] { stats.reset(); });
     }
     return *stats;
@@ -305,6 +329,22 @@ void GameStats::SetScoreBoosterActivated(bool value) {
     GameDataInfo::Instance().TriggerOnScoreMultiplierChanged();
 }
 
+std::shared_ptr<ActiveProp> GameStats::NewEntry() {
+    for (size_t i = 0; i < spareProps_.size(); ++i) {
+        // Held by the spares alone: no attachment reads it any more.
+        if (spareProps_[i].use_count() != 1) continue;
+        std::shared_ptr<ActiveProp> entry = std::move(spareProps_[i]);
+        spareProps_.erase(spareProps_.begin() + static_cast<std::ptrdiff_t>(i));
+        *entry = ActiveProp();
+        return entry;
+    }
+    return std::make_shared<ActiveProp>();
+}
+
+void GameStats::Spare(std::shared_ptr<ActiveProp> entry) {
+    if (entry && spareProps_.size() < 8) spareProps_.push_back(std::move(entry));
+}
+
 std::shared_ptr<ActiveProp> GameStats::RegisterPowerup(PropType type, bool withHelm, bool current) {
     const GameDataInfo& profile = GameDataInfo::Instance();
     auto find = [this](PropType t) -> std::shared_ptr<ActiveProp> {
@@ -322,7 +362,7 @@ std::shared_ptr<ActiveProp> GameStats::RegisterPowerup(PropType type, bool withH
             entry->timeLeft = entry->time = std::max(entry->timeLeft, d);
         }
     } else {
-        entry = std::make_shared<ActiveProp>();
+        entry = NewEntry();
         entry->type = type;
         entry->timeActivated = engine::Time::time();
         const bool helmGranted =
@@ -346,16 +386,17 @@ std::shared_ptr<ActiveProp> GameStats::RegisterPowerup(PropType type, bool withH
 }
 
 void GameStats::UpdatePowerupTimes(float deltaTime) {
-    if (_pausePowerups) return;
+    if (pausePowerups) return;
     const bool flying = InState(&Game::IsInFlypackMode);
     const bool springing = InState(&Game::IsInSpringJumpMode);
     for (size_t i = _listOfActivePowerups.size(); i-- > 0;) {
         ActiveProp& e = *_listOfActivePowerups[i];
         if (e.type == PropType::helmet && (flying || springing)) continue;
-        // The attachments' own pause (magnet, multiplier, doubling, helmet) comes with the attachments.
-        e.timeLeft -= deltaTime;
+        const CharacterAttachment* owner = AttachmentOf(e.type);
+        if (owner == nullptr || !owner->isPause()) e.timeLeft -= deltaTime;
         if (e.timeLeft >= 0.0f) continue;
         if (e.type == PropType::flypack && flying) continue;  // the jetpack state ends it
+        Spare(std::move(_listOfActivePowerups[i]));
         _listOfActivePowerups.erase(_listOfActivePowerups.begin() + static_cast<std::ptrdiff_t>(i));
         Clear(TaskTarget::ActivePowerups);
         Report(TaskTarget::ActivePowerups, static_cast<int>(_listOfActivePowerups.size()));
@@ -372,6 +413,8 @@ void GameStats::RemoveHoverHelmPowerup() {
 }
 
 void GameStats::ClearPowerups() {
+    for (std::shared_ptr<ActiveProp>& e : _listOfActivePowerups)
+        Spare(std::move(e));
     _listOfActivePowerups.clear();
     Clear(TaskTarget::ActivePowerups);
 }

@@ -158,8 +158,8 @@ public:
         return _listOfActivePowerups;
     }
     /// While set, the timers stand still.
-    bool PAUSEPOWERUPS() const { return _pausePowerups; }
-    void SetPAUSEPOWERUPS(bool value) { _pausePowerups = value; }
+    bool PAUSEPOWERUPS() const { return pausePowerups; }
+    void SetPAUSEPOWERUPS(bool value) { pausePowerups = value; }
 
     // Helmet charge.
     /// Coins needed for the next helmet charge.
@@ -210,6 +210,13 @@ private:
     int _jumps = 0;
     int _jumpsOverTrains = 0;
     std::vector<std::shared_ptr<ActiveProp>> _listOfActivePowerups;
+    /// Entries that left the list and that no attachment holds any more, kept for the next power-up
+    /// so that a pickup in a run allocates nothing.
+    std::vector<std::shared_ptr<ActiveProp>> spareProps_;
+    /// An entry for a new power-up: a spare one when there is one, else a new one.
+    std::shared_ptr<ActiveProp> NewEntry();
+    /// Keeps an entry that left the list.
+    void Spare(std::shared_ptr<ActiveProp> entry);
     float _meterScore = 0.0f;
     float _metersLastUsedForScore = 0.0f;
     std::map<PropType, bool> _taskEachPowerupPickupStatus;
@@ -227,7 +234,7 @@ private:
     int _coins = 0;
     std::vector<int> _blocks;
     std::array<int, kBlockKinds> _blockStatus{};
-    bool _pausePowerups = false;
+    bool pausePowerups = false;
     int _gameOverPlayLotteryCount = 0;
     int _additionScore = 0;
     int _energy = 0;

@@ -3,7 +3,7 @@
 #include "run/BaseGameManager.h"
 
 /// The manager of a race against recorded ghost runs. So far only its place among the modes; the
-/// race itself comes with the race mode.
+/// race itself comes with RacePlayer and SingleRaceHandleData.
 class RaceManager : public BaseGameManager {
 public:
     /// The manager in the loaded scenes, or null.

@@ -22,21 +22,38 @@ const bool registration = [] {
     engine::ComponentRegistry::Register<SaveMeButton>("SaveMeButton")
         .RequireTransform("RectTransform")
         .Field("saveMePrice", &SaveMeButton::saveMePrice)
-        .Field("saveMePopup", &SaveMeButton::saveMePopup);
+        .Field("saveMePopup", &SaveMeButton::saveMePopup)
+        .Field("onClick", &SaveMeButton::onClick);
     return true;
 }();
 }  // namespace
 
 void SaveMeButton::OnEnable() {
-    offer_.Enable([this](VellSdk::AdEventType type, int id, const std::string& tag, int adType) {
-        OnFreeReward(static_cast<int>(type), id, tag, adType);
-    });
+    // Only the video button listens, so that one finished video revives once.
+    if (onClick == Action::Video)
+        offer_.Enable([this](VellSdk::AdEventType type, int id, const std::string& tag, int adType) {
+            OnFreeReward(type, id, tag, adType);
+        });
     if (saveMePrice != nullptr)
         saveMePrice->SetText(std::to_string(SaveMeManager::GetNumberOfKeysToSaveMe()));
 }
 
 void SaveMeButton::OnDisable() {
     offer_.Disable();
+}
+
+void SaveMeButton::OnPointerClick(engine::ui::PointerEventData&) {
+    switch (onClick) {
+        case Action::Keys:
+            OnClick();
+            break;
+        case Action::Video:
+            WatchVideoOnClick();
+            break;
+        case Action::Free:
+            OnFreeClick();
+            break;
+    }
 }
 
 void SaveMeButton::OnClick() {
@@ -46,7 +63,8 @@ void SaveMeButton::OnClick() {
     if (price > profile.amountOfKeys()) {
         SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = true;
         SaveMeManager::IS_PURCHASE_RUNNING_INGAME = true;
-        // The not-enough-keys offer comes with the shop; it answers through the payment result.
+        // comes with PurchaseHandler: the not-enough-keys offer (PurchaseKeysIfNeeded), which answers
+        // through the payment result.
         return;
     }
     profile.SetAmountOfKeys(profile.amountOfKeys() - price);
@@ -70,10 +88,10 @@ void SaveMeButton::WatchVideoOnClick() {
     }
 }
 
-void SaveMeButton::OnFreeReward(int type, int id, const std::string& tag, int eventType) {
+void SaveMeButton::OnFreeReward(VellSdk::AdEventType type, int id, const std::string& tag, int eventType) {
     (void)tag;
     (void)eventType;
-    if (type != kRewardAdShowFinished || id != kRewardId) return;
+    if (type != VellSdk::AdEventType::RewardAdShowFinished || id != kRewardId) return;
     ReviveGameSuc(0);
     OlmoCloud::Instance().Statistics("", "", "show_video_saveme_endless", 0, 0, nullptr);
     VellSdk::Instance().TrackEvent("show_video_saveme_endless", "default,default");
@@ -88,7 +106,7 @@ void SaveMeButton::OnFreeClick() {
 }
 
 void SaveMeButton::ReviveGameSuc(int keysPaid) {
-    // The thief comes with the thief chase.
+    // comes with ThiefMove (IsInThiefSpeace, canMove): a thief in its section moves again.
     SaveMePopup::SetPauseButtonVisible(true);
     if (Revive* revive = Revive::Instance()) revive->SendRevive();
     SaveMeManager::IncrementNumberOfUsedKeys();

@@ -33,6 +33,8 @@ void Place(GameObject* button, bool on, float x) {
 
 const bool registration = [] {
     ComponentRegistry::Register<SaveMePopup>("SaveMePopup")
+        .RequireTransform("RectTransform")
+        .Field("xOffset", &SaveMePopup::xOffset)
         .Field("saveMeAnimateClock", &SaveMePopup::saveMeAnimateClock)
         .Field("WatchVideoBtn", &SaveMePopup::WatchVideoBtn)
         .Field("UseKeysBtn", &SaveMePopup::UseKeysBtn)
@@ -78,12 +80,15 @@ void SaveMePopup::SetPauseButtonVisible(bool visible) {
 }
 
 bool SaveMePopup::TrialOfferPossible() const {
-    // The offerable trial characters come with the trial-character offer; without any the trial face
-    // is never possible.
+    // comes with SaveMe_TryRole and TrycharacterSystem: the trial character chosen and the offerable
+    // ones; without any the trial face is never possible.
     return false;
 }
 
 void SaveMePopup::Show() {
+    UIBaseScreen::Show();
+    if (UIScreenController* ui = UIScreenController::Instance(); ui != nullptr && ui->Camera3D != nullptr)
+        ui->Camera3D->SetActive(true);
     ClickOut = false;
     const Setting s = ReadSetting();
     Saveme = {s.show, s.interval};
@@ -105,10 +110,19 @@ void SaveMePopup::Show() {
 void SaveMePopup::ShowTrialFace() {
     if (TryRolePop != nullptr) TryRolePop->SetActive(true);
     if (Normal != nullptr) Normal->SetActive(false);
+    // comes with SaveMe_TryRole: its show.
+}
+
+void SaveMePopup::GainFocus() {
+    UIBaseScreen::GainFocus();
+    pause = false;
+    // comes with UIModelController: the save-me screen's model anchor shown again.
 }
 
 void SaveMePopup::LooseFocus() {
+    UIBaseScreen::LooseFocus();
     pause = true;
+    // comes with UIModelController: the save-me screen's model anchor hidden.
     Debug::Log("TestPause:::_SavemePopup _ LooseFocus");
 }
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "ui/framework/UIBaseScreen.h"
 
 namespace engine {
 class GameObject;
@@ -13,7 +13,7 @@ class SaveMeAnimateClock;
 
 /// The save-me offer "SaveMePopup": a five-second clock with a revive for keys, by a reward video or
 /// by a free revive of the character, or (by the remote setting) the trial-character face.
-class SaveMePopup : public engine::Behaviour {
+class SaveMePopup : public UIBaseScreen {
 public:
     /// The remote setting "Saveme".
     struct Setting {
@@ -53,9 +53,11 @@ public:
     static void SetPauseButtonVisible(bool visible);
 
     /// Shows the popup with the face its setting chooses.
-    void Show();
-    void GainFocus() { pause = false; }
-    void LooseFocus();
+    void Show() override;
+    /// Back on top: the clock runs again.
+    void GainFocus() override;
+    /// Covered by another popup: the clock stands still.
+    void LooseFocus() override;
     /// The normal face: the clock and the buttons the run allows.
     void NormalShow();
     /// The face after the first decline.

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "character/CharacterCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "run/BaseGameManager.h"
 #include "run/Game.h"
 #include "run/SaveMeManager.h"
@@ -15,6 +17,11 @@ using namespace engine;
 namespace {
 
 Ref<Speed> first;
+
+const bool registered = [] {
+    ComponentRegistry::Register<Speed>("Speed").Field("transition", &Speed::transition);
+    return true;
+}();
 
 }  // namespace
 
@@ -91,7 +98,6 @@ void Speed::SwitchKeepingLevel(const SpeedManager::SpeedInfo& band) {
 }
 
 void Speed::ActivateSprintSpeed(bool isChar) {
-    (void)isChar;  // the sprint camera blend belongs to the character camera
     if (manager == nullptr) return;
     if (currentLevelSpeed < manager->sprintSpeed.min) {
         _speed.Reset(manager->sprintSpeed);
@@ -100,10 +106,12 @@ void Speed::ActivateSprintSpeed(bool isChar) {
     } else {
         SwitchKeepingLevel(manager->sprintSpeed);
     }
+    if (!isChar) return;
+    if (CharacterCamera* camera = CharacterCamera::Instance())
+        camera->SetCameraTransition(CameraFollowMode::SpeedUp, transition, nullptr);
 }
 
 void Speed::DeactivateSprintSpeed(std::function<void()> EndCallback, bool ischar) {
-    (void)ischar;
     if (manager == nullptr) return;
     const SpeedManager::SpeedInfo& race = manager->raceSpeed;
     _speed.max = race.max;
@@ -111,6 +119,10 @@ void Speed::DeactivateSprintSpeed(std::function<void()> EndCallback, bool ischar
     _speed.rampUpDuration =
         std::fabs(race.max - manager->sprintSpeed.max) / SpeedManager::GetAcc(race) * 0.1f;
     internalStartTime = Time::fixedTime();
+    if (ischar) {
+        if (CharacterCamera* camera = CharacterCamera::Instance())
+            camera->SetCameraTransition(CameraFollowMode::SpeedDown, _speed.rampUpDuration, nullptr);
+    }
     StartRoutine(Descend(std::move(EndCallback)));
 }
 

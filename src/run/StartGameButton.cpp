@@ -5,6 +5,7 @@
 #include "run/BaseGameManager.h"
 #include "run/Game.h"
 #include "run/GlobalInit.h"
+#include "run/SaveMeManager.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/waypoints/TopMenuAnimations.h"
 
@@ -53,8 +54,7 @@ void StartGameButton::StartGame_Endless() {
         return;
     }
     Push("IngameUI");
-    // The save-me price is reset for the new run here (SaveMeManager::ResetSaveMeForNewRun) once the
-    // revive exists.
+    SaveMeManager::ResetSaveMeForNewRun();
     game->StartNewRun(true);
 }
 
@@ -77,8 +77,9 @@ void StartGameButton::StartGame_Race() {
 void StartGameButton::StartGameFromGameOver_Endless() {
     Game* game = Game::Instance();
     if (game == nullptr) return;
-    // The character-trial offer in place of the run (trial manager, new-player guide, "TrialPopup")
-    // comes with the trial screens; until then the button always starts the run.
+    // comes with TrialManager (preUseTryRole, CheckOnMainScreen) and TrialPopup: the character-trial
+    // offer in place of the run; until then the button always starts the run.
+    SaveMeManager::ResetSaveMeForNewRun();
     game->StartNewRun(true);
     Push("IngameUI");
 }

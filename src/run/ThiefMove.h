@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 
 /// The thief who runs ahead and steals coins. So far it keeps the coins stolen in the current encounter,
-/// which the in-run screen gives back; the chase itself comes with the thief chase.
+/// which the in-run screen gives back; the chase itself comes with PathWay and ThiefAnimationController.
 class ThiefMove : public engine::Behaviour {
 public:
     /// Coins stolen in the current encounter.

@@ -3,8 +3,12 @@
 #include "core/profile/GameDataInfo.h"
 
 HelmetManager& HelmetManager::Instance() {
-    static HelmetManager instance;
-    return instance;
+    static HelmetManager manager;
+    return manager;
+}
+
+Helmets::HelmType HelmetManager::CurrentlyEquippedHelmet() const {
+    return GameDataInfo::Instance().currentHelmet();
 }
 
 bool HelmetManager::isHelmetUnlocked(Helmets::HelmType helmType) const {

@@ -8,6 +8,10 @@
 #include "shop/Helmets.h"
 #include "shop/TrialType.h"
 
+namespace engine {
+class AnimationClip;
+}  // namespace engine
+
 /// One trial offer of the trial calendar.
 class TrialInfo {
 public:
@@ -27,7 +31,7 @@ public:
     int taskAim = 0;
     /// Sprite name of the offer's badge.
     std::string icon;
-    /// The trial models' clips: an idle clip, then an alert clip queued after it.
+    /// The trial character's idle clip, played at once, and its alert clip, queued after it.
     std::shared_ptr<engine::AnimationClip> idel;
     std::shared_ptr<engine::AnimationClip> alert;
 };

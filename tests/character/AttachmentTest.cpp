@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "character/Character.h"
 #include "character/CharacterAttachmentCollection.h"
+#include "character/CharacterCamera.h"
+#include "character/CharacterRendering.h"
+#include "character/CharacterRenderingEffects.h"
 #include "character/CoinMagnet.h"
 #include "character/DoubleCoins.h"
 #include "character/DoubleScore.h"
@@ -12,13 +16,21 @@
 #include "character/LongMagnet.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/profile/PropType.h"
+#include "core/util/Layers.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/TemplateCache.h"
+#include "run/ActiveProp.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "shop/Helmets.h"
 #include "support/RunnerScene.h"
 #include "track/TrackController.h"
 #include "track/Upgrades.h"
+#include "track/objects/Coin.h"
+#include "track/objects/KickObject.h"
+#include "track/objects/OnTriggerObject.h"
 
 using namespace engine;
 
@@ -193,13 +205,116 @@ TEST_F(AttachmentTest, AttachmentsEndingInTheSameFrameAreBothRemoved) {
 TEST_F(AttachmentTest, EnteringAGameSwitchesTheLongMagnetOff) {
     auto* magnet = GameObject::Create("LongMagnet")->AddComponent<LongMagnet>();
     Frames(1);
+    OnTriggerObject* volume = scene.character->coinMagnetLongCollider;
+    ASSERT_NE(volume, nullptr);
     magnet->Activate();
-    EXPECT_TRUE(magnet->suctionOn);
+    EXPECT_EQ(volume->bindingCount(), 1);
     scene.game->IsInGame.SetValue(false);
-    EXPECT_TRUE(magnet->suctionOn);
+    EXPECT_EQ(volume->bindingCount(), 1);
     scene.game->IsInGame.SetValue(true);
     EXPECT_FALSE(magnet->longMagnetSuction.Value());
-    EXPECT_FALSE(magnet->suctionOn);
+    EXPECT_EQ(volume->bindingCount(), 0);
+}
+
+TEST_F(AttachmentTest, AKickingHelmetSendsWhatItsVolumeMeetsFlyingAndPausingStopsIt) {
+    Helmets::Helm record;
+    record.KickedInFly = true;
+    record.duration = 20.0f;
+    Helmets::helmData[Helmets::HelmType::normal] = record;
+    GameDataInfo::Instance().SetCurrentHelmet(Helmets::HelmType::normal);
+    OnTriggerObject* volume = scene.character->elephantColliderTrigger;
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->bindingCount(), 0);
+    attachments->Add(scene.helmet);
+    Frames(1);
+    EXPECT_EQ(volume->bindingCount(), 1);
+    // An obstacle of a kickable object ahead in the lane: the volume meets it and the object flies.
+    GameObject* kickable = GameObject::Create("Bin");
+    kickable->AddComponent<KickObject>();
+    const Vector3 p = scene.character->transform()->position();
+    kickable->transform()->SetPosition(Vector3(p.x, 0.0f, p.z + 40.0f));
+    GameObject* body = GameObject::Create("Body", kickable->transform());
+    body->SetLayer(Layers::Instance().Hit);
+    body->transform()->SetLocalPosition(Vector3(0.0f, 4.0f, 0.0f));
+    body->AddComponent<BoxCollider>()->SetSize(Vector3(8.0f, 8.0f, 4.0f));
+    EXPECT_EQ(Character::GetRoot(body->transform()), kickable->transform());
+    bool flew = false;
+    for (int i = 0; i < 60 && !flew; ++i) {
+        Frames(1);
+        const auto& flying = scene.helmet->FlyObjects;
+        flew = std::find(flying.begin(), flying.end(), kickable->transform()) != flying.end();
+    }
+    EXPECT_TRUE(flew);
+    EXPECT_FALSE(scene.game->IsDead());
+    attachments->PauseInFlypackMode();
+    EXPECT_EQ(volume->bindingCount(), 0);
+}
+
+TEST_F(AttachmentTest, PausingASpeedHelmetTurnsItsTrailOff) {
+    Helmets::Helm record;
+    record.speed = 60.0f;
+    record.duration = 20.0f;
+    Helmets::helmData[Helmets::HelmType::normal] = record;
+    GameDataInfo::Instance().SetCurrentHelmet(Helmets::HelmType::normal);
+    CharacterRenderingEffects* fx = CharacterRendering::Instance()->characterRenderingEffects;
+    ASSERT_NE(fx, nullptr);
+    attachments->Add(scene.helmet);
+    Frames(3);
+    // The running state takes the ramp up: the camera blends towards the overdrive view.
+    EXPECT_EQ(scene.camera->CurrentFollowMode, CameraFollowMode::SpeedUp);
+    EXPECT_TRUE(fx->helmetSpeedup->activeSelf());
+    ASSERT_FALSE(fx->helmetSpeedupParticles.empty());
+    EXPECT_TRUE(fx->helmetSpeedupParticles[0]->isPlaying());
+    attachments->PauseInFlypackMode();
+    EXPECT_FALSE(fx->helmetSpeedup->activeSelf());
+    EXPECT_FALSE(fx->helmetSpeedupParticles[0]->isPlaying());
+}
+
+TEST_F(AttachmentTest, TheLongMagnetPullsACoinToTheRunnersHand) {
+    auto* magnet = GameObject::Create("LongMagnet")->AddComponent<LongMagnet>();
+    Frames(1);
+    magnet->Activate();
+    const Vector3 p = scene.character->transform()->position();
+    GameObject* go = Object::Instantiate(TemplateCache::Load("Prefabs/Pickups/Coin"));
+    go->SetActive(true);
+    go->transform()->SetPosition(Vector3(p.x, 0.0f, p.z + 250.0f));
+    auto* coin = go->GetComponent<Coin>();
+    coin->OnActivate();
+    Frames(30);
+    EXPECT_TRUE(coin->canPickup);  // on its way to the hand
+    EXPECT_LT(coin->pivot->position().z - scene.character->transform()->position().z, 200.0f);
+    Frames(90);
+    EXPECT_FALSE(coin->canPickup);
+    EXPECT_EQ(GameStats::Instance().coins(), 1);
+}
+
+TEST_F(AttachmentTest, ATriggerRelayKeepsItsVolumeOnExactlyWhileAHandlerIsBound) {
+    OnTriggerObject* volume = scene.character->coinMagnetCollider;
+    auto* box = volume->GetComponent<BoxCollider>();
+    EXPECT_FALSE(box->enabled());
+    volume->RegisterOnEnterDelegate(scene.coinMagnet, &CoinMagnet::CoinTriggerHit);
+    EXPECT_TRUE(box->enabled());
+    // A handler that was never bound changes nothing when it is let go.
+    volume->UnRegisterOnExitDelegate(scene.coinMagnet, &CoinMagnet::CoinTriggerHit);
+    EXPECT_EQ(volume->bindingCount(), 1);
+    EXPECT_TRUE(box->enabled());
+    volume->UnRegisterOnEnterDelegate(scene.coinMagnet, &CoinMagnet::CoinTriggerHit);
+    EXPECT_EQ(volume->bindingCount(), 0);
+    EXPECT_FALSE(box->enabled());
+}
+
+TEST_F(AttachmentTest, ATimerAnAttachmentStillHoldsIsNotHandedToTheNextPowerUp) {
+    GameStats& stats = GameStats::Instance();
+    attachments->Add(scene.coinMagnet);
+    Frames(1);
+    const std::shared_ptr<ActiveProp> held = scene.coinMagnet->Powerup;
+    ASSERT_NE(held, nullptr);
+    stats.ClearPowerups();
+    const std::shared_ptr<ActiveProp> next = stats.RegisterPowerup(PropType::doubleCoins, false, false);
+    EXPECT_NE(next.get(), held.get());
+    EXPECT_EQ(held->type, PropType::coinmagnet);
+    EXPECT_EQ(next->type, PropType::doubleCoins);
+    EXPECT_FLOAT_EQ(next->timeLeft, 12.0f);
 }
 
 }  // namespace

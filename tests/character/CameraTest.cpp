@@ -2,13 +2,19 @@
 
 #include <cmath>
 
+#include "character/CameraCulling.h"
 #include "character/CameraFade.h"
 #include "character/CameraShakeController.h"
 #include "character/CharacterCamera.h"
+#include "character/VirtualCameraTrigger.h"
+#if TUBRAIL_DEV_TOOLS
+#include "core/dev/DevGui.h"
+#endif
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
 #include "support/EngineTest.h"
 #include "ui/framework/UIScreenController.h"
 
@@ -224,5 +230,31 @@ TEST_F(CameraTest, ACameraOnItsLookAtPointKeepsItsLastViewQuietly) {
     const Quaternion after = cam->transform()->rotation();
     EXPECT_NEAR(Quaternion::Dot(before, after), 1.0f, 1e-4f);
 }
+
+TEST_F(CameraTest, AVirtualCameraTriggerShowsItsCameraAloneOrClearsTheChoice) {
+    auto* virtualCamera = GameObject::Create("Shot")->AddComponent<VirtualCamera>();
+    auto* trigger = GameObject::Create("Trigger")->AddComponent<VirtualCameraTrigger>();
+    trigger->virtualCamera = virtualCamera;
+    EXPECT_EQ(VirtualCamera::SoloCamera(), nullptr);
+    trigger->Live(true);
+    EXPECT_EQ(VirtualCamera::SoloCamera(), virtualCamera);
+    trigger->Live(false);
+    EXPECT_EQ(VirtualCamera::SoloCamera(), nullptr);
+}
+
+#if TUBRAIL_DEV_TOOLS
+TEST_F(CameraTest, TheCullingOverlaySwitchesTheCamerasClearMode) {
+    cam->gameObject()->AddComponent<CameraCulling>();
+    Frames(1);
+    ASSERT_NE(DevGui::Find("Disable Camera2", DevGui::Kind::Button), nullptr);
+    DevGui::Press("Disable Camera2");
+    Frames(1);
+    EXPECT_EQ(view->clearFlags(), CameraClearFlags::SolidColor);
+    DevGui::Press("Enable Camera2");
+    Frames(1);
+    EXPECT_EQ(view->clearFlags(), CameraClearFlags::Depth);
+    DevGui::Reset();
+}
+#endif
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "run/SaveMeManager.h"
 #include "run/SaveMePopup.h"
 #include "sdk/VellSdk.h"
+#include "sdk/VellSdkListener.h"
 #include "support/RunnerScene.h"
 #include "track/TrackController.h"
 #include "track/TrackPieceEditor.h"
@@ -301,20 +302,19 @@ TEST_F(CrashRoadTest, ABoughtKeyPackRevivesWithTheKeysItBrought) {
 }
 
 TEST_F(CrashRoadTest, VideoAndFreeRevivesCostNoKeysAndStillRaiseThePrice) {
-    GameObject* popupObject = GameObject::Create("SaveMePopup");
-    auto* popup = popupObject->AddComponent<SaveMePopup>();
-    auto* button = popupObject->AddComponent<SaveMeButton>();
-    button->saveMePopup = popup;
     GameDataInfo::Instance().SetAmountOfKeys(50);
     StartRun();
     Seconds(1.0f);
     Crash();
     ASSERT_TRUE(FramesUntil([&] { return PopupQueued(); }));
-    popup->Show();
+    auto* popup = dynamic_cast<SaveMePopup*>(scene.ui->GetScreenFromCache("SaveMePopup"));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->WatchVideoBtn->activeSelf());
+    auto* video = popup->WatchVideoBtn->GetComponent<SaveMeButton>();
     platform::SimulatedDevice& device = platform::SimulatedDevice::Instance();
     device.QueueRewardAd({platform::AdResult::Finished, 3});
     device.ClearCalls();
-    button->WatchVideoOnClick();
+    video->WatchVideoOnClick();
     ASSERT_EQ(device.CallCount("showRewardAd"), 1);
     EXPECT_EQ(device.calls().back().args, (platform::NativeSdk::Args{"default", SaveMeButton::kRewardId}));
     device.Post("onReceiveReward", "0|22|default");  // another reward: ignored
@@ -329,8 +329,9 @@ TEST_F(CrashRoadTest, VideoAndFreeRevivesCostNoKeysAndStillRaiseThePrice) {
     Seconds(1.0f);
     Crash();
     ASSERT_TRUE(FramesUntil([&] { return PopupQueued(); }));
-    popup->Show();
-    button->OnFreeClick();
+    ASSERT_TRUE(popup->freeBtn->activeSelf());
+    EXPECT_FALSE(popup->WatchVideoBtn->activeSelf());
+    popup->freeBtn->GetComponent<SaveMeButton>()->OnFreeClick();
     ASSERT_TRUE(FramesUntil([&] { return game->IsInRunningMode(); }, 60));
     EXPECT_EQ(GameStats::Instance().reviveCount, 0);
     EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 8);

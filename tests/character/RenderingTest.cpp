@@ -11,13 +11,24 @@
 #include "character/CharacterModel.h"
 #include "character/CharacterRendering.h"
 #include "character/CharacterRenderingEffects.h"
+#include "character/Elephant.h"
+#include "character/Helmet.h"
 #include "character/HelmetRendering.h"
+#include "character/ParticleFollow.h"
 #include "character/RacePlayerRendering.h"
 #include "core/catalogue/Characters.h"
+#include "core/profile/GameDataInfo.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "shop/CustomizeControl.h"
+#include "shop/Helmets.h"
+#include "shop/TrialManager.h"
 #include "support/RunnerScene.h"
 
 using namespace engine;
@@ -88,7 +99,8 @@ TEST_F(RenderingTest, AGroundedLaneChangeDodgesThenRunsOn) {
 }
 
 TEST_F(RenderingTest, HelmetClipSetsFillTheRunnerTableOnce) {
-    auto player = GameObject::Create("Player")->AddComponent<CharacterRendering>();
+    CharacterRendering* player = CharacterRendering::Instance();
+    ASSERT_NE(player, nullptr);
     auto* avatar = GameObject::Create("Avatar")->AddComponent<Animation>();
     auto clip = [](const char* name) { return std::make_shared<AnimationClip>(name, 0.5f); };
     HelmetRendering::AbilityAnimationList defaults;
@@ -165,6 +177,117 @@ TEST_F(RenderingTest, SprintAndHelmetTrailsSwitchTogether) {
     fx->Restart();
     EXPECT_FALSE(fx->helmetSpeedup->activeSelf());
     EXPECT_FALSE(fx->sprint->activeSelf());
+}
+
+TEST_F(RenderingTest, ThePlayersEffectsPlayTheirParticlesAndTheExhaustsSinkAway) {
+    CharacterRenderingEffects* fx = CharacterRendering::Instance()->characterRenderingEffects;
+    ASSERT_NE(fx, nullptr);
+    ASSERT_EQ(fx->speedupParticles.size(), 1u);
+    EXPECT_EQ(fx->speedup->transform()->parent(), scene.model->Bip);  // placed on the hip bone
+    fx->SetSpeedupActive(true);
+    EXPECT_TRUE(fx->speedup->activeSelf());
+    EXPECT_TRUE(fx->speedupParticles[0]->isPlaying());
+    fx->SetSpeedupActive(false);
+    EXPECT_FALSE(fx->speedupParticles[0]->isPlaying());
+    EXPECT_FALSE(fx->speedup->activeSelf());
+
+    // The left exhaust's follower keeps to the thruster's height and depth, its side smoothed.
+    ASSERT_NE(fx->flypackThrusterL, nullptr);
+    EXPECT_EQ(fx->flypackThrusterL->Target, scene.model->flypackThrusterTail);
+    fx->SetRightAndLeftParticlesActive(true);
+    EXPECT_TRUE(fx->flypackL->activeSelf());
+    EXPECT_TRUE(fx->flypackR->activeSelf());
+    Frames(1);
+    const Vector3 tail = scene.model->flypackThrusterTail->position();
+    const Vector3 follower = fx->flypackThrusterL->transform()->position();
+    EXPECT_FLOAT_EQ(follower.y, tail.y);
+    EXPECT_FLOAT_EQ(follower.z, tail.z);
+    const Vector3 left = fx->flypackL->transform()->position();
+    fx->SetRightAndLeftParticlesActive(false);
+    EXPECT_FALSE(fx->flypackThrusterL->gameObject()->activeSelf());
+    EXPECT_TRUE(fx->flypackL->activeSelf());
+    Frames(12);
+    EXPECT_FALSE(fx->flypackL->activeSelf());
+    EXPECT_TRUE(fx->flypackR->activeSelf());  // the right one stays as it is
+    EXPECT_LT(fx->flypackL->transform()->position().y, left.y);
+    EXPECT_FALSE(fx->flypackThrusterL->enabled());
+}
+
+TEST_F(RenderingTest, TheHelmetAndTheMountArePlacedOnTheirAnchors) {
+    GameObject* helmetTemplate = GameObject::Create("HelmNormal");
+    helmetTemplate->SetActive(false);
+    scene.helmet->helmetThatMatchHelmType[Helmets::HelmType::normal] = helmetTemplate;
+    GameDataInfo::Instance().SetCurrentHelmet(Helmets::HelmType::normal);
+    GameObject* helm = scene.model->AddHelmetModel();
+    ASSERT_NE(helm, nullptr);
+    EXPECT_NE(helm, helmetTemplate);
+    EXPECT_TRUE(helm->activeSelf());
+    EXPECT_EQ(helm->transform()->parent(), scene.model->helmetRoot);
+    EXPECT_EQ(scene.model->currentHelmet, helm);
+    EXPECT_EQ(helm->transform()->localPosition(), Vector3::zero());
+    GameDataInfo::Instance().SetCurrentHelmet(Helmets::HelmType::notset);
+    EXPECT_EQ(scene.model->AddHelmetModel(), nullptr);
+
+    GameObject* mountTemplate = GameObject::Create("Elephant");
+    mountTemplate->SetActive(false);
+    scene.elephant->eleGameObject = mountTemplate;
+    GameObject* mount = scene.model->AddElephantModel();
+    ASSERT_NE(mount, nullptr);
+    EXPECT_EQ(mount->transform()->parent(), scene.model->meshElephant);
+    EXPECT_EQ(scene.model->currentElephant, mount);
+}
+
+TEST_F(RenderingTest, AForcedCustomisationPutsTheOutfitsMaterialsBack) {
+    CharacterModel* model = scene.model;
+    CharacterCustomization* custom = model->characterCustomization;
+    GameObject* body = GameObject::Create("Body_test", model->transform());
+    auto* renderer = body->AddComponent<MeshRenderer>();
+    auto* outfit = body->AddComponent<CustomizeControl>();
+    outfit->body = renderer;
+    auto material = std::make_unique<Material>();
+    outfit->mats = {material.get()};
+    custom->Customs.push_back({"char_test", body, nullptr, 0});
+    model->ChangeCharacterModel("char_test", 1, false);
+    EXPECT_EQ(renderer->sharedMaterial(), nullptr);
+    model->ChangeCharacterModel("char_test", 1, true);
+    EXPECT_EQ(renderer->sharedMaterial(), material.get());
+    EXPECT_EQ(model->currentRender, body);
+}
+
+TEST_F(RenderingTest, ACharacterTrialPlaysItsIdleThenItsAlert) {
+    auto* trials = GameObject::Create("Trials")->AddComponent<TrialManager>();
+    TrialInfo trial;
+    trial.idel = std::make_shared<AnimationClip>("trial_idle", 0.5f);
+    trial.alert = std::make_shared<AnimationClip>("trial_alert", 0.5f);
+    trials->currentTrialInfo = trial;
+    ASSERT_TRUE(Characters::LoadFile());
+    scene.model->ChangeCharacterOfPlayByPlayerInfo();
+    scene.model->StartTryAnimation();
+    Animation* animation = scene.model->GetAnimation();
+    EXPECT_TRUE(animation->IsPlaying("trial_idle"));
+    Frames(40);
+    EXPECT_TRUE(animation->IsPlaying("trial_alert"));
+    scene.model->StopTryAnimations();
+    EXPECT_FALSE(animation->isPlaying());
+}
+
+TEST_F(RenderingTest, SkinnedMeshesAreReboundToTheSkeletonByBoneName) {
+    GameObject* skeleton = GameObject::Create("Skeleton");
+    GameObject* pelvis = GameObject::Create("Bip001 Pelvis", skeleton->transform());
+    GameObject* hand = GameObject::Create("Hand", pelvis->transform());
+    GameObject* oldRig = GameObject::Create("OldRig");
+    GameObject* oldHand = GameObject::Create("Hand", oldRig->transform());
+    GameObject* oldTail = GameObject::Create("Tail", oldRig->transform());
+    auto* skin = GameObject::Create("Skin")->AddComponent<SkinnedMeshRenderer>();
+    skin->bones = {oldHand->transform(), oldTail->transform()};
+    auto* tool = GameObject::Create("AddChar")->AddComponent<AddChar>();
+    tool->parent = skeleton->transform();
+    tool->childSkins = {skin};
+    tool->ResetBonesForAllchild();
+    ASSERT_EQ(skin->bones.size(), 2u);
+    EXPECT_EQ(skin->bones[0], hand->transform());
+    EXPECT_EQ(skin->bones[1], nullptr);  // no bone of that name in the skeleton
+    EXPECT_EQ(skin->rootBone, pelvis->transform());
 }
 
 }  // namespace

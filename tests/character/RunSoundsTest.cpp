@@ -178,7 +178,9 @@ TEST_F(RunSoundsTest, TheHelmetSoundsItsStartCrashKickAndTimeOut) {
     EXPECT_EQ(Started("helm_start"), 1);
 
     // An obstacle kicked away sounds once, however often the volume meets it while it flies.
+    // Away from the track, so that its flight does not cross the runner's capsule.
     GameObject* obstacle = GameObject::Create("Obstacle");
+    obstacle->transform()->SetPosition(Vector3(500.0f, 0.0f, 0.0f));
     obstacle->SetLayer(Layers::Instance().Hit);
     auto* box = obstacle->AddComponent<BoxCollider>();
     helmet->TriggerHit(box);

@@ -158,11 +158,10 @@ TEST_F(RunnerCollisionTest, AFallIntoWaterLeavesTheRunnerWhereItIs) {
 }
 
 TEST_F(RunnerCollisionTest, TheOffersClockRunningOutDeclinesIt) {
-    auto* popup = GameObject::Create("SaveMePopup")->AddComponent<SaveMePopup>();
     Meet("Barrier", "HitBarrier", false);
-    Seconds(1.1f);
+    for (int i = 0; i < 120 && scene.ui->GetCurrentPopupName() != "SaveMePopup"; ++i)
+        Frames(1);
     ASSERT_EQ(scene.ui->GetCurrentPopupName(), "SaveMePopup");
-    popup->Show();
     Seconds(5.0f);
     EXPECT_FALSE(scene.die->skipRevive);
     Seconds(0.3f);

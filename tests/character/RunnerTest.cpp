@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "character/CameraFollowMode.h"
 #include "character/Character.h"
+#include "character/CharacterCamera.h"
 #include "character/RacePlayerRendering.h"
 #include "character/Running.h"
 #include "engine/anim/Animation.h"
@@ -12,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "run/Game.h"
@@ -20,6 +23,7 @@
 #include "run/SpeedManager.h"
 #include "support/RunnerScene.h"
 #include "track/TrackController.h"
+#include "track/TrackPieceEditor.h"
 
 using namespace engine;
 
@@ -297,6 +301,95 @@ TEST_F(RunnerTest, RunningSwipeTimesFollowTheSpeed) {
         scene.game->StartTopMenu();
         Frames(3);
     }
+}
+
+TEST_F(RunnerTest, AJumpOverATrainIsToldOnLandingAndAPlainJumpIsNot) {
+    StartRun();
+    int overTrains = 0;
+    runner->OnJumpOverTrain.Add(this, [&] { ++overTrains; });
+    Frames(20);
+    const float z = runner->transform()->position().z;
+    Swipe(Vector2(200.0f, 200.0f), Vector2(200.0f, 400.0f));
+    ASSERT_TRUE(runner->isJumping);
+    ASSERT_TRUE(runner->startedJumpFromGround);
+    // A low train under the arc, well clear of the runner at the arc's height.
+    GameObject* train = GameObject::Create("Train");
+    train->SetTag("HitTrain");
+    train->SetLayer(14);
+    train->transform()->SetPosition(Vector3(0.0f, 2.0f, z + 70.0f));
+    train->AddComponent<BoxCollider>()->SetSize(Vector3(12.0f, 4.0f, 30.0f));
+    ASSERT_GT(FramesUntil([&] { return !runner->isJumping; }), 0);
+    EXPECT_TRUE(runner->trainJump);
+    EXPECT_EQ(overTrains, 1);
+    EXPECT_FALSE(runner->startedJumpFromGround);
+    EXPECT_FALSE(scene.game->IsDead());
+    Object::Destroy(train);
+    Frames(20);
+    Swipe(Vector2(200.0f, 200.0f), Vector2(200.0f, 400.0f));
+    ASSERT_GT(FramesUntil([&] { return !runner->isJumping; }), 0);
+    EXPECT_EQ(overTrains, 1);
+    runner->OnJumpOverTrain.Remove(this);
+}
+
+TEST_F(RunnerTest, TheRunnerFollowsItsTrackPieceAndHoldsAThiefPieceBackOnce) {
+    StartRun();
+    GameObject* go = GameObject::Create("ThiefPiece");
+    go->SetActive(false);
+    auto* piece = go->AddComponent<TrackPieceEditor>();
+    piece->zSize = 5000.0f;
+    piece->isThiefPiece = true;
+    piece->thiefPieceSpace = 600.0f;
+    go->SetActive(true);
+    scene.track->activeTrackPieces.push_back(piece);
+    Frames(2);
+    EXPECT_EQ(runner->OnTrackPiece, piece);
+    EXPECT_FLOAT_EQ(piece->zMinimum, 600.0f);
+    piece->zMinimum = 0.0f;
+    Frames(10);
+    EXPECT_FLOAT_EQ(piece->zMinimum, 0.0f);  // only the moment the runner reached it
+    // A piece taken off the track is let go.
+    std::erase(scene.track->activeTrackPieces, piece);
+    Frames(1);
+    EXPECT_EQ(runner->OnTrackPiece, nullptr);
+}
+
+TEST_F(RunnerTest, TunnelsAndStairsBlendTheCameraAndFeedItTheirProgress) {
+    StartRun();
+    CharacterCamera* camera = scene.camera;
+    scene.running->StartTunnel(300.0f);
+    EXPECT_EQ(camera->CurrentFollowMode, CameraFollowMode::TunnelTransition);
+    const float enteredAt = runner->z;
+    Frames(30);
+    const float progress = (runner->z - enteredAt) / 300.0f;
+    EXPECT_NEAR(camera->currentTunnelProgress, progress, 0.02f);
+    EXPECT_NEAR(camera->InternalTubrailEnterCameraProgress, progress, 0.02f);
+    ASSERT_GT(FramesUntil([&] { return camera->CurrentFollowMode == CameraFollowMode::Normal; }), 0);
+
+    scene.running->StartUpstair(200.0f, 0.5f);
+    EXPECT_TRUE(scene.running->inStair);
+    EXPECT_EQ(camera->CurrentFollowMode, CameraFollowMode::StairUp);
+    EXPECT_FLOAT_EQ(camera->TransitionTime, 1.0f);
+    EXPECT_EQ(scene.running->GetStairYAtZ(runner->z + 10.0f), 0.0f);  // no tunnel handed over
+    scene.running->EndUpstair();
+    scene.running->StartDownstair(200.0f, 0.5f);
+    EXPECT_EQ(camera->CurrentFollowMode, CameraFollowMode::StairDown);
+    scene.running->EndDownstair();
+    EXPECT_FALSE(scene.running->inStair);
+    EXPECT_FLOAT_EQ(runner->lastGroundedY, runner->transform()->position().y);
+}
+
+TEST_F(RunnerTest, ARaceSprintBlendsTheCameraToOverdriveAndBack) {
+    StartRun();
+    scene.speed->ActivateSprintSpeed(true);
+    EXPECT_EQ(scene.camera->CurrentFollowMode, CameraFollowMode::SpeedUp);
+    EXPECT_FLOAT_EQ(scene.camera->TransitionTime, scene.speed->transition);
+    scene.speed->DeactivateSprintSpeed(nullptr, true);
+    EXPECT_EQ(scene.camera->CurrentFollowMode, CameraFollowMode::SpeedDown);
+    EXPECT_FLOAT_EQ(scene.camera->TransitionTime, scene.speed->speed().rampUpDuration);
+    // A ghost's sprint leaves the player's camera alone.
+    scene.camera->StartRun(runner->transform()->position(), Quaternion::identity());
+    scene.speed->ActivateSprintSpeed(false);
+    EXPECT_EQ(scene.camera->CurrentFollowMode, CameraFollowMode::Normal);
 }
 
 }  // namespace

@@ -291,7 +291,8 @@ TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {
     CopyTo(data);
     PlayOptions options = Options(3, data.path(), 20000);
     options.autopilot = false;
-    std::istringstream typed("right\n\nleft\n");
+    // Jumps in the start piece's clear middle lane, so the moves run out before the run ends.
+    std::istringstream typed("up\n\nup\n");
     MoveReader moves(typed);
     PlaySession session(options, &moves, nullptr);
     const RunSummary summary = session.Play();

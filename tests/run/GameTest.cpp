@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "character/BoundJump.h"
+#include "character/CameraFollowMode.h"
 #include "character/Character.h"
+#include "character/CharacterCamera.h"
 #include "character/CharacterState.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/profile/PropType.h"
@@ -12,15 +15,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "meta/MarathonSpinManager.h"
 #include "platform/DeviceConfig.h"
 #include "platform/SimulatedDevice.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/LoadScene.h"
 #include "sdk/VellSdk.h"
 #include "support/RunnerScene.h"
 #include "track/TrackController.h"
+#include "track/objects/MovingTrain.h"
 #include "ui/framework/UIScreenController.h"
 
 using namespace engine;
@@ -244,16 +251,27 @@ TEST_F(GameFlowTest, ARunGoesFromTheTopMenuThroughTheIntroAndBack) {
     Frames(1);  // the intro's first step
     EXPECT_EQ(intros, 1);
     EXPECT_TRUE(game->IsInRunningMode());
-    Frames(1);  // the running state's first step ends the intro
+    // The running state ends the intro once the runner has passed z 10 onto the track.
+    int introFrames = 1;
+    for (; introFrames < 30 && !game->IsIntroEnd(); ++introFrames) {
+        EXPECT_EQ(started, 1);
+        Frames(1);
+    }
     EXPECT_TRUE(game->IsIntroEnd());
+    EXPECT_GT(scene.character->z, 10.0f);
+    EXPECT_LT(scene.character->z, 14.0f);
     EXPECT_EQ(started, 2);
     Frames(30);
     EXPECT_GE(game->GetRunDuration(), 0);
-    EXPECT_NEAR(scene.endless->GetDuration(), 32.0f / 60.0f, 0.02f);
+    EXPECT_NEAR(scene.endless->GetDuration(), static_cast<float>(introFrames + 30) / 60.0f, 0.02f);
 
     stats.RegisterPowerup(PropType::coinmagnet, false, false);
     stats.SetPAUSEPOWERUPS(true);
+    BoundJump::isActive = true;
+    game->ChangeState(game->boundJump);
+    EXPECT_TRUE(game->IsInBoundJumpMode());
     game->StartTopMenu();
+    EXPECT_FALSE(game->IsInBoundJumpMode());
     EXPECT_EQ(game->characterState, nullptr);
     Frames(1);
     EXPECT_EQ(menus, 1);
@@ -261,9 +279,34 @@ TEST_F(GameFlowTest, ARunGoesFromTheTopMenuThroughTheIntroAndBack) {
     EXPECT_FALSE(game->IsInGame.Value());
     EXPECT_TRUE(stats.GetActivePowerups().empty());
     EXPECT_FALSE(stats.PAUSEPOWERUPS());
+    EXPECT_FALSE(BoundJump::isActive);
+    EXPECT_EQ(scene.camera->CurrentFollowMode, CameraFollowMode::TopMenu);
     Game::OnGameStarted.Remove(this);
     game->OnIntroRun.Remove(this);
     game->OnStageMenuSequence.Remove(this);
+}
+
+TEST_F(GameFlowTest, ARunStartResetsTheMarathonCountersOfTheRun) {
+    MarathonSpinManager& marathon = MarathonSpinManager::Instance();
+    marathon._isFreshMarathonPiece90 = true;
+    marathon.marathonNextFreshDistance = 123.0f;
+    marathon.marathonCurrentFreshCollectCount = 4;
+    marathon.marathonTotalCollectCount = 9;
+    scene.game->StartNewRun(true);
+    EXPECT_FALSE(marathon._isFreshMarathonPiece90);
+    EXPECT_FLOAT_EQ(marathon.marathonNextFreshDistance, 4000.0f);
+    EXPECT_EQ(marathon.marathonCurrentFreshCollectCount, 0);
+    EXPECT_EQ(marathon.marathonTotalCollectCount, 0);
+}
+
+TEST_F(GameFlowTest, TheGameIntroShowsTheCoverOnceLoadingIsDone) {
+    // The scene's screen controller existed when the run controller started.
+    EXPECT_EQ(scene.ui->GetTopScreenName(), "IngameUI");
+    LoadScene::finished = true;
+    Frames(2);
+    // The game has a cover screen: it stands before the main menu.
+    EXPECT_EQ(scene.ui->GetTopScreenName(), "CoverUI");
+    LoadScene::finished = false;
 }
 
 TEST_F(GameFlowTest, AKeyPackStopsAtTheLargestBalance) {

@@ -1,7 +1,6 @@
 #include "support/RunnerScene.h"
 
-#include "character/CameraShakeController.h"
-#include "character/CameraWobbleController.h"
+#include "character/BoundJump.h"
 #include "character/Character.h"
 #include "character/CharacterCamera.h"
 #include "character/CharacterModel.h"
@@ -24,6 +23,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/TemplateCache.h"
 #include "engine/ui/UIScreen.h"
 #include "run/EndlessManager.h"
@@ -70,22 +70,18 @@ void RunnerScene::Build() {
     this->street = streetTrack;
     speeds = GameObject::Create("Speeds")->AddComponent<SpeedManager>();
 
-    GameObject* runner = GameObject::Create("Runner");
-    runner->transform()->SetPosition(Vector3(0.0f, 0.1f, 0.0f));
-    auto* controller = runner->AddComponent<CharacterController>();
-    controller->SetHeight(8.0f);
-    controller->SetRadius(2.0f);
-    controller->SetCenter(Vector3(0.0f, 4.0f, 0.0f));
-    speed = runner->AddComponent<Speed>();
-    rendering = runner->AddComponent<RacePlayerRendering>();
-    rendering->characterModelPrefab = TemplateCache::Load("Prefabs/Characters/RunnerModel");
-    character = runner->AddComponent<Character>();
-    character->speed = speed;
+    // The game's runner: its controller, speed, rendering, hit capsule, volumes and effects.
+    GameObject* runner = Object::Instantiate(TemplateCache::Load("Prefabs/Characters/Runner"));
+    runner->SetName("Runner");
+    speed = runner->GetComponent<Speed>();
+    rendering = runner->GetComponent<RacePlayerRendering>();
+    character = runner->GetComponent<Character>();
 
     GameObject* states = GameObject::Create("States");
     running = states->AddComponent<Running>();
     states->AddComponent<Flypack>();
     states->AddComponent<SpringJump>();
+    states->AddComponent<BoundJump>();
     die = states->AddComponent<Die>();
     states->AddComponent<TraversingCity>();
     GameObject* powerups = GameObject::Create("Powerups");
@@ -94,19 +90,17 @@ void RunnerScene::Build() {
     doubleCoins = powerups->AddComponent<DoubleCoins>();
     doubleScore = powerups->AddComponent<DoubleScore>();
     elephant = powerups->AddComponent<Elephant>();
-    GameObject* rig = GameObject::Create("CameraRig");
-    rig->AddComponent<Animation>();
-    GameObject* cameraObject = GameObject::Create("Camera", rig->transform());
-    cameraObject->AddComponent<Camera>();
-    camera = cameraObject->AddComponent<CharacterCamera>();
-    camera->CameraShakeController = cameraObject->AddComponent<CameraShakeController>();
-    camera->CameraWobbleController = cameraObject->AddComponent<CameraWobbleController>();
+    GameObject* rig = Object::Instantiate(TemplateCache::Load("Prefabs/Characters/CameraRig"));
+    camera = rig->GetComponentInChildren<CharacterCamera>();
     ui = GameObject::Create("UI")->AddComponent<UIScreenController>();
     ui->PushScreen("IngameUI");
     GameObject* managers = GameObject::Create("Managers");
     endless = managers->AddComponent<EndlessManager>();
     race = managers->AddComponent<RaceManager>();
     revive = managers->AddComponent<Revive>();
+    GameObject* reviveEffect = Object::Instantiate(TemplateCache::Load("Prefabs/Characters/ReviveEffect"));
+    revive->reviveParticle = reviveEffect->GetComponent<ParticleSystem>();
+    reviveEffect->SetActive(false);
     game = GameObject::Create("Game")->AddComponent<Game>();
     // The run controller's creation initialises the runner, which makes its model from the template.
     model = rendering->characterModel;
@@ -147,7 +141,7 @@ void RunnerSceneTest::TearDown() {
 
 void RunnerSceneTest::StartRun() {
     scene.game->StartNewRun(true);
-    for (int i = 0; i < 10 && !scene.game->IsInRunningMode(); ++i)
+    for (int i = 0; i < 60 && !(scene.game->IsInRunningMode() && scene.game->IsIntroEnd()); ++i)
         Frames(1);
     Frames(1);
 }

@@ -75,7 +75,7 @@ class RunnerSceneTest : public EngineTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    /// Starts an endless run and runs it until the running state is current.
+    /// Starts an endless run and runs it until the running state is current and its intro has ended.
     void StartRun();
     RunnerScene scene;
 };

@@ -30,16 +30,6 @@ namespace {
 
 constexpr int kHitLayer = 14;
 
-// The runner's collision handling comes with the player runner; until then this relays what its
-// controller meets to the runner's pickup call, as that handling will.
-class PickupRelay : public Behaviour {
-public:
-    Character* runner = nullptr;
-    void OnTriggerEnter(Collider* other) override {
-        if (IPickup* pickup = other->GetComponent<IPickup>()) runner->NotifyPickup(pickup);
-    }
-};
-
 class PickupRunTest : public testsupport::RunnerSceneTest {
 protected:
     void SetUp() override {
@@ -53,13 +43,11 @@ protected:
             ASSERT_NE(SceneManager::LoadScene(name, LoadSceneMode::Additive), nullptr) << name;
         GameDataInfo::Instance().SetTutorialCompleted(true);
         SpawnUpgradeManager::Instance().randomGen = RandomSource(3u);
-        // Obstacles cannot end this run (crashes come with the player runner), so the runner passes
-        // through them.
+        // Obstacles do not end this run, so that it shows what the pickups do: the runner passes
+        // through them, and its hit capsule takes the pickups.
         Physics::IgnoreLayerCollision(0, kHitLayer, true);
-        auto* relay = scene.character->gameObject()->AddComponent<PickupRelay>();
-        relay->runner = scene.character;
-        particles = scene.character->gameObject()->AddComponent<PickupParticles>();
-        scene.character->CharacterPickupParticleSystem = particles;
+        particles = scene.character->CharacterPickupParticleSystem;
+        ASSERT_NE(particles, nullptr);
     }
     void TearDown() override {
         Physics::IgnoreLayerCollision(0, kHitLayer, false);

@@ -94,9 +94,11 @@ float GameDataInfo::GetPowerupDuration(Characters::CharacterType character, Prop
     const AttributeType attribute = ConvertPropTypeToAttributeType(type);
     if (attribute == AttributeType::NOTSET) return upgrade->GetDuration(0);
     // Read without making an entry: a character without one runs at the catalogue's lowest tier.
+    // By reference: a power-up pickup in a run copies nothing.
     auto it = _characterAttributeTiers.find(character);
-    const std::vector<int> tiers =
-        it != _characterAttributeTiers.end() ? it->second : DefaultTiers(character);
+    std::vector<int> defaults;
+    if (it == _characterAttributeTiers.end()) defaults = DefaultTiers(character);
+    const std::vector<int>& tiers = it != _characterAttributeTiers.end() ? it->second : defaults;
     const size_t index = static_cast<size_t>(attribute);
     const int tier = index < tiers.size() ? tiers[index] : 0;
     if (tier >= static_cast<int>(upgrade->durations.size()) && !upgrade->durations.empty()) {

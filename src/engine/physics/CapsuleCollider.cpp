@@ -13,6 +13,7 @@ namespace {
 
 const bool registered = [] {
     ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider")
+        .Property("isTrigger", &Collider::SetIsTrigger)
         .Property("center", &CapsuleCollider::SetCenter)
         .Property("radius", &CapsuleCollider::SetRadius)
         .Property("height", &CapsuleCollider::SetHeight)

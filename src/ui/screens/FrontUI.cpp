@@ -113,7 +113,7 @@ void FrontUI::SendFirstUnlockEvents() {
 }
 
 void FrontUI::ShowBubble(bool on) {
-    if (bubble != nullptr) bubble->gameObject()->SetActive(on);
+    if (bubble != nullptr) bubble->Active(on);
 }
 
 void FrontUI::GainFocus() {

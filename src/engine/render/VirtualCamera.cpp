@@ -1,0 +1,12 @@
+#include "engine/render/VirtualCamera.h"
+
+#include "engine/scene/ComponentRegistration.h"
+
+namespace {
+
+const bool registered = [] {
+    engine::ComponentRegistry::Register<engine::VirtualCamera>("VirtualCamera");
+    return true;
+}();
+
+}  // namespace

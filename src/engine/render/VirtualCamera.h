@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+/// A camera pose that a cut-scene can show in place of the game's camera. The virtual-camera system
+/// shows at most one of them alone (solo); by default none is.
+class VirtualCamera : public Behaviour {
+public:
+    /// The camera shown alone, or null.
+    static VirtualCamera* SoloCamera() { return solo_.Get(); }
+    /// Shows `camera` alone, or clears the choice with null.
+    static void SetSoloCamera(VirtualCamera* camera) { solo_ = camera; }
+
+private:
+    static inline Ref<VirtualCamera> solo_;
+};
+
+}  // namespace engine
