@@ -13,6 +13,8 @@
 #include "meta/CompensatePopup.h"
 #include "online/OlmoCloud.h"
 #include "online/ServeTimeUpdate.h"
+#include "sdk/AdStrategy.h"
+#include "sdk/VellSdk.h"
 #include "shop/CollectUpgradeManager.h"
 #include "shop/TrialInfo.h"
 #include "shop/TrialManager.h"
@@ -109,6 +111,15 @@ TEST_F(MainMenuTest, GameOverTrialsStopAtAShowCountOfFive) {
         EXPECT_EQ(Count("TrialPopup"), c.expected) << "shown before " << c.shownBefore;
         CloseAll();
     }
+}
+
+TEST_F(MainMenuTest, TheMenuClosesTheBannerOfTheRunBehindIt) {
+    AdStrategy* ads = AdStrategy::Instance();
+    if (ads == nullptr) ads = GameObject::Create("Ads")->AddComponent<AdStrategy>();
+    ads->ShowBanner(VellSdk::POS_BANNER_MIDDLE_TOP);
+    ASSERT_TRUE(ads->BannerShowing());
+    ShowMenu();
+    EXPECT_FALSE(ads->BannerShowing());
 }
 
 TEST_F(MainMenuTest, ACampaignPackGreetsOncePerTitleAndVersion) {
