@@ -112,10 +112,11 @@ void RegisterScenes() {
         BuildWorld();
     });
     SceneManager::RegisterScene(LoadScene::kUiScene, [](Scene& scene) {
-        SceneFile::BuildScene(SceneFile::ScenePath("UI"), scene);
+        if (!SceneFile::BuildScene(SceneFile::ScenePath("UI"), scene)) return false;
         // In the game the menus open once loading is done; the UI scene alone (tests) opens nothing.
         for (GameObject* root : scene.GetRootGameObjects())
             if (auto* ui = root->GetComponent<UIScreenController>()) ui->LoadMenuOnStart = true;
+        return true;
     });
     // The decoration rooms have no content yet: the current room's scene is empty.
     SceneManager::RegisterScene(std::to_string(Cultivate::DataBase::Instance().currentRoom), [](Scene&) {});

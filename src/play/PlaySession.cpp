@@ -384,7 +384,9 @@ bool PlaySession::Frame() {
     switch (phase_) {
         case Phase::Loading:
             PrintProgress();
-            if (LoadScene::finished && game != nullptr) {
+            if (LoadScene::finished && SceneManager::GetSceneByName(LoadScene::kUiScene) == nullptr) {
+                error_ = std::string("the menus' scene '") + LoadScene::kUiScene + "' did not load";
+            } else if (LoadScene::finished && game != nullptr) {
                 Subscribe();
                 phase_ = Phase::Menu;
                 phaseFrames_ = 0;

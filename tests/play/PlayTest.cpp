@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/Resources.h"
 #include "play/MoveReader.h"
 #include "play/PlayLog.h"
 #include "play/PlayOptions.h"
@@ -24,6 +25,7 @@
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "support/EngineTest.h"
+#include "support/ResourceFolder.h"
 #include "support/UiProbe.h"
 #include "track/TrackController.h"
 #include "track/TrackPieceEditor.h"
@@ -356,6 +358,23 @@ TEST_F(PlayTest, AFolderWhereTheProfileCannotBeWrittenSaysSoOnceAtTheEnd) {
     }
     EXPECT_GE(errors, 1) << shown;
     EXPECT_LE(errors, 4) << shown;
+}
+
+TEST_F(PlayTest, AMenuSceneFileThatDoesNotReadEndsTheGameNamingTheScene) {
+    const std::string gameResources = engine::Resources::Root();
+    testsupport::ResourceFolder resources;
+    std::filesystem::copy(gameResources, resources.path(), std::filesystem::copy_options::recursive);
+    resources.Write("Scenes/UI.json", "this is no scene {");
+    testsupport::TempDir data;
+    std::FILE* err = std::tmpfile();
+    ASSERT_NE(err, nullptr);
+    PlaySession session(Options(1, data.path(), 3000), nullptr, nullptr, err);
+    const RunSummary summary = session.Play();
+    const std::string shown = Read(err);
+    std::fclose(err);
+    EXPECT_EQ(session.error(), "the menus' scene 'Merge_UGUI' did not load") << summary.Text();
+    EXPECT_NE(shown.find("Scenes/UI"), std::string::npos) << shown;
+    EXPECT_FALSE(summary.gameOver);
 }
 
 TEST_F(PlayTest, HomeOnThePauseScreenEndsTheRunForTheTopMenuAndTheNextRunStartsClean) {
