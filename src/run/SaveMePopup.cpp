@@ -16,6 +16,7 @@
 #include "run/SaveMeAnimateClock.h"
 #include "run/SaveMeManager.h"
 #include "sdk/VellSdk.h"
+#include "ui/framework/UIModelController.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/IngameScreen.h"
 
@@ -116,14 +117,20 @@ void SaveMePopup::ShowTrialFace() {
 void SaveMePopup::GainFocus() {
     UIBaseScreen::GainFocus();
     pause = false;
-    // comes with UIModelController: the save-me screen's model anchor shown again.
+    ShowModelAnchor(true);
 }
 
 void SaveMePopup::LooseFocus() {
     UIBaseScreen::LooseFocus();
     pause = true;
-    // comes with UIModelController: the save-me screen's model anchor hidden.
+    ShowModelAnchor(false);
     Debug::Log("TestPause:::_SavemePopup _ LooseFocus");
+}
+
+void SaveMePopup::ShowModelAnchor(bool show) {
+    UIModelController* models = UIModelController::Instance();
+    if (models != nullptr && models->SaveMePopupAnchor != nullptr)
+        models->SaveMePopupAnchor->gameObject()->SetActive(show);
 }
 
 void SaveMePopup::NormalShow() {

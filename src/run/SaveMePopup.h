@@ -74,6 +74,8 @@ public:
     void Close();
 
 private:
+    /// The save-me screen's model anchor follows the popup's focus.
+    void ShowModelAnchor(bool show);
     /// Applies a decline by the setting; true when the popup turned to its other face instead.
     bool DeclineTurnsFace();
     bool TrialOfferPossible() const;

@@ -4,6 +4,7 @@
 
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Singletons.h"
+#include "ui/framework/UIModelController.h"
 
 namespace {
 
@@ -29,4 +30,30 @@ Characters::CharacterType CharacterScreenManager::CurrentShowCharacterType() {
 
 void CharacterScreenManager::SetCurrentShowCharacterType(Characters::CharacterType type) {
     currentShowCharacterType = type;
+}
+
+int CharacterScreenManager::CurrentShowCharacterThemeId() {
+    if (currentShowCharacterThemeId == -1)
+        currentShowCharacterThemeId = GameDataInfo::Instance().currentThemeIndex();
+    return currentShowCharacterThemeId;
+}
+
+void CharacterScreenManager::SetCurrentShowCharacterThemeId(int themeId) {
+    currentShowCharacterThemeId = themeId;
+}
+
+void CharacterScreenManager::SelectCharacter() {
+    onSelectCharacter.Invoke();
+}
+
+void CharacterScreenManager::SelectCharacter(Characters::CharacterType type, int themeId) {
+    currentShowCharacterType = type;
+    currentShowCharacterThemeId = themeId;
+    SelectCharacterForPlay();
+}
+
+void CharacterScreenManager::SelectCharacterForPlay() {
+    if (UIModelController::Instance() != nullptr)
+        UIModelController::SelectCharacterForPlay(CurrentShowCharacterType(), CurrentShowCharacterThemeId());
+    onSelectCharacter.Invoke();
 }

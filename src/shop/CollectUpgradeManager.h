@@ -93,6 +93,8 @@ public:
     const Pack* GetActiveRolePack() const;
     /// Asks the server for the campaigns, at most once per 30 s and not after a server reply.
     void RequestCampaignInfo();
+    /// The first pack with exactly that title; null when there is none.
+    const Pack* GetPack(std::string_view title) const;
     /// The last table row with that title; null when there is none.
     const Collect* GetCollect(std::string_view title) const;
     /// Sets flyStart from the transform's place on screen.

@@ -188,9 +188,9 @@ TEST_F(MainMenuTest, TheCoverWaitsHalfASecondThenLeadsToTheMenuWithItsNewDay) {
 
 TEST_F(MainMenuTest, ThreeDaysAwayOffersTheReturnRewardWhenTheServerTimeIsKnown) {
     GameDataInfo& profile = GameDataInfo::Instance();
-    Network::ServeTimeUpdate& clock = Network::ServeTimeUpdate::Instance();
-    clock._serverTime = Clock::UtcNow().ToUnixSeconds();
-    clock._utcServerTime = Clock::UtcNow();
+    Network::ServeTimeUpdate* clock = Network::ServeTimeUpdate::Instance();
+    clock->_serverTime = Clock::UtcNow().ToUnixSeconds();
+    clock->_utcServerTime = Clock::UtcNow();
     struct Case {
         int daysAway;
         int offered;

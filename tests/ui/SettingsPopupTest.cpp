@@ -5,13 +5,21 @@
 
 #include "core/profile/GameDataInfo.h"
 #include "core/text/Localization.h"
+#include "engine/core/Clock.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "online/NetworkConnect.h"
+#include "online/PlayerName.h"
+#include "online/Score.h"
 #include "online/SecondManager.h"
+#include "online/ServeTimeUpdate.h"
 #include "online/ServerManager.h"
 #include "platform/SimulatedDevice.h"
 #include "sdk/VellSdk.h"
+#include "support/GameServer.h"
+#include "support/PumpFrames.h"
 #include "ui/StandInTemplates.h"
 #include "ui/UiFixture.h"
 #include "ui/screens/HiddenSecretButton.h"
@@ -52,25 +60,36 @@ TEST_F(SettingsPopupTest, BeforeLoginThereIsNoNameChangeNoFlagAndNoScore) {
 }
 
 TEST_F(SettingsPopupTest, ANameOfOnlySpacesIsNotUploadedAndOthersAreTrimmed) {
+    testsupport::GameServer server(Network::NetworkConnect::Setting("tokenSalt"));
+    ASSERT_TRUE(server.ok());
+    server.SetTime(Clock::UtcNow().ToUnixSeconds());
+    Network::NetworkConnect::UseServer(server.Url());
+    Network::ServeTimeUpdate::Instance();
+    Network::SecondManager* login = Network::SecondManager::Instance();
     Network::ServerManager& values = Network::ServerManager::Instance();
-    values.PlayerName = "Runner";
-    values.Score_Week = 4200;
-    Network::SecondManager::Instance().hasInited = true;
+    ASSERT_GE(testsupport::PumpUntil(
+                  [&] { return values.Score_Week() != nullptr && values.PictureUrl() != nullptr; }, 2000),
+              0);
+    testsupport::PumpUntil([] { return WebRequest::InFlightCount() == 0; }, 600);
+    const std::string id = login->userId();
+    values.PlayerName()->SetValue("Runner");
+    values.Score_Week()->SetScore(4200);
     OpenSettings();
     EXPECT_EQ(Text("Settings/Name"), "Runner");
     EXPECT_EQ(Text("Settings/Score"), "4200");
+    EXPECT_TRUE(probe.IsInteractable(std::string(kPanel) + "Settings/ChangeName"));
     struct Case {
         const char* typed;
-        std::vector<std::string> uploaded;
+        const char* stored;  // the server's name afterwards ("": none)
     };
-    for (const Case& c : {Case{"   ", {}}, Case{"  Ann  ", {"Ann"}}}) {
-        values.uploadedNames.clear();
+    for (const Case& c : {Case{"   ", ""}, Case{"  Ann  ", "Ann"}}) {
         ASSERT_TRUE(Click("Settings/ChangeName"));
         auto* input = probe.Find(std::string(kPanel) + "NamePanel/Input")->GetComponent<ui::InputField>();
         EXPECT_EQ(input->text(), "Runner") << "the input starts with the present name";
         input->SetText(c.typed);
         ASSERT_TRUE(Click("NamePanel/Submit"));
-        EXPECT_EQ(values.uploadedNames, c.uploaded) << '"' << c.typed << '"';
+        testsupport::PumpUntil([] { return WebRequest::InFlightCount() == 0; }, 600);
+        EXPECT_EQ(server.Value(id, "playerName").value_or(""), c.stored) << '"' << c.typed << '"';
         EXPECT_FALSE(probe.IsVisible(std::string(kPanel) + "NamePanel"));
     }
 }

@@ -98,13 +98,13 @@ void CoverUI::CheckReturnTime(DateTime now) {
 }
 
 void CoverUI::HandleServerTime() {
-    CheckReturnTime(Network::ServeTimeUpdate::Instance().ServerDateTime());
+    CheckReturnTime(Network::ServeTimeUpdate::Instance()->ServerDateTime());
 }
 
 Routine CoverUI::StartChecks() {
     co_await WaitForSeconds(0.5f);
     GameDataInfo& profile = GameDataInfo::Instance();
-    if (Network::ServeTimeUpdate::Instance().ServerTimeValid()) {
+    if (Network::ServeTimeUpdate::Instance()->ServerTimeValid()) {
         HandleServerTime();
     } else {
         const DateTime utcNow = Clock::UtcNow();

@@ -13,7 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "online/CountryCode.h"
 #include "online/FacebookManger.h"
+#include "online/PlayerName.h"
+#include "online/Score.h"
 #include "online/SecondManager.h"
 #include "online/ServerManager.h"
 #include "run/GlobalInit.h"
@@ -74,9 +77,12 @@ std::string Trim(const std::string& s) {
 
 // The name shown: the Facebook name while logged in through Facebook, else the synchronised one.
 std::string PresentName() {
-    if (Network::SecondManager::Instance().facebook) return Network::FacebookManger::Instance().me.name;
-    const auto& name = Network::ServerManager::Instance().PlayerName;
-    return name.value_or("");
+    if (Network::SecondManager::Instance()->facebook()) {
+        const auto& me = Network::FacebookManger::Instance()->me;
+        return me ? me->name : std::string();
+    }
+    Network::PlayerName* name = Network::ServerManager::Instance().PlayerName();
+    return name != nullptr ? name->Value() : std::string();
 }
 
 }  // namespace
@@ -137,13 +143,14 @@ void SettingsPopup::RefreshName() {
 }
 
 void SettingsPopup::RefreshFlag() {
-    const auto& code = Network::ServerManager::Instance().CountryCode;
-    ImageEx::SetSpriteWithBuffer(countryCodeSpr, code && !code->empty() ? *code + "@3x" : "NOTSET@3x");
+    Network::CountryCode* code = Network::ServerManager::Instance().CountryCode();
+    const std::string value = code != nullptr ? code->Value() : std::string();
+    ImageEx::SetSpriteWithBuffer(countryCodeSpr, value.empty() ? "NOTSET@3x" : value + "@3x");
 }
 
 void SettingsPopup::RefreshScore() {
-    const auto& score = Network::ServerManager::Instance().Score_Week;
-    if (scoreLbl != nullptr) scoreLbl->SetText(score ? std::to_string(*score) : "----");
+    const Network::Score* score = Network::ServerManager::Instance().Score_Week();
+    if (scoreLbl != nullptr) scoreLbl->SetText(score != nullptr ? std::to_string(score->score()) : "----");
 }
 
 void SettingsPopup::OnChangeNameClick() {
@@ -202,7 +209,7 @@ void SettingsPopup::CloseLanguagePanel() {
 }
 
 void SettingsPopup::URL() {
-    Network::FacebookManger::Instance().URL();
+    Network::FacebookManger::Instance()->URL();
 }
 
 void SettingsPopup::Rate() {
