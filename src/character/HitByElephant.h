@@ -35,8 +35,8 @@ public:
     /// The elephant ran into the object: it flies, the points are scored and a popup shows them. A hit
     /// during a flight scores nothing more.
     void MoveByElephant();
-    /// Back at the local position of creation with every renderer shown. comes with PauseScreen: the
-    /// pause screen's opening calls it on Instance().
+    /// Back at the local position of creation with every renderer shown; the pause screen's opening
+    /// calls it on Instance().
     void ResetObjPos();
 
 private:

@@ -23,6 +23,7 @@
 #include "run/InitAssets.h"
 #include "run/RaceManager.h"
 #include "track/TrackController.h"
+#include "ui/screens/waypoints/TopMenuAnimations.h"
 
 using namespace engine;
 
@@ -78,6 +79,11 @@ void Running::OnDestroy() {
     }
     if (Game* g = Game::Instance(); g != nullptr && g == game)
         g->OnIntroRun.Remove(this, &Running::OnIntroRun);
+    if (TopMenuAnimations* menu = TopMenuAnimations::Instance()) menu->RemovePlayerOnStopEvent(this);
+}
+
+TopMenuAnimations* Running::MenuFigures() const {
+    return game != nullptr && game->gameManager != nullptr ? game->gameManager->topMenu : nullptr;
 }
 
 void Running::OnIntroRun() {
@@ -85,15 +91,21 @@ void Running::OnIntroRun() {
     if (game != nullptr && game->IsInRaceGame()) return;
     intro = true;
     introPassedStart = false;
-    // comes with TopMenuAnimations: IntroEnd registered for the moment the runner's walker stops
-    // (AddPlayerOnStopEvent on the manager's topMenu).
+    // The runner's walker takes it from the menu onto the track; the walk's end ends the intro.
+    TopMenuAnimations* menu = MenuFigures();
+    walkedByFigures_ = menu != nullptr && menu->player != nullptr;
+    if (walkedByFigures_) menu->AddPlayerOnStopEvent(this, [this] { IntroEnd(); });
 }
 
 void Running::IntroEnd() {
+    if (TopMenuAnimations* menu = MenuFigures()) menu->RemovePlayerOnStopEvent(this);
+    // A walk that ends short of the start line hands over where the runner stands.
+    if (walkedByFigures_ && !introPassedStart && character != nullptr && characterTransform != nullptr)
+        character->z = characterTransform->localPosition().z;
+    walkedByFigures_ = false;
     intro = false;
     if (character != nullptr) character->StopStumble();
     if (game != nullptr) game->GameStart();
-    // comes with TopMenuAnimations: the stop callback removed.
 }
 
 void Running::HandleSwipe(SwipeDir swipeDir) {
@@ -145,6 +157,14 @@ void Running::OnStumble(BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHi
 void Running::HandleCriticalHit(bool isShake) {
     if (isShake) ShakeCamera();
     if (game != nullptr && game->gameManager != nullptr) game->gameManager->HandleCriticalHit();
+    if (intro && walkedByFigures_ && game != nullptr && game->IsDead()) {
+        // A crash on the way to the start line ends the run: the walk stops, the dead runner stays put.
+        intro = walkedByFigures_ = false;
+        if (TopMenuAnimations* menu = MenuFigures()) {
+            menu->RemovePlayerOnStopEvent(this);
+            menu->StopPlayIdleRummagesAnimation();
+        }
+    }
 }
 
 void Running::Speedup(float speed) {
@@ -162,17 +182,20 @@ void Running::SpeedDown() {
 void Running::IntroStep() {
     // Without the menu's figures nothing walks the runner onto the track: it runs there itself, and
     // passing z 10 is where its walker would stop.
-    character->ApplyGravity();
-    character->MoveForward();
+    if (!walkedByFigures_) {
+        character->ApplyGravity();
+        character->MoveForward();
+    }
     if (introPassedStart || characterTransform->position().z <= 10.0f) return;
     introPassedStart = true;
     character->z = characterTransform->localPosition().z;
-    // comes with TopMenuAnimations: the menu's idle animation stops (StopPlayIdleRummagesAnimation).
     if (InitAssets* assets = InitAssets::Instance()) {
         TrackController* track = TrackController::Instance();
         assets->SetDifferentSky(track != nullptr ? track->GetCurrentCity() : nullptr, 1.0f);
     }
-    IntroEnd();
+    // Past the start line the run takes over: the figures stop, and the runner's walker ends the intro.
+    if (TopMenuAnimations* menu = MenuFigures()) menu->StopPlayIdleRummagesAnimation();
+    if (intro) IntroEnd();
 }
 
 void Running::FollowWithCamera(float dt, float y, bool& transitionWithRoll, bool& fastTransition,

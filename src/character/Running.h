@@ -15,6 +15,7 @@ class Transform;
 class Character;
 class CharacterCamera;
 class Game;
+class TopMenuAnimations;
 class Tunnel;
 
 /// The state of ordinary running: the forward motion, gravity, the speed helmet's ramps, the run's
@@ -129,4 +130,8 @@ private:
     void FollowWithCamera(float dt, float y, bool& transitionWithRoll, bool& fastTransition,
                           float& transitionTime, float transitionTimeLength);
     bool bound_ = false;
+    // The runner's walker moves it through this intro (else it runs there itself).
+    bool walkedByFigures_ = false;
+    // The current mode's menu figures, or null.
+    TopMenuAnimations* MenuFigures() const;
 };

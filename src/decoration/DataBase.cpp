@@ -168,4 +168,14 @@ int DataBase::Level() const {
     return WholePart(level);
 }
 
+void DataBase::Check(int& coins, int& keys) {
+    coins = owedCoins;
+    keys = owedKeys;
+    owedCoins = owedKeys = 0;
+}
+
+int DataBase::GetUFurnitureCategory() const {
+    return 0;
+}
+
 }  // namespace Cultivate

@@ -42,6 +42,15 @@ public:
     bool HasFurnitureCatecogyPurchased(int categoryId) const;
     /// The whole part of the build level: the build multiplier.
     int Level() const;
+    /// Coins and keys set aside as owed to the player; the reconciliation of the room characters' prices
+    /// that finds them comes with the decoration catalogue.
+    int owedCoins = 0;
+    int owedKeys = 0;
+    /// Reconciles the room characters' collected prices and reports (and clears) what is owed to the player.
+    void Check(int& coins, int& keys);
+    /// Non-zero when some unlocked furniture category can be afforded now. None can until the
+    /// catalogue's prices come with the decoration catalogue.
+    int GetUFurnitureCategory() const;
 };
 
 }  // namespace Cultivate

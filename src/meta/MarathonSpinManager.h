@@ -14,6 +14,10 @@ public:
     bool IsOpen() const { return open; }
     /// Stands for the event's configuration, dates and guide checks until they are built.
     bool open = false;
+    /// Whether the player picked up a token in this event (settings-store "__IsJoiningMarathonKey__" is 1).
+    bool IsJoiningMarathon() const;
+    /// Asks the servers for the event's common configuration; the request comes with the online services.
+    void RequestCampaignCommon() {}
 
     /// The first event piece of the run has been placed.
     bool _isFreshMarathonPiece40 = false;

@@ -24,7 +24,7 @@ void OlmoCloud::Statistics(const std::string& event1, const std::string& event2,
     // of the failure.
     (void)event1;
     (void)event2;
-    (void)event3;
+    OnStatistics.Invoke(event3);
     (void)version;
     (void)number;
     if (listener) listener(nullptr);

@@ -24,6 +24,7 @@
 #include "track/objects/IPickup.h"
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/screens/CoverUI.h"
 #include "ui/screens/MatchIngameScreen.h"
 
 using namespace engine;
@@ -58,6 +59,8 @@ constexpr float kCrossing = 30.0f;
 constexpr float kSwipeLength = 300.0f;
 // Frames a player needs between two gestures, besides the gesture's own.
 constexpr int kGestureGap = 1;
+// The title screen takes no tap in its first half second: a tap again after this many frames.
+constexpr int kCoverTapGap = 15;
 // The runner's height while it rolls, and its height standing.
 constexpr float kRollHeight = 4.0f;
 constexpr float kStandHeight = 8.0f;
@@ -248,6 +251,13 @@ Autopilot::Action Autopilot::OnMenus() {
         QueueTapAt(at.x, at.y);
         ++gestures_;
         cooldown_ = 20;  // the offer ignores a decline in its first half second
+        return Action::Tap;
+    }
+    // The title screen leads on at a tap, once it is ready.
+    if (TopScreenIs("CoverUI") && ButtonCentre<CoverUI>(at)) {
+        QueueTapAt(at.x, at.y);
+        ++gestures_;
+        cooldown_ = kCoverTapGap;
         return Action::Tap;
     }
     const StartGameButton::GameMessage start = race_ ? StartGameButton::GameMessage::StartNewRun_Race

@@ -27,6 +27,8 @@
 #include "run/SpeedManager.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/screens/waypoints/PointsManager.h"
+#include "ui/screens/waypoints/TopMenuAnimations.h"
 
 using namespace engine;
 
@@ -62,7 +64,8 @@ void BuildWorld() {
     speeds->lowSpeed.EndlessReset(95.0f, 100.0f, 1.0f);
 
     // The runner, its volumes and effects; tutorial zones and triggers know it by its name "Character".
-    Object::Instantiate(TemplateCache::Load("Prefabs/Characters/Runner"))->SetName("Character");
+    GameObject* runner = Object::Instantiate(TemplateCache::Load("Prefabs/Characters/Runner"));
+    runner->SetName("Character");
 
     // The movement states with their authored curves, chest and head-start groups.
     Object::Instantiate(TemplateCache::Load("Prefabs/Characters/States"))->SetName("States");
@@ -78,6 +81,12 @@ void BuildWorld() {
 
     // The sky and the shared materials the managers' top-menu routines and the track ask for.
     GameObject::Create("Assets")->AddComponent<InitAssets>();
+
+    // The figures behind the menu, made before the managers that start them; the runner walks its own.
+    if (GameObject* figures = TemplateCache::Load("Prefabs/TopMenu/TopMenuFigures")) {
+        auto* menu = Object::Instantiate(figures)->GetComponent<TopMenuAnimations>();
+        if (menu != nullptr && menu->player != nullptr) menu->player->trans = runner->transform();
+    }
 
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<EndlessManager>();

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "run/Game.h"
 #include "track/TrackController.h"
+#include "ui/screens/waypoints/TopMenuAnimations.h"
 
 using namespace engine;
 
@@ -17,6 +18,7 @@ void BaseGameManager::Awake() {
     TakeCharacterAnimation();
     game = Game::Instance();
     trackController = TrackController::Instance();
+    if (topMenu == nullptr) topMenu = TopMenuAnimations::Instance();
 }
 
 void BaseGameManager::TakeCharacterAnimation() {

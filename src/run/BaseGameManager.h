@@ -35,7 +35,7 @@ public:
     float startHelmetTime = 0.0f;
     /// Fixed-step time at which a race started.
     float fixedStartTime = 0.0f;
-    /// The menu's idle animation (set in the scene; comes with TopMenuAnimations).
+    /// The figures behind the menu (set in the scene; else found in the loaded scenes at creation).
     TopMenuAnimations* topMenu = nullptr;
     /// Set when the runner died in this mode (only the endless mode sets it).
     bool isDead = false;

@@ -30,6 +30,7 @@
 #include "track/objects/PickupParticles.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/IngameScreen.h"
+#include "ui/screens/waypoints/TopMenuAnimations.h"
 
 using namespace engine;
 
@@ -91,18 +92,19 @@ Routine EndlessManager::TopMenu() {
     GlobalInit* init = GlobalInit::Instance();
     if (InitAssets* assets = InitAssets::Instance(); assets != nullptr && init != nullptr && init->firstCity)
         assets->SetSky(*init->firstCity);
-    // comes with TopMenuAnimations: the menu's idle animation starts (StartPlayIdleRummagesAnimation).
+    if (topMenu != nullptr) topMenu->StartPlayIdleRummagesAnimation();
     Listen(false);
     co_await NextFrame();
 }
 
 Routine EndlessManager::Intro() {
+    if (topMenu != nullptr) topMenu->OnNewGameStart(true);
     if (trackController == nullptr) trackController = TrackController::Instance();
     if (character == nullptr) character = Character::Instance();
     if (game == nullptr) game = Game::Instance();
     TakeCharacterAnimation();
-    // comes with TopMenuAnimations (OnNewGameStart), CollectUpgradeManager (Restart) and SideMissions
-    // (ResetProgressForMissionIndex): the figures break off, the campaign and side missions restart.
+    // comes with CollectUpgradeManager (Restart) and SideMissions (ResetProgressForMissionIndex): the
+    // campaign and side missions restart.
     if (UIScreenController* ui = UIScreenController::Instance();
         ui != nullptr && !GameDataInfo::Instance().tutorialCompleted()) {
         if (auto* ingame = dynamic_cast<IngameScreen*>(ui->GetScreenFromCache("IngameUI")))

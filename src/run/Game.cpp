@@ -53,6 +53,7 @@
 #include "sdk/VellSdk.h"
 #include "sdk/VellSdkListener.h"
 #include "sdk/VideoLoadingPopup.h"
+#include "shop/CollectUpgradeManager.h"
 #include "shop/InAppData.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
@@ -117,7 +118,7 @@ void Game::Awake() {
     stats = &GameStats::Instance();
     gameManager = endlessManager;
     ImageManager::Instance().Load();
-    // comes with CollectUpgradeManager's campaign request: the other request made at creation.
+    CollectUpgradeManager::Instance().RequestCampaignInfo();
     campaignInfoPair["11"] = "SuperPackagePopup";
     campaignInfoPair["22"] = "PurchasedRolePopup";
     PromotionGameInfoManager::Instance().RequestPromotionGameInfo();

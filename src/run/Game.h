@@ -25,6 +25,7 @@ class Transform;
 class BaseGameManager;
 class BoundJump;
 class Character;
+class CharacterSpecialsInfo;
 class CharacterAttachmentCollection;
 class CharacterCamera;
 class CharacterRendering;
@@ -165,8 +166,12 @@ public:
     /// Flags handed between the menus.
     bool unlockCategoryByMission = false;
     bool sideMissionChangeRoom = false;
-    /// Campaign id to the popup that shows it.
+    /// Campaign ids and the popups that show them.
     std::map<std::string, std::string> campaignInfoPair;
+    /// Whether a valid time-limited character sale was read from the remote configuration.
+    bool canGetRemoteConfigCharacterSales = false;
+    /// That sale, or null.
+    std::shared_ptr<CharacterSpecialsInfo> characterSpecialsInfo;
 
     Game();
     ~Game() override;

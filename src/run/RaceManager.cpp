@@ -18,6 +18,7 @@
 #include "run/Record.h"
 #include "sdk/AdStrategy.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/screens/waypoints/TopMenuAnimations.h"
 
 using namespace engine;
 
@@ -50,7 +51,7 @@ Routine RaceManager::TopMenu() {
     GlobalInit* init = GlobalInit::Instance();
     if (InitAssets* assets = InitAssets::Instance(); assets != nullptr && init != nullptr && init->race)
         assets->SetSky(*init->race);
-    // comes with TopMenuAnimations: the menu's idle animation starts (StartPlayIdleRummagesAnimation).
+    if (topMenu != nullptr) topMenu->StartPlayIdleRummagesAnimation();
     co_await NextFrame();
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "run/BaseGameManager.h"
 #include "run/Game.h"
 #include "run/GlobalInit.h"
 #include "run/SaveMeManager.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/screens/waypoints/TopMenuAnimations.h"
 
 using namespace engine;
 
@@ -68,7 +70,8 @@ void StartGameButton::StartGame_Race() {
         return;
     }
     Push("SearchingUI");
-    // comes with TopMenuAnimations: the manager's menu idle animation stops (StopPlayIdleRummagesAnimation).
+    if (game->gameManager != nullptr && game->gameManager->topMenu != nullptr)
+        game->gameManager->topMenu->StopPlayIdleRummagesAnimation();
 }
 
 void StartGameButton::StartGameFromGameOver_Endless() {

@@ -46,9 +46,7 @@ public:
     /// A tap opens the bubble's popup while it shows.
     void OnPointerClick(engine::ui::PointerEventData& eventData) override;
 
-    // comes with FrontUI: the main menu calls Show and Hide when it refreshes its guide state, and
-    // Active when it gains or loses focus.
-    /// Active when available, else inactive.
+    /// Active when available, else inactive (the main menu's guide refresh).
     void Show();
     /// Inactive.
     void Hide();

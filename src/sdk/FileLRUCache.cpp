@@ -18,6 +18,16 @@ std::string FileUrl(const std::string& path) {
     return !path.empty() && path.front() == '/' ? "file://" + path : "file:///" + path;
 }
 
+// The data folder as an absolute path: one given relative to the working folder must not read as a
+// folder below the root in a file URL, and the index's records name their files the same way whatever
+// the working folder.
+std::string DataFolder() {
+    const std::string& data = engine::Application::persistentDataPath();
+    std::error_code ec;
+    const std::string full = data.empty() ? data : std::filesystem::absolute(data, ec).generic_string();
+    return ec || full.empty() ? data : full;
+}
+
 std::vector<std::string> SplitBy(const std::string& text, const std::string& separator) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -40,7 +50,7 @@ engine::RoutineHandle Host(engine::Routine routine) {
 }  // namespace
 
 std::string VellSdk::FileLRUCache::defFilePath() {
-    return engine::Application::persistentDataPath() + "/filecache/";
+    return DataFolder() + "/filecache/";
 }
 
 VellSdk::FileLRUCache::FileLRUCache(int capacity) : maxCapacity(capacity) {
@@ -49,7 +59,7 @@ VellSdk::FileLRUCache::FileLRUCache(int capacity) : maxCapacity(capacity) {
     folder_ = defFilePath();
     if (!FileSystem::CreateDirectories(folder_)) {
         Debug::LogError("FileLRUCache init error\ncannot make the folder " + folder_);
-        folder_ = engine::Application::persistentDataPath() + "/filecache/files/";
+        folder_ = DataFolder() + "/filecache/files/";
     }
     if (!FileSystem::IsDirectory(folder_)) FileSystem::CreateDirectories(folder_);
     engine::WebRequest::AllowFileReadsBelow(folder_);

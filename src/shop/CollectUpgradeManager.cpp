@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Singletons.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "ui/framework/UIScreenController.h"
@@ -121,6 +122,20 @@ const CollectUpgradeManager::Pack* CollectUpgradeManager::GetRolePack() const {
     for (const Pack& p : packs)
         if (IsRole(p.title)) return &p;
     return nullptr;
+}
+
+const CollectUpgradeManager::Pack* CollectUpgradeManager::GetActiveRolePack() const {
+    for (const Pack& pack : packs)
+        if (IsRole(pack.title) && pack.Check()) return &pack;
+    return nullptr;
+}
+
+void CollectUpgradeManager::RequestCampaignInfo() {
+    if (campaignInfoFromServer) return;
+    const float now = engine::Time::time();
+    if (packTime > now) return;
+    packTime = now + 30.0f;
+    // Sending the request and reading its reply come with Network::ScoreRankRequest's campaign command.
 }
 
 const CollectUpgradeManager::Pack* CollectUpgradeManager::GetPack(std::string_view title) const {

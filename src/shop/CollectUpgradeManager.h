@@ -82,8 +82,17 @@ public:
 
     /// Whether the title is one of the role-collect titles.
     bool IsRole(std::string_view title) const;
+    /// A reply from the server (not the cached one) was accepted: no request is sent any more.
+    bool campaignInfoFromServer = false;
+    /// Engine time before which no request is sent.
+    float packTime = 0.0f;
+
     /// The first pack with a role-collect title, running or not; null when there is none.
     const Pack* GetRolePack() const;
+    /// The first pack with a role-collect title that runs now; null when there is none.
+    const Pack* GetActiveRolePack() const;
+    /// Asks the server for the campaigns, at most once per 30 s and not after a server reply.
+    void RequestCampaignInfo();
     /// The first pack with exactly that title; null when there is none.
     const Pack* GetPack(std::string_view title) const;
     /// The last table row with that title; null when there is none.

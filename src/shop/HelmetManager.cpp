@@ -10,3 +10,24 @@ HelmetManager& HelmetManager::Instance() {
 Helmets::HelmType HelmetManager::CurrentlyEquippedHelmet() const {
     return GameDataInfo::Instance().currentHelmet();
 }
+
+bool HelmetManager::isHelmetUnlocked(Helmets::HelmType helmType) const {
+    using HelmType = Helmets::HelmType;
+    if (helmType == HelmType::notset) return true;
+    const Helmets::Helm* helm = Helmets::Find(helmType);
+    // A type the catalogue lacks is owned only when recorded.
+    if (helm == nullptr) return GameDataInfo::Instance().HelmetUnlockRecorded(helmType);
+    if (helm->unlockType == Helmets::UnlockType::alwaysUnlocked) return true;
+    const HelmType assembling = GameDataInfo::Instance().HelmetUnlockingType();
+    if (assembling == HelmType::notset && helm->unlockType == Helmets::UnlockType::block) return true;
+    if (Helmets::IndexInOrder(assembling) > Helmets::IndexInOrder(helmType)) return true;
+    return isHelmetUnlockedofBuy(helmType);
+}
+
+bool HelmetManager::isHelmetUnlockedofBuy(Helmets::HelmType helmType) const {
+    const Helmets::Helm* helm = Helmets::Find(helmType);
+    if (helm != nullptr && (helm->unlockType == Helmets::UnlockType::alwaysUnlocked ||
+                            helm->unlockType == Helmets::UnlockType::free))
+        return true;
+    return GameDataInfo::Instance().HelmetUnlockRecorded(helmType);
+}

@@ -17,9 +17,15 @@ public:
     std::vector<TrialInfo> infos;
     /// The offer standing now, or none.
     std::optional<TrialInfo> currentTrialInfo;
+    /// A trial run has just ended.
+    bool preUseTryRole = false;
+    /// No offer is left.
+    bool nothingElse = false;
 
     /// The manager in the loaded scenes, or null when there is none.
     static TrialManager* Instance();
     /// Registers the first manager created.
     void Awake() override;
+    /// An offer stands and no trial run has just ended.
+    bool CheckOnMainScreen() const { return currentTrialInfo.has_value() && !preUseTryRole; }
 };

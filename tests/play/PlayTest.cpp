@@ -470,7 +470,12 @@ TEST_F(PlayTest, HomeOnThePauseScreenEndsTheRunForTheTopMenuAndTheNextRunStartsC
     testsupport::UiProbe probe;
     ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/IngameUI/PauseButton"));
     ASSERT_EQ(ui->GetTopScreenName(), "PauseUI");
+    // An endless run asks first, then ends on its game-over screen, whose Home leads to the menu.
     ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/PauseUI/Home"));
+    ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/PauseUI/Leaving/OK"));
+    probe.Frames(5);
+    ASSERT_EQ(ui->GetTopScreenName(), "EndlessGameoverUI");
+    ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/EndlessGameoverUI/Home"));
     probe.Frames(5);
     EXPECT_EQ(ui->GetTopScreenName(), "FrontUI");
     EXPECT_FALSE(game->IsInGame.Value());
@@ -499,6 +504,67 @@ TEST_F(PlayTest, HomeOnThePauseScreenEndsTheRunForTheTopMenuAndTheNextRunStartsC
     const float startZ = game->character->z;
     probe.Frames(60);
     EXPECT_GT(game->character->z, startZ + 20.0f);
+}
+
+}  // namespace
+
+namespace {
+
+struct TraceLine {
+    std::string state;
+    float z = 0.0f;
+    std::string events;
+};
+
+std::vector<TraceLine> ReadTrace(const std::string& path) {
+    std::vector<TraceLine> lines;
+    std::ifstream in(path);
+    const std::regex line(
+        R"(^\d+ (\w+) lane=-?\d+ pos=-?[\d.]+,-?[\d.]+,(-?[\d.]+) speed=[\d.]+ events=(.*)$)");
+    std::string text;
+    while (std::getline(in, text)) {
+        std::smatch m;
+        if (std::regex_match(text, m, line)) lines.push_back({m[1].str(), std::stof(m[2].str()), m[3].str()});
+    }
+    return lines;
+}
+
+TEST_F(PlayTest, TheMenusAreTappedThroughAndTheRunnerWalksItsIntoTheRunOnFreshAndUsedData) {
+    testsupport::TempDir data;
+    for (const char* install : {"fresh", "used"}) {
+        testsupport::TempDir folder;
+        const std::string path = folder.File("trace.txt");
+        PlayOptions options;
+        options.seed = 2;
+        options.data = data.path();
+        options.frames = 6000;
+        options.trace = path;
+        PlaySession session(options, nullptr, nullptr);
+        const RunSummary summary = session.Play();
+        EXPECT_EQ(session.error(), "") << install;
+        // The autopilot may run to the frame cap: the menus and the intro are what is looked at here.
+        EXPECT_GT(summary.distance, 0) << install << "\n" << summary.Text();
+        const std::vector<TraceLine> lines = ReadTrace(path);
+        int menuTaps = 0;
+        float introStart = -1.0f;
+        float introEnd = 0.0f;
+        int introFrames = 0;
+        float firstRunningZ = -1.0f;
+        for (const TraceLine& l : lines) {
+            if (l.state == "menu" && l.events.find("tap") != std::string::npos) ++menuTaps;
+            if (l.state == "intro") {
+                if (introStart < 0.0f) introStart = l.z;
+                introEnd = l.z;
+                ++introFrames;
+            }
+            if (l.state == "running" && firstRunningZ < 0.0f) firstRunningZ = l.z;
+        }
+        EXPECT_GE(menuTaps, 2) << install << ": the cover, then the start button";
+        EXPECT_GT(introFrames, 5) << install;
+        EXPECT_LT(introStart, 2.0f) << install << ": the runner sets off from the start line";
+        EXPECT_GT(introEnd, introStart + 5.0f) << install << ": and walks its intro";
+        EXPECT_GT(firstRunningZ, 10.0f) << install << ": the run takes over past the line";
+    }
 }
 
 }  // namespace

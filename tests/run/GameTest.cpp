@@ -300,12 +300,13 @@ TEST_F(GameFlowTest, ARunStartResetsTheMarathonCountersOfTheRun) {
     EXPECT_EQ(marathon.marathonTotalCollectCount, 0);
 }
 
-TEST_F(GameFlowTest, TheGameIntroShowsTheMainMenuOnceLoadingIsDone) {
+TEST_F(GameFlowTest, TheGameIntroShowsTheCoverOnceLoadingIsDone) {
     // The scene's screen controller existed when the run controller started.
     EXPECT_EQ(scene.ui->GetTopScreenName(), "IngameUI");
     LoadScene::finished = true;
     Frames(2);
-    EXPECT_EQ(scene.ui->GetTopScreenName(), "FrontUI");
+    // The game has a cover screen: it stands before the main menu.
+    EXPECT_EQ(scene.ui->GetTopScreenName(), "CoverUI");
     LoadScene::finished = false;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,9 +45,9 @@ struct FileLRUCacheTest : testsupport::EngineTest {
         return got;
     }
     std::string PathOf(const std::string& url) { return cache().folder() + VellSdk::CalculateMD5Hash(url); }
-    void Restart() {
+    void Restart(const std::string& folder) {
         engine::Engine::Reset();
-        engine::Application::SetPersistentDataPath(data.path());
+        engine::Application::SetPersistentDataPath(folder);
         VellSdk::Instance().Init();
         Frames(2);  // the index is read as a local file
     }
@@ -103,9 +104,13 @@ TEST_F(FileLRUCacheTest, AShortIndexSurvivesARestart) {
     ASSERT_TRUE(Download(b));
     Frames(70);
     ASSERT_LT(FileSystem::Size(cache().folder() + VellSdk::FileLRUCache::CACHE_FILE), 1001);
-    Restart();
-    EXPECT_EQ(cache().Keys(),
-              (std::vector<std::string>{VellSdk::CalculateMD5Hash(b), VellSdk::CalculateMD5Hash(a)}));
+    // The data folder may be given relative to the working folder, as the player's command line does.
+    for (const std::string& folder : {data.path(), std::filesystem::relative(data.path()).string()}) {
+        SCOPED_TRACE(folder);
+        Restart(folder);
+        EXPECT_EQ(cache().Keys(),
+                  (std::vector<std::string>{VellSdk::CalculateMD5Hash(b), VellSdk::CalculateMD5Hash(a)}));
+    }
 }
 
 TEST_F(FileLRUCacheTest, AnIndexRecordOutsideTheCacheFolderIsSkippedAndNeverDeleted) {
@@ -117,7 +122,7 @@ TEST_F(FileLRUCacheTest, AnIndexRecordOutsideTheCacheFolderIsSkippedAndNeverDele
                                         "evil^_^" + outside + "@^@up^_^" + folder +
                                             "../precious.dat@^@ok^_^" + folder + "ok@^@^_^" + folder +
                                             "x@^@half"));
-    Restart();
+    Restart(data.path());
     EXPECT_EQ(cache().Keys(), (std::vector<std::string>{"ok"}));
     EXPECT_TRUE(Logged("outside the cache folder"));
     // Filling the cache past its capacity evicts only what lies inside.

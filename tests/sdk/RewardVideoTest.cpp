@@ -254,9 +254,17 @@ TEST_F(RewardVideoTest, TheBubbleAllowsFiveTapsAUtcDayAndRestsWhileItsCooldownRu
     const std::string ball = "UIRoot/ScreenCanvas/FrontUI/BubbleArea/Bubble/Ball";
     Bubble* bubble = probe.Find("UIRoot/ScreenCanvas/FrontUI/BubbleArea/Bubble")->GetComponent<Bubble>();
     ASSERT_NE(bubble, nullptr);
+    // The menu shows or hides the bubble whenever it takes the focus back, as after a popup.
+    auto backToTheMenu = [&] {
+        ui->PushPopup(WatchFreeViewPopup::kName);
+        Frames(2);
+        ui->CloseActivePopup(WatchFreeViewPopup::kName);
+        Frames(2);
+    };
     for (int tap = 0; tap < 5; ++tap) {
         SCOPED_TRACE(tap);
         ASSERT_TRUE(bubble->IsAvailable());
+        EXPECT_TRUE(probe.IsVisible(ball));
         bubble->OnClick();
         EXPECT_EQ(ui->GetCurrentPopupName(), BuddlePopup::kName);
         ui->CloseActivePopup(BuddlePopup::kName);
@@ -264,15 +272,16 @@ TEST_F(RewardVideoTest, TheBubbleAllowsFiveTapsAUtcDayAndRestsWhileItsCooldownRu
     }
     EXPECT_FALSE(bubble->IsAvailable());
     Frames(2);
-    EXPECT_FALSE(probe.Find(ball)->activeSelf());
+    EXPECT_FALSE(probe.IsVisible(ball));
+    EXPECT_FALSE(bubble->enabled()) << "an inactive bubble stops moving";
     // The next UTC day (not the next local one) allows five again.
     Clock::SetTimeZoneOffsetMinutes(-300);
     Clock::Advance(TimeSpan::FromHours(11));
     EXPECT_FALSE(bubble->IsAvailable());
     Clock::Advance(TimeSpan::FromHours(1));
     EXPECT_TRUE(bubble->IsAvailable());
-    Frames(2);
-    EXPECT_TRUE(probe.Find(ball)->activeSelf());
+    backToTheMenu();
+    EXPECT_TRUE(probe.IsVisible(ball));
     // Its popup's video pays and starts the cooldown, which hides the bubble for 120 s.
     bubble->OnClick();
     BuddlePopup* popup = Popup<BuddlePopup>(BuddlePopup::kName);
@@ -282,10 +291,10 @@ TEST_F(RewardVideoTest, TheBubbleAllowsFiveTapsAUtcDayAndRestsWhileItsCooldownRu
     EXPECT_FALSE(WatchFreeViewSystem::Instance().IsCoolingDownOver(0));
     ui->CloseActivePopup(BuddlePopup::kName);
     Frames(2);
-    EXPECT_FALSE(probe.Find(ball)->activeSelf());
+    EXPECT_FALSE(probe.IsVisible(ball));
     Clock::Advance(TimeSpan::FromSeconds(121));
-    Frames(1);
-    EXPECT_TRUE(probe.Find(ball)->activeSelf());
+    backToTheMenu();
+    EXPECT_TRUE(probe.IsVisible(ball));
 }
 
 TEST_F(RewardVideoTest, BeforeTheSecondRunTheBubbleStaysWhereItIs) {
@@ -353,6 +362,7 @@ TEST_F(RewardVideoTest, TheGiftBoxDropsAfterItsWaitOverTheBareMenuAndOpensTheOnl
     GameDataInfo::Instance().SetTutorialCompleted(true);
     LoadScene::finished = true;
     game->IsInTopMenu.SetValue(true);
+    Frames(2);  // the start-up's cover, which the player taps through to the menu
     ui->PushScreen("FrontUI");
     Frames(1);
     engine::GameObject* boxObject = probe.Find("UIRoot/ScreenCanvas/FrontUI/GiftBox");

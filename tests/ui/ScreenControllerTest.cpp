@@ -352,10 +352,10 @@ TEST_F(ScreenControllerTest, TheMainMenuWaitsForTheSceneLoader) {
     LoadScene::finished = false;
     ui->ShowMainMenu();
     Frames(5);
-    EXPECT_NE(ui->GetTopScreenName(), "FrontUI");
+    EXPECT_TRUE(ui->GetTopScreenName().empty());
     LoadScene::finished = true;
     Frames(2);
-    EXPECT_EQ(ui->GetTopScreenName(), "FrontUI");
+    EXPECT_EQ(ui->GetTopScreenName(), "CoverUI") << "the cover stands before the main menu";
     LoadScene::finished = false;
 }
 

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/Characters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "meta/CelebrationRewardManager.h"
 #include "run/BaseGameManager.h"
 #include "run/Game.h"
+#include "shop/Helmets.h"
 #include "support/EngineTest.h"
 #include "support/UiProbe.h"
 #include "ui/framework/UIScreenController.h"
@@ -24,6 +26,9 @@ struct UiFixture : testsupport::EngineTest {
 
     void SetUp() override {
         EngineTest::SetUp();
+        // The game reads its catalogues before any screen shows.
+        Characters::LoadFile();
+        Helmets::Load();
         CelebrationRewardManager::highestScoreReward = nullptr;
         UIScreenController::isGetBtnPressed = false;
         engine::GameObject* run = engine::GameObject::Create("Game");

@@ -7,6 +7,7 @@
 #include "character/CharacterModel.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"
+#include "decoration/DialogueDatas.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -108,9 +109,13 @@ void UIScreenController::OnStageMenuSequence() {
 engine::Routine UIScreenController::StartUpScreen() {
     while (!LoadScene::finished)
         co_await engine::NextFrame();
-    // A new player's story panel comes with the dialogue; until its screen exists the front screen shows.
-    if (!GameDataInfo::Instance().dialogueCompleted() &&
-        engine::Resources::Exists(std::string(kScreenFolder) + "StoryPanel")) {
+    // The cover screen, when the game has one, makes the story-or-menu choice on its tap.
+    if (engine::Resources::Exists(std::string(kScreenFolder) + "CoverUI")) {
+        _ActivateScreen("CoverUI");
+    } else if (!GameDataInfo::Instance().dialogueCompleted() &&
+               engine::Resources::Exists(std::string(kScreenFolder) + "StoryPanel")) {
+        // A new player's story panel comes with the dialogue; until its screen exists the front screen shows.
+        Dialogue::DialogueDatas::Instance().Load();
         _ActivateScreen("StoryPanel");
     } else {
         _ActivateScreen("FrontUI");

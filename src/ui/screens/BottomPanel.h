@@ -4,12 +4,15 @@
 
 #include "ui/framework/UIBaseScreen.h"
 
-/// The bottom bar of the menu screens. So far it remembers which screen's button is marked; the
-/// buttons themselves come with the main-menu frame.
+/// The bottom bar "BottomPanel" of the menu screens; its tabs live in the scene part `BottomManager`.
 class BottomPanel : public UIBaseScreen {
 public:
-    /// The screen whose bottom button is marked.
+    /// The screen whose tab was marked last.
     std::string currentItem;
-    /// Marks the bottom button of the named screen.
-    void OnButtonClick(const std::string& item) { currentItem = item; }
+
+    /// Marks the tab of the named screen ("ChestScreen", "CharacterScreen", "FrontUI",
+    /// "DecorateScreen", "HelmScreen"); other names do nothing.
+    void OnButtonClick(const std::string& screenName);
+    void Init() override;
+    engine::Routine AfterShow() override;
 };

@@ -1,53 +1,65 @@
 #include "ui/screens/Settings.h"
 
-#include <optional>
-
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Singletons.h"
+#include "engine/scene/ComponentRegistration.h"
 
 engine::Event<> Settings::onOptionChanged;
 
 namespace {
 
-std::optional<bool> sound;
-std::optional<bool> effect;
-bool registered = false;
+bool resetRegistered = false;
 
-void EnsureRegistered() {
-    if (registered) return;
-    registered = true;
-    engine::Singletons::Register([] {
-        sound.reset();
-        effect.reset();
-        Settings::onOptionChanged.Clear();
-        registered = false;
-    });
-}
+const bool registered = [] {
+    engine::ComponentRegistry::Register<Settings>("Settings");
+    return true;
+}();
 
 }  // namespace
 
+void Settings::LoadOptions() {
+    if (!resetRegistered) {
+        resetRegistered = true;
+        engine::Singletons::Register([] {
+            _optionsLoaded = false;
+            _optionSound = _optionEffect = true;
+            onOptionChanged.Clear();
+            resetRegistered = false;
+        });
+    }
+    if (_optionsLoaded) return;
+    _optionsLoaded = true;
+    GameDataInfo& profile = GameDataInfo::Instance();
+    _optionSound = profile.OptionSound();
+    _optionEffect = profile.OptionEffect();
+}
+
+void Settings::Awake() {
+    LoadOptions();
+}
+
 bool Settings::optionSound() {
-    EnsureRegistered();
-    if (!sound) sound = GameDataInfo::Instance().OptionSound();
-    return *sound;
+    LoadOptions();
+    return _optionSound;
 }
 
 bool Settings::optionEffect() {
-    EnsureRegistered();
-    if (!effect) effect = GameDataInfo::Instance().OptionEffect();
-    return *effect;
+    LoadOptions();
+    return _optionEffect;
 }
 
 void Settings::SetOptionSound(bool value) {
-    EnsureRegistered();
-    sound = value;
+    LoadOptions();
+    if (_optionSound == value) return;
+    _optionSound = value;
     GameDataInfo::Instance().SetOptionSound(value);
     onOptionChanged.Invoke();
 }
 
 void Settings::SetOptionEffect(bool value) {
-    EnsureRegistered();
-    effect = value;
+    LoadOptions();
+    if (_optionEffect == value) return;
+    _optionEffect = value;
     GameDataInfo::Instance().SetOptionEffect(value);
     onOptionChanged.Invoke();
 }
