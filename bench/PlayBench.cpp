@@ -30,8 +30,10 @@ struct Folder {
     Folder& operator=(const Folder&) = delete;
 };
 
-std::unique_ptr<PlaySession> NewSession(const Folder& folder, uint32_t seed, int64_t frames = 0) {
+std::unique_ptr<PlaySession> NewSession(const Folder& folder, uint32_t seed, int64_t frames = 0,
+                                        bool race = false) {
     PlayOptions options;
+    options.race = race;
     options.seed = seed;
     options.data = folder.path;
     options.frames = frames;
@@ -107,10 +109,12 @@ BENCHMARK(BM_StartupToTopMenu)->Arg(0)->Arg(1)->ArgName("returning")->Unit(bench
 
 // Frames of autopilot play: each session is run 1,000 frames into its run before frames are timed and
 // their heap allocations counted; a run that ends is replaced by a new one (untimed). A session whose
-// run ends within its first 1,000 frames is dropped and counted. Argument: 0 fresh, 1 returning.
+// run ends within its first 1,000 frames is dropped and counted. Argument: 0 fresh, 1 returning, 2 a
+// race against two seed recordings on a fresh folder.
 void BM_AutopilotFrames(benchmark::State& state) {
     engine::Debug::SetQuiet(true);
     const bool returning = state.range(0) == 1;
+    const bool race = state.range(0) == 2;
     if (returning) ReturningTemplate();
     std::unique_ptr<Folder> folder;
     std::unique_ptr<PlaySession> session;
@@ -120,7 +124,7 @@ void BM_AutopilotFrames(benchmark::State& state) {
         session.reset();
         engine::Engine::Reset();
         folder = NewFolder(returning);
-        session = NewSession(*folder, seed++);
+        session = NewSession(*folder, seed++, 0, race);
         session->Boot();
         session->RunToTopMenu();
         int inRun = 0;
@@ -165,7 +169,7 @@ void BM_AutopilotFrames(benchmark::State& state) {
     session.reset();
     engine::Engine::Reset();
 }
-BENCHMARK(BM_AutopilotFrames)->Arg(0)->Arg(1)->ArgName("returning")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutopilotFrames)->Arg(0)->Arg(1)->Arg(2)->ArgName("returning")->Unit(benchmark::kMicrosecond);
 
 // How far the autopilot gets: seeds 1-50, each a whole run on its own copy of a returning player's
 // folder, to the game-over screen or 20 minutes of play. Reports the median and the shortest

@@ -184,11 +184,13 @@ def pools():
     coin_pool = obj("Coin", [0, -1000, 0], [{"SpawnPool": {"poolName": "Coin", "cleanupIntervalInSeconds": 30,
                                                             "objectPrefab": {"template": "Prefabs/Pickups/Coin"}}}])
     # Beside it the scene's coin and jigsaw managers, which the pickups and the power-ups find.
+    energy_pool = obj("Energy", [0, -1000, 0], [{"SpawnPool": {"poolName": "Energy", "cleanupIntervalInSeconds": 30,
+                                                                "objectPrefab": {"template": "Prefabs/Pickups/Energy"}}}])
     return obj("Pools", [0, 0, 0], [{"PoolManager": {}}, {"JigsawPickupManager": {}}, {"BoundJumpCoinManager": {}},
                                      {"InAirCoinsManager": {}}, {"SpringJumpCoinsManager": {}},
                                      {"ElephantScorePool": {"elephantScoreObj": {"template": "Prefabs/Pickups/ElephantScore"},
                                                             "poolAmount": 4}}],
-               children=[coin_pool])
+               children=[coin_pool, energy_pool])
 
 
 def powerup(ident, name, x, z, kind, fields, children=(), size=(8, 8, 4)):
@@ -400,13 +402,61 @@ def start_piece(prefix, sub, key):
                        train(20, 260)])
 
 
-def race_pieces(prefix, count=8):
+def energy_line(x, z, n=8):
+    # Race energy from the "Energy" pool, 8 apart.
+    return obj("EnergyLine", [x, 0, z], [{"TrackObject": {}},
+                                         {"ObjectLine": {"poolName": "Energy", "length": n * 8, "spacing": 8}}])
+
+
+def strip(name, z, length):
+    # A race strip across every lane: "speedup" speeds the runner up, "speeddown" slows it.
+    return obj(name, [0, 0, z], [box([60, 12, length], [0, 6, length / 2], True)], layer=HIT)
+
+
+RACE_KINDS = [train, jump_barrier, roll_barrier, high_barrier, ramp]
+RACE_PIECE = 500
+RACE_PIECES = 20
+RACE_FINISH = 9980
+
+
+def race_pieces(prefix, sub, rng):
+    """One race track: RACE_PIECES pieces laid in order, 10000 units in all, with obstacles every 100
+    units in a random lane, energy lines, speed strips and slow zones; the last piece ends in the
+    trigger "finishLine" at z RACE_FINISH."""
     out = []
-    for i in range(count):
-        out.append(piece("%s_Race%02d" % (prefix, i), {"key": 300 + i, "subscene": 0, "trackPieceType": "Race",
-                                                        "zMinimum": i},
-                         100, [KINDS[i % len(KINDS)](LANES[i % 3], 20), coin_line(LANES[(i + 1) % 3], 10)]))
+    for i in range(RACE_PIECES):
+        children = []
+        for k in range(5):
+            z = 60 + 100 * k
+            if i == 0 and k == 0:
+                continue  # a clear start
+            lane = rng.randrange(3)
+            children.append(rng.choice(RACE_KINDS)(LANES[lane], z - 40 if z > RACE_PIECE - 60 else z))
+            children.append(energy_line(LANES[(lane + 1 + rng.randrange(2)) % 3], z - 50, 6))
+        if i % 4 == 1:
+            children.append(strip("speedup", 250, 60))
+        if i % 5 == 3:
+            children.append(strip("speeddown", 150, 80))
+        children.append(coin_line(LANES[rng.randrange(3)], 20, 6))
+        if i == RACE_PIECES - 1:
+            children.append(obj("finishLine", [0, 0, RACE_FINISH - i * RACE_PIECE],
+                                [box([60, 30, 4], [0, 15, 2], True)], layer=HIT))
+        out.append(piece("%s_T%d_%02d" % (prefix, sub, i),
+                         {"key": 300 + 25 * sub + i, "subscene": sub, "trackPieceType": "Race", "zMinimum": i},
+                         RACE_PIECE, children))
     return out
+
+
+def energy_template():
+    model = obj("model", [0, 4, 0], active=False)
+    model["id"] = "model"
+    energy = obj("Energy", [0, 0, 0], [{"SpawnObject": {}},
+                                        {"BoxCollider": {"size": [6, 8, 4], "center": [0, 4, 0], "isTrigger": True}},
+                                        {"Energy": {"pickupCollider": {"ref": "energy"},
+                                                    "meshRenderer": {"ref": "model"}}}],
+                 children=[model])
+    energy["id"] = "energy"
+    write("Prefabs/Pickups/Energy.json", energy)
 
 
 def city(name, order, special, subs, minLength, minInterval, maxInterval, fog):
@@ -462,6 +512,7 @@ def main():
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
     pieces.append(transition("City_S1", 1, "CityTransition", 151, next_order=1))
     coin_template()
+    energy_template()
     powerup_templates()
     scene("City", pieces, [pools()])
 
@@ -485,8 +536,13 @@ def main():
     scene("Mine", pieces)
 
     # The race city: its race pieces come in order; its order is outside the city sequence.
-    write("City/Race.json", city("Race", 5, False, [sub(0, -1, -1, False, False)], 0, 0, 0, "#A0C0E0FF"))
-    pieces = normal_pieces("Race_S0", 0, rng, 14) + race_pieces("Race")
+    # Three race tracks, one per stage; the third shows the tribe's intro scenery.
+    write("City/Race.json", city("Race", 5, False, [sub(i, -1, -1, False, False) for i in range(3)], 0, 0, 0,
+                                 "#A0C0E0FF"))
+    pieces = normal_pieces("Race_S0", 0, rng, 14)
+    race_rng = random.Random(26)
+    for t in range(3):
+        pieces += race_pieces("Race", t, race_rng)
     scene("Race", pieces)
 
 

@@ -25,6 +25,7 @@
 #include "meta/TasksManager.h"
 #include "run/BaseGameManager.h"
 #include "run/Game.h"
+#include "run/RaceManager.h"
 #include "run/Revive.h"
 #include "run/Speed.h"
 #include "track/TrackController.h"
@@ -33,6 +34,8 @@
 #include "track/objects/IPickup.h"
 #include "track/objects/KickObject.h"
 #include "track/objects/OnTriggerObject.h"
+#include "ui/framework/UIScreenController.h"
+#include "ui/screens/MatchIngameScreen.h"
 
 using namespace engine;
 
@@ -222,10 +225,10 @@ void Character::OnCharacterColliderEnter(Collider* collider) {
             } else if (name == "speedup" && !isInSprint) {
                 HandleSpeedupStart();
             } else if (name == "speeddown" && !isInSprint && speed != nullptr) {
-                // comes with RaceManager.AddHandle: the race input StartSpeeddown recorded.
+                RecordRaceInput(SingleRaceHandleData::Type::StartSpeeddown);
                 speed->ActivateLowSpeedInfo();
             } else if (name == "finishLine") {
-                // comes with RaceManager.HandleFinishRace: the race ends at the finish line.
+                if (RaceManager* race = RaceManager::Instance()) race->HandleFinishRace();
             }
             return;
         }
@@ -371,8 +374,10 @@ void Character::OnCharacterColliderExit(Collider* collider) {
     if (collider->isTrigger() && !isInSprint && game != nullptr && game->IsInRaceGame()) {
         const std::string& name = collider->gameObject()->name();
         if (name == "speedup") HandleSpeedupEnd();
-        // comes with RaceManager.AddHandle: the race input EndSpeeddown recorded.
-        if (name == "speeddown" && speed != nullptr) speed->DeactivateLowSpeedInfo();
+        if (name == "speeddown" && speed != nullptr) {
+            RecordRaceInput(SingleRaceHandleData::Type::EndSpeeddown);
+            speed->DeactivateLowSpeedInfo();
+        }
     }
     const ObstacleType type = ObstacleTypeByTag(tag);
     if (type == lastObstacleTriggerType && trackIndex == lastObstacleTriggerTrackIndex)
@@ -382,23 +387,32 @@ void Character::OnCharacterColliderExit(Collider* collider) {
 
 // ---- race strips, sprint and halo ----
 
-// comes with RaceManager.AddHandle: each of the four below records its race input first.
+void Character::RecordRaceInput(SingleRaceHandleData::Type type) {
+    if (game == nullptr || !game->IsInRaceGame()) return;
+    if (RaceManager* race = RaceManager::Instance()) race->AddHandle(type);
+}
+
+// Each of the four below records its race input first.
 void Character::HandleSpeedupStart() {
+    RecordRaceInput(SingleRaceHandleData::Type::StartSpeedup);
     if (speed != nullptr) speed->ActivateHighSpeedInfo(false);
     NotifyOnSpeedupStart();
 }
 
 void Character::HandleSpeedupEnd() {
+    RecordRaceInput(SingleRaceHandleData::Type::EndSpeedup);
     if (speed != nullptr) speed->DeactivateHighSpeedInfo([this] { NotifyOnSpeedupEnd(); });
 }
 
 void Character::HandleSprintStart() {
+    RecordRaceInput(SingleRaceHandleData::Type::StartSprint);
     if (speed != nullptr) speed->ActivateSprintSpeed(true);
     NotifyOnSprintStart();
     isInSprint = true;
 }
 
 void Character::HandleSprintEnd() {
+    RecordRaceInput(SingleRaceHandleData::Type::EndSprint);
     if (speed == nullptr) return;
     speed->DeactivateSprintSpeed(
         [this] {
@@ -410,8 +424,12 @@ void Character::HandleSprintEnd() {
 
 void Character::HandleOnHalo(Transform* collider) {
     BasePlayer::HandleOnHalo(collider);
-    // comes with RaceManager.AddHandle (the race input OnHalo) and MatchIngameScreen (EndEnergySprint).
+    RecordRaceInput(SingleRaceHandleData::Type::OnHalo);
     if (speed != nullptr) speed->ActivateHalo();
+    if (UIScreenController* ui = UIScreenController::Instance()) {
+        if (auto* display = dynamic_cast<MatchIngameScreen*>(ui->GetScreenFromCache("MatchIngameUI")))
+            display->EndEnergySprint();
+    }
     if (collider == nullptr) return;
     for (Transform* t = collider->parent(); t != nullptr; t = t->parent()) {
         if (auto* piece = t->GetComponent<TrackPieceEditor>()) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "character/BasePlayer.h"
+#include "run/SingleRaceHandleData.h"
 
 namespace engine {
 class Collider;
@@ -190,6 +191,8 @@ public:
     /// A speed strip of a race starts or ends.
     void HandleSpeedupStart();
     void HandleSpeedupEnd();
+    /// Records an input of the player's race (nothing outside a race).
+    void RecordRaceInput(SingleRaceHandleData::Type type);
     /// The race energy sprint starts or ends.
     void HandleSprintStart();
     void HandleSprintEnd();

@@ -16,6 +16,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "run/Game.h"
+#include "run/RacePlayer.h"
 
 using namespace engine;
 
@@ -166,8 +167,33 @@ void RacePlayerRendering::Initialize() {
         player->IsGrounded.OnChange.Add(this, &RacePlayerRendering::OnChangeIsGrounded);
     }
     subscribed_ = true;
-    // comes with RacePlayer: a ghost's speed-up and sprint events (OnRacePlaySpeedUpStart and the
-    // others) and its effects object.
+    racePlayer = GetComponent<RacePlayer>();
+    if (racePlayer == nullptr) return;
+    racePlayer->OnRaceSpeedStart.Remove(this, &RacePlayerRendering::OnRacePlaySpeedUpStart);
+    racePlayer->OnRaceSpeedStart.Add(this, &RacePlayerRendering::OnRacePlaySpeedUpStart);
+    racePlayer->OnRaceSpeedEnd.Remove(this, &RacePlayerRendering::OnRacePlaySpeedUpEnd);
+    racePlayer->OnRaceSpeedEnd.Add(this, &RacePlayerRendering::OnRacePlaySpeedUpEnd);
+    racePlayer->OnRaceSpritStart.Remove(this, &RacePlayerRendering::OnRacePlaySprintStart);
+    racePlayer->OnRaceSpritStart.Add(this, &RacePlayerRendering::OnRacePlaySprintStart);
+    racePlayer->OnRaceSpritEnd.Remove(this, &RacePlayerRendering::OnRacePlaySprintUpEnd);
+    racePlayer->OnRaceSpritEnd.Add(this, &RacePlayerRendering::OnRacePlaySprintUpEnd);
+    InitializeCharacterRenderingEffects();
+}
+
+void RacePlayerRendering::OnRacePlaySpeedUpStart() {
+    if (raceRenderingEffects != nullptr) raceRenderingEffects->SetSpeedupActive(true);
+}
+
+void RacePlayerRendering::OnRacePlaySpeedUpEnd() {
+    if (raceRenderingEffects != nullptr) raceRenderingEffects->SetSpeedupActive(false);
+}
+
+void RacePlayerRendering::OnRacePlaySprintStart() {
+    if (raceRenderingEffects != nullptr) raceRenderingEffects->SetSprintActive(true);
+}
+
+void RacePlayerRendering::OnRacePlaySprintUpEnd() {
+    if (raceRenderingEffects != nullptr) raceRenderingEffects->SetSprintActive(false);
 }
 
 void RacePlayerRendering::InitializeCharacterRenderingEffects() {
@@ -192,6 +218,12 @@ void RacePlayerRendering::OnDestroy() {
             player->OnHaloStart.Remove(this, &RacePlayerRendering::OnHaloStart);
             player->OnHaloEnd.Remove(this, &RacePlayerRendering::OnHaloEnd);
             player->IsGrounded.OnChange.Remove(this, &RacePlayerRendering::OnChangeIsGrounded);
+        }
+        if (racePlayer != nullptr && GetComponent<RacePlayer>() == racePlayer) {
+            racePlayer->OnRaceSpeedStart.Remove(this, &RacePlayerRendering::OnRacePlaySpeedUpStart);
+            racePlayer->OnRaceSpeedEnd.Remove(this, &RacePlayerRendering::OnRacePlaySpeedUpEnd);
+            racePlayer->OnRaceSpritStart.Remove(this, &RacePlayerRendering::OnRacePlaySprintStart);
+            racePlayer->OnRaceSpritEnd.Remove(this, &RacePlayerRendering::OnRacePlaySprintUpEnd);
         }
     }
     if (raceRenderingEffects != nullptr) Object::Destroy(raceRenderingEffects->gameObject());

@@ -127,7 +127,7 @@ public:
     /// The effects template and the effects of a ghost.
     engine::GameObject* characterRenderingEffectsPrefab = nullptr;
     CharacterRenderingEffects* raceRenderingEffects = nullptr;
-    /// The ghost racer this renderer draws, or null for the player (comes with RacePlayer).
+    /// The ghost racer this renderer draws, or null for the player.
     RacePlayer* racePlayer = nullptr;
 
     /// Fills the name table from the authored clips.
@@ -153,6 +153,11 @@ public:
     void InitializeCharacterRenderingEffects();
     void OnRoll();
     void OnChangeIsGrounded(const bool& isGrounded);
+    /// A ghost's speed-up and sprint effects.
+    void OnRacePlaySpeedUpStart();
+    void OnRacePlaySpeedUpEnd();
+    void OnRacePlaySprintStart();
+    void OnRacePlaySprintUpEnd();
     /// Ends the roll animation and the runner's roll.
     void EndRollAnim();
 

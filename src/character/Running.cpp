@@ -21,6 +21,7 @@
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/InitAssets.h"
+#include "run/RaceManager.h"
 #include "track/TrackController.h"
 #include "ui/screens/waypoints/TopMenuAnimations.h"
 
@@ -109,8 +110,13 @@ void Running::IntroEnd() {
 
 void Running::HandleSwipe(SwipeDir swipeDir) {
     if (intro || character == nullptr || game == nullptr) return;
-    // Races record their swipes with the race mode.
-    if (!game->IsInRaceGame() && !game->EnableHandle(swipeDir)) return;
+    if (game->IsInRaceGame()) {
+        // The swipe's number is its race input's (SwipeUp to SwipeRight).
+        if (RaceManager* race = RaceManager::Instance())
+            race->AddHandle(static_cast<SingleRaceHandleData::Type>(static_cast<int>(swipeDir)));
+    } else if (!game->EnableHandle(swipeDir)) {
+        return;
+    }
     switch (swipeDir) {
         case SwipeDir::Up:
             // The mount neither jumps nor rolls: it has its own moves.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "character/Character.h"
 #include "core/profile/GameDataInfo.h"
@@ -24,6 +25,7 @@
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/CoverUI.h"
+#include "ui/screens/MatchIngameScreen.h"
 
 using namespace engine;
 
@@ -79,15 +81,28 @@ float Cast(const Vector3& origin, const Vector3& direction, float range, int mas
 
 // The centre of an active button's rectangle on the screen, when it is on the screen.
 template <typename T>
-bool ButtonCentre(Vector2& centre) {
+bool ButtonCentre(Vector2& centre, const std::function<bool(const T&)>& wanted = nullptr) {
     for (T* button : Object::FindObjectsOfType<T>()) {
         if (!button->gameObject()->activeInHierarchy()) continue;
+        if (wanted && !wanted(*button)) continue;
         auto* rect = button->gameObject()->template GetComponent<ui::RectTransform>();
         if (rect == nullptr || !ui::RectTransformUtility::IsInScreenSpace(rect)) continue;
         centre = ui::RectTransformUtility::ScreenRect(rect).center();
         return true;
     }
     return false;
+}
+
+bool SprintButtonCentre(Vector2& centre) {
+    UIScreenController* ui = UIScreenController::Instance();
+    auto* screen =
+        ui != nullptr ? dynamic_cast<MatchIngameScreen*>(ui->GetScreenFromCache("MatchIngameUI")) : nullptr;
+    if (screen == nullptr || screen->energyBtn == nullptr || !screen->energyBtn->activeInHierarchy())
+        return false;
+    auto* rect = screen->energyBtn->GetComponent<ui::RectTransform>();
+    if (rect == nullptr || !ui::RectTransformUtility::IsInScreenSpace(rect)) return false;
+    centre = ui::RectTransformUtility::ScreenRect(rect).center();
+    return true;
 }
 
 bool TopScreenIs(const char* name) {
@@ -197,7 +212,18 @@ Autopilot::Action Autopilot::Look() {
     // A finger still on the glass finishes its gesture first.
     if (cooldown_ > 0 || Input::QueuedCount() > 0) return Action::None;
     // A popup over the run (the save-me offer) comes first.
-    if (!ui->GetCurrentPopupName().empty() || !TopScreenIs("IngameUI")) return OnMenus();
+    if (!ui->GetCurrentPopupName().empty() || !(TopScreenIs("IngameUI") || TopScreenIs("MatchIngameUI")))
+        return OnMenus();
+    if (race_ && TopScreenIs("MatchIngameUI")) {
+        // A full energy bar shows the sprint button: a player taps it.
+        Vector2 at;
+        if (SprintButtonCentre(at)) {
+            QueueTapAt(at.x, at.y);
+            ++gestures_;
+            cooldown_ = kGestureGap;
+            return Action::Tap;
+        }
+    }
     const SwipeDir hint = ShownHint();
     if (hint != SwipeDir::None) return Swipe(hint);
     TrackController* track = TrackController::Instance();
@@ -234,7 +260,12 @@ Autopilot::Action Autopilot::OnMenus() {
         cooldown_ = kCoverTapGap;
         return Action::Tap;
     }
-    if (startPressed_ || !TopScreenIs("FrontUI") || !ButtonCentre<StartGameButton>(at)) return Action::None;
+    const StartGameButton::GameMessage start = race_ ? StartGameButton::GameMessage::StartNewRun_Race
+                                                     : StartGameButton::GameMessage::StartNewRun_Endless;
+    if (startPressed_ || !TopScreenIs("FrontUI") ||
+        !ButtonCentre<StartGameButton>(at,
+                                       [start](const StartGameButton& b) { return b.messageType == start; }))
+        return Action::None;
     startPressed_ = true;
     QueueTapAt(at.x, at.y);
     ++gestures_;

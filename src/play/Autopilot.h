@@ -29,7 +29,8 @@ public:
     enum class Action { None, Tap, Left, Right, Up, Down };
 
     /// Settings: accept save-me offers while keys last (otherwise every offer is declined).
-    explicit Autopilot(bool acceptRevives = false) : acceptRevives_(acceptRevives) {}
+    explicit Autopilot(bool acceptRevives = false, bool race = false)
+        : acceptRevives_(acceptRevives), race_(race) {}
 
     /// Looks at the screen and queues this frame's touches; returns what it did.
     Action Look();
@@ -129,6 +130,7 @@ private:
     Action Swipe(SwipeDir dir);
 
     bool acceptRevives_ = false;
+    bool race_ = false;
     bool startPressed_ = false;
     int cooldown_ = 0;
     int gestures_ = 0;

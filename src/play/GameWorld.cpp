@@ -22,6 +22,7 @@
 #include "run/InitAssets.h"
 #include "run/LoadScene.h"
 #include "run/RaceManager.h"
+#include "run/Record.h"
 #include "run/Revive.h"
 #include "run/SpeedManager.h"
 #include "track/TrackController.h"
@@ -55,7 +56,12 @@ void BuildWorld() {
     UIScreenController::mainCamera = uiCamera;
 
     GameObject::Create("TrackController")->AddComponent<TrackController>();
-    GameObject::Create("Speeds")->AddComponent<SpeedManager>();
+    auto* speeds = GameObject::Create("Speeds")->AddComponent<SpeedManager>();
+    // The race bands: a race of 10000 units takes 70 to 80 s at the race band's top.
+    speeds->raceSpeed.EndlessReset(100.0f, 135.0f, 3.0f);
+    speeds->sprintSpeed.EndlessReset(170.0f, 190.0f, 2.0f);
+    speeds->highSpeed.EndlessReset(160.0f, 175.0f, 1.0f);
+    speeds->lowSpeed.EndlessReset(95.0f, 100.0f, 1.0f);
 
     // The runner, its volumes and effects; tutorial zones and triggers know it by its name "Character".
     GameObject* runner = Object::Instantiate(TemplateCache::Load("Prefabs/Characters/Runner"));
@@ -85,6 +91,7 @@ void BuildWorld() {
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<EndlessManager>();
     managers->AddComponent<RaceManager>();
+    managers->AddComponent<Record>();
     auto* revive = managers->AddComponent<Revive>();
     GameObject* reviveEffect = Object::Instantiate(TemplateCache::Load("Prefabs/Characters/ReviveEffect"));
     revive->reviveParticle = reviveEffect->GetComponent<ParticleSystem>();

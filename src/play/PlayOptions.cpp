@@ -32,6 +32,8 @@ const char* PlayOptions::Usage() {
            "                  another move is dropped. The menus and the save-me answer are still\n"
            "                  taken for the player.\n"
            "  --revive        accept save-me offers while keys last\n"
+           "  --race          race two recorded runs instead of an endless run: the race button,\n"
+           "                  the search and countdown, the race to the finish line, the results\n"
            "  --trace FILE    write one line per frame: state, lane, position, speed, events\n"
            "  --server URL    play online against the game server at URL (http or https); without it\n"
            "                  the game runs offline\n"
@@ -97,6 +99,8 @@ bool PlayOptions::Parse(const std::vector<std::string>& args, PlayOptions& out, 
             out.verbose = true;
         } else if (arg == "--revive") {
             out.revive = true;
+        } else if (arg == "--race") {
+            out.race = true;
         } else {
             error = "unknown option: " + arg;
             return false;

@@ -18,6 +18,8 @@ struct PlayOptions {
     bool verbose = false;
     /// Accept save-me offers while keys last.
     bool revive = false;
+    /// Race two recordings instead of an endless run.
+    bool race = false;
     /// Where the per-frame trace goes; empty: no trace.
     std::string trace;
     /// The game server every online address points at; empty: the game runs offline.

@@ -34,10 +34,14 @@
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/LoadScene.h"
+#include "run/RaceGameOverCell.h"
+#include "run/RaceManager.h"
+#include "run/Record.h"
 #include "run/Revive.h"
 #include "run/SaveMeManager.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/screens/RaceGameOverScreen.h"
 
 using namespace engine;
 
@@ -160,6 +164,14 @@ std::string RunSummary::Text() const {
                   score, coins, distance, static_cast<double>(runTime), crash.c_str(), revives,
                   static_cast<long long>(frames));
     std::string text = buf;
+    if (race) {
+        text = "race place: " + std::to_string(place) +
+               "\nrace time: " + RaceGameOverCell::FormatTime(raceTime) + " (" + std::to_string(raceTime) +
+               " ms)\nprize: " + std::to_string(prize) + " coins\n";
+        for (const std::string& o : opponents)
+            text += "opponent: " + o + "\n";
+        text += "frames: " + std::to_string(frames) + "\n";
+    }
     if (!gameOver)
         text += "the run was stopped before the game-over screen" + (stopped.empty() ? "" : ": " + stopped) +
                 "\n";
@@ -170,7 +182,11 @@ std::string RunSummary::Text() const {
 }
 
 PlaySession::PlaySession(PlayOptions options, MoveReader* moves, std::FILE* out, std::FILE* err)
-    : options_(std::move(options)), moves_(moves), out_(out), err_(err), autopilot_(options_.revive) {
+    : options_(std::move(options)),
+      moves_(moves),
+      out_(out),
+      err_(err),
+      autopilot_(options_.revive, options_.race) {
     events_.reserve(256);
 }
 
@@ -301,8 +317,13 @@ Autopilot::Action PlaySession::ReadMove() {
         return Autopilot::Action::None;
     }
     Game* game = Game::Instance();
-    if (game == nullptr || !game->IsInGame.Value() || game->IsDead() || !game->IsIntroEnd())
-        return Autopilot::Action::None;
+    if (game == nullptr || !game->IsInGame.Value() || game->IsDead()) return Autopilot::Action::None;
+    // A race has no run intro of its own: its moves count once the race clock runs.
+    const RaceManager* race = RaceManager::Instance();
+    const bool started = game->IsInRaceGame()
+                             ? race != nullptr && race->IsClockStarted() && !race->IsFinished()
+                             : game->IsIntroEnd();
+    if (!started) return Autopilot::Action::None;
     if (Input::QueuedCount() > 0) return Autopilot::Action::None;
     std::string line;
     switch (moves_->Next(line)) {
@@ -437,7 +458,8 @@ bool PlaySession::Frame() {
                     Event("crash:", crashedInto_);
                 }
                 UIScreenController* ui = UIScreenController::Instance();
-                if (ui != nullptr && ui->GetTopScreenName() == "EndlessGameoverUI") {
+                const char* over = options_.race ? "MatchGameoverUI" : "EndlessGameoverUI";
+                if (ui != nullptr && ui->GetTopScreenName() == over) {
                     Event("gameover");
                     phase_ = Phase::Over;
                 }
@@ -505,6 +527,19 @@ RunSummary PlaySession::Summary() const {
     s.frames = frames_;
     s.gameOver = phase_ == Phase::Over;
     s.stopped = !error_.empty() ? error_ : stopped_;
+    if (options_.race) {
+        s.race = true;
+        if (const Record* record = Record::Instance()) {
+            s.place = record->ranking();
+            s.raceTime = record->Mine().time;
+            s.prize = RaceGameOverScreen::Prize(s.place);
+            for (const auto& data : {record->RaceData1(), record->RaceData2()}) {
+                if (!data) continue;
+                s.opponents.push_back(data->playerName + " " + RaceGameOverCell::FormatTime(data->time) +
+                                      " (" + std::to_string(data->time) + " ms)");
+            }
+        }
+    }
     if (!options_.server.empty()) {
         const Network::SecondManager* login = Network::SecondManager::Instance();
         s.onlineUserId = login->hasInited() ? login->userId() : std::string();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "play/Autopilot.h"
 #include "play/PlayLog.h"
@@ -35,6 +36,12 @@ struct RunSummary {
     std::optional<std::string> onlineUserId;
     /// Why the run was stopped before the game-over screen, when it was not the frame limit.
     std::string stopped;
+    /// A race: the player's place, time in milliseconds, prize, and the opponents' lines.
+    bool race = false;
+    int place = 0;
+    int raceTime = 0;
+    int prize = 0;
+    std::vector<std::string> opponents;
 
     /// The lines printed at the end.
     std::string Text() const;

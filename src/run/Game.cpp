@@ -46,6 +46,7 @@
 #include "run/GameStats.h"
 #include "run/InitAssets.h"
 #include "run/RaceManager.h"
+#include "run/Record.h"
 #include "run/SaveMeManager.h"
 #include "run/Speed.h"
 #include "sdk/PromotionGameInfoManager.h"
@@ -247,7 +248,10 @@ void Game::StartTopMenuRoutine() {
 }
 
 Routine Game::TopMenu() {
-    // comes with Record's race intro scenery (race_CityInto on, race_TribeInto off).
+    if (Record* record = Record::Instance()) {
+        if (record->race_CityInto != nullptr) record->race_CityInto->SetActive(true);
+        if (record->race_TribeInto != nullptr) record->race_TribeInto->SetActive(false);
+    }
     IsInGame.SetValue(false);
     IsInTopMenu.SetValue(true);
     if (trackController != nullptr) trackController->DeactivateTrackPieces();
@@ -264,7 +268,7 @@ Routine Game::TopMenu() {
     if (boundJump != nullptr) boundJump->Reset();
     if (springJump != nullptr) springJump->Reset();
     if (outController != nullptr) outController->Reset();
-    // comes with RaceManager.ClearOtherCharacter (the ghost runners).
+    if (raceManager != nullptr) raceManager->ClearOtherCharacter();
     // The stage-menu sequence. comes with CarSpawner and TrafficSystem: the menu's cars and traffic on.
     if (character != nullptr) {
         character->StopAllRoutines();

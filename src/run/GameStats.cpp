@@ -297,7 +297,8 @@ void GameStats::SetSaveMeSymbolPickup(int value) {
 }
 
 void GameStats::SetEnergy(int value) {
-    value = std::min(value, Record::energyMax);
+    const Record* record = Record::Instance();
+    value = std::min(value, record != nullptr ? record->energyMax : Record::kDefaultEnergyMax);
     if (value == _energy) return;
     _energy = value;
     OnEnergyChanged.Invoke();

@@ -1,5 +1,9 @@
 #include "run/SingleRaceHandleData.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
@@ -13,11 +17,58 @@ bool IsInt(const Json& v) {
     return v.is_number_integer() || v.is_number_unsigned();
 }
 
+// A whole number that fits a 32-bit field.
+bool ReadInt(const Json& v, int& out) {
+    if (!IsInt(v)) return false;
+    if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return false;
+    const int64_t n = v.get<int64_t>();
+    if (n < INT32_MIN || n > INT32_MAX) return false;
+    out = static_cast<int>(n);
+    return true;
+}
+
 void Bad(const char* key) {
     Debug::LogWarning(std::string("race recording: \"") + key + "\" is not readable; kept");
 }
 
+// A node's time must be seconds of the race: a finite number from 0 on.
+bool ReadTime(const Json& v, float& out) {
+    if (!v.is_number()) return false;
+    const double t = v.get<double>();
+    if (!std::isfinite(t) || t < 0.0 || t > 1e9) return false;
+    out = static_cast<float>(t);
+    return true;
+}
+
+bool ReadType(const Json& v, SingleRaceHandleData::Type& out) {
+    if (!IsInt(v)) return false;
+    const int64_t type = v.get<int64_t>();
+    if (type < 0 || type > static_cast<int>(SingleRaceHandleData::Type::OnHalo)) return false;
+    out = static_cast<SingleRaceHandleData::Type>(type);
+    return true;
+}
+
 }  // namespace
+
+std::string SingleRaceHandleData::Node::ToJson() const {
+    return Json{{"time", time}, {"type", static_cast<int>(type)}}.dump();
+}
+
+SingleRaceHandleData::Node& SingleRaceHandleData::Node::Parse(std::string_view json) {
+    const Json o = Json::parse(json, nullptr, false);
+    if (!o.is_object()) {
+        Debug::LogWarning("race recording node: not a JSON object; nothing read");
+        return *this;
+    }
+    if (o.contains("time") && !ReadTime(o["time"], time)) Bad("time");
+    if (o.contains("type") && !ReadType(o["type"], type)) Bad("type");
+    return *this;
+}
+
+void SingleRaceHandleData::InsertNode(int id, const Node& node) {
+    const size_t at = static_cast<size_t>(std::clamp<int64_t>(id, 0, static_cast<int64_t>(nodes.size())));
+    nodes.insert(nodes.begin() + static_cast<std::ptrdiff_t>(at), node);
+}
 
 std::string SingleRaceHandleData::ToJson() const {
     Json nodeList = Json::array();
@@ -40,33 +91,30 @@ SingleRaceHandleData& SingleRaceHandleData::Parse(std::string_view json) {
         return *this;
     }
     if (o.contains("character")) {
-        if (IsInt(o["character"]))
-            character = static_cast<Characters::CharacterType>(o["character"].get<int>());
+        int n = 0;
+        if (ReadInt(o["character"], n))
+            character = static_cast<Characters::CharacterType>(n);
         else
             Bad("character");
     }
-    if (o.contains("themeId")) {
-        if (IsInt(o["themeId"]))
-            themeId = o["themeId"].get<int>();
-        else
-            Bad("themeId");
-    }
+    if (o.contains("themeId") && !ReadInt(o["themeId"], themeId)) Bad("themeId");
     if (o.contains("nodes")) {
         if (o["nodes"].is_array()) {
             nodes.clear();
+            int dropped = 0;
             for (const Json& n : o["nodes"]) {
-                if (!n.is_object() || !n.contains("time") || !n["time"].is_number() || !n.contains("type") ||
-                    !IsInt(n["type"])) {
-                    Bad("nodes");
+                Node node;
+                if (!n.is_object() || !n.contains("time") || !n.contains("type") ||
+                    !ReadTime(n["time"], node.time) || !ReadType(n["type"], node.type)) {
+                    ++dropped;
                     continue;
                 }
-                const int type = n["type"].get<int>();
-                if (type < 0 || type > static_cast<int>(Type::OnHalo)) {
-                    Bad("nodes");
-                    continue;
-                }
-                nodes.push_back(Node{n["time"].get<float>(), static_cast<Type>(type)});
+                nodes.push_back(node);
             }
+            if (dropped > 0)
+                Debug::LogWarning("race recording: " + std::to_string(dropped) +
+                                  " unreadable nodes (a time that is not a finite number from 0 on, or an "
+                                  "unknown type) dropped");
         } else {
             Bad("nodes");
         }
@@ -83,11 +131,6 @@ SingleRaceHandleData& SingleRaceHandleData::Parse(std::string_view json) {
         else
             Bad("coutryCode");
     }
-    if (o.contains("time")) {
-        if (IsInt(o["time"]))
-            time = o["time"].get<int>();
-        else
-            Bad("time");
-    }
+    if (o.contains("time") && !ReadInt(o["time"], time)) Bad("time");
     return *this;
 }

@@ -32,6 +32,12 @@ public:
         /// Seconds since the race start on the fixed-step clock.
         float time = 0.0f;
         Type type = Type::SwipeUp;
+
+        /// The node as its JSON text.
+        std::string ToJson() const;
+        /// Overwrites the fields found in `json` and returns the node; a time that is not a finite
+        /// number of seconds from 0 on, or an unknown type, is logged and kept as it was.
+        Node& Parse(std::string_view json);
     };
 
     /// The racer's character.
@@ -51,10 +57,15 @@ public:
     void Init() { nodes.clear(); }
     /// Appends an input.
     void AddNode(float at, Type type) { nodes.push_back(Node{at, type}); }
+    void AddNode(const Node& node) { nodes.push_back(node); }
+    /// Inserts an input before position `id` (appended past the end, put first before 0).
+    void InsertNode(int id, float at, Type type) { InsertNode(id, Node{at, type}); }
+    void InsertNode(int id, const Node& node);
     /// The record as its file's JSON text.
     std::string ToJson() const;
     /// Overwrites the fields found in `json` (a missing or ill-typed key keeps the field, logged) and
-    /// returns the record. Text that is not a JSON object changes nothing and is logged.
+    /// returns the record. Text that is not a JSON object changes nothing and is logged. Nodes whose
+    /// time is not a finite number of seconds from 0 on, or whose type is unknown, are dropped.
     SingleRaceHandleData& Parse(std::string_view json);
 };
 

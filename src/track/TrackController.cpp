@@ -482,8 +482,10 @@ void TrackController::SetStartCity(bool race) {
     }
     mainTrack = start;
     Shader::SetGlobalVector("_Distort", start->GetCity()->distort);
-    trackPieces.SetTrackPieces(race ? start->GetSubSceneByName(Record::Instance().currentRaceIndex)
-                                    : start->DefaultSubscene());
+    const Record* record = Record::Instance();
+    trackPieces.SetTrackPieces(
+        race ? start->GetSubSceneByName(record != nullptr ? record->currentRaceIndex : 0)
+             : start->DefaultSubscene());
     allowSpecial = 0;
     start->ChangeBackgroundMusic(true);
     trackPieces.Initialize(0.0f, race);

@@ -23,6 +23,8 @@
 #include "online/ui/HighestScoreSystem.h"
 #include "online/ui/TopRun.h"
 #include "online/ui/TopRunInfo.h"
+#include "run/Record.h"
+#include "run/SingleRaceHandleData.h"
 
 using testsupport::GameServer;
 
@@ -118,6 +120,20 @@ TEST_F(ServerValuesTest, AConfirmedRenameIsStoredUnderTheUsersKeyAndRaisesTheNam
     Values().UploadPlayerName("Bo");
     Settle();
     EXPECT_EQ(Values().PlayerName()->Value(), "Runner Ann");
+}
+
+TEST_F(ServerValuesTest, ARaceRecordsTheOnlineNameAndFlagOnceThereAreAny) {
+    auto* record = engine::GameObject::Create("Record")->AddComponent<Record>();
+    record->InitCurrentRaceData();
+    EXPECT_EQ(record->Mine().playerName, "player") << "no login: the stand-ins";
+    EXPECT_EQ(record->Mine().coutryCode, "CN");
+
+    LogIn();
+    Values().UploadPlayerName("Runner Ann");
+    Settle();
+    record->InitCurrentRaceData();
+    EXPECT_EQ(record->Mine().playerName, "Runner Ann");
+    EXPECT_EQ(record->Mine().coutryCode, "DE");
 }
 
 TEST_F(ServerValuesTest, AWeeklyScoreIsSentOnlyWhenItBeatsTheConfirmedOne) {

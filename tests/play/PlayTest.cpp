@@ -274,6 +274,42 @@ TEST_F(PlayTest, AFreshInstallAsksForTheTutorialsSwipesAndStopsWhenTheMovesEndBe
               std::string::npos);
 }
 
+TEST_F(PlayTest, ARaceFromAFreshFolderRacesTheSeedsAndStoresItsRecording) {
+    auto race = [](uint32_t seed, const std::string& folder) {
+        PlayOptions options = Options(seed, folder, 12000);
+        options.race = true;
+        PlaySession session(options, nullptr, nullptr);
+        const RunSummary summary = session.Play();
+        EXPECT_EQ(session.error(), "");
+        return summary;
+    };
+    testsupport::TempDir data;
+    const RunSummary summary = race(4, data.path());
+    ASSERT_TRUE(summary.gameOver) << summary.Text();
+    EXPECT_TRUE(summary.race);
+    EXPECT_GE(summary.place, 1);
+    EXPECT_LE(summary.place, 3);
+    EXPECT_EQ(summary.prize, 700 - 200 * summary.place);
+    EXPECT_EQ(summary.opponents.size(), 2u);
+    // 70 to 80 s of racing at the race band, less with a sprint.
+    EXPECT_GT(summary.raceTime, 55000);
+    EXPECT_LT(summary.raceTime, 90000);
+    const std::string text = summary.Text();
+    for (const char* part : {"race place: ", "race time: ", "prize: ", "opponent: "})
+        EXPECT_NE(text.find(part), std::string::npos) << text;
+    // Its own recording is stored under its time (the autopilot's clean race may match a seed's time,
+    // which it then replaces).
+    int recordings = 0;
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "_%07d", summary.raceTime);
+    for (const auto& entry : std::filesystem::directory_iterator(data.path() + "/Races"))
+        recordings += entry.path().filename().string().find(suffix) != std::string::npos;
+    EXPECT_GE(recordings, 1);
+    // The same seed races the same race.
+    testsupport::TempDir again;
+    EXPECT_EQ(race(4, again.path()).Text(), text);
+}
+
 TEST_F(ReturningTest, NoRunOfTheFirstFiftySeedsCrashesInItsFirstFiftyMeters) {
     for (uint32_t seed = 1; seed <= 50; ++seed) {
         testsupport::TempDir data;

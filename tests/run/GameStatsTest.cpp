@@ -141,7 +141,7 @@ TEST_F(GameStatsTest, HelmetChargeAndEnergyLimits) {
     }
     EXPECT_EQ(stats().coinsForHelm(), 0);
     stats().SetEnergy(250);
-    EXPECT_EQ(stats().energy(), Record::energyMax);
+    EXPECT_EQ(stats().energy(), Record::kDefaultEnergyMax);
 }
 
 TEST_F(GameStatsTest, ResetClearsTheRunButKeepsCrossRunCounters) {

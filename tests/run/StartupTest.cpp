@@ -183,7 +183,8 @@ TEST_F(StartupTest, ACompletedCopyIsNotRepeated) {
     FinishCopy(Boot());
     const std::string own = FileSystem::Join(Races(), "time1_0070000");
     FileSystem::WriteAtomic(own, "{}");
-    FileSystem::Remove(FileSystem::Join(Races(), RaceFiles()[1]));  // [0] is the marker
+    // A seed of the last track goes missing: the marker says the copy is done all the same.
+    FileSystem::Remove(FileSystem::Join(Races(), RaceFiles().back()));
     const size_t before = RaceFiles().size();
 
     Restart();

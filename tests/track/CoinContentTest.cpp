@@ -53,7 +53,9 @@ TEST_F(CoinContentTest, CoinPlacersStepForwardAndFindTheirPool) {
         const std::string where = Utils::GetLongName(l.transform());
         EXPECT_GT(l.spacing, 0.0f) << where;  // a zero step would never reach the line's end
         EXPECT_GT(l.length, 0.0f) << where;
-        EXPECT_EQ(l.pool, pool) << where;
+        // Coins come from the coin pool, race energy from its own.
+        EXPECT_NE(l.pool, nullptr) << where;
+        EXPECT_EQ(l.pool, PoolManager::Instance()->GetSpawnPool(l.poolName)) << where;
     });
     EXPECT_GT(lines, 0);
     ForEach<ObjectJumpCurve>([](ObjectJumpCurve& a) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <set>
 
@@ -12,6 +13,7 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "run/Record.h"
 #include "track/City.h"
 #include "track/SubScene.h"
 #include "track/TrackTestUtil.h"
@@ -101,6 +103,8 @@ TEST_F(TrackContentTest, EverySubSceneHoldsWhatTheGeneratorReliesOn) {
         EXPECT_FLOAT_EQ(track->GetTrackX(1), 20.0f) << name;
         for (const auto& [key, sub] : track->subScenes) {
             SCOPED_TRACE(name + " sub-scene " + std::to_string(key));
+            // A race track's stage lays only its race pieces, in order.
+            if (Of(*sub, TrackPieceType::Normal).empty() && !Of(*sub, TrackPieceType::Race).empty()) continue;
             // The first piece can be laid at z 0 and, after a city change, at z 1. At z 0 a stage may
             // offer its start piece alone: the next draw comes past it.
             for (float z : {0.0f, 1.0f}) {
@@ -189,18 +193,44 @@ TEST_F(TrackContentTest, EveryPieceHasGroundUnderEveryLane) {
     }
 }
 
-TEST_F(TrackContentTest, ARaceLaysItsPiecesInOrderAndThenNothing) {
-    controller->Restart(true);
-    ASSERT_EQ(controller->GetCurrentCity()->sceneName, "Race");
-    for (float z : {0.0f, 1000.0f, 2000.0f})
-        controller->LayRacePieces(z);
-    std::vector<std::string> names;
-    for (TrackPieceEditor* p : controller->ActiveTrackPieces())
-        names.push_back(p->name());
-    ASSERT_EQ(names.size(), 8u);
-    for (size_t i = 0; i < names.size(); ++i)
-        EXPECT_EQ(names[i], "Race_Race0" + std::to_string(i));
-    EXPECT_EQ(tracktest::ContiguityFault(controller->ActiveTrackPieces()), "");
+TEST_F(TrackContentTest, EachRaceTrackLaysInOrderToItsFinishLine) {
+    Record* record = GameObject::Create("Record")->AddComponent<Record>();
+    for (int t = 0; t < 3; ++t) {
+        SCOPED_TRACE("race track " + std::to_string(t));
+        record->currentRaceIndex = t;
+        controller->Restart(true);
+        ASSERT_EQ(controller->GetCurrentCity()->sceneName, "Race");
+        for (float z = 0.0f; z <= 11000.0f; z += 500.0f)
+            controller->LayRacePieces(z);
+        const std::vector<TrackPieceEditor*>& laid = controller->ActiveTrackPieces();
+        ASSERT_EQ(laid.size(), 20u);
+        char name[32];
+        for (size_t i = 0; i < laid.size(); ++i) {
+            std::snprintf(name, sizeof name, "Race_T%d_%02d", t, static_cast<int>(i));
+            EXPECT_EQ(laid[i]->name(), name);
+        }
+        EXPECT_EQ(tracktest::ContiguityFault(laid), "");
+        // One finish line, near the track length the progress bar measures against; strips and
+        // energy along the way.
+        int finishes = 0, speedups = 0, slowdowns = 0;
+        float finishZ = 0.0f;
+        for (TrackPieceEditor* p : laid) {
+            Walk(p->transform(), [&](GameObject* go) {
+                if (go->name() == "finishLine") {
+                    ++finishes;
+                    finishZ = go->transform()->position().z;
+                    EXPECT_NE(go->layer(), 0);
+                    EXPECT_TRUE(go->GetComponent<Collider>()->isTrigger());
+                }
+                speedups += go->name() == "speedup";
+                slowdowns += go->name() == "speeddown";
+            });
+        }
+        EXPECT_EQ(finishes, 1);
+        EXPECT_NEAR(finishZ, static_cast<float>(record->raceLength), 100.0f);
+        EXPECT_GT(speedups, 0);
+        EXPECT_GT(slowdowns, 0);
+    }
 }
 
 }  // namespace

@@ -270,6 +270,15 @@ TEST_F(TopMenuFiguresTest, TheTopMenuStartsTheFiguresAndAnEndlessRunWalksTheRunn
     EXPECT_GT(scene.character->z, lastZ + 10.0f) << "the running state moves the runner on";
 }
 
+TEST_F(TopMenuFiguresTest, TheTopMenuAfterARaceStartsTheFiguresToo) {
+    menu->StopPlayIdleRummagesAnimation();
+    scene.game->SetGameManager(false);
+    scene.game->StartTopMenu();
+    Frames(10);
+    EXPECT_TRUE(menu->enabled());
+    EXPECT_NE(menu->player->currentPoint, nullptr) << "the runner idles at the start line";
+}
+
 TEST_F(TopMenuFiguresTest, WithoutARunOffNodeTheRunnersPathEndsAndWithItTheIntro) {
     // The runner's path keeps only its idle loop.
     PointList* path = menu->player->list;

@@ -1,0 +1,415 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "character/Character.h"
+#include "core/catalogue/Characters.h"
+#include "core/profile/GameDataInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/io/Application.h"
+#include "engine/io/FileSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/TemplateCache.h"
+#include "engine/ui/Text.h"
+#include "meta/FreeRewardManager.h"
+#include "run/CountDownIngame.h"
+#include "run/Game.h"
+#include "run/GameStats.h"
+#include "run/GlobalInit.h"
+#include "run/RaceGameOverCell.h"
+#include "run/RaceManager.h"
+#include "run/RacePlayer.h"
+#include "run/Record.h"
+#include "run/SearchingHelp.h"
+#include "run/Speed.h"
+#include "run/SpeedManager.h"
+#include "sdk/VellSdk.h"
+#include "shop/PurchaseHandler.h"
+#include "support/RunnerScene.h"
+#include "track/TrackController.h"
+#include "ui/framework/UIScreenController.h"
+#include "ui/screens/MatchIngameScreen.h"
+#include "ui/screens/RaceGameOverScreen.h"
+
+using namespace engine;
+
+namespace {
+
+using Type = SingleRaceHandleData::Type;
+constexpr float kDt = 1.0f / 60.0f;
+
+// The runner scene with a record and a flat race band, raced against ghosts made from the game's
+// template.
+struct RaceModeTest : testsupport::RunnerSceneTest {
+    Record* record = nullptr;
+
+    void SetUp() override {
+        RunnerSceneTest::SetUp();
+        ASSERT_TRUE(Characters::LoadFile());
+        record = GameObject::Create("Record")->AddComponent<Record>();
+        record->rankTag = "time1";
+        scene.speeds->raceSpeed = {150.0f, 150.0f, 1.0f};
+        // The track's ground is on its own layer, as in the game: ghosts stand on it, while they pass
+        // through the player's.
+        scene.floor->SetLayer(16);
+    }
+    void TearDown() override {
+        Characters::characterData.clear();
+        Characters::characterOrder.clear();
+        RunnerSceneTest::TearDown();
+    }
+
+    RacePlayer* Ghost(std::shared_ptr<SingleRaceHandleData> data, int lane) {
+        GameObject* go = Object::Instantiate(TemplateCache::Load("Prefabs/Characters/Ghost"));
+        auto* ghost = go->GetComponent<RacePlayer>();
+        ghost->Initialize();
+        ghost->data = data;
+        ghost->SetInitialTrackIndex(lane);
+        scene.race->SetOtherCharacter(ghost, std::move(data), lane == 0 ? 0 : 1);
+        return ghost;
+    }
+
+    // Starts a race and runs it to the start of its clock.
+    void StartRace() {
+        scene.game->StartNewRun(false);
+        for (int i = 0; i < 300 && !scene.race->IsClockStarted(); ++i)
+            Frames(1, kDt);
+        ASSERT_TRUE(scene.race->IsClockStarted());
+    }
+
+    void Swipe(Vector2 from, Vector2 to) {
+        Input::QueueTouch(0, TouchPhase::Began, from);
+        Frames(1, kDt);
+        Input::QueueTouch(0, TouchPhase::Ended, to);
+        Frames(1, kDt);
+    }
+};
+
+TEST_F(RaceModeTest, AGhostAppliesEachNodeInTheStepAfterItsTime) {
+    auto data = std::make_shared<SingleRaceHandleData>();
+    RacePlayer* ghost = Ghost(data, 1);
+    StartRace();
+    int jumps = 0;
+    int lanes = 0;
+    ghost->OnJump.Add(this, [&jumps] { ++jumps; });
+    ghost->OnChangeTrack.Add(this, [&lanes](BasePlayer::OnChangeTrackDirection) { ++lanes; });
+    const float now = scene.race->GetFixedDuration();
+    // At exactly the race time of the next step, and two within one step, in order.
+    const float next = now + Time::fixedDeltaTime();
+    data->AddNode(next, Type::SwipeUp);
+    data->AddNode(next + 0.2f, Type::SwipeLeft);
+    data->AddNode(next + 0.201f, Type::SwipeRight);
+    Frames(1, kDt);
+    EXPECT_EQ(jumps, 0);
+    EXPECT_EQ(ghost->nextId, 0);
+    Frames(1, kDt);
+    EXPECT_EQ(jumps, 1);
+    for (int i = 0; i < 12; ++i)
+        Frames(1, kDt);
+    EXPECT_EQ(ghost->nextId, 3);
+    EXPECT_EQ(lanes, 2);
+    EXPECT_EQ(ghost->trackIndexTarget, 1);  // left then right: back in its lane
+    ghost->OnJump.Remove(this);
+    ghost->OnChangeTrack.Remove(this);
+}
+
+TEST_F(RaceModeTest, GhostLaneChangesTakeThirtyOverSpeedAndObstaclesLiftIt) {
+    auto data = std::make_shared<SingleRaceHandleData>();
+    RacePlayer* ghost = Ghost(data, 1);
+    StartRace();
+    const float z0 = ghost->z;
+    Frames(2, kDt);
+    EXPECT_GT(ghost->z, z0);  // it moves from its routine's second frame on
+    data->AddNode(scene.race->GetFixedDuration(), Type::SwipeLeft);
+    const float speed = ghost->speed->currentSpeed;
+    ASSERT_GT(speed, 0.0f);
+    int frames = 0;
+    Frames(1, kDt);
+    while (ghost->x > scene.track->GetTrackX(0) + 1e-3f && frames < 120) {
+        Frames(1, kDt);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * kDt, 30.0f / speed, 3 * kDt);
+
+    // A wall met by its capsule: the ghost stands one unit above it, at the same x and z.
+    GameObject* wall = GameObject::Create("wall");
+    wall->SetLayer(14);
+    wall->transform()->SetPosition(Vector3(ghost->x, 3.0f, ghost->z + 1.0f));
+    auto* box = wall->AddComponent<BoxCollider>();
+    box->SetSize(Vector3(10.0f, 6.0f, 4.0f));
+    Physics::SyncTransforms();
+    const Vector3 before = ghost->transform()->position();
+    ghost->OnCharacterColliderEnter(box);
+    const Vector3 after = ghost->transform()->position();
+    EXPECT_FLOAT_EQ(after.y, 7.0f);
+    EXPECT_FLOAT_EQ(after.x, before.x);
+    EXPECT_FLOAT_EQ(after.z, before.z);
+    // Triggers other than the ground's are ignored.
+    box->SetIsTrigger(true);
+    ghost->OnCharacterColliderEnter(box);
+    EXPECT_FLOAT_EQ(ghost->transform()->position().y, 7.0f);
+}
+
+TEST_F(RaceModeTest, GhostsAndThePlayerNeverMeet) {
+    auto data = std::make_shared<SingleRaceHandleData>();
+    RacePlayer* ghost = Ghost(data, 1);
+    StartRace();
+    for (int i = 0; i < 120; ++i)
+        Frames(1, kDt);
+    // Side by side in one lane, both run on.
+    EXPECT_NEAR(ghost->x, scene.character->x, 1e-3f);
+    EXPECT_GT(scene.character->z, 200.0f);
+    EXPECT_GT(ghost->z, 200.0f);
+}
+
+TEST_F(RaceModeTest, ThePlayersRecordingReplayedByAGhostFinishesWithinAQuarterSecond) {
+    StartRace();
+    const struct {
+        Vector2 from, to;
+    } swipes[] = {
+        {{200, 100}, {0, 100}}, {{100, 100}, {100, 300}}, {{0, 100}, {200, 100}}, {{100, 300}, {100, 100}}};
+    for (const auto& s : swipes) {
+        Swipe(s.from, s.to);
+        Frames(40, kDt);
+    }
+    ASSERT_GE(record->Mine().nodes.size(), 4u);
+    const float finishZ = scene.character->z + 600.0f;
+    float playerTime = -1.0f;
+    for (int i = 0; i < 900 && playerTime < 0.0f; ++i) {
+        Frames(1, kDt);
+        if (scene.character->z >= finishZ) playerTime = scene.race->GetFixedDuration();
+    }
+    ASSERT_GT(playerTime, 0.0f);
+    const float playerX = scene.character->x;
+
+    // The same inputs on the same track, from the start.
+    auto replay = std::make_shared<SingleRaceHandleData>(record->Mine());
+    scene.game->StartTopMenu();
+    Frames(5, kDt);
+    record->Mine().Init();
+    RacePlayer* ghost = Ghost(replay, 1);
+    StartRace();
+    float ghostTime = -1.0f;
+    for (int i = 0; i < 2000 && ghostTime < 0.0f; ++i) {
+        Frames(1, kDt);
+        if (ghost->z >= finishZ) ghostTime = scene.race->GetFixedDuration();
+    }
+    ASSERT_GT(ghostTime, 0.0f);
+    EXPECT_NEAR(ghostTime, playerTime, 0.25f);
+    EXPECT_NEAR(ghost->x, playerX, 1e-3f);
+}
+
+TEST_F(RaceModeTest, TheFinishStoresOnceAndACancelStoresNothing) {
+    const std::string folder =
+        engine::FileSystem::Join(Application::persistentDataPath(), GlobalInit::kRaceFolder);
+    StartRace();
+    Frames(30, kDt);
+    scene.race->HandleCancelRace();
+    Frames(10, kDt);
+    EXPECT_TRUE(engine::FileSystem::List(folder).empty());
+
+    StartRace();
+    Frames(30, kDt);
+    GameObject* line = GameObject::Create("finishLine");
+    line->SetLayer(14);
+    line->transform()->SetPosition(Vector3(0.0f, 5.0f, scene.character->z + 40.0f));
+    auto* box = line->AddComponent<BoxCollider>();
+    box->SetSize(Vector3(60.0f, 10.0f, 20.0f));
+    box->SetIsTrigger(true);
+    Physics::SyncTransforms();
+    Swipe({200, 100}, {0, 100});  // a lane change inside the line enters it again
+    for (int i = 0; i < 120; ++i)
+        Frames(1, kDt);
+    EXPECT_EQ(engine::FileSystem::List(folder).size(), 1u);
+    EXPECT_EQ(scene.race->FinishCount(), 1);
+    EXPECT_EQ(scene.ui->GetTopScreenName(), "MatchGameoverUI");
+}
+
+TEST_F(RaceModeTest, TheResumeCountdownRunsOnRealTimeAtTimeScaleZero) {
+    GameObject* go = GameObject::Create("Countdown");
+    auto* label = GameObject::Create("n", go->transform())->AddComponent<ui::Text>();
+    auto* countdown = go->AddComponent<CountDownIngame>();
+    countdown->numLbl = label;
+    countdown->num3Lbl = label;
+    Time::SetTimeScale(0.0f);
+    scene.game->TriggerPause(true);
+    countdown->BegainCountDown(3.0f);
+    std::vector<std::string> shown;
+    int frames = 0;
+    while (countdown->countingdown && frames < 600) {
+        Frames(1, kDt);
+        ++frames;
+        if (shown.empty() || shown.back() != label->text()) shown.push_back(label->text());
+    }
+    EXPECT_NEAR(frames * kDt, 3.0f / 1.75f, 0.05f);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "3");
+    EXPECT_EQ(shown[1], "2");
+    EXPECT_EQ(shown[2], "1");
+    EXPECT_FALSE(scene.game->isGamePaused());
+}
+
+TEST_F(RaceModeTest, TimesPlacesAndTheSprintsEnergy) {
+    EXPECT_EQ(RaceGameOverCell::FormatTime(83045), "01:23:045");
+    EXPECT_EQ(RaceGameOverCell::FormatTime(83500), "01:23:500");
+    const struct {
+        float z, z1, z2;
+        int rank;
+    } ranks[] = {{10, 5, 5, 1}, {10, 10, 5, 2}, {10, 20, 5, 2}, {1, 5, 5, 3}, {10, 10, 10, 2}};
+    for (const auto& r : ranks)
+        EXPECT_EQ(MatchIngameScreen::RankOf(r.z, r.z1, r.z2), r.rank) << r.z << " " << r.z1 << " " << r.z2;
+    EXPECT_EQ(RaceGameOverScreen::Prize(1), 500);
+    EXPECT_EQ(RaceGameOverScreen::Prize(2), 300);
+    EXPECT_EQ(RaceGameOverScreen::Prize(3), 100);
+
+    // 25 energy spent at 10 a second lasts about 2.5 s, in whole units.
+    StartRace();
+    scene.ui->PushScreen("MatchIngameUI");
+    Frames(1, kDt);
+    auto* screen = dynamic_cast<MatchIngameScreen*>(scene.ui->GetScreenFromCache("MatchIngameUI"));
+    ASSERT_NE(screen, nullptr);
+    GameStats::Instance().SetEnergy(25);
+    screen->EnergyButtonClick();
+    EXPECT_TRUE(scene.character->isInSprint);
+    int frames = 0;
+    while (screen->isInSprint && frames < 600) {
+        Frames(1, kDt);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * kDt, 2.5f, 0.1f);
+}
+
+TEST_F(RaceModeTest, ABoughtSprintStartsTheRaceWithAFullBarOnce) {
+    scene.game->buyRaceSprint = true;
+    scene.game->StartNewRun(false);
+    scene.ui->PushScreen("MatchIngameUI");  // the display opens before the intro ends
+    for (int i = 0; i < 300 && !scene.race->IsClockStarted(); ++i)
+        Frames(1, kDt);
+    Frames(2, kDt);
+    EXPECT_EQ(GameStats::Instance().energy(), record->energyMax);
+    EXPECT_FALSE(scene.game->buyRaceSprint);
+    // The next race starts empty.
+    scene.game->StartTopMenu();
+    Frames(5, kDt);
+    scene.game->StartNewRun(false);
+    scene.ui->PushScreen("MatchIngameUI");
+    for (int i = 0; i < 300 && !scene.race->IsClockStarted(); ++i)
+        Frames(1, kDt);
+    Frames(2, kDt);
+    EXPECT_EQ(GameStats::Instance().energy(), 0);
+}
+
+TEST_F(RaceModeTest, TheResultPaysOncePerRaceAndADoubledThirdAddsTwoHundred) {
+    GameDataInfo& profile = GameDataInfo::Instance();
+    const int before = profile.amountOfCoins();
+    auto racer = [](int time) {
+        auto r = std::make_shared<SingleRaceHandleData>();
+        r->time = time;
+        r->character = Characters::CharacterType::frank;
+        return r;
+    };
+    record->Mine().time = 80000;
+    record->SetRaceData1(racer(70000));
+    record->SetRaceData2(racer(75000));
+    scene.ui->RaceGameOverTriggered();
+    Frames(2, kDt);
+    auto* screen = dynamic_cast<RaceGameOverScreen*>(scene.ui->GetScreenFromCache("MatchGameoverUI"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(profile.amountOfCoins(), before + 100);
+    EXPECT_EQ(record->raceRunCount, 1);
+    // A return to the screen pays nothing more.
+    screen->Show();
+    EXPECT_EQ(profile.amountOfCoins(), before + 100);
+    EXPECT_EQ(record->raceRunCount, 1);
+    // The double video: the 100 paid are taken back and 200 granted through the reward road, once.
+    screen->OnFreeView(VellSdk::AdEventType::RewardAdShowFinished, RaceGameOverScreen::kDoubleRewardId, "",
+                       2);
+    screen->OnFreeView(VellSdk::AdEventType::RewardAdShowFinished, RaceGameOverScreen::kDoubleRewardId, "",
+                       2);
+    EXPECT_EQ(profile.amountOfCoins(), before);
+    const FreeRewardPopupData* reward = FreeRewardManager::Instance().GetRewardPopupData();
+    ASSERT_NE(reward, nullptr);
+    ASSERT_EQ(reward->rewards.size(), 1u);
+    EXPECT_EQ(reward->rewards[0].number, 200);
+    EXPECT_FALSE(reward->awarded);
+}
+
+// The matchmaking screen as the race button opens it: it loads two opponents from the folder, places
+// their ghosts in the outer lanes, counts down and opens the race display with the race under way.
+TEST_F(RaceModeTest, TheSearchScreenPlacesTwoGhostsCountsDownAndStartsTheRace) {
+    const std::string folder =
+        engine::FileSystem::Join(Application::persistentDataPath(), GlobalInit::kRaceFolder);
+    engine::FileSystem::CreateDirectories(folder);
+    for (int t : {74500, 75000, 76000}) {
+        SingleRaceHandleData r;
+        r.character = Characters::CharacterType::frank;
+        r.time = t;
+        r.playerName = "p" + std::to_string(t);
+        r.AddNode(1.0f, Type::SwipeUp);
+        char name[32];
+        std::snprintf(name, sizeof name, "time1_%07d", t);
+        engine::FileSystem::WriteAtomic(engine::FileSystem::Join(folder, name), r.ToJson());
+    }
+    record->currentRaceIndex = 0;
+    VellSdk::Instance().Init();  // the phone with its network on
+    Frames(2, kDt);
+    ASSERT_TRUE(GlobalInit::CheckNetwork());
+    scene.ui->PushScreen("SearchingUI");
+    int frames = 0;
+    while (scene.ui->GetTopScreenName() != "MatchIngameUI" && frames < 900) {
+        Frames(1, kDt);
+        ++frames;
+    }
+    ASSERT_EQ(scene.ui->GetTopScreenName(), "MatchIngameUI") << "after " << frames << " frames";
+    EXPECT_TRUE(scene.game->IsInRaceGame());
+    RacePlayer* one = scene.race->Character1();
+    RacePlayer* two = scene.race->Character2();
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(one->gameObject()->name(), "Player00");
+    EXPECT_EQ(two->gameObject()->name(), "Player02");
+    // Each recording starts with its way from the outer lane to the middle.
+    EXPECT_EQ(one->data->nodes.front().type, Type::SwipeRight);
+    EXPECT_EQ(two->data->nodes.front().type, Type::SwipeLeft);
+    for (int i = 0; i < 240 && !scene.race->IsClockStarted(); ++i)
+        Frames(1, kDt);
+    Frames(120, kDt);
+    EXPECT_EQ(one->trackIndexTarget, 1);
+    EXPECT_EQ(two->trackIndexTarget, 1);
+    EXPECT_GT(one->z, 100.0f);
+    // Back at the menu the ghosts are gone.
+    scene.game->StartTopMenu();
+    Frames(3, kDt);
+    EXPECT_EQ(scene.race->Character1(), nullptr);
+    EXPECT_EQ(scene.race->Character2(), nullptr);
+}
+
+TEST_F(RaceModeTest, AKeyPaidSprintLeftUnracedGivesItsKeysBack) {
+    GameDataInfo& profile = GameDataInfo::Instance();
+    profile.SetAmountOfKeys(5);
+    scene.ui->PushScreen("SearchingUI");
+    Frames(1, kDt);
+    auto* screen = dynamic_cast<SearchingHelp*>(scene.ui->GetScreenFromCache("SearchingUI"));
+    ASSERT_NE(screen, nullptr);
+    screen->BuyRaceSprint();
+    EXPECT_EQ(profile.amountOfKeys(), 3);
+    EXPECT_TRUE(scene.game->buyRaceSprint);
+    screen->BuyRaceSprint();  // one sprint a race
+    EXPECT_EQ(profile.amountOfKeys(), 3);
+    screen->Close();
+    EXPECT_EQ(profile.amountOfKeys(), 5);
+    EXPECT_FALSE(scene.game->buyRaceSprint);
+    // Too few keys: the request for more, and no sprint.
+    profile.SetAmountOfKeys(1);
+    screen->BuyRaceSprint();
+    EXPECT_FALSE(scene.game->buyRaceSprint);
+    EXPECT_EQ(PurchaseHandler::Instance().keyRequests().back(), screen->buySprintGemNum);
+}
+
+}  // namespace
