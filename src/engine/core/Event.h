@@ -93,6 +93,8 @@ public:
             if (e.live) ++n;
         return n;
     }
+    /// Makes room for `count` handlers, so that adding them later asks for no memory.
+    void Reserve(size_t count) { entries_.reserve(count); }
     /// Removes every handler.
     void Clear() {
         if (firing_ > 0) {
