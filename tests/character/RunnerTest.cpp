@@ -117,7 +117,8 @@ TEST_F(RunnerTest, OnTheMountSwipesUpAndDownNeitherJumpNorRollButLanesStillChang
     StartRun();
     Frames(5);
     ASSERT_NE(scene.elephant, nullptr);
-    scene.elephant->Mount();
+    scene.game->StartElephantRun();
+    Frames(1);
     ASSERT_TRUE(Elephant::IsActive());
     Swipe({100, 100}, {100, 300});
     Frames(1);
