@@ -3,18 +3,17 @@
 #include <array>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define TUBRAIL_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define TUBRAIL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define TUBRAIL_POISON(p, n) ((void)(p), (void)(n))
-#define TUBRAIL_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
-
 namespace engine {
 
 namespace {
+
+// Under the address sanitizer every block goes back to the heap, so that a use after destruction and
+// a leak are still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycle = false;
+#else
+constexpr bool kRecycle = true;
+#endif
 
 constexpr std::size_t kStep = alignof(std::max_align_t);
 // Larger objects are rare and seldom churned: they go straight to the heap.
@@ -45,13 +44,11 @@ std::size_t ClassOf(std::size_t size) {
 
 void* ObjectStorage::Allocate(std::size_t size) {
     const std::size_t c = ClassOf(size == 0 ? 1 : size);
-    if (c >= kClasses) return ::operator new(size);
+    if (!kRecycle || c >= kClasses) return ::operator new(size);
     FreeLists& lists = Lists();
     if (FreeBlock* block = lists.heads[c]) {
-        TUBRAIL_UNPOISON(block, sizeof(FreeBlock));
         lists.heads[c] = block->next;
         --lists.count;
-        TUBRAIL_UNPOISON(block, c * kStep);
         return block;
     }
     return ::operator new(c* kStep);
@@ -60,7 +57,7 @@ void* ObjectStorage::Allocate(std::size_t size) {
 void ObjectStorage::Release(void* block, std::size_t size) noexcept {
     if (block == nullptr) return;
     const std::size_t c = ClassOf(size == 0 ? 1 : size);
-    if (c >= kClasses) {
+    if (!kRecycle || c >= kClasses) {
         ::operator delete(block);
         return;
     }
@@ -69,8 +66,10 @@ void ObjectStorage::Release(void* block, std::size_t size) noexcept {
     free->next = lists.heads[c];
     lists.heads[c] = free;
     ++lists.count;
-    // A use after destruction still trips the address sanitizer.
-    TUBRAIL_POISON(block, c * kStep);
+}
+
+bool ObjectStorage::Recycles() {
+    return kRecycle;
 }
 
 std::size_t ObjectStorage::FreeCount() {

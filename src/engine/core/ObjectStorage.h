@@ -14,6 +14,8 @@ public:
     static void* Allocate(std::size_t size);
     /// Gives back a block that Allocate returned for `size` bytes.
     static void Release(void* block, std::size_t size) noexcept;
+    /// Whether blocks are kept (not under the address sanitizer, which must see every free).
+    static bool Recycles();
     /// The number of blocks waiting on the free lists (for tests).
     static std::size_t FreeCount();
 };
