@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/EngineState.h"
@@ -52,13 +54,42 @@ GameObject* CopyTree(GameObject* src, Transform* parent, CloneMap& map, std::vec
     return copy;
 }
 
+// The working lists of a copy, kept from one copy to the next (one set per nesting level: a copied
+// component's remap may copy again).
+struct CloneScratch {
+    CloneMap map;
+    std::vector<Component*> copies;
+};
+
+class ScratchLease {
+public:
+    ScratchLease() {
+        static std::vector<std::unique_ptr<CloneScratch>> sets;
+        static size_t depth = 0;
+        depth_ = &depth;
+        if (depth == sets.size()) sets.push_back(std::make_unique<CloneScratch>());
+        scratch_ = sets[depth++].get();
+        scratch_->map.Clear();
+        scratch_->copies.clear();
+    }
+    ~ScratchLease() { --*depth_; }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    CloneScratch& operator*() const { return *scratch_; }
+
+private:
+    size_t* depth_;
+    CloneScratch* scratch_;
+};
+
 }  // namespace
 
 GameObject* detail::Lifecycle::CloneTree(GameObject* original, Transform* parent, bool worldPositionStays) {
     EngineState& s = State();
     ++s.suspendActivation;
-    CloneMap map;
-    std::vector<Component*> copies;
+    ScratchLease lease;
+    CloneMap& map = (*lease).map;
+    std::vector<Component*>& copies = (*lease).copies;
     GameObject* copy = CopyTree(original, nullptr, map, copies);
     for (Component* c : copies) {
         ComponentRegistry::RemapFields(*c, map);

@@ -82,6 +82,8 @@ public:
     }
     /// Adds a pair (used by the engine while copying).
     void Add(Object* original, Object* copy) { pairs_.push_back({original, copy}); }
+    /// Empties the map, keeping its room for the next copy.
+    void Clear() { pairs_.clear(); }
 
 private:
     std::vector<std::pair<Object*, Object*>> pairs_;

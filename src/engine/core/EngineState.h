@@ -104,6 +104,10 @@ struct EngineState {
     std::vector<PendingDestroy> delayedDestroys;
     std::vector<EngineSystem*> systems;
 
+    // Child lists of destroyed transforms, kept for new parents (a heap on capacity, largest first):
+    // pooled objects made again take no new memory for their children.
+    std::vector<std::vector<Transform*>> spareChildLists;
+
     int suspendActivation = 0;  // > 0 while a scene or a clone is being built
     Scene* buildScene = nullptr;
     double fixedAccumulator = 0.0;

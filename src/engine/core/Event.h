@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/RecycledAllocator.h"
+
 namespace engine {
 
 /// A multicast event. Handlers are identified by (target, method) so that a listener can remove the
@@ -91,6 +93,8 @@ public:
             if (e.live) ++n;
         return n;
     }
+    /// Makes room for `count` handlers, so that adding them later asks for no memory.
+    void Reserve(size_t count) { entries_.reserve(count); }
     /// Removes every handler.
     void Clear() {
         if (firing_ > 0) {
@@ -167,8 +171,9 @@ private:
         pending_.clear();
     }
 
-    std::vector<Entry> entries_;
-    std::vector<Entry> pending_;
+    // Recycled: the events of pooled objects made again reuse the lists of destroyed ones.
+    std::vector<Entry, RecycledAllocator<Entry>> entries_;
+    std::vector<Entry, RecycledAllocator<Entry>> pending_;
     int firing_ = 0;
 };
 

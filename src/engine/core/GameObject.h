@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RecycledAllocator.h"
 
 namespace engine {
 
@@ -22,6 +23,10 @@ class Behaviour;
 /// Game objects are owned by the engine: create them with Create, end them with Destroy.
 class GameObject final : public Object {
 public:
+    /// The list of an object's components.
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, RecycledAllocator<std::unique_ptr<Component>>>;
+
     /// Creates an active game object at the root of the scene being built, else the active scene.
     static GameObject* Create(std::string name = "GameObject");
     /// Creates a game object under `parent` (local pose at the origin).
@@ -105,7 +110,7 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     /// The components in the order they were added.
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
     /// Calls ReceiveMessage(method, arg) on every component; returns whether one handled it.
     bool SendMessage(std::string_view method, const MessageArg& arg = {});
@@ -140,7 +145,7 @@ private:
     bool tearingDown_ = false;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 }  // namespace engine

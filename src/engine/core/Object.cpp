@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectStorage.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -32,6 +33,13 @@ std::string DemangleTypeName(const char* mangled) {
 }
 
 }  // namespace detail
+
+void* Object::operator new(std::size_t size) {
+    return ObjectStorage::Allocate(size);
+}
+void Object::operator delete(void* block, std::size_t size) noexcept {
+    ObjectStorage::Release(block, size);
+}
 
 Object::Object() {
     Register();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -24,6 +25,17 @@ public:
     Object(const Object& other);
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    // Objects live in recycled storage, so pooled objects made again reuse the memory of the ones
+    // destroyed before them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* block, std::align_val_t align) noexcept {
+        ::operator delete(block, align);
+    }
 
     /// The unique id of this object for the life of the process.
     int GetInstanceID() const { return instanceId_; }

@@ -15,7 +15,25 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-Transform::~Transform() = default;
+namespace {
+
+bool SmallerRoom(const std::vector<Transform*>& a, const std::vector<Transform*>& b) {
+    return a.capacity() < b.capacity();
+}
+
+// More spare lists than this are given back to the heap.
+constexpr size_t kMaxSpareChildLists = 4096;
+
+}  // namespace
+
+Transform::~Transform() {
+    if (children_.capacity() == 0) return;
+    auto& spares = detail::State().spareChildLists;
+    if (spares.size() >= kMaxSpareChildLists) return;
+    children_.clear();
+    spares.push_back(std::move(children_));
+    std::push_heap(spares.begin(), spares.end(), SmallerRoom);
+}
 
 void Transform::MarkDirty() {
     hasChanged = true;
@@ -152,6 +170,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent != nullptr) {
+        auto& spares = detail::State().spareChildLists;
+        if (parent->children_.capacity() == 0 && !spares.empty()) {
+            std::pop_heap(spares.begin(), spares.end(), SmallerRoom);
+            parent->children_.swap(spares.back());
+            spares.pop_back();
+        }
         parent->children_.push_back(this);
         if (go->scene_ != parent->gameObject()->scene_) go->SetSceneRecursive(parent->gameObject()->scene_);
     } else if (go->scene_ != nullptr) {

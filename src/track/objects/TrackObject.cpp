@@ -9,7 +9,20 @@ const bool registered = [] {
     return true;
 }();
 
+// Most track objects carry one or two behaviours that follow them.
+constexpr size_t kHandlerRoom = 2;
+
 }  // namespace
+
+TrackObject::TrackObject() {
+    OnActivate.Reserve(kHandlerRoom);
+    OnDeactivate.Reserve(kHandlerRoom);
+}
+
+TrackObject::TrackObject(const TrackObject& other) : Behaviour(other) {
+    OnActivate.Reserve(kHandlerRoom);
+    OnDeactivate.Reserve(kHandlerRoom);
+}
 
 void TrackObject::Activate() {
     OnActivate.Invoke();

@@ -17,6 +17,11 @@ public:
     /// Fired when the object falls quiet (piece removed, object back in its pool).
     OnDeactivateDelegate OnDeactivate;
 
+    /// Makes room for the handlers of the object's behaviours, which subscribe at their first
+    /// activation, in the middle of a run.
+    TrackObject();
+    TrackObject(const TrackObject& other);
+
     /// Fires `OnActivate` (nothing without subscribers).
     void Activate();
     /// Fires `OnDeactivate` (nothing without subscribers).

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectStorage.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
@@ -252,6 +253,32 @@ TEST_F(LifecycleTest, InstantiateCopiesTreeRemapsReferencesAndWakesAfterwards) {
     ASSERT_NE(rc, nullptr);
     EXPECT_EQ(rc->tag, "leaf");
     EXPECT_NE(rc->gameObject(), leaf);
+}
+
+TEST_F(LifecycleTest, ACopyMadeAgainReusesTheStorageOfTheDestroyedOneWhoseHandlesReadNull) {
+    GameObject* original = GameObject::Create("template");
+    original->SetActive(false);
+    GameObject::Create("child", original->transform())->AddComponent<Recorder>()->tag = "child";
+    original->AddComponent<Plain>();
+
+    GameObject* first = Object::Instantiate(original);
+    const Ref<GameObject> firstRef = first;
+    const Ref<Recorder> firstRecorder = first->GetComponentInChildren<Recorder>(true);
+    const size_t freeBefore = ObjectStorage::FreeCount();
+    Object::DestroyImmediate(first);
+    if (ObjectStorage::Recycles()) EXPECT_GT(ObjectStorage::FreeCount(), freeBefore);
+
+    GameObject* second = Object::Instantiate(original);
+    // Every block of the new copy came from the destroyed one.
+    EXPECT_EQ(ObjectStorage::FreeCount(), freeBefore);
+    EXPECT_EQ(firstRef.Get(), nullptr);
+    EXPECT_EQ(firstRecorder.Get(), nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->GetComponent<Plain>(), nullptr);
+    Recorder* recorder = second->GetComponentInChildren<Recorder>(true);
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_EQ(recorder->tag, "child");
+    EXPECT_EQ(recorder->transform()->parent(), second->transform());
 }
 
 TEST_F(LifecycleTest, FindByNamePathTagAndType) {
