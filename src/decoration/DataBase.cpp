@@ -167,4 +167,10 @@ int DataBase::Level() const {
     return WholePart(level);
 }
 
+int DataBase::GetUFurnitureCategory() const {
+    // comes with FurnitureCategory: an unlocked category (state 1) is affordable when the coins or
+    // keys reach its price; without the catalogue's prices nothing can be bought yet.
+    return 0;
+}
+
 }  // namespace Cultivate

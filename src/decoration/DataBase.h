@@ -42,6 +42,8 @@ public:
     bool HasFurnitureCatecogyPurchased(int categoryId) const;
     /// The whole part of the build level: the build multiplier.
     int Level() const;
+    /// Non-zero when some unlocked category can be bought with the coins or keys held now.
+    int GetUFurnitureCategory() const;
 };
 
 }  // namespace Cultivate

@@ -1,7 +1,9 @@
 #include "meta/UIGuildNotify.h"
 
 #include "core/store/PlayerPrefsDict.h"
+#include "decoration/DataBase.h"
 #include "engine/core/GameObject.h"
+#include "ui/framework/UIScreenController.h"
 
 namespace {
 
@@ -24,6 +26,54 @@ const Guild* UIGuildNotify::Find(Type type, int guildID) const {
     return &list[static_cast<size_t>(guildID)];
 }
 
+Guild* UIGuildNotify::Find(Type type, int guildID) {
+    return const_cast<Guild*>(static_cast<const UIGuildNotify*>(this)->Find(type, guildID));
+}
+
+void UIGuildNotify::SetTarget(Type type, int guildID, int dataIndex, engine::Transform* target) {
+    Guild* guild = Find(type, guildID);
+    if (guild == nullptr || IsFinished(type, guildID)) return;
+    if (dataIndex < 0 || dataIndex >= static_cast<int>(guild->datas.size())) return;
+    guild->datas[static_cast<size_t>(dataIndex)].target = target;
+}
+
+void UIGuildNotify::ShowStep(int guildID, int step) {
+    if (UIScreenController* ui = UIScreenController::Instance()) ui->SetGuild(true, guildID, step);
+    isInGuilding = true;
+}
+
+bool UIGuildNotify::Check_Start(int guildID, int index) {
+    if (!isActive || isInGuilding) return false;
+    const Guild* guild = Find(Type::Start, guildID);
+    if (guild == nullptr || guild->key.empty()) return false;
+    int progress = PlayerPrefsDict::GetInt(guild->key, -2);
+    if (progress == -2 || progress >= static_cast<int>(guild->datas.size())) return false;
+    if (guildID == 1) {
+        // The first tour starts at the decoration once its first category is still to buy.
+        if ((index == 0 || index == 1) && progress == -1 &&
+            !Cultivate::DataBase::Instance().HasFurnitureCatecogyPurchased(1000)) {
+            progress = 0;
+            PlayerPrefsDict::SetInt(guild->key, 0);
+        }
+    } else if (progress == -1 && index == 0) {
+        progress = 0;
+    }
+    if (index != progress) return false;
+    ShowStep(guildID, index);
+    return true;
+}
+
+bool UIGuildNotify::Check_Once(int guildID, int dataID) {
+    if (!isActive) return false;
+    const Guild* guild = Find(Type::Once, guildID);
+    if (guild == nullptr || guild->key.empty()) return false;
+    const int stored = PlayerPrefsDict::GetInt(guild->key, -2);
+    if (stored == -2 || stored >= static_cast<int>(guild->datas.size())) return false;
+    if (dataID < (stored == -1 ? 0 : stored)) return false;
+    if (!isInGuilding) ShowStep(guildID, dataID);
+    return true;
+}
+
 void UIGuildNotify::OnStart(Type type, int guildID) {
     const Guild* guild = Find(type, guildID);
     if (guild == nullptr || guild->key.empty()) return;
@@ -38,7 +88,8 @@ void UIGuildNotify::OnEnd(Type type, int guildID, int dataID) {
 }
 
 void UIGuildNotify::Cancel() {
-    // The overlay that shows a step does not exist yet; only the flag is taken down.
+    if (!isInGuilding) return;
+    if (UIScreenController* ui = UIScreenController::Instance()) ui->SetGuild(false, 0, 0);
     isInGuilding = false;
 }
 

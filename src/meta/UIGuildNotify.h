@@ -5,6 +5,10 @@
 #include "engine/core/Behaviour.h"
 #include "meta/Guild.h"
 
+namespace engine {
+class Transform;
+}
+
 /// The new-player guide notifier. So far it keeps the guides' progress (one settings-store integer per
 /// guide: -2 never started, -1 started, n the next step); showing the steps comes with the overlay.
 class UIGuildNotify : public engine::Behaviour {
@@ -38,7 +42,15 @@ public:
     bool IsFinished(Type type, int guildID) const;
     /// Takes the step on screen away.
     void Cancel();
+    /// Sets the target of a step of a guide that is not finished.
+    void SetTarget(Type type, int guildID, int dataIndex, engine::Transform* target);
+    /// Shows step `index` of a first-tour guide when it is the guide's next step; whether it did.
+    bool Check_Start(int guildID, int index);
+    /// Shows step `dataID` of a one-time guide unless the guide is already past it; whether it may.
+    bool Check_Once(int guildID, int dataID);
 
 private:
     const Guild* Find(Type type, int guildID) const;
+    Guild* Find(Type type, int guildID);
+    void ShowStep(int guildID, int step);
 };

@@ -124,7 +124,8 @@ void Game::OnDisable() {
 
 void Game::Start() {
     StartRoutine(GameIntro());
-    // comes with TrialManager: a character trial left on by an earlier process ends here (ResetTest).
+    // A character trial left on by an earlier process ends here.
+    ResetTest();
 }
 
 void Game::OnDestroy() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/catalogue/Characters.h"
 #include "core/util/Variable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -133,7 +134,7 @@ public:
     bool IsTestHelm = false;
     int preHelmet = 0;
     /// The current helmet's bonus kind and ratio (scene values; nothing writes them).
-    Helmets::HelemAdditionType helemAdditionType = Helmets::HelemAdditionType::Score;
+    Helmets::HelemAdditionType helemAdditionType = Helmets::HelemAdditionType::None;
     float currentAdditionRatio = 0.0f;
     /// A race sprint was bought and not used yet.
     bool buyRaceSprint = false;
@@ -258,6 +259,20 @@ public:
     void OnFreeReward(int event, int id, const std::string& tag, int adType);
     /// Nothing: the power-up states call it when they end.
     void ResetEnemy() {}
+
+    // The one-run trial of a locked character or helmet. Made here with what the trial offers need;
+    // the run controller's issue may complete them.
+    /// Whether a character trial is on (the settings-store flag "isTestChar", kept across starts).
+    static bool IsTestChar();
+    /// Starts a character trial: remembers an owned current character and its outfit, then selects
+    /// the tried one.
+    void TestCharacter(Characters::CharacterType characterType, int themeId);
+    /// Starts a helmet trial: remembers the current helmet and equips the tried one.
+    void TestHelmet(Helmets::HelmType helmType);
+    /// Whether a character or a helmet trial is on.
+    bool IsInTest() const;
+    /// Ends both trials, putting back what they replaced, and saves a changed profile.
+    void ResetTest();
 
     /// A movement power-up a pickup asked for. The states that carry them out come with the power-up
     /// states; until then the start operations below record the request here.

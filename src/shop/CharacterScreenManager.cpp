@@ -4,6 +4,7 @@
 
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Singletons.h"
+#include "ui/framework/UIModelController.h"
 
 namespace {
 
@@ -29,4 +30,10 @@ Characters::CharacterType CharacterScreenManager::CurrentShowCharacterType() {
 
 void CharacterScreenManager::SetCurrentShowCharacterType(Characters::CharacterType type) {
     currentShowCharacterType = type;
+}
+
+void CharacterScreenManager::SelectCharacter(Characters::CharacterType type, int themeId) {
+    currentShowCharacterType = type;
+    currentShowThemeIndex = themeId;
+    UIModelController::SelectCharacterForPlay(type, themeId);
 }

@@ -357,6 +357,8 @@ public:
     Helmets::HelmType HelmetUnlockingType() const { return _helmetUnlocking; }
     /// Records a helmet as owned (bought, won or tried to its aim).
     void UnlockHelmet(Helmets::HelmType helmType);
+    /// Whether a helmet was recorded as owned; false without an entry.
+    bool IsHelmetRecordedUnlocked(Helmets::HelmType helmType) const;
     /// Finishes the helmet being assembled and moves on to the next jigsaw helmet of the order.
     void UnlockHelmet();
 

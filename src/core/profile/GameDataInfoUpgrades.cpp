@@ -144,6 +144,11 @@ void GameDataInfo::UnlockHelmet(HelmType helmType) {
     ReportFirstHelmetUnlock(helmType);
 }
 
+bool GameDataInfo::IsHelmetRecordedUnlocked(HelmType helmType) const {
+    const auto it = _helmetUnlockStatus.find(helmType);
+    return it != _helmetUnlockStatus.end() && it->second;
+}
+
 void GameDataInfo::UnlockHelmet() {
     if (_helmetUnlocking == HelmType::notset) {
         Debug::LogError("The helmet's type in unlocking is notset");
