@@ -8,7 +8,8 @@
 
 namespace engine {
 class Transform;
-}
+struct Vector2;
+}  // namespace engine
 class Character;
 class TrackController;
 
@@ -49,6 +50,9 @@ public:
 
 private:
     enum class Kind { Jump, Roll, Roof, Wall };
+    /// After a run: the button a player taps next (the new-best popup's close, the reward's Get, the
+    /// claim, the way home); whether there is one.
+    bool AfterRun(engine::Vector2& at) const;
     /// One obstacle seen in a lane, its distances measured from the runner's z.
     struct Obstacle {
         Kind kind = Kind::Wall;

@@ -32,6 +32,7 @@
 #include "run/SaveMeManager.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/screens/GameOverScreen.h"
 
 using namespace engine;
 
@@ -146,6 +147,14 @@ std::string RunSummary::Text() const {
                   score, coins, distance, static_cast<double>(runTime), crash.c_str(), revives,
                   static_cast<long long>(frames));
     std::string text = buf;
+    if (gameOver) {
+        std::snprintf(buf, sizeof buf,
+                      "coins granted: %d\nfinal score: %d\nbest score: %d\nruns: %d\ncoin balance: %d\n%s\n",
+                      coinsGranted, finalScore, bestScore, runs, balance,
+                      backAtTopMenu ? "back at the top menu"
+                                    : "the game-over screen did not lead back to the top menu");
+        text += buf;
+    }
     if (!gameOver)
         text += "the run was stopped before the game-over screen" + (stopped.empty() ? "" : ": " + stopped) +
                 "\n";
@@ -385,6 +394,7 @@ bool PlaySession::Frame() {
         case Phase::Loading:
             PrintProgress();
             if (LoadScene::finished && game != nullptr) {
+                PrintProfile("read");
                 Subscribe();
                 phase_ = Phase::Menu;
                 phaseFrames_ = 0;
@@ -419,10 +429,25 @@ bool PlaySession::Frame() {
                 UIScreenController* ui = UIScreenController::Instance();
                 if (ui != nullptr && ui->GetTopScreenName() == "EndlessGameoverUI") {
                     Event("gameover");
-                    phase_ = Phase::Over;
+                    sawGameOver_ = true;
+                    phase_ = Phase::GameOver;
+                    phaseFrames_ = 0;
                 }
             }
             break;
+        case Phase::GameOver: {
+            // The autopilot taps through the screen (new best, claim, home) as a player would.
+            UIScreenController* ui = UIScreenController::Instance();
+            if (game != nullptr && game->IsInTopMenu.Value() && ui != nullptr &&
+                ui->GetTopScreenName() == "FrontUI" && ui->GetCurrentPopupName().empty()) {
+                Event("topmenu");
+                backAtTopMenu_ = true;
+                phase_ = Phase::Over;
+            } else if (phaseFrames_ > kMenuPatience) {
+                phase_ = Phase::Over;
+            }
+            break;
+        }
         case Phase::Over:
             break;
     }
@@ -470,6 +495,13 @@ bool PlaySession::RunToTopMenu() {
     return true;
 }
 
+void PlaySession::PrintProfile(const char* when) {
+    if (out_ == nullptr) return;
+    const GameDataInfo& profile = GameDataInfo::Instance();
+    std::fprintf(out_, "profile %s: best score %d, runs %d, coins %d\n", when, profile.highestScore(),
+                 profile.numberOfRuns(), profile.amountOfCoins());
+}
+
 RunSummary PlaySession::Summary() const {
     RunSummary s;
     GameStats& stats = GameStats::Instance();
@@ -483,7 +515,18 @@ RunSummary PlaySession::Summary() const {
     s.crashKind = crashKind_;
     s.revives = revives_;
     s.frames = frames_;
-    s.gameOver = phase_ == Phase::Over;
+    s.gameOver = sawGameOver_;
+    s.backAtTopMenu = backAtTopMenu_;
+    if (UIScreenController* ui = UIScreenController::Instance())
+        if (const auto* over =
+                dynamic_cast<const GameOverScreen*>(ui->GetScreenFromCache("EndlessGameoverUI"))) {
+            s.coinsGranted = over->creditedCoins();
+            s.finalScore = over->scoreTo;
+        }
+    const GameDataInfo& profile = GameDataInfo::Instance();
+    s.bestScore = profile.highestScore();
+    s.runs = profile.numberOfRuns();
+    s.balance = profile.amountOfCoins();
     s.stopped = !error_.empty() ? error_ : stopped_;
     return s;
 }
