@@ -18,6 +18,8 @@ public:
     float characterChangeTrackLength = 60.0f;
     /// Fired when a flight ends.
     engine::Event<> OnStop;
+    /// Fired while a head-start flight nears its end: the head-start buttons go away.
+    engine::Event<> OnHidTurboHeadstartButtons;
 
     /// The state in the loaded scenes, or null.
     static Flypack* Instance();

@@ -149,8 +149,8 @@ TEST_F(PlayTest, AFreshRunEndsAtTheTopMenuPaidAndARestartReadsItBack) {
     }
     const std::string read = Read(again);
     char expected[128];
-    std::snprintf(expected, sizeof expected, "profile read: best score %d, runs %d, coins %d\n", first.bestScore,
-                  first.runs, first.balance);
+    std::snprintf(expected, sizeof expected, "profile read: best score %d, runs %d, coins %d\n",
+                  first.bestScore, first.runs, first.balance);
     EXPECT_NE(read.find(expected), std::string::npos) << read;
     std::fclose(out);
     std::fclose(again);

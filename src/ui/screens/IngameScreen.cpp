@@ -1,4 +1,5 @@
 #include "ui/screens/IngameScreen.h"
+#include "ui/widgets/SlideinPowerupHelper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +119,8 @@ void IngameScreen::Update() {
     // The offers wait while the tutorial track runs.
     if (game != nullptr && game->isReadyForSlideinPowerups() && !game->IsRunningOnTutorialTrack()) {
         game->SetIsReadyForSlideinPowerups(false);
-        // Showing both panels' offers comes with SlideinPowerupHelper.
+        if (slideinPowerupHelper != nullptr) slideinPowerupHelper->ShowPowerups();
+        if (buySlideinPowerupHelper != nullptr) buySlideinPowerupHelper->ShowPowerups();
     }
     // The helmet display's step comes with IngameHelmetHelper.
 }
@@ -169,7 +171,10 @@ void IngameScreen::SetMainCamera() {
 void IngameScreen::Show() {
     UIBaseScreen::Show();
     digits = 0;
-    // Hiding the slide-in panels while no offer is due comes with SlideinPowerupHelper.
+    if (const Game* g = Game::Instance(); g == nullptr || !g->isReadyForSlideinPowerups()) {
+        if (slideinPowerupHelper != nullptr) slideinPowerupHelper->HidePowerups(true);
+        if (buySlideinPowerupHelper != nullptr) buySlideinPowerupHelper->HidePowerups(true);
+    }
     ResetFrameRateSample();
     Game* game = Game::Instance();
     if (game == nullptr) {
@@ -609,7 +614,9 @@ const bool registered = [] {
         .Field("CoinsToIcons", &IngameScreen::CoinsToIcons)
         .Field("marathonTokenObj", &IngameScreen::marathonTokenObj)
         .Field("helmetButton", &IngameScreen::helmetButton)
-        .Field("collectFlyHelper", &IngameScreen::collectFlyHelper);
+        .Field("collectFlyHelper", &IngameScreen::collectFlyHelper)
+        .Field("slideinPowerupHelper", &IngameScreen::slideinPowerupHelper)
+        .Field("buySlideinPowerupHelper", &IngameScreen::buySlideinPowerupHelper);
     return true;
 }();
 

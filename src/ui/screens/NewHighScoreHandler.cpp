@@ -79,9 +79,12 @@ void NewHighScoreHandler::RefreshUI(const TopRun& passed) {
     if (_myHeadTxt != nullptr) _myHeadTxt->gameObject()->SetActive(false);
     // A built-in entry carries its localised name; a server entry is named by what is known of its
     // user, never by the raw user id.
-    SetText(_otherNameLbl, IsBuiltIn(HighestScoreSystem::Instance(), passed)
-                               ? passed.userId
-                               : server.GetTopRunInfo(passed).playerName);
+    std::string other = passed.userId;
+    if (!IsBuiltIn(HighestScoreSystem::Instance(), passed)) {
+        other = server.GetTopRunInfo(passed).playerName;
+        if (other.empty()) other = "----";
+    }
+    SetText(_otherNameLbl, other);
     SetText(_otherRankLbl, std::to_string(passed.rank + 1));
     SetText(_otherScoreLbl, std::to_string(passed.highestScore));
     if (_otherHeadTxt != nullptr) {
