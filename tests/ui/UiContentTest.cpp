@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/Characters.h"
+#include "core/profile/GameDataInfo.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationState.h"
@@ -16,14 +18,10 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/TemplateCache.h"
 #include "engine/ui/Image.h"
-#include "core/catalogue/Characters.h"
-#include "core/profile/GameDataInfo.h"
 #include "shop/CollectUpgradeManager.h"
 #include "shop/TrialManager.h"
 #include "shop/TrycharacterSystem.h"
 #include "track/Upgrades.h"
-#include "ui/widgets/SlideinPowerupButton.h"
-#include "ui/widgets/SlideinPowerupHelper.h"
 #include "ui/UiFixture.h"
 #include "ui/framework/CollectFlyHelper.h"
 #include "ui/framework/RD.h"
@@ -31,6 +29,8 @@
 #include "ui/framework/UIAnimation.h"
 #include "ui/framework/UIModelController.h"
 #include "ui/widgets/NGUITools.h"
+#include "ui/widgets/SlideinPowerupButton.h"
+#include "ui/widgets/SlideinPowerupHelper.h"
 #include "ui/widgets/UIPosScalesAndNGUIAtlas.h"
 
 namespace {
@@ -98,7 +98,8 @@ TEST_F(UiContentTest, PowerupPanelsOfferOnlyWhatAClickActsOnAtAPrice) {
         ASSERT_EQ(panel->types.size(), panel->powerupButtons.size()) << panel->name();
         for (size_t i = 0; i < panel->types.size(); ++i) {
             const PropType type = panel->types[i];
-            EXPECT_TRUE(type == PropType::scorebooster || type == PropType::headsprint) << panel->name() << " " << i;
+            EXPECT_TRUE(type == PropType::scorebooster || type == PropType::headsprint)
+                << panel->name() << " " << i;
             EXPECT_GT(GameDataInfo::Instance().GetPowerupPrice(type), 0) << panel->name() << " " << i;
             ASSERT_NE(panel->powerupButtons[i], nullptr);
             EXPECT_NE(panel->powerupButtons[i]->_background, nullptr);

@@ -1,4 +1,6 @@
 #include "ui/screens/IngameScreen.h"
+#include "shop/TrialManager.h"
+#include "ui/widgets/IngameHelmetHelper.h"
 #include "ui/widgets/SlideinPowerupHelper.h"
 
 #include <algorithm>
@@ -122,7 +124,7 @@ void IngameScreen::Update() {
         if (slideinPowerupHelper != nullptr) slideinPowerupHelper->ShowPowerups();
         if (buySlideinPowerupHelper != nullptr) buySlideinPowerupHelper->ShowPowerups();
     }
-    // The helmet display's step comes with IngameHelmetHelper.
+    if (ingameHelmetHelper != nullptr && ingameHelmetHelper->isActiveAndEnabled()) ingameHelmetHelper->Show();
 }
 
 void IngameScreen::SetScoreLabel() {
@@ -160,8 +162,17 @@ void IngameScreen::OnCollectsChanged() {
 }
 
 void IngameScreen::OnGameStarted() {
-    // The helmet display comes with IngameHelmetHelper and the helmet trial with TrialManager.
+    if (ingameHelmetHelper != nullptr) ingameHelmetHelper->Init();
     if (collectFlyHelper != nullptr) collectFlyHelper->Init();
+    // A helmet trial run starts wearing the helmet; the second firing finds it on already.
+    const TrialManager* trials = TrialManager::Instance();
+    Game* game = Game::Instance();
+    Helmet* helmet = Helmet::Instance();
+    if (trials != nullptr && trials->IsTestHelm && game != nullptr && game->attachment != nullptr &&
+        helmet != nullptr && !game->attachment->IsActive(helmet)) {
+        game->attachment->Add(helmet);
+        GameDataInfo::Instance().IncreaseUpgradeAmount(PropType::helmet, 1);
+    }
 }
 
 void IngameScreen::SetMainCamera() {
@@ -615,6 +626,7 @@ const bool registered = [] {
         .Field("marathonTokenObj", &IngameScreen::marathonTokenObj)
         .Field("helmetButton", &IngameScreen::helmetButton)
         .Field("collectFlyHelper", &IngameScreen::collectFlyHelper)
+        .Field("ingameHelmetHelper", &IngameScreen::ingameHelmetHelper)
         .Field("slideinPowerupHelper", &IngameScreen::slideinPowerupHelper)
         .Field("buySlideinPowerupHelper", &IngameScreen::buySlideinPowerupHelper);
     return true;

@@ -27,6 +27,7 @@ namespace Cultivate {
 class Multiple;
 }
 class CollectFlyHelper;
+class IngameHelmetHelper;
 class SlideinPowerupHelper;
 
 /// The display of an endless run, "IngameUI": score, coins, multiplier badge, pause button, the resume
@@ -81,6 +82,8 @@ public:
     /// The power-up slide-in panels: the player's stock and the ones to buy.
     SlideinPowerupHelper* slideinPowerupHelper = nullptr;
     SlideinPowerupHelper* buySlideinPowerupHelper = nullptr;
+    /// The helmet charge display, when the layout has one.
+    IngameHelmetHelper* ingameHelmetHelper = nullptr;
     /// The counter of the campaign's collectible items.
     CollectFlyHelper* collectFlyHelper = nullptr;
     /// Direction of the last tutorial hint.
