@@ -14,6 +14,7 @@
 #include "sdk/SdkFixture.h"
 #include "sdk/VideoLoadingPopup.h"
 #include "ui/screens/GameOverNewUI.h"
+#include "ui/screens/GameOverOldUI.h"
 #include "ui/screens/GameOverScreen.h"
 
 using engine::Clock;
@@ -177,6 +178,27 @@ TEST_F(GameOverScreenTest, TheBestScoreOnlyRisesAndAnEqualScoreIsNoNewBest) {
     Frames(3);
     EndRun(41);
     EXPECT_EQ(profile.highestScore(), GameStats::CoinToScoreConversion(41));
+}
+
+TEST_F(GameOverScreenTest, TheOlderOffersPartPaysASubscriberFourTimesTheCoins) {
+    struct Case {
+        bool subscriber;
+        int total;
+    };
+    for (const Case c : {Case{false, 500}, Case{true, 1000}}) {
+        GameDataInfo& profile = GameDataInfo::Instance();
+        profile.SetHasSubscribed(c.subscriber);
+        engine::GameObject* go = engine::GameObject::Create("Old");
+        auto* old = go->AddComponent<GameOverOldUI>();
+        const int before = profile.amountOfCoins();
+        // 250 coins were paid as the screen showed; the doubled reward adds the rest.
+        old->AfterDoubleCoins(250);
+        EXPECT_EQ(profile.amountOfCoins(), before + c.total - 250) << c.subscriber;
+        const FreeRewardPopupData* shown = FreeRewardManager::Instance().GetRewardPopupData();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->rewards[0].number, c.total);
+        EXPECT_TRUE(shown->awarded);
+    }
 }
 
 TEST(GameOverEvents, RevivesNameTheirEvent) {
