@@ -3,11 +3,13 @@
 #include "character/Flypack.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "run/GameStats.h"
 #include "ui/UiFixture.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/IngameScreen.h"
+#include "ui/widgets/HelmetButtonHelp.h"
 #include "ui/widgets/IngameHelmetHelper.h"
 
 namespace {
@@ -51,6 +53,29 @@ TEST_F(IngameHelmetHelperTest, AChargeFilledDuringAJetpackStaysGreyUntilItStops)
     flypack->OnStop.Invoke();
     EXPECT_FALSE(display->gray);
     EXPECT_TRUE(display->btn->interactable());
+}
+
+TEST_F(IngameHelmetHelperTest, TheStockButtonSlidesOutWithTheLastHelmetAndReversesMidSlide) {
+    GameDataInfo& profile = GameDataInfo::Instance();
+    profile.SetUpgradeAmount(PropType::helmet, 1);
+    profile.SetTutorialCompleted(true);
+    engine::GameObject* go = engine::GameObject::Create("HelmetButton");
+    auto* button = go->AddComponent<HelmetButtonHelp>();
+    button->target = go->transform();
+    button->offScreen = engine::Vector3(-200.0f, 0.0f, 0.0f);
+    button->onScreen = engine::Vector3(100.0f, 0.0f, 0.0f);
+    button->Init();
+    button->Show();
+    ASSERT_EQ(button->animatingState, HelmetButtonHelp::AnimatingState::AnimatingIn);
+    Frames(12);  // 0.2 s of 0.5 s in
+    const float in = button->current();
+    // The last helmet is used mid-slide: the slide turns round from where it is.
+    profile.UseUpgrade(PropType::helmet);
+    EXPECT_EQ(button->animatingState, HelmetButtonHelp::AnimatingState::AnimatingOut);
+    EXPECT_NEAR(button->current(), button->duration() - in, 1e-4f);
+    Frames(40);
+    EXPECT_EQ(button->animatingState, HelmetButtonHelp::AnimatingState::OffScreen);
+    EXPECT_EQ(go->transform()->localPosition(), button->offScreen);
 }
 
 }  // namespace
