@@ -120,7 +120,7 @@ void SlideinPowerupHelper::Unsubscribe() {
     if (!subscribed_) return;
     subscribed_ = false;
     if (Flypack* flypack = Flypack::Instance())
-        flypack->OnHidTurboHeadstartButtons.Remove(static_cast<const void*>(this));
+        flypack->OnHidTurboHeadstartButtons.Remove(this, &SlideinPowerupHelper::HideForJetpack);
     if (EndlessManager* endless = EndlessManager::Instance())
         endless->OnGameOver.Remove(this, &SlideinPowerupHelper::OnGameOver);
 }
@@ -151,6 +151,10 @@ void SlideinPowerupHelper::SlideinPowerupClicked(int index) {
         TasksManager::Instance().PlayerDidThis(TaskTarget::Headstart, 1, -1);
     }
     GameDataInfo::Instance().UseUpgrade(kind);
+}
+
+void SlideinPowerupHelper::HideForJetpack() {
+    HidePowerups(false);
 }
 
 void SlideinPowerupHelper::OnGameOver(GameStats& stats) {

@@ -52,6 +52,7 @@ public:
     void ScreenDidChange(const std::string& screenOrPopupName);
 
 private:
+    void HideForJetpack();
     void Unsubscribe();
     bool updating_ = false;
     bool subscribed_ = false;

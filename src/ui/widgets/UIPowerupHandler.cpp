@@ -19,6 +19,13 @@ const bool registered = [] {
 
 }  // namespace
 
+void UIPowerupHandler::Awake() {
+    Pool<UIPowerupHelper>::Awake();
+    // Room for every power-up kind at once.
+    actived.reserve(8);
+    disActived.reserve(8);
+}
+
 float UIPowerupHandler::getNumberOfSpacesofWight(int i) const {
     return hori ? _offset.x * static_cast<float>(i) : _offset.y * static_cast<float>(i);
 }

@@ -13,6 +13,8 @@ public:
     /// Slots side by side (else one above the other).
     bool hori = false;
 
+    /// Fills the pool and makes room for its slots, so a run's power-ups take slots without allocating.
+    void Awake() override;
     void Update() override;
     /// The offset of slot `i` along the row.
     float getNumberOfSpacesofWight(int i) const;
