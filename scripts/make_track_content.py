@@ -7,6 +7,7 @@ Lanes lie at x -20, 0 and 20; the ground of every piece is a box on layer 16 tag
 covering all lanes over the whole piece, its top at y 0. Solid obstacles are on layer 14 ("Hit").
 """
 import json
+import math
 import os
 import random
 
@@ -47,9 +48,14 @@ def ground(length):
     return obj("Ground", [0, 0, 0], [box([60, 1, length], [0, -0.5, length / 2])], tag="Ground", layer=FIRST)
 
 
+# The knock-away of the elephant mount, on every solid obstacle it may smash (placed in the
+# template, so that a smash adds no component during a run).
+SMASH = {"HitByElephant": {}}
+
+
 # One maker per obstacle kind the runner knows; each returns an object at lane x and local z.
 def train(x, z):
-    return obj("train", [x, 0, z], [box([16, 20, 60], [0, 10, 30]), {"FlagObject": {}}], tag="HitTrain", layer=HIT,
+    return obj("train", [x, 0, z], [box([16, 20, 60], [0, 10, 30]), {"FlagObject": {}}, SMASH], tag="HitTrain", layer=HIT,
                children=[obj("trainJump", [0, 0, -4], [box([16, 4, 4], [0, 2, 0], True)], tag="JumpTrain")])
 
 
@@ -60,24 +66,45 @@ def moving_train(x, z):
                tag="HitMovingTrain", layer=HIT, children=[obj("carriage", [0, -200, 0])])
 
 
+# A ramp is a slope the runner runs up onto the roof of the train behind it: a slab on the default
+# layer (walked on, never a hit) whose top rises from the street at its front to the roof's height
+# where the train begins.
+RAMP_RUN = 30.0
+RAMP_RISE = 20.0
+RAMP_SLAB = 2.0
+
+
+def ramp_slab():
+    angle = math.atan2(RAMP_RISE, RAMP_RUN)
+    length = math.hypot(RAMP_RUN, RAMP_RISE)
+    # The slab's centre lies half its thickness below the middle of its top face.
+    centre = [0, round(RAMP_RISE / 2 - math.cos(angle) * RAMP_SLAB / 2, 4),
+              round(RAMP_RUN / 2 + math.sin(angle) * RAMP_SLAB / 2, 4)]
+    slab = obj("ramp", centre, [box([16, RAMP_SLAB, round(length, 4)], [0, 0, 0])], tag="Ground")
+    slab["transform"]["rotation"] = [round(-math.degrees(angle), 4), 0, 0]
+    return slab
+
+
 def ramp(x, z):
     return obj("rampTrain", [x, 0, z], [box([16, 4, 4], [0, 2, 0], True), {"FlagObject": {}}], tag="JumpTrain",
-               children=[obj("ramp", [0, 0, 0], [box([16, 10, 30], [0, 5, 15])], tag="Ground", layer=HIT),
-                         obj("train", [0, 0, 30], [box([16, 20, 60], [0, 10, 30])], tag="HitTrain", layer=HIT)])
+               children=[ramp_slab(),
+                         obj("train", [0, 0, RAMP_RUN], [box([16, 20, 60], [0, 10, 30])], tag="HitTrain", layer=HIT)])
 
 
 def jump_barrier(x, z):
-    return obj("blocker_jump", [x, 0, z], [box([16, 4, 2], [0, 2, 0]), {"FlagObject": {}}], tag="HitBarrier", layer=HIT,
+    return obj("blocker_jump", [x, 0, z], [box([16, 4, 2], [0, 2, 0]), {"FlagObject": {}}, SMASH], tag="HitBarrier",
+               layer=HIT,
                children=[obj("jumpZone", [0, 0, -6], [box([16, 6, 4], [0, 3, 0], True)], tag="JumpBarrier")])
 
 
 def roll_barrier(x, z):
-    return obj("blocker_roll", [x, 0, z], [box([16, 6, 2], [0, 11, 0]), {"FlagObject": {}}], tag="HitBarrier", layer=HIT,
+    return obj("blocker_roll", [x, 0, z], [box([16, 6, 2], [0, 11, 0]), {"FlagObject": {}}, SMASH], tag="HitBarrier",
+               layer=HIT,
                children=[obj("rollZone", [0, 0, -6], [box([16, 6, 4], [0, 3, 0], True)], tag="RollBarrier")])
 
 
 def high_barrier(x, z):
-    return obj("blocker_standard", [x, 0, z], [box([16, 12, 2], [0, 6, 0]), {"FlagObject": {}}], tag="HitBarrier",
+    return obj("blocker_standard", [x, 0, z], [box([16, 12, 2], [0, 6, 0]), {"FlagObject": {}}, SMASH], tag="HitBarrier",
                layer=HIT,
                children=[obj("highZone", [0, 0, -6], [box([16, 6, 4], [0, 3, 0], True)], tag="JumpHighBarrier")])
 
@@ -158,7 +185,104 @@ def pools():
                                                             "objectPrefab": {"template": "Prefabs/Pickups/Coin"}}}])
     # Beside it the scene's coin and jigsaw managers, which the pickups and the power-ups find.
     return obj("Pools", [0, 0, 0], [{"PoolManager": {}}, {"JigsawPickupManager": {}}, {"BoundJumpCoinManager": {}},
-                                     {"InAirCoinsManager": {}}, {"SpringJumpCoinsManager": {}}], children=[coin_pool])
+                                     {"InAirCoinsManager": {}}, {"SpringJumpCoinsManager": {}},
+                                     {"ElephantScorePool": {"elephantScoreObj": {"template": "Prefabs/Pickups/ElephantScore"},
+                                                            "poolAmount": 4}}],
+               children=[coin_pool])
+
+
+def powerup(ident, name, x, z, kind, fields, children=(), size=(8, 8, 4)):
+    """A pickup of its own (not on a spawn point): its trigger, a hidden model and the pickup."""
+    trigger = {"BoxCollider": {"size": list(size), "center": [0, size[1] / 2, 0], "isTrigger": True}}
+    model = obj("model", [0, 4, 0], active=False)
+    model["id"] = ident + "_model"
+    f = {"pickupCollider": {"ref": ident}, "meshRenderer": {"ref": ident + "_model"}}
+    f.update(fields)
+    o = obj(name, [x, 0, z], [{"TrackObject": {}}, trigger, {kind: f}], children=[model] + list(children))
+    o["id"] = ident
+    return o
+
+
+# The swing's curves: up and down over its distance, a little faster toward its end.
+SWING_CURVE = [[0, 0], [0.5, 1], [1, 0]]
+SWING_SPEED_CURVE = [[0, 0], [1, 0.6]]
+
+
+def powerup_pieces(prefix, sub, key):
+    """One piece per movement power-up laid on the track: a spring-jump pickup, a bounce pad, a rope,
+    a speed-up zone and an elephant with its end marker."""
+    out = []
+    out.append(piece("%s_Spring" % prefix, {"key": key, "subscene": sub, "trackPieceType": "Normal", "probability": 1},
+                     160, [powerup("spring", "springJump pickup", 0, 30, "SpringJumpPickup", {"willShowPickup": True}),
+                           coin_line(-20, 20), coin_line(20, 20), high_barrier(-20, 120), high_barrier(20, 120)]))
+    out.append(piece("%s_Bound" % prefix, {"key": key + 1, "subscene": sub, "trackPieceType": "Normal", "probability": 1},
+                     160, [powerup("pad", "boundPad", 0, 30, "BoundJumpPickup",
+                                   {"jumpHeight": 40, "jumpDistance": 300, "totalDistance": 300}, size=(60, 4, 4)),
+                           coin_line(0, 60, 8)]))
+    sling = obj("sling", [0, 60, 60])
+    sling["id"] = "sling"
+    out.append(piece("%s_Rope" % prefix, {"key": key + 2, "subscene": sub, "trackPieceType": "Normal", "probability": 1},
+                     480, [powerup("rope", "swingRope", 0, 30, "SwingPickup",
+                                   {"SwingHeight": 40, "SwingDistance": 350, "curve": SWING_CURVE,
+                                    "SwingAni": "Runner/swing", "Speed": 180, "speedcurve": SWING_SPEED_CURVE,
+                                    "sling": {"ref": "sling"}}, children=[sling], size=(60, 8, 4)),
+                           coin_line(0, 100, 10)]))
+    # The boost runs past most of the piece: its middle lane stays free over the whole stretch.
+    zone = obj("speedup", [0, 0, 20], [box([60, 20, 4], [0, 10, 0], True)], tag="Speedup")
+    out.append(piece("%s_Speedup" % prefix, {"key": key + 3, "subscene": sub, "trackPieceType": "Normal", "probability": 1},
+                     480, [zone, coin_line(0, 40, 20), train(-20, 100), train(20, 220), jump_barrier(-20, 380),
+                           jump_barrier(20, 420)]))
+    # No other power-up between the elephant and the marker that ends it.
+    marker = obj("EndElephant", [0, 0, 440], [box([60, 20, 4], [0, 10, 0], True)], layer=0)
+    out.append(piece("%s_Elephant" % prefix, {"key": key + 4, "subscene": sub, "trackPieceType": "Normal", "probability": 1},
+                     480, [powerup("elephant", "elephant pickup", 0, 20, "ElephantPickUp", {}, size=(60, 8, 4)),
+                           train(-20, 100), jump_barrier(0, 160), roll_barrier(20, 200), train(0, 280),
+                           high_barrier(-20, 340), marker]))
+    return out
+
+
+def pickup_set(name, kinds):
+    """A template of pickups side by side at its origin, each a track object of its own (the movement
+    states activate one of them)."""
+    children = []
+    for ident, child, kind in kinds:
+        children.append(powerup(ident, child, 0, 0, kind, {}))
+    return obj(name, [0, 0, 0], children=children)
+
+
+def powerup_templates():
+    # The head start's group: three groups above the landing piece, each showing one slot.
+    write("Prefabs/Pickups/HeadStartGroup.json",
+          pickup_set("HeadStartGroup", [("magnet", "magnetBooster", "CoinMagnetPickup"),
+                                        ("doubleCoins", "doubleCoins", "DoubleCoinPickup"),
+                                        ("doubleScore", "doubleScoreMultiplier", "DoubleScoreMultiplierPickup"),
+                                        ("box", "mysteryBox", "ChestPickup")]))
+    # The spring jump's chest: one pickup of it is offered at the jump's end, chosen by weight.
+    write("Prefabs/Pickups/SpringChest.json",
+          pickup_set("SpringChest", [("flypack", "flypack pickup", "FlypackPickup"),
+                                     ("magnet", "magnetBooster", "CoinMagnetPickup"),
+                                     ("doubleCoins", "doubleCoins", "DoubleCoinPickup"),
+                                     ("doubleScore", "doubleScoreMultiplier", "DoubleScoreMultiplierPickup")]))
+    write("Prefabs/Characters/ElephantMount.json", obj("ElephantMount", [0, 0, 0]))
+    # The "+N" over a smashed obstacle: its text and the clip whose length is its lifetime.
+    label = {"name": "Label", "rect": {"sizeDelta": [200, 60]}, "components": [{"Text": {"text": "+", "fontSize": 40}}]}
+    write("Prefabs/Pickups/ElephantScore.json",
+          {"name": "ElephantScore", "rect": {"sizeDelta": [200, 60]},
+           "components": [{"Animation": {"playAutomatically": False, "clipSet": "UIIngame",
+                                         "clip": "UIIngame/UIani11"}}],
+           "children": [label]})
+    weights = [{"pickupName": n, "type": t} for n, t in
+               [("flypack pickup", "flypack"), ("magnetBooster", "coinmagnet"), ("doubleCoins", "doubleCoins"),
+                ("doubleScoreMultiplier", "doubleMultiplier")]]
+    states = [{"Running": {}},
+              {"Flypack": {"TurboHeadstartPickupPrefab": {"template": "Prefabs/Pickups/HeadStartGroup"}}},
+              {"SpringJump": {"jumpCurve": [[0, 0], [0.1, 0.45], [0.5, 1], [0.9, 0.45], [1, 0]],
+                              "chestPrefab": {"template": "Prefabs/Pickups/SpringChest"}, "weightList": weights}},
+              {"BoundJump": {}}, {"Die": {}}, {"TraversingCity": {}},
+              {"SpeedUp": {"speedCurve": [[0, 1], [1, 0]], "maxSpeed": 100, "speedupAheadDuration": 0.5,
+                           "totalDistance": 200}},
+              {"Swing": {}}, {"OutController": {}}]
+    write("Prefabs/Characters/States.json", {"name": "States", "components": states})
 
 
 def piece(name, fields, length, children):
@@ -327,11 +451,18 @@ def main():
                 editor = p["components"][0]["TrackPieceEditor"]
                 editor["zMinimum"] = max(editor.get("zMinimum", 0), 1)
             normal.insert(0, start_piece(prefix, s, 160))
-        pieces += normal
+        # The movement power-ups' pieces come in the first stage of each main city.
+        power = []
+        if s == 0:
+            power = powerup_pieces(prefix, s, 170)
+            for p in power:
+                p["components"][0]["TrackPieceEditor"]["zMinimum"] = 1
+        pieces += normal + power
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
     pieces.append(transition("City_S1", 1, "CityTransition", 151, next_order=1))
     coin_template()
+    powerup_templates()
     scene("City", pieces, [pools()])
 
     # The special city on the roofs of the start city: one stage, left through a portal.
@@ -346,6 +477,8 @@ def main():
     for s in (0, 1):
         prefix = "Mine_S%d" % s
         pieces += normal_pieces(prefix, s, rng, 14)
+        if s == 0:
+            pieces += powerup_pieces(prefix, s, 170)
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
         pieces.append(transition(prefix, s, "CityTransition", 151, next_order=0))

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "play/PlaySession.h"
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit (ulimit -f) then fails as on a full disk, which every store
+    // survives and the end of the run reports, instead of killing the game in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     PlayOptions options;
     std::string error;

@@ -1,7 +1,10 @@
 #include "character/CharacterRendering.h"
 
 #include "character/CharacterRenderingEffects.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistration.h"
 
 using namespace engine;
@@ -23,6 +26,16 @@ const bool registration = [] {
 CharacterRendering* CharacterRendering::Instance() {
     if (!registered) registered = Object::FindObjectOfType<CharacterRendering>(true);
     return registered.Get();
+}
+
+void CharacterRendering::PlayRollAnimation() {
+    const bool again = isRolling;
+    RacePlayerRendering::PlayRollAnimation();
+    if (!again) return;
+    // The roll watch goes on with the restarted clip: its end moves with it.
+    const AnimationState* state =
+        characterAnimation != nullptr ? characterAnimation->GetState(rollAnimation) : nullptr;
+    rollEndTime = Time::time() + (state != nullptr ? state->length() : 0.0f);
 }
 
 void CharacterRendering::Awake() {
@@ -55,4 +68,12 @@ void CharacterRendering::SetHelmetSpeedupActive(bool enable) {
 
 void CharacterRendering::SetEndLessSpeedupActive(bool enable) {
     if (characterRenderingEffects != nullptr) characterRenderingEffects->SetEndLessSpeedupActive(enable);
+}
+
+void CharacterRendering::ActivateSnow(bool activate) {
+    if (characterRenderingEffects == nullptr) return;
+    if (activate)
+        characterRenderingEffects->ActivateSnow();
+    else
+        characterRenderingEffects->DeactivateSnow();
 }

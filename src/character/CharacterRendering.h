@@ -21,7 +21,11 @@ public:
     void Initialize() override;
     /// Makes the effects object from its template and sets it up for play.
     void InitializeCharacterRenderingEffects();
+    /// The ghost's roll, except that a roll asked during a roll lasts a whole clip from then on.
+    void PlayRollAnimation() override;
     /// Forward to the effects object.
     void SetHelmetSpeedupActive(bool enable);
     void SetEndLessSpeedupActive(bool enable);
+    /// The runner's snow on (a snowy city) or off.
+    void ActivateSnow(bool activate);
 };

@@ -19,4 +19,8 @@ public:
     virtual void HandleSwipe(SwipeDir swipeDir) { (void)swipeDir; }
     /// Whether the power-up attachments pause in this state. Base: false.
     virtual bool PauseActiveModifiers() const { return false; }
+    /// The run controller replaced this state before its routine ended (another state, the top menu,
+    /// a new run): the state undoes its own start steps, so that no flag, switched-off collision,
+    /// paused attachment or laid capsule outlives it. Base: nothing.
+    virtual void Leave() {}
 };

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "meta/TasksManager.h"
 #include "run/BaseGameManager.h"
 #include "run/EndlessManager.h"
@@ -20,6 +21,15 @@
 #include "run/SaveMePopup.h"
 #include "sdk/AdStrategy.h"
 #include "ui/framework/UIScreenController.h"
+
+namespace {
+
+const bool registration = [] {
+    engine::ComponentRegistry::Register<Die>("Die").Field("waitTimeBeforeScreen", &Die::waitTimeBeforeScreen);
+    return true;
+}();
+
+}  // namespace
 
 using namespace engine;
 

@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistration.h"
 #include "meta/TasksManager.h"
 #include "run/BaseGameManager.h"
 #include "run/EndlessManager.h"
@@ -27,6 +28,11 @@ using namespace engine;
 namespace {
 
 Ref<Running> registered;
+
+const bool registration = [] {
+    ComponentRegistry::Register<Running>("Running");
+    return true;
+}();
 
 }  // namespace
 
@@ -95,10 +101,11 @@ void Running::HandleSwipe(SwipeDir swipeDir) {
     if (!game->IsInRaceGame() && !game->EnableHandle(swipeDir)) return;
     switch (swipeDir) {
         case SwipeDir::Up:
-            character->Jump();
+            // The mount neither jumps nor rolls: it has its own moves.
+            if (!Elephant::IsActive()) character->Jump();
             break;
         case SwipeDir::Down:
-            character->Roll();
+            if (!Elephant::IsActive()) character->Roll();
             // comes with ThiefMove and PathWay: an attackable thief is attacked (beAttacked).
             break;
         case SwipeDir::Left:

@@ -92,6 +92,8 @@ public:
     void Speedup(float speed);
     /// The speed helmet's ramp down.
     void SpeedDown();
+    /// Tunnel and stair hooks, called by the track's tunnel volumes as the runner enters and leaves.
+    // comes with Tunnel: its trigger volume is the caller of these six.
     void StartTunnel(float tunnelLength);
     void EndTunnel() {}
     void StartUpstair(float stairLength, float slope);

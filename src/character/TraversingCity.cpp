@@ -15,6 +15,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "run/Game.h"
+#include "track/City.h"
 #include "track/TrackController.h"
 
 using namespace engine;
@@ -79,12 +80,14 @@ Routine TraversingCity::Begin() {
         co_await NextFrame();
 
     if (trackController != nullptr && character != nullptr) {
-        const float over = trackController->ChangeToNextCity(true);
-        trackController->SetCharacterPosition(character, over);
+        const float overshoot = trackController->ChangeToNextCity(true);
+        trackController->SetCharacterPosition(character, overshoot);
         position = characterTransform->position();
         if (characterCamera != nullptr) characterCamera->Reset(position, Quaternion::identity(), true);
         if (game != nullptr) game->LayTrackChunks();
-        // The runner's snow in a snowy city comes with CharacterRendering.
+        const City* city = trackController->GetCurrentCity();
+        if (characterRendering != nullptr)
+            characterRendering->ActivateSnow(city != nullptr && city->allowSnow);
     }
 
     for (float held = 0.0f; held < fade.onDuration - 0.1f; held += Time::deltaTime())

@@ -118,7 +118,8 @@ void DataBase::Load(const std::string& str) {
     std::vector<int> rooms;
     int room = 0;
     bool readable = sections.size() >= 6;
-    if (readable) {
+    // An empty room list (no rooms opened yet) is written as an empty section.
+    if (readable && !sections[0].empty()) {
         for (std::string_view item : Split(sections[0], ',')) {
             int state = 0;
             if (!engine::TryParseInt(item, state)) {

@@ -20,6 +20,12 @@ const bool registration = [] {
     return true;
 }();
 
+void Failed(const engine::WebRequest& request, const std::string& url) {
+    engine::Debug::LogError(request.error());
+    engine::Debug::LogError("URL: " + url);
+    engine::Debug::LogError("Response Code: " + std::to_string(request.responseCode()));
+}
+
 }  // namespace
 
 NetworkRequest* NetworkRequest::Instance() {
@@ -42,16 +48,35 @@ void NetworkRequest::OnDestroy() {
 
 void NetworkRequest::Request(NetworkConnect::RequestCommand command, const NetworkConnect::Form& form,
                              Completed onCompleted) {
+    Send(command, NetworkConnect::Instance().Url(command), form, std::move(onCompleted));
+}
+
+void NetworkRequest::Request_AES(NetworkConnect::RequestCommand command, const NetworkConnect::Form& form,
+                                 Completed onCompleted) {
+    Send(command, NetworkConnect::Instance().Url_AES(command), form, std::move(onCompleted));
+}
+
+void NetworkRequest::Send(NetworkConnect::RequestCommand command, const std::string& url,
+                          const NetworkConnect::Form& form, Completed onCompleted) {
     using C = NetworkConnect::RequestCommand;
     if (command == C::UploadFile || command == C::GetFileUrl) return;
-    const std::string url = NetworkConnect::Instance().Url(command);
-    if (url.empty()) {
-        // The game runs without servers unless an address is configured.
-        engine::Debug::Log("No server address for " + engine::EnumToString(command) + ": nothing sent");
-        if (onCompleted) onCompleted(nullptr);
-        return;
+    try {
+        if (command == C::GetCountryCode) {
+            StartRoutine(RequestCountryCode("", [onCompleted](const std::string& body) {
+                if (onCompleted) onCompleted(&body);
+            }));
+            return;
+        }
+        if (url.empty()) {
+            // The game runs without servers unless an address is configured.
+            engine::Debug::Log("No server address for " + engine::EnumToString(command) + ": nothing sent");
+            if (onCompleted) onCompleted(nullptr);
+            return;
+        }
+        StartRoutine(PostRequest(url, form, std::move(onCompleted)));
+    } catch (...) {
+        engine::Debug::LogError("Request Error!");
     }
-    StartRoutine(PostRequest(url, form, std::move(onCompleted)));
 }
 
 engine::Routine NetworkRequest::PostRequest(std::string url, NetworkConnect::Form form,
@@ -65,6 +90,7 @@ engine::Routine NetworkRequest::PostRequest(std::string url, NetworkConnect::For
     } else {
         request = engine::WebRequest::Get(url);
     }
+    request->SetTimeout(NetworkConnect::RequestTimeout());
     request->SendWebRequest();
     while (!request->isDone())
         co_await engine::NextFrame();
@@ -74,10 +100,54 @@ engine::Routine NetworkRequest::PostRequest(std::string url, NetworkConnect::For
         onCompleted(&reply);
         co_return;
     }
-    engine::Debug::LogError(request->error());
-    engine::Debug::LogError("URL: " + url);
-    engine::Debug::LogError("Response Code: " + std::to_string(request->responseCode()));
+    Failed(*request, url);
     onCompleted(nullptr);
+}
+
+engine::Routine NetworkRequest::RequestCountryCode(std::string ip, TextListener listener) {
+    const std::string service = NetworkConnect::Setting("geoLocationService");
+    if (service.empty()) {
+        engine::Debug::Log("No geolocation service: the country stays unknown");
+        co_return;
+    }
+    const std::string url = service + "/json/" + ip;
+    auto request = engine::WebRequest::Get(url);
+    request->SetTimeout(NetworkConnect::RequestTimeout());
+    request->SendWebRequest();
+    while (!request->isDone())
+        co_await engine::NextFrame();
+    if (request->result() != engine::WebRequest::Result::Success) {
+        Failed(*request, url);
+        co_return;
+    }
+    if (listener) listener(request->text());
+}
+
+engine::Routine NetworkRequest::RequestIpAddress(Completed listener) {
+    const std::string url = NetworkConnect::Setting("ipAddressService");
+    if (url.empty()) co_return;
+    auto request = engine::WebRequest::Get(url);
+    request->SetTimeout(NetworkConnect::RequestTimeout());
+    request->SendWebRequest();
+    while (!request->isDone())
+        co_await engine::NextFrame();
+    if (request->result() != engine::WebRequest::Result::Success) {
+        Failed(*request, url);
+        co_return;
+    }
+    const std::string body = request->text();
+    if (listener) listener(&body);
+}
+
+bool NetworkRequest::ReadEnvelope(const std::string* reply, VellJson::Value& json, int64_t& status) {
+    if (reply == nullptr || reply->empty() || reply->find("status") == std::string::npos) return false;
+    json = VellJson::Deserialize(*reply);
+    if (!json.is_object()) return false;
+    auto it = json.find("status");
+    // Only a JSON integer is a status; anything else is a reply the game cannot read.
+    if (it == json.end() || !it->is_number_integer()) return false;
+    status = it->get<int64_t>();
+    return true;
 }
 
 }  // namespace Network

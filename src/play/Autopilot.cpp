@@ -34,6 +34,9 @@ using namespace engine;
 
 namespace {
 
+// Above this height over the street the runner is not on a jump of its own (a jump peaks near 20).
+constexpr float kCarriedHeight = 24.0f;
+
 // The ground's layer: rays along the lanes look past it.
 constexpr int kGroundLayer = 16;
 constexpr int kObstacleMask = ~(1 << kGroundLayer) & Physics::DefaultRaycastLayers;
@@ -263,8 +266,8 @@ Autopilot::Action Autopilot::OnMenus() {
 bool Autopilot::AfterRun(Vector2& at) const {
     UIScreenController* ui = UIScreenController::Instance();
     const std::string popup = ui->GetCurrentPopupName();
-    // The new-best popup's close button, and the reward popup's Get.
-    if (popup == "HighScorePopup") {
+    // The new-best and jigsaw popups' close buttons, and the reward popup's Get.
+    if (popup == "HighScorePopup" || popup == "JigsawPopup") {
         const UIBaseScreen* screen = ui->GetScreenFromCache(popup);
         return screen != nullptr && ButtonUnder<UIButtonChangeScreen>(screen->gameObject(), at);
     }
@@ -319,13 +322,35 @@ void Autopilot::ReadLane(Lane& lane, float z, float feet, float range, const Cha
         o.farZ = std::max(b.max().z, from + 0.5f) - z;
         o.top = b.max().y - lane.floor;
         o.bottom = b.min().y - lane.floor;
-        if (o.bottom >= kStandHeight - 0.2f)
+        if (best.normal.y > 0.3f && best.normal.z < 0.0f)
+            o.kind = Kind::Slope;  // a face that rises toward the runner: run up it
+        else if (o.bottom >= kStandHeight - 0.2f)
             o.kind = o.bottom < kStandHeight + 1.5f ? Kind::Roll : Kind::Roof;
         else
             o.kind = o.top <= kJumpable ? Kind::Jump : Kind::Wall;
         // The next look starts inside this obstacle's far end, so that one right behind it is met.
         from = std::max(b.max().z - 0.01f, from + 0.5f);
+        // Under a ramp's high end the look goes on below it, to the roof it leads onto.
+        if (o.kind == Kind::Slope) from = std::max(b.min().z + 0.8f * (b.max().z - b.min().z), from - 10.0f);
+        o.collider = best.collider;
+        o.worldNearZ = b.min().z;
+        o.x = b.center.x;
         lane.seen[lane.count++] = o;
+    }
+    // Walls along its sides, which keep the runner from crossing in or out there.
+    lane.wallCount = 0;
+    for (float side : {-9.0f, 9.0f}) {
+        float at = z - 6.0f;
+        while (at < end && lane.wallCount < static_cast<int>(lane.walls.size())) {
+            RaycastHit hit;
+            if (Cast(Vector3(lane.x + side, feet + 5.0f, at), forward, end - at, hit) >= 1e8f ||
+                hit.collider == nullptr)
+                break;
+            const Bounds b = hit.collider->bounds();
+            if (b.size().x < 4.0f && b.size().z > 8.0f)
+                lane.walls[lane.wallCount++] = {b.min().z - z, b.max().z - z};
+            at = std::max(b.max().z + 0.01f, at + 0.5f);
+        }
     }
     // Coins and power-ups in reach.
     float at = z + kReach;
@@ -343,6 +368,76 @@ void Autopilot::ReadLane(Lane& lane, float z, float feet, float range, const Cha
             break;
         }
         at = hit.point.z + 0.5f;
+    }
+}
+
+void Autopilot::Oncoming(int lanes, float speed) {
+    std::array<Sighting, 24> now{};
+    int count = 0;
+    for (int l = 0; l < lanes; ++l) {
+        Lane& lane = lanes_[l];
+        for (int i = 0; i < lane.count; ++i) {
+            Obstacle& o = lane.seen[i];
+            if (count < static_cast<int>(now.size())) now[count++] = Sighting{o.collider, o.worldNearZ, o.x};
+            for (int k = 0; k < sightingCount_; ++k) {
+                if (sightings_[k].collider != o.collider) continue;
+                if (std::fabs(sightings_[k].x - o.x) > 0.05f && o.kind == Kind::Jump) {
+                    bool known = false;
+                    for (const Ref<Collider>& s : sweepers_)
+                        known = known || s.Get() == o.collider;
+                    for (Ref<Collider>& s : sweepers_) {
+                        if (known || s) continue;
+                        s = const_cast<Collider*>(o.collider);
+                        known = true;
+                    }
+                }
+                const float closing = (sightings_[k].worldNearZ - o.worldNearZ) * 60.0f;
+                if (closing > 5.0f && closing < 600.0f && o.nearZ > 0.0f) {
+                    const float scale = speed / (speed + closing);
+                    const float length = o.farZ - o.nearZ;
+                    o.nearZ *= scale;
+                    o.farZ = o.nearZ + length * scale;
+                }
+                break;
+            }
+        }
+    }
+    sightings_ = now;
+    sightingCount_ = count;
+}
+
+void Autopilot::Sweepers(int lanes, float z) {
+    for (Ref<Collider>& s : sweepers_) {
+        Collider* c = s.Get();
+        if (c == nullptr) continue;
+        const Bounds b = c->bounds();
+        if (!c->enabled() || !c->gameObject()->activeInHierarchy() || b.max().z + kReach < z) {
+            s = nullptr;
+            continue;
+        }
+        for (int l = 0; l < lanes; ++l) {
+            Lane& lane = lanes_[l];
+            bool seen = false;
+            for (int i = 0; i < lane.count; ++i)
+                seen = seen || lane.seen[i].collider == c;
+            if (seen || lane.count >= static_cast<int>(lane.seen.size())) continue;
+            Obstacle o;
+            o.kind = Kind::Jump;
+            o.nearZ = b.min().z - z;
+            o.farZ = b.max().z - z;
+            o.top = b.max().y - lane.floor;
+            o.bottom = b.min().y - lane.floor;
+            o.collider = c;
+            o.worldNearZ = b.min().z;
+            o.x = lane.x;
+            int at = lane.count;
+            while (at > 0 && lane.seen[at - 1].nearZ > o.nearZ) {
+                lane.seen[at] = lane.seen[at - 1];
+                --at;
+            }
+            lane.seen[at] = o;
+            ++lane.count;
+        }
     }
 }
 
@@ -439,8 +534,18 @@ Autopilot::Outcome Autopilot::PlanFrom(const Lane& lane, int from, Course c, flo
                 k.supportEnd = out;
             }
         };
-        if (o.top <= base + kClearance && c.flight.At(start) >= base - kClearance)
-            continue;  // below the runner
+        if (o.top <= base + kClearance && c.flight.At(start) >= base - kClearance) {
+            // Below the runner; one as high as what it stands on carries it on.
+            if (landable && o.top >= base - 1.0f && c.supportEnd < 1e8f && in <= c.supportEnd)
+                c.supportEnd = std::max(c.supportEnd, out);
+            continue;
+        }
+        if (o.kind == Kind::Slope && c.flight.At(start) <= o.top + kClearance) {
+            // Run up: from its far end on the runner stands at its top.
+            c.flight = Flight{out, o.top, 0.0f, o.top};
+            c.supportEnd = out;
+            continue;
+        }
         const float bottom = o.bottom - base;
         if (bottom >= kStandHeight - 0.2f) {
             if (bottom >= kStandHeight + 1.5f) {
@@ -448,10 +553,27 @@ Autopilot::Outcome Autopilot::PlanFrom(const Lane& lane, int from, Course c, flo
                 const float t = std::clamp(c.flight.t0 + c.flight.v0 / kGravity, start, out);
                 const float peak = std::max({c.flight.At(start), c.flight.At(out), c.flight.At(t)});
                 if (peak + kStandHeight < o.bottom - kClearance) continue;
+                // In the air (a jump, a hop after a stumble): a roll brings it down in time.
+                const float roll = std::max({kSwipeDelay, c.notBefore - 2.0f * gap, c.rollEnd});
+                const float h = c.flight.At(roll);
+                if (h > base + 0.3f && roll < in) {
+                    const Flight down{roll, h, -v0, base};
+                    const float low = std::max(down.At(start), down.At(std::min(start, out)));
+                    if (low + kStandHeight < o.bottom - kClearance) {
+                        first(SwipeDir::Down, roll - kSwipeDelay);
+                        c.rollEnd = roll + kRollTime;
+                        c.flight = Flight{down.Landing(), base, 0.0f, base};
+                        continue;
+                    }
+                }
             } else {
                 // Over the head: rolled under from just before it, brought down first when in the air.
                 if (lands(c.flight)) continue;
-                if (c.rollEnd >= out && c.flight.At(start) + kRollHeight <= o.bottom - kClearance) continue;
+                if (c.rollEnd >= out && c.flight.At(start) + kRollHeight <= o.bottom - kClearance) {
+                    // A jump ends the roll: not before the runner is out from under it.
+                    c.notBefore = std::max(c.notBefore, out);
+                    continue;
+                }
                 const float roll = std::max({kSwipeDelay, in - 0.25f, c.notBefore - 2.0f * gap});
                 if (out <= roll + kRollTime - 0.05f) {
                     const float h = c.flight.At(roll);
@@ -543,34 +665,58 @@ Autopilot::Outcome Autopilot::PlanFrom(const Lane& lane, int from, Course c, flo
     return result;
 }
 
-int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow) const {
+int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow, float feet) const {
     // The lanes in steps of track: where each is blocked (what fills it from where its own plan
     // stops), and where a change must not end (just before an obstacle to jump or roll under).
     constexpr float kStep = 5.0f;
+    // A change ends this far before an obstacle to jump or roll under at least: the move for it may
+    // come while the runner still crosses.
+    constexpr float kSettle = 12.0f;
     constexpr int kMax = 96;
     const int steps = std::min(kMax - 1, static_cast<int>(range / kStep));
     bool open[3][kMax];
     bool settle[3][kMax];
+    // Where a lane can be entered from the side: not beside a ramp or a train higher than the feet.
+    bool enter[3][kMax];
+    // Where walls along a lane's sides keep the runner from crossing in or out.
+    bool walled[3][kMax];
     for (int l = 0; l < lanes; ++l) {
         const Lane& lane = lanes_[l];
         for (int k = 0; k <= steps; ++k)
-            open[l][k] = settle[l][k] = true;
+            open[l][k] = settle[l][k] = enter[l][k] = true;
+        for (int k = 0; k <= steps; ++k)
+            walled[l][k] = false;
         auto mark = [&](bool(&row)[kMax], float from, float to) {
             const int a = std::max(0, static_cast<int>(std::floor(from / kStep)));
             const int b = std::min(steps, static_cast<int>(std::ceil(to / kStep)));
             for (int k = a; k <= b; ++k)
                 row[k] = false;
         };
+        for (int w = 0; w < lane.wallCount; ++w) {
+            const int a = std::max(0, static_cast<int>(std::floor((lane.walls[w][0] - kReach) / kStep)));
+            const int b = std::min(steps, static_cast<int>(std::ceil((lane.walls[w][1] + kReach) / kStep)));
+            for (int k = a; k <= b; ++k)
+                walled[l][k] = true;
+        }
         for (int i = 0; i < lane.count; ++i) {
             const Obstacle& o = lane.seen[i];
+            const float above = feet - lane.floor;
+            if (o.kind == Kind::Slope && above < o.top - 1.0f) {
+                // From where its face rises above the feet.
+                const float from = o.nearZ + (o.farZ - o.nearZ) * std::max(above - 1.0f, 0.0f) / o.top;
+                mark(enter[l], from - kReach, o.farZ + kReach);
+            } else if (o.top > kJumpable && o.bottom < 1.0f && above < o.top - 1.0f) {
+                mark(enter[l], o.nearZ - kReach, o.farZ + kReach);
+            }
             if (o.nearZ < lane.blocked - 0.1f) {
-                mark(settle[l], o.nearZ - 25.0f, o.farZ);
+                // Only what asks for a move; a ramp and the roof it leads onto ask for none.
+                mark(settle[l], o.nearZ - kSettle, o.farZ);
                 continue;
             }
             if (o.nearZ <= lane.blocked + 0.1f || o.top > kJumpable)
                 mark(open[l], o.nearZ - kReach - 1.0f, o.farZ + kReach);
             else
-                mark(settle[l], o.nearZ - 25.0f, o.farZ);
+                mark(settle[l], o.nearZ - kSettle, o.farZ);
         }
     }
     auto clear = [&](int l, int from, int to) {
@@ -614,6 +760,10 @@ int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow) const {
                 bool fits = true;
                 for (int j = k + 3; j <= at; ++j)
                     fits = fits && settle[n][j];
+                for (int j = k + 2; j <= std::min(k + kChange + 1, steps); ++j)
+                    fits = fits && enter[n][j] && !walled[n][j];
+                for (int j = k; j <= std::min(k + 3, steps); ++j)
+                    fits = fits && !walled[l][j];
                 if (!fits) continue;
                 Way next = w;
                 next.reached = true;
@@ -633,7 +783,25 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
     // Pieces laid since the last fixed step are seen where they lie now, as the player sees them.
     Physics::SyncTransforms();
     const Vector3 p = runner.transform()->position();
-    if (moved_ <= 1.0f) return Action::None;  // the runner is not running (yet)
+    if (moved_ <= 1.0f) {
+        // Not running yet, or pressed against what it ran into: a player jumps onto it, or else
+        // tries a lane beside.
+        if (speed_ <= 0.0f || ++stuck_ < 6) return Action::None;
+        const int tries = stuck_ / 20;
+        if (stuck_ % 20 != 6) return Action::None;
+        if (tries % 2 == 0) return Swipe(SwipeDir::Up);
+        const int lanes = track.NumberOfTracks();
+        int nearest = 0;
+        for (int i = 1; i < lanes; ++i)
+            if (std::fabs(track.GetPosition(track.GetTrackX(i), p.z).x - p.x) <
+                std::fabs(track.GetPosition(track.GetTrackX(nearest), p.z).x - p.x))
+                nearest = i;
+        const int side = (tries / 2) % 2 == 0 ? -1 : 1;
+        const int dir = nearest + side >= 0 && nearest + side < lanes ? side : -side;
+        lane_ = nearest + dir;
+        return Swipe(dir < 0 ? SwipeDir::Left : SwipeDir::Right);
+    }
+    stuck_ = 0;
     const float climb = climb_;
     const float speed = std::max(speed_, 60.0f);
     const int lanes = std::min(track.NumberOfTracks(), static_cast<int>(lanes_.size()));
@@ -661,11 +829,19 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
     const float down =
         Cast(Vector3(p.x, p.y + 0.5f, p.z), downward, 200.0f, under, Physics::DefaultRaycastLayers);
     const float groundY = down < 1e8f ? p.y + 0.5f - down : p.y;
+    // Higher than any jump of its own, the runner is carried by a power-up (a flight, a spring, a pad,
+    // a rope): the player waits until it is down again. A boost on the ground is steered as a run.
+    if (p.y - groundY > kCarriedHeight) return Action::None;
     for (int i = 0; i < lanes; ++i) {
         Lane& lane = lanes_[i];
         const float d = Cast(Vector3(lane.x, p.y + 40.0f, p.z), downward, 400.0f, 1 << kGroundLayer);
         lane.floor = d < 1e8f ? p.y + 40.0f - d : groundY;
         ReadLane(lane, p.z, p.y, range, runner);
+    }
+    Oncoming(lanes, speed);
+    Sweepers(lanes, p.z);
+    for (int i = 0; i < lanes; ++i) {
+        Lane& lane = lanes_[i];
         const float h = p.y - lane.floor;
         const bool standing = std::fabs(p.y - groundY) < 0.3f && std::fabs(climb) < 5.0f;
         Flight now{0.0f, standing && h < 0.3f ? 0.0f : std::max(h, 0.0f), 0.0f, 0.0f};
@@ -673,6 +849,7 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
         if (i == cur && standing && under.collider != nullptr && groundY - lane.floor > 0.3f) {
             // Up on a station or a roof, until its end.
             now.base = groundY - lane.floor;
+            now.h0 = now.base;  // it stands a skin's width above what it stands on
             supportEnd = (under.collider->bounds().max().z - p.z + 2.0f) / speed;
         } else if (!standing || h > 0.3f) {
             now.v0 = climb;
@@ -695,8 +872,14 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
     };
     // The route over the lanes that gets furthest: a change now when it starts with one.
     if (!moveDue || here.blocked < 40.0f) {
-        const bool rolling = rollFrames_ > 0 && here.count > 0;
-        const int dir = Route(cur, lanes, range, std::fabs(here.x - p.x) < 6.0f && !rolling);
+        // A lane change ends a roll: not while the runner is still to pass under what it rolls for.
+        bool rolling = false;
+        for (int i = 0; i < here.count && rollFrames_ > 0; ++i) {
+            const Obstacle& o = here.seen[i];
+            rolling = rolling || (o.kind == Kind::Roll && o.farZ + kReach > 0.0f &&
+                                  o.nearZ - kReach < static_cast<float>(rollFrames_) / 60.0f * speed);
+        }
+        const int dir = Route(cur, lanes, range, std::fabs(here.x - p.x) < 6.0f && !rolling, p.y);
         if (dir != 0 && passable(cur + dir)) {
             lane_ = cur + dir;
             // A lane change ends a roll.

@@ -7,6 +7,7 @@
 #include "ui/widgets/SwipeDir.h"
 
 namespace engine {
+class Collider;
 class Transform;
 struct Vector2;
 }  // namespace engine
@@ -49,9 +50,9 @@ public:
     int gestures() const { return gestures_; }
 
 private:
-    enum class Kind { Jump, Roll, Roof, Wall };
-    /// After a run: the button a player taps next (the new-best popup's close, the reward's Get, the
-    /// claim, the way home); whether there is one.
+    enum class Kind { Jump, Roll, Roof, Wall, Slope };
+    /// After a run: the button a player taps next (the new-best and jigsaw popups' close, the reward's Get,
+    /// the claim, the way home); whether there is one.
     bool AfterRun(engine::Vector2& at) const;
     /// One obstacle seen in a lane, its distances measured from the runner's z.
     struct Obstacle {
@@ -60,6 +61,15 @@ private:
         float farZ = 0.0f;
         float top = 0.0f;     // above the lane's floor
         float bottom = 0.0f;  // above the lane's floor
+        const engine::Collider* collider = nullptr;
+        float worldNearZ = 0.0f;
+        float x = 0.0f;
+    };
+    /// Where an obstacle was seen last frame, to tell the ones that move toward the runner or across.
+    struct Sighting {
+        const engine::Collider* collider = nullptr;
+        float worldNearZ = 0.0f;
+        float x = 0.0f;
     };
     /// What a lane holds ahead of the runner.
     struct Lane {
@@ -68,6 +78,9 @@ private:
         int count = 0;
         std::array<Obstacle, 8> seen{};
         bool reward = false;  // coins or a power-up in reach
+        // Walls along the lane's sides (a one-way corridor): from and to, measured from the runner.
+        std::array<std::array<float, 2>, 4> walls{};
+        int wallCount = 0;
         // The plan for the lane: the first obstacle the runner cannot get past, and the first move.
         float blocked = 1e9f;
         SwipeDir move = SwipeDir::None;
@@ -108,10 +121,15 @@ private:
     Outcome PlanFrom(const Lane& lane, int from, Course course, float speed, int depth) const;
     /// Whether `jump` meets a roof of the lane (a jump under one is not possible at all).
     static bool UnderRoof(const Lane& lane, const Flight& jump, float speed);
+    /// Measures what moves toward the runner since the last frame and brings it as near as a standing
+    /// obstacle met at the same moment would be.
+    void Oncoming(int lanes, float speed);
+    /// Puts the obstacles that sweep across the lanes into every lane they may be in when met.
+    void Sweepers(int lanes, float z);
     bool WayClear(float fromX, float toX, float feet, float z, float crossing) const;
     /// The first change of the route over the lanes that gets furthest ahead: -1 or +1 when it starts
     /// with one now, 0 when the runner stays (for now).
-    int Route(int cur, int lanes, float range, bool canChangeNow) const;
+    int Route(int cur, int lanes, float range, bool canChangeNow, float feet) const;
     Action Swipe(SwipeDir dir);
 
     bool acceptRevives_ = false;
@@ -126,5 +144,10 @@ private:
     float speed_ = 0.0f;
     float moved_ = 0.0f;
     float climb_ = 0.0f;
+    int stuck_ = 0;  // frames the runner has stood pressed against something since it ran
     std::array<Lane, 3> lanes_{};
+    std::array<Sighting, 24> sightings_{};
+    // Obstacles seen moving across the lanes: met in whichever lane the runner takes.
+    std::array<engine::Ref<engine::Collider>, 4> sweepers_{};
+    int sightingCount_ = 0;
 };

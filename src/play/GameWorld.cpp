@@ -2,17 +2,11 @@
 
 #include <string>
 
-#include "character/BoundJump.h"
 #include "character/CoinMagnet.h"
-#include "character/Die.h"
 #include "character/DoubleCoins.h"
 #include "character/DoubleScore.h"
 #include "character/Elephant.h"
-#include "character/Flypack.h"
 #include "character/Helmet.h"
-#include "character/Running.h"
-#include "character/SpringJump.h"
-#include "character/TraversingCity.h"
 #include "decoration/DataBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -64,19 +58,15 @@ void BuildWorld() {
     // The runner, its volumes and effects; tutorial zones and triggers know it by its name "Character".
     Object::Instantiate(TemplateCache::Load("Prefabs/Characters/Runner"))->SetName("Character");
 
-    GameObject* states = GameObject::Create("States");
-    states->AddComponent<Running>();
-    states->AddComponent<Flypack>();
-    states->AddComponent<SpringJump>();
-    states->AddComponent<BoundJump>();
-    states->AddComponent<Die>();
-    states->AddComponent<TraversingCity>();
+    // The movement states with their authored curves, chest and head-start groups.
+    Object::Instantiate(TemplateCache::Load("Prefabs/Characters/States"))->SetName("States");
     GameObject* powerups = GameObject::Create("Powerups");
     powerups->AddComponent<Helmet>();
     powerups->AddComponent<CoinMagnet>();
     powerups->AddComponent<DoubleCoins>();
     powerups->AddComponent<DoubleScore>();
-    powerups->AddComponent<Elephant>();
+    powerups->AddComponent<Elephant>()->eleGameObject =
+        TemplateCache::Load("Prefabs/Characters/ElephantMount");
 
     Object::Instantiate(TemplateCache::Load("Prefabs/Characters/CameraRig"))->SetName("CameraRig");
 
@@ -104,10 +94,11 @@ void RegisterScenes() {
         BuildWorld();
     });
     SceneManager::RegisterScene(LoadScene::kUiScene, [](Scene& scene) {
-        SceneFile::BuildScene(SceneFile::ScenePath("UI"), scene);
+        if (!SceneFile::BuildScene(SceneFile::ScenePath("UI"), scene)) return false;
         // In the game the menus open once loading is done; the UI scene alone (tests) opens nothing.
         for (GameObject* root : scene.GetRootGameObjects())
             if (auto* ui = root->GetComponent<UIScreenController>()) ui->LoadMenuOnStart = true;
+        return true;
     });
     // The decoration rooms have no content yet: the current room's scene is empty.
     SceneManager::RegisterScene(std::to_string(Cultivate::DataBase::Instance().currentRoom), [](Scene&) {});

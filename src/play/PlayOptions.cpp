@@ -33,6 +33,8 @@ const char* PlayOptions::Usage() {
            "                  taken for the player.\n"
            "  --revive        accept save-me offers while keys last\n"
            "  --trace FILE    write one line per frame: state, lane, position, speed, events\n"
+           "  --server URL    play online against the game server at URL (http or https); without it\n"
+           "                  the game runs offline\n"
            "  --verbose       show the whole log on the terminal, not only warnings and errors\n"
            "  --help          this text\n"
            "The terminal shows the loading bar, the run's summary, warnings and errors; the whole log\n"
@@ -76,6 +78,17 @@ bool PlayOptions::Parse(const std::vector<std::string>& args, PlayOptions& out, 
             if (!value(out.trace)) return false;
             if (out.trace.empty()) {
                 error = "--trace needs a file";
+                return false;
+            }
+        } else if (arg == "--server") {
+            if (!value(out.server)) return false;
+            const size_t scheme = out.server.rfind("http://", 0) == 0    ? 7
+                                  : out.server.rfind("https://", 0) == 0 ? 8
+                                                                         : 0;
+            while (scheme > 0 && out.server.size() > scheme && out.server.back() == '/')
+                out.server.pop_back();
+            if (scheme == 0 || out.server.size() <= scheme) {
+                error = "--server takes an http or https address, not '" + out.server + "'";
                 return false;
             }
         } else if (arg == "--no-autopilot") {

@@ -20,6 +20,8 @@ struct PlayOptions {
     bool revive = false;
     /// Where the per-frame trace goes; empty: no trace.
     std::string trace;
+    /// The game server every online address points at; empty: the game runs offline.
+    std::string server;
     /// The help text was asked for.
     bool help = false;
 

@@ -6,6 +6,10 @@
 
 #include "character/Character.h"
 #include "character/Helmet.h"
+#include "character/OutController.h"
+#include "character/SpeedUp.h"
+#include "character/Swing.h"
+#include "character/TraversingCity.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -22,6 +26,8 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Slider.h"
+#include "online/NetworkConnect.h"
+#include "online/SecondManager.h"
 #include "play/GameWorld.h"
 #include "play/MoveReader.h"
 #include "run/BaseGameManager.h"
@@ -114,6 +120,14 @@ const char* StateName(const Game* game) {
     if (game->IsDead()) return "dead";
     if (game->IsInFlypackMode()) return "flypack";
     if (game->IsInSpringJumpMode()) return "springjump";
+    if (game->IsInBoundJumpMode()) return "boundjump";
+    const CharacterState* state = game->GetCharacterState();
+    if (state != nullptr && state == static_cast<const CharacterState*>(game->swing)) return "swing";
+    if (state != nullptr && state == static_cast<const CharacterState*>(game->speedUp)) return "speedup";
+    if (state != nullptr && state == static_cast<const CharacterState*>(game->traversingCity))
+        return "traversing";
+    if (state != nullptr && state == static_cast<const CharacterState*>(game->outController))
+        return "outcontrol";
     if (game->IsInRunningMode()) return game->IsIntroEnd() ? "running" : "intro";
     return "intro";
 }
@@ -158,6 +172,9 @@ std::string RunSummary::Text() const {
     if (!gameOver)
         text += "the run was stopped before the game-over screen" + (stopped.empty() ? "" : ": " + stopped) +
                 "\n";
+    if (onlineUserId)
+        text += onlineUserId->empty() ? "online: not logged in\n"
+                                      : "online: logged in as " + *onlineUserId + "\n";
     return text;
 }
 
@@ -194,6 +211,7 @@ bool PlaySession::Boot() {
             return false;
         }
     }
+    if (!options_.server.empty()) Network::NetworkConnect::UseServer(options_.server);
     Screen::SetResolution(1080, 1920, true);
     Random::InitState(options_.seed);
     GameWorld::RegisterScenes();
@@ -393,7 +411,9 @@ bool PlaySession::Frame() {
     switch (phase_) {
         case Phase::Loading:
             PrintProgress();
-            if (LoadScene::finished && game != nullptr) {
+            if (LoadScene::finished && SceneManager::GetSceneByName(LoadScene::kUiScene) == nullptr) {
+                error_ = std::string("the menus' scene '") + LoadScene::kUiScene + "' did not load";
+            } else if (LoadScene::finished && game != nullptr) {
                 PrintProfile("read");
                 Subscribe();
                 phase_ = Phase::Menu;
@@ -528,6 +548,10 @@ RunSummary PlaySession::Summary() const {
     s.runs = profile.numberOfRuns();
     s.balance = profile.amountOfCoins();
     s.stopped = !error_.empty() ? error_ : stopped_;
+    if (!options_.server.empty()) {
+        const Network::SecondManager* login = Network::SecondManager::Instance();
+        s.onlineUserId = login->hasInited() ? login->userId() : std::string();
+    }
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "play/Autopilot.h"
@@ -30,6 +31,8 @@ struct RunSummary {
     int64_t frames = 0;
     /// Whether the game-over screen showed (false: stopped at the frame limit or on a fault).
     bool gameOver = false;
+    /// With a game server: the user id the login got ("" when it got none); unset offline.
+    std::optional<std::string> onlineUserId;
     /// Why the run was stopped before the game-over screen, when it was not the frame limit.
     std::string stopped;
     /// What the game-over screen reported: the coins it paid, the final score it counted up to.

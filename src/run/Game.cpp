@@ -13,20 +13,33 @@
 #include "character/Elephant.h"
 #include "character/Flypack.h"
 #include "character/Helmet.h"
+#include "character/OutController.h"
 #include "character/Running.h"
+#include "character/SpeedUp.h"
 #include "character/SpringJump.h"
+#include "character/Swing.h"
+#include "character/TraversingCity.h"
+#include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/sound/SoundManager.h"
 #include "core/store/PlayerPrefsDict.h"
+#include "core/text/Localization.h"
+#include "core/util/Utility.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "meta/FreeRewardManager.h"
 #include "meta/MarathonSpinManager.h"
+#include "meta/RewardType.h"
+#include "meta/TasksManager.h"
 #include "online/OlmoCloud.h"
+#include "online/services/ImageManager.h"
 #include "platform/DeviceConfig.h"
 #include "run/BaseGameManager.h"
 #include "run/EndlessManager.h"
@@ -39,8 +52,10 @@
 #include "sdk/VellSdk.h"
 #include "sdk/VellSdkListener.h"
 #include "sdk/VideoLoadingPopup.h"
+#include "shop/InAppData.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/framework/UISliderInController.h"
 #include "ui/widgets/UICursorManager.h"
 
 using namespace engine;
@@ -88,17 +103,20 @@ void Game::Awake() {
     trackController = TrackController::Instance();
     characterCamera = CharacterCamera::Instance();
     running = Running::Instance();
-    // comes with OutController, SpeedUp, Swing and TraversingCity: their single instances.
+    outController = OutController::Instance();
     flypack = Flypack::Instance();
     springJump = SpringJump::Instance();
     boundJump = BoundJump::Instance();
+    speedUp = SpeedUp::Instance();
+    swing = Swing::Instance();
+    traversingCity = TraversingCity::Instance();
     attachment = std::make_unique<CharacterAttachmentCollection>();
     endlessManager = EndlessManager::Instance();
     raceManager = RaceManager::Instance();
     stats = &GameStats::Instance();
     gameManager = endlessManager;
-    // comes with ImageManager's disk cache and CollectUpgradeManager's campaign request: the other
-    // requests made at creation.
+    ImageManager::Instance().Load();
+    // comes with CollectUpgradeManager's campaign request: the other request made at creation.
     campaignInfoPair["11"] = "SuperPackagePopup";
     campaignInfoPair["22"] = "PurchasedRolePopup";
     PromotionGameInfoManager::Instance().RequestPromotionGameInfo();
@@ -124,8 +142,8 @@ void Game::OnDisable() {
 
 void Game::Start() {
     StartRoutine(GameIntro());
-    // A character trial left on by an earlier process ends here.
-    ResetTest();
+    // A trial left on by a process that ended during its run ends here.
+    if (IsInTest() || PlayerPrefs::GetInt("isTestHelm", 0) == 1) ResetTest();
 }
 
 void Game::OnDestroy() {
@@ -157,12 +175,19 @@ void Game::Update() {
     GameStats::Instance().UpdatePowerupTimes(Time::deltaTime());
 }
 
+void Game::LeaveState(const CharacterState* next) {
+    // The state left undoes its start steps before the next one takes its own.
+    if (characterState != nullptr && characterState != next) characterState->Leave();
+}
+
 void Game::ChangeState(CharacterState* state) {
+    LeaveState(state);
     characterState = state;
     if (state != nullptr) currentThread = state->Begin();
 }
 
 void Game::ChangeState(CharacterState* state, Routine routine) {
+    LeaveState(state);
     characterState = state;
     currentThread = std::move(routine);
 }
@@ -189,6 +214,7 @@ void Game::StartNewRun(bool endless) {
     if (InitAssets* assets = InitAssets::Instance()) assets->ApplyFogShaderGlobals(1.0f);
     if (gameManager != nullptr) gameManager->StartNewGame();
     IsInGame.SetValue(true);
+    LeaveState(nullptr);
     characterState = nullptr;
     currentThread = Intro();
     OnGameStarted.Invoke();
@@ -210,6 +236,7 @@ void Game::GameStart() {
 }
 
 void Game::StartTopMenu() {
+    LeaveState(nullptr);
     characterState = nullptr;
     StartTopMenuRoutine();
 }
@@ -235,7 +262,8 @@ Routine Game::TopMenu() {
     if (flypack != nullptr) flypack->Reset();
     if (boundJump != nullptr) boundJump->Reset();
     if (springJump != nullptr) springJump->Reset();
-    // comes with OutController (its reset) and RaceManager.ClearOtherCharacter (the ghost runners).
+    if (outController != nullptr) outController->Reset();
+    // comes with RaceManager.ClearOtherCharacter (the ghost runners).
     // The stage-menu sequence. comes with CarSpawner and TrafficSystem: the menu's cars and traffic on.
     if (character != nullptr) {
         character->StopAllRoutines();
@@ -347,8 +375,11 @@ bool Game::HandleTap() {
         doubleTap = true;
     }
     if (!doubleTap) {
-        if (UICursorManager* cursor = UICursorManager::Instance())
-            cursor->Get(cursor->ScreenToLocal(Input::GetTouch(0).position));
+        if (UICursorManager* cursor = UICursorManager::Instance()) {
+            const engine::ui::CanvasScaler* scaler = cursor->GetComponentInParent<engine::ui::CanvasScaler>();
+            const Vector2 touch = Input::GetTouch(0).position;
+            cursor->Get(Utility::ScreenPositionToUGUI(scaler, Vector3(touch.x, touch.y, 0.0f)));
+        }
     }
     wasButtonClicked = false;
     lastTapTime = now;
@@ -466,10 +497,6 @@ void Game::TriggerPause(bool pauseGame) {
     OnPauseChange.Invoke(_gamePaused);
 }
 
-bool Game::StartSpeedUp() {
-    return false;
-}
-
 void Game::OnFreeReward(int event, int id, const std::string& tag, int adType) {
     (void)tag;
     const auto type = static_cast<VellSdk::AdEventType>(event);
@@ -504,22 +531,83 @@ void Game::PayResult(int result, int billId) {
     UIScreenController* ui = UIScreenController::Instance();
     const bool fromSaveMe =
         ui != nullptr && ui->GetTopScreenName() == "IngameUI" && SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME;
-    if (type == VellSdk::PaymentResult::Success) {
-        if (!keyPack) return;  // the other bills come with the shop
-        GameDataInfo& profile = GameDataInfo::Instance();
-        const int keys =
-            billId == 5 ? (profile.hasSubscribed() ? 15 : 10) : (profile.hasSubscribed() ? 135 : 90);
-        profile.SetAmountOfKeys(GameDataInfo::AddSaturated(profile.amountOfKeys(), keys));
-        if (fromSaveMe) {
+    if (type != VellSdk::PaymentResult::Success) {
+        Debug::Log("GetPayReult_Faile");
+        if (keyPack && fromSaveMe) {
+            SaveMeManager::SkipReviveIfPurchaseFailed();
             ui->ClosePopup("");
-            SaveMeManager::SendReviveIfPurchaseSucceeded();
+            ui->ClosePopup("");
         }
         return;
     }
-    Debug::Log("GetPayReult_Faile");
+    GameDataInfo& profile = GameDataInfo::Instance();
+    const bool unlocksMonster =
+        CheckRole() && !profile.IsCharacterTypeUnlock(Characters::CharacterType::monster);
+    const bool subscribed = profile.hasSubscribed();
+    int coins = 0;
+    int keys = 0;
+    switch (billId) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 11:
+        case 16:
+            if (const InAppProfile* product = InAppData::Find(billId)) coins = product->amountOfCoins;
+            break;
+        case 5:
+            keys = subscribed ? 15 : 10;
+            break;
+        case 12:
+            keys = subscribed ? 135 : 90;
+            break;
+        case 6:
+            keys = subscribed ? 38 : 25;
+            break;
+        case 7:
+            keys = subscribed ? 120 : 80;
+            break;
+        case 8:
+            keys = subscribed ? 450 : 300;
+            break;
+        case 17:
+            keys = subscribed ? 270 : 180;
+            break;
+        case 10:
+            profile.SetHasRemoveAds(true);
+            if (UISliderInController* slides = UISliderInController::Instance()) {
+                UISliderInController::SlideIn notice;
+                notice._type = UISliderInController::SlideInType::Unlock;
+                notice._payload = Localization::Get("RemoveAd_Success");
+                slides->QueueSlideIn(notice);
+            }
+            return;
+        default:
+            return;  // the shop component that started the bill handles it
+    }
+    if (coins > 0) {
+        profile.SetAmountOfCoins(GameDataInfo::AddSaturated(profile.amountOfCoins(), coins));
+        OlmoCloud::Instance().Statistics("", "", "get_coins_shop_buy", 0, coins, nullptr);
+        FreeRewardManager::Instance().SetFreeRewardType(RewardType::Coins, coins, "shop_buy", nullptr, true);
+    }
+    if (keys > 0) {
+        profile.SetAmountOfKeys(GameDataInfo::AddSaturated(profile.amountOfKeys(), keys));
+        OlmoCloud::Instance().Statistics("", "", "get_gems_shop_buy", 0, keys, nullptr);
+        if (!keyPack || !SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME)
+            FreeRewardManager::Instance().SetFreeRewardType(RewardType::Keys, keys, "shop_buy", nullptr,
+                                                            true);
+    }
+    if (unlocksMonster) {
+        // What the monster still lacks: a part of its price would show the unlock without giving it.
+        const auto monster = Characters::CharacterType::monster;
+        const Characters::Model* model = Characters::Find(monster);
+        const int missing = model != nullptr ? model->Price - profile.GetCollectedAmount(monster) : 1;
+        profile.CollectCharacterPrice(monster, missing > 1 ? missing : 1);
+        if (ui != nullptr) ui->ShowUnlockAnimationForCharacter(monster, 0, true, false);
+        TasksManager::Instance().PlayerDidThis(TaskTarget::HaveCharacters, 1, -1);
+    }
     if (keyPack && fromSaveMe) {
-        SaveMeManager::SkipReviveIfPurchaseFailed();
         ui->ClosePopup("");
-        ui->ClosePopup("");
+        SaveMeManager::SendReviveIfPurchaseSucceeded();
     }
 }

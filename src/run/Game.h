@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "core/catalogue/Characters.h"
 #include "core/util/Variable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -17,6 +16,7 @@
 #include "ui/widgets/SwipeDir.h"
 
 namespace engine {
+class AnimationClip;
 class AnimationCurve;
 class CharacterController;
 class Transform;
@@ -32,11 +32,15 @@ class CharacterState;
 class EndlessManager;
 class Flypack;
 class GameStats;
+class OutController;
 class RaceManager;
 class Running;
+class SpeedUp;
 class SpringJump;
+class Swing;
 class ThiefMove;
 class TrackController;
+class TraversingCity;
 
 /// One touch gesture, from the finger going down to its latest sample.
 struct Swipe {
@@ -93,6 +97,8 @@ public:
     TrackController* trackController = nullptr;
     /// The running state.
     Running* running = nullptr;
+    /// The scripted-movement state (city openings and authored sequences).
+    OutController* outController = nullptr;
     /// The tutorial's freeze.
     bool tutorialPause = false;
     /// The one direction that releases the tutorial's freeze.
@@ -120,17 +126,20 @@ public:
     engine::Routine currentThread;
     /// The jetpack state.
     Flypack* flypack = nullptr;
-    /// The spring-jump state.
+    /// The city-traversal, speed-up, spring-jump, bounce-jump and swing states.
+    TraversingCity* traversingCity = nullptr;
+    SpeedUp* speedUp = nullptr;
     SpringJump* springJump = nullptr;
-    /// The bounce-jump state.
     BoundJump* boundJump = nullptr;
+    Swing* swing = nullptr;
     /// Fired when a run starts and again when its intro ends.
     static inline engine::Event<> OnGameStarted;
     /// The run statistics.
     GameStats* stats = nullptr;
     /// True while a tap may attack the thief.
     bool canAttackThief = false;
-    /// The one-run helmet trial and the helmet it replaced.
+    /// The one-run helmet trial and the helmet it replaced (kept in the settings store as well, so
+    /// that a trial left on by an ended process is undone at the next start).
     bool IsTestHelm = false;
     int preHelmet = 0;
     /// The current helmet's bonus kind and ratio (scene values; nothing writes them).
@@ -250,58 +259,57 @@ public:
     void Pause(bool active);
     /// Pauses or resumes the run: the engine's time scale 0 or 1, announced to listeners.
     void TriggerPause(bool pauseGame);
-    /// Starts the speed-up state unless a speed helmet is on; whether it started (comes with SpeedUp:
-    /// nothing starts yet).
-    bool StartSpeedUp();
-    /// The payment result of a fixed bill (so far the key packs bought from the save-me offer).
+    /// The payment result of a fixed bill: coins and keys granted, ads removed, the save-me purchase
+    /// answered; other bills belong to the shop component that started them.
     void PayResult(int result, int billId);
     /// The SDK's ad event: the end of an ad closes the loading popup; a shown interstitial is reported.
     void OnFreeReward(int event, int id, const std::string& tag, int adType);
     /// Nothing: the power-up states call it when they end.
     void ResetEnemy() {}
 
-    // The one-run trial of a locked character or helmet. Made here with what the trial offers need;
-    // the run controller's issue may complete them.
-    /// Whether a character trial is on (the settings-store flag "isTestChar", kept across starts).
-    static bool IsTestChar();
-    /// Starts a character trial: remembers an owned current character and its outfit, then selects
-    /// the tried one.
-    void TestCharacter(Characters::CharacterType characterType, int themeId);
-    /// Starts a helmet trial: remembers the current helmet and equips the tried one.
-    void TestHelmet(Helmets::HelmType helmType);
-    /// Whether a character or a helmet trial is on.
-    bool IsInTest() const;
-    /// Ends both trials, putting back what they replaced, and saves a changed profile.
-    void ResetTest();
-
-    /// A movement power-up a pickup asked for. The states that carry them out come with the power-up
-    /// states; until then the start operations below record the request here.
-    enum class PowerUpRequest {
-        None = 0,
-        Flypack = 1,
-        SpringJump = 2,
-        ElephantRun = 3,
-        Swing = 4,
-        Transition = 5
-    };
-    /// The latest request.
-    PowerUpRequest lastPowerUpRequest = PowerUpRequest::None;
-    /// Requests made since the controller was created.
-    int powerUpRequests = 0;
     /// Starts the jetpack as a plain pickup (no head start, power-up kind jetpack).
     void StartFlypack();
-    /// Gives the swing state its rope and asks for it.
-    void StartSwing(float height, float distance, const engine::AnimationCurve* curve,
-                    const std::string& clip, float speed, const engine::AnimationCurve* speedcurve,
-                    engine::Transform* sling);
-    /// Gives the spring-jump state its flag and asks for it.
+    /// Starts the spring jump; `willShowPickup` decides whether its chest shows at the end.
     void StartSpringJump(bool willShowPickup);
-    /// Asks for the elephant mount.
-    void StartElephantRun();
+    /// A bounce pad: the bounce jump from the runner's own x (the pad's x is not used).
+    void PickupBound(float jumpHeight, float jumpDistance, float totalDistance,
+                     const engine::Vector3& startPosition);
+    /// Gives the bounce-jump state its arc and starts it.
+    void StartBoundJump(float jumpHeight, float jumpDistance, float totalDistance,
+                        const engine::Vector3& position);
+    /// Gives the swing state its rope and starts it.
+    void StartSwing(float g_SwingHeight, float g_SwingDistance, const engine::AnimationCurve* g_curve,
+                    std::shared_ptr<engine::AnimationClip> g_SwingAni, float g_speed,
+                    const engine::AnimationCurve* g_speedcurve, engine::Transform* sling);
+    /// Starts the speed-up state unless a speed helmet runs; whether it started.
+    bool StartSpeedUp();
     /// Changes to the state that carries the runner through a city transition.
     void PickupTransition();
+    /// Mounts the elephant; a running helmet pauses first.
+    void StartElephantRun();
+
+    /// Whether a character trial is on (the settings store's "isTestChar").
+    static bool IsTestChar();
+    static void SetIsTestChar(bool value);
+    /// Starts a one-run trial of a character and outfit, remembering the owned character selected now.
+    void TestCharacter(int characterType, int themeId);
+    /// Starts a one-run trial of a helmet, remembering the current one.
+    void TestHelmet(int helmType);
+    /// Whether a character or a helmet trial is on.
+    bool IsInTest() const;
+    /// Ends both trials: the remembered character, outfit and helmet come back.
+    void ResetTest();
+
+    /// Pushes the popup of a campaign id, when the id is known.
+    void PushPopup(const std::string& title);
+    /// Queues the popup of a campaign id, when known (not the monster pack once the monster is owned).
+    void QueuePopup(const std::string& title);
+    /// Whether the campaign pack "22" exists and runs now.
+    bool CheckRole() const;
 
 private:
+    /// Lets the current state undo its start steps when `next` replaces it before its end.
+    void LeaveState(const CharacterState* next);
     engine::Routine GameIntro();
     void StartTopMenuRoutine();
 

@@ -1,41 +1,54 @@
+#include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/io/PlayerPrefs.h"
 #include "run/Game.h"
 #include "shop/CharacterScreenManager.h"
+#include "shop/CollectUpgradeManager.h"
+#include "shop/Helmets.h"
+#include "ui/framework/UIScreenController.h"
 
-// A character trial lives in the settings store, so an application ended during the trial run puts
-// the player's own character back at its next start; the helmet trial lives only in memory.
+using namespace engine;
+
+// The one-run trials of a locked character or helmet, and the campaign popups by campaign id.
 
 namespace {
 
-constexpr const char* kIsTestChar = "isTestChar";
-constexpr const char* kPreCharacter = "preCharacter";
-constexpr const char* kPreCharacterSkin = "preCharacterSkin";
+// The helmet trial is kept beside the character trial, so that a process ended during a trial run
+// gives the helmet back at its next start as it gives the character back.
+constexpr const char* kIsTestHelm = "isTestHelm";
+constexpr const char* kPreHelmet = "preHelmet";
 
 }  // namespace
 
 bool Game::IsTestChar() {
-    return engine::PlayerPrefs::GetInt(kIsTestChar, 0) == 1;
+    return PlayerPrefs::GetInt("isTestChar", 0) == 1;
 }
 
-void Game::TestCharacter(Characters::CharacterType characterType, int themeId) {
+void Game::SetIsTestChar(bool value) {
+    PlayerPrefs::SetInt("isTestChar", value ? 1 : 0);
+}
+
+void Game::TestCharacter(int characterType, int themeId) {
     alreadyWatchTryRole = true;
-    engine::PlayerPrefs::SetInt(kIsTestChar, 1);
+    SetIsTestChar(true);
     GameDataInfo& profile = GameDataInfo::Instance();
     const auto current = static_cast<Characters::CharacterType>(profile.currentCharacter());
-    // A locked character cannot be kept: the earlier owned one stays remembered.
+    // A locked character selected now cannot be kept: the one remembered earlier stays.
     if (profile.IsCharacterTypeUnlock(current)) {
-        engine::PlayerPrefs::SetInt(kPreCharacter, profile.currentCharacter());
-        engine::PlayerPrefs::SetInt(kPreCharacterSkin, profile.GetIndexForLastSelectedTheme(current));
+        PlayerPrefs::SetInt("preCharacter", profile.currentCharacter());
+        PlayerPrefs::SetInt("preCharacterSkin", profile.GetIndexForLastSelectedTheme(current));
     }
-    CharacterScreenManager::Instance().SelectCharacter(characterType, themeId);
+    CharacterScreenManager::Instance().SelectCharacter(static_cast<Characters::CharacterType>(characterType),
+                                                       themeId);
 }
 
-void Game::TestHelmet(Helmets::HelmType helmType) {
-    IsTestHelm = true;
+void Game::TestHelmet(int helmType) {
     GameDataInfo& profile = GameDataInfo::Instance();
+    IsTestHelm = true;
     preHelmet = static_cast<int>(profile.currentHelmet());
-    profile.SetCurrentHelmet(helmType);
+    PlayerPrefs::SetInt(kIsTestHelm, 1);
+    PlayerPrefs::SetInt(kPreHelmet, preHelmet);
+    profile.SetCurrentHelmet(static_cast<Helmets::HelmType>(helmType));
 }
 
 bool Game::IsInTest() const {
@@ -45,18 +58,43 @@ bool Game::IsInTest() const {
 void Game::ResetTest() {
     GameDataInfo& profile = GameDataInfo::Instance();
     if (IsTestChar()) {
-        engine::PlayerPrefs::SetInt(kIsTestChar, 0);
-        const int character = engine::PlayerPrefs::GetInt(kPreCharacter, 0);
-        const int skin = engine::PlayerPrefs::GetInt(kPreCharacterSkin, 0);
+        SetIsTestChar(false);
+        const int character = PlayerPrefs::GetInt("preCharacter", 0);
+        const int skin = PlayerPrefs::GetInt("preCharacterSkin", 0);
         const auto type = static_cast<Characters::CharacterType>(character);
         profile.SetCurrentCharacter(character);
         profile.SetLastSelectedTheme(type, skin);
         CharacterScreenManager::Instance().SelectCharacter(type, skin);
         profile.SaveIfDirty();
     }
+    // The trial of this process, or one an ended process left in the settings store.
+    if (!IsTestHelm && PlayerPrefs::GetInt(kIsTestHelm, 0) == 1) {
+        IsTestHelm = true;
+        preHelmet = PlayerPrefs::GetInt(kPreHelmet, preHelmet);
+    }
     if (IsTestHelm) {
         IsTestHelm = false;
+        PlayerPrefs::SetInt(kIsTestHelm, 0);
         profile.SetCurrentHelmet(static_cast<Helmets::HelmType>(preHelmet));
         profile.SaveIfDirty();
     }
+}
+
+void Game::PushPopup(const std::string& title) {
+    auto it = campaignInfoPair.find(title);
+    if (it == campaignInfoPair.end()) return;
+    if (UIScreenController* ui = UIScreenController::Instance()) ui->PushPopup(it->second);
+}
+
+void Game::QueuePopup(const std::string& title) {
+    auto it = campaignInfoPair.find(title);
+    if (it == campaignInfoPair.end()) return;
+    if (title == "22" && GameDataInfo::Instance().IsCharacterTypeUnlock(Characters::CharacterType::monster))
+        return;
+    if (UIScreenController* ui = UIScreenController::Instance()) ui->QueuePopup(it->second);
+}
+
+bool Game::CheckRole() const {
+    const CollectUpgradeManager::Pack* pack = CollectUpgradeManager::Instance().GetPack("22");
+    return pack != nullptr && pack->Check();
 }

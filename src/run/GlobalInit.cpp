@@ -21,6 +21,8 @@
 #include "meta/Chest.h"
 #include "meta/RewardsData.h"
 #include "online/OlmoCloud.h"
+#include "online/SecondManager.h"
+#include "online/ServeTimeUpdate.h"
 #include "run/SingleRaceHandleData.h"
 #include "sdk/VellSdk.h"
 #include "shop/Helmets.h"
@@ -130,6 +132,15 @@ void GlobalInit::Awake() {
     // The engine hosts routines from the first enable on, so the copy itself starts in Start.
     _copyPending =
         !FileSystem::IsDirectory(folder) || !FileSystem::Exists(FileSystem::Join(folder, kCopyMarker));
+
+    // The login and the server clock run for the whole process; the profile's type table carries the
+    // server time stamp, 0 until the clock is known.
+    DontDestroyOnLoad(Network::ServeTimeUpdate::Instance()->gameObject());
+    DontDestroyOnLoad(Network::SecondManager::Instance()->gameObject());
+    PlayerPrefsDict::SetStampSource([] {
+        const int64_t stamp = Network::ServeTimeUpdate::KnownServerTime();
+        return stamp < 0 ? int64_t{0} : stamp;
+    });
 
     hasExcuted = true;
     // Start-up runs once per process; an engine reset (a test) starts a new one.

@@ -173,8 +173,8 @@ void SaveMePopup::LooseFocus() {
 }
 
 void SaveMePopup::ShowModelAnchor(bool show) {
-    if (UIModelController* models = UIModelController::Instance();
-        models != nullptr && models->SaveMePopupAnchor != nullptr)
+    UIModelController* models = UIModelController::Instance();
+    if (models != nullptr && models->SaveMePopupAnchor != nullptr)
         models->SaveMePopupAnchor->gameObject()->SetActive(show);
 }
 

@@ -81,11 +81,12 @@ public:
     SaveMe_TryRole* tryRole() const;
 
 private:
+    /// The save-me screen's model anchor follows the popup's focus.
+    void ShowModelAnchor(bool show);
     /// Applies a decline by the setting; true when the popup turned to its other face instead.
     bool DeclineTurnsFace();
     bool TrialOfferPossible() const;
     void ShowTrialFace();
-    void ShowModelAnchor(bool show);
     engine::RoutineHandle clock_;
     /// Entry indices, each as often as its weight (kept to reuse its storage).
     std::vector<int> drawList_;

@@ -152,7 +152,7 @@ void SaveMe_TryRole::OnFreeReward(VellSdk::AdEventType type, int id, const std::
     if (type != VellSdk::AdEventType::RewardAdShowFinished || id != kRewardId) return;
     ClearModels();
     if (!TrycharacterSystem::InLoopMode) TrycharacterSystem::LastTryCharacter = characterType;
-    if (Game* game = Game::Instance()) game->TestCharacter(characterType, 0);
+    if (Game* game = Game::Instance()) game->TestCharacter(static_cast<int>(characterType), 0);
     ReviveGameSuc();
     GameDataInfo::Instance().SaveIfDirty();
     if (saveMePopup != nullptr) saveMePopup->Close();

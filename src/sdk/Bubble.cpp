@@ -29,7 +29,7 @@ const bool registration = [] {
 constexpr const char* kCount = "BubbleShowdCountToday";
 }  // namespace
 
-Bubble::Bubble() : random(static_cast<uint32_t>(engine::Clock::UtcNow().Ticks())) {}
+Bubble::Bubble() : random(engine::Random::Stream().NextUInt()) {}
 
 bool Bubble::DailyCheck() {
     const engine::DateTime today = engine::Clock::UtcNow();

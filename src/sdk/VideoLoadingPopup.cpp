@@ -1,7 +1,6 @@
 #include "sdk/VideoLoadingPopup.h"
 
 #include "core/profile/GameDataInfo.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -21,7 +20,7 @@ const bool registration = [] {
 }();
 }  // namespace
 
-VideoLoadingPopup::VideoLoadingPopup() : random(static_cast<uint32_t>(engine::Clock::UtcNow().Ticks())) {}
+VideoLoadingPopup::VideoLoadingPopup() : random(engine::Random::Stream().NextUInt()) {}
 
 void VideoLoadingPopup::Show() {
     UIBaseScreen::Show();

@@ -1,6 +1,5 @@
 #include "sdk/WatchFreeViewPopup.h"
 
-#include "engine/core/Clock.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Button.h"
 #include "meta/FreeRewardManager.h"
@@ -21,7 +20,7 @@ void CloseOwnPopup() {
 }
 }  // namespace
 
-WatchFreeViewPopup::WatchFreeViewPopup() : random(static_cast<uint32_t>(engine::Clock::UtcNow().Ticks())) {}
+WatchFreeViewPopup::WatchFreeViewPopup() : random(engine::Random::Stream().NextUInt()) {}
 
 void WatchFreeViewPopup::OnEnable() {
     offer_.Enable([this](VellSdk::AdEventType type, int id, const std::string& tag, int adType) {

@@ -32,8 +32,28 @@ void CharacterScreenManager::SetCurrentShowCharacterType(Characters::CharacterTy
     currentShowCharacterType = type;
 }
 
+int CharacterScreenManager::CurrentShowCharacterThemeId() {
+    if (currentShowCharacterThemeId == -1)
+        currentShowCharacterThemeId = GameDataInfo::Instance().currentThemeIndex();
+    return currentShowCharacterThemeId;
+}
+
+void CharacterScreenManager::SetCurrentShowCharacterThemeId(int themeId) {
+    currentShowCharacterThemeId = themeId;
+}
+
+void CharacterScreenManager::SelectCharacter() {
+    onSelectCharacter.Invoke();
+}
+
 void CharacterScreenManager::SelectCharacter(Characters::CharacterType type, int themeId) {
     currentShowCharacterType = type;
-    currentShowThemeIndex = themeId;
-    UIModelController::SelectCharacterForPlay(type, themeId);
+    currentShowCharacterThemeId = themeId;
+    SelectCharacterForPlay();
+}
+
+void CharacterScreenManager::SelectCharacterForPlay() {
+    if (UIModelController::Instance() != nullptr)
+        UIModelController::SelectCharacterForPlay(CurrentShowCharacterType(), CurrentShowCharacterThemeId());
+    onSelectCharacter.Invoke();
 }

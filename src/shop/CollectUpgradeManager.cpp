@@ -123,6 +123,12 @@ const CollectUpgradeManager::Pack* CollectUpgradeManager::GetRolePack() const {
     return nullptr;
 }
 
+const CollectUpgradeManager::Pack* CollectUpgradeManager::GetPack(std::string_view title) const {
+    for (const Pack& p : packs)
+        if (p.title == title) return &p;
+    return nullptr;
+}
+
 const CollectUpgradeManager::Collect* CollectUpgradeManager::GetCollect(std::string_view title) const {
     for (auto it = campaignInfoList.rbegin(); it != campaignInfoList.rend(); ++it)
         if (it->title == title) return &*it;

@@ -84,6 +84,8 @@ public:
     bool IsRole(std::string_view title) const;
     /// The first pack with a role-collect title, running or not; null when there is none.
     const Pack* GetRolePack() const;
+    /// The first pack with exactly that title; null when there is none.
+    const Pack* GetPack(std::string_view title) const;
     /// The last table row with that title; null when there is none.
     const Collect* GetCollect(std::string_view title) const;
     /// Sets flyStart from the transform's place on screen.

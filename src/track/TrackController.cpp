@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "character/BasePlayer.h"
+#include "character/Flypack.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -346,7 +347,10 @@ void TrackController::PlacePiece(TrackPieceEditor* piece, bool race) {
         } else if (piece->trackPieceType == TrackPieceType::CityTransition) {
             currentTrackData().lastPortalZ = currentTrackData().localTrackPieceZ;
         }
-        // A landing piece's pickups (Flypack.PlacePickups at the piece's z) come with Flypack's flight.
+        if (piece->trackPieceType == TrackPieceType::Jetpacklanding) {
+            if (Flypack* flypack = Flypack::Instance())
+                flypack->PlacePickups(piece->transform()->position().z);
+        }
     }
     piece->RestoreHiddenObstacles();
 }

@@ -426,7 +426,7 @@ TEST_F(CrashRoadTest, VolumeFlagsFollowTheRunnerOnceTheMountEnds) {
     runner->OnCharacterColliderEnter(oneway);
     ASSERT_TRUE(runner->isInsideUnderpass && runner->isInsideTubrail && runner->isInOneway);
     EXPECT_EQ(runner->onewayId, 1);
-    scene.elephant->Mount();
+    scene.elephant->isActive = true;
     runner->OnCharacterColliderExit(underpass);
     runner->OnCharacterColliderExit(tubrail);
     EXPECT_TRUE(runner->isInsideUnderpass);  // held during the mount

@@ -7,6 +7,7 @@
 #include "character/CameraFollowMode.h"
 #include "character/Character.h"
 #include "character/CharacterCamera.h"
+#include "character/Elephant.h"
 #include "character/RacePlayerRendering.h"
 #include "character/Running.h"
 #include "engine/anim/Animation.h"
@@ -112,6 +113,26 @@ TEST_F(RunnerTest, AFrameSteppedRunChangesLanesJumpsAndRolls) {
     EXPECT_TRUE(Grounded());
 }
 
+TEST_F(RunnerTest, OnTheMountSwipesUpAndDownNeitherJumpNorRollButLanesStillChange) {
+    StartRun();
+    Frames(5);
+    ASSERT_NE(scene.elephant, nullptr);
+    scene.game->StartElephantRun();
+    Frames(1);
+    ASSERT_TRUE(Elephant::IsActive());
+    Swipe({100, 100}, {100, 300});
+    Frames(1);
+    EXPECT_FALSE(runner->isJumping);
+    Swipe({100, 300}, {100, 100});
+    Frames(1);
+    EXPECT_FALSE(runner->isRolling);
+    Swipe({100, 100}, {300, 100});
+    EXPECT_EQ(runner->trackIndexTarget, 2);
+    scene.elephant->End();
+    Swipe({100, 100}, {100, 300});
+    EXPECT_TRUE(runner->isJumping) << "off the mount the runner jumps again";
+}
+
 TEST_F(RunnerTest, LaneChangesQueueReverseAndStopAtTheEdges) {
     StartRun();
     runner->SetInitialTrackIndex(0);
@@ -206,12 +227,13 @@ TEST_F(RunnerTest, RollsPullDownAndRestartTheClipWithoutASecondWatch) {
     Frames(20);
 
     runner->Roll();
-    const float end = scene.rendering->rollEndTime;
     Frames(24);  // 0.4 s into a 0.8 s roll
     runner->Roll();
     AnimationState* roll = scene.animation->GetState("roll");
-    EXPECT_NEAR(roll->time(), 0.0f, 1e-4f);        // restarted
-    EXPECT_EQ(scene.rendering->rollEndTime, end);  // the first watch goes on alone
+    const float end = Time::time() + roll->length();
+    EXPECT_NEAR(roll->time(), 0.0f, 1e-4f);  // restarted
+    // The player's one watch goes on to the restarted clip's end.
+    EXPECT_NEAR(scene.rendering->rollEndTime, end, 1e-4f);
     FramesUntil([&] { return !runner->isRolling; });
     EXPECT_NEAR(Time::time(), end, 2 * kDt);
     EXPECT_EQ(scene.ControllerHeight(), 8.0f);

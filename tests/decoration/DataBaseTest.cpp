@@ -20,6 +20,19 @@ TEST_F(DataBaseTest, ProgressTextRoundTrips) {
     EXPECT_EQ(db.Save(), "2,1?1001,True?1000,1001?1000,2?20001?4.6?");
 }
 
+TEST_F(DataBaseTest, ANewPlayersProgressReadsBackAsSaved) {
+    // A profile saved before any room opened holds an empty room list.
+    Cultivate::DataBase& db = Cultivate::DataBase::Instance();
+    db.InitNew();
+    db.furnitureCategorySwitch[1000] = 3;
+    const std::string saved = db.Save();
+    db.InitNew();
+    db.Load(saved);
+    EXPECT_EQ(db.Save(), saved);
+    EXPECT_EQ(db.furnitureCategorySwitch.count(1000), 1u) << saved;
+    EXPECT_FALSE(Logged("does not read")) << saved;
+}
+
 TEST_F(DataBaseTest, UnreadableProgressStartsNew) {
     Cultivate::DataBase& db = Cultivate::DataBase::Instance();
     for (const char* text :

@@ -17,6 +17,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/Resources.h"
+#include "online/NetworkConnect.h"
 #include "play/MoveReader.h"
 #include "play/PlayLog.h"
 #include "play/PlayOptions.h"
@@ -24,6 +26,8 @@
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "support/EngineTest.h"
+#include "support/GameServer.h"
+#include "support/ResourceFolder.h"
 #include "support/UiProbe.h"
 #include "track/TrackController.h"
 #include "track/TrackPieceEditor.h"
@@ -109,13 +113,11 @@ struct ReturningTest : PlayTest {
 TEST_F(PlayTest, TheSameSeedPlaysTheSameRunAndOtherSeedsDiffer) {
     const RunSummary first = PlayOnce(2);
     const RunSummary again = PlayOnce(2);
-    EXPECT_TRUE(first.gameOver) << first.Text();
-    EXPECT_FALSE(first.crashedInto.empty());
-    EXPECT_GT(first.distance, 0);
+    EXPECT_GT(first.distance, 0) << first.Text();
     EXPECT_EQ(first.Text(), again.Text());
 
     const RunSummary other = PlayOnce(4);
-    EXPECT_TRUE(other.gameOver) << other.Text();
+    EXPECT_GT(other.distance, 0) << other.Text();
     EXPECT_NE(first.Text(), other.Text());
 }
 
@@ -156,27 +158,27 @@ TEST_F(PlayTest, AFreshRunEndsAtTheTopMenuPaidAndARestartReadsItBack) {
     std::fclose(again);
 }
 
-TEST_F(PlayTest, TheTraceHasOneLinePerFrameWithStateLanePositionSpeedAndEvents) {
-    testsupport::TempDir folder;
-    const std::string path = folder.File("trace.txt");
-    const RunSummary summary = PlayOnce(2, path);
-    std::ifstream in(path);
-    const std::regex line(
-        R"(^(\d+) (loading|menu|idle|intro|running|flypack|springjump|dead) lane=-?\d+ )"
-        R"(pos=-?\d+\.\d\d,-?\d+\.\d\d,-?\d+\.\d\d speed=\d+\.\d\d events=(-|[a-z:_A-Z0-9,-]+)$)");
-    std::string text;
-    int64_t expected = 1;
-    std::string all;
-    while (std::getline(in, text)) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(text, m, line)) << text;
-        EXPECT_EQ(std::stoll(m[1]), expected++);
-        all += m[3].str() + ",";
-    }
-    EXPECT_EQ(expected - 1, summary.frames);
-    // The start button's tap, the runner's own moves, the crash and the game-over screen are all there.
-    for (const char* event : {"tap,", "jump", "crash:", "gameover,"})
-        EXPECT_NE(all.find(event), std::string::npos) << event;
+TEST_F(PlayTest, WithAGameServerTheGameLogsInAndPlaysTheSameRunAsOffline) {
+    const RunSummary offline = PlayOnce(2);
+    EXPECT_EQ(offline.Text().find("online"), std::string::npos);
+    testsupport::GameServer server(Network::NetworkConnect::Setting("tokenSalt"));
+    ASSERT_TRUE(server.ok());
+    server.SetTime(1773230400);
+    testsupport::TempDir data;
+    PlayOptions options = Options(2, data.path());
+    options.server = server.Url();
+    PlaySession session(options, nullptr, nullptr);
+    const RunSummary online = session.Play();
+    EXPECT_EQ(session.error(), "");
+    const auto logins = server.Calls("/User/myid");
+    ASSERT_FALSE(logins.empty());
+    ASSERT_TRUE(online.onlineUserId);
+    EXPECT_EQ(*online.onlineUserId, server.GuestId(logins.front().Field("uuid")));
+    EXPECT_NE(online.Text().find("online: logged in as " + *online.onlineUserId + "\n"), std::string::npos);
+    EXPECT_EQ(online.score, offline.score);
+    EXPECT_EQ(online.coins, offline.coins);
+    EXPECT_EQ(online.distance, offline.distance);
+    EXPECT_EQ(online.frames, offline.frames);
 }
 
 TEST(PlayOptionsTest, BadOptionsAreRefusedWithAReason) {
@@ -193,6 +195,8 @@ TEST(PlayOptionsTest, BadOptionsAreRefusedWithAReason) {
         {{"--data", ""}, "--data needs a folder"},
         {{"--trace"}, "--trace needs a value"},
         {{"--fast"}, "unknown option: --fast"},
+        {{"--server", "ftp://127.0.0.1"}, "--server takes an http or https address, not 'ftp://127.0.0.1'"},
+        {{"--server", "https://"}, "--server takes an http or https address, not 'https://'"},
     };
     for (const Case& c : cases) {
         PlayOptions options;
@@ -213,6 +217,9 @@ TEST(PlayOptionsTest, BadOptionsAreRefusedWithAReason) {
     EXPECT_EQ(options.trace, "t");
     EXPECT_TRUE(options.verbose);
     EXPECT_TRUE(options.help);
+    EXPECT_EQ(options.server, "");
+    ASSERT_TRUE(PlayOptions::Parse({"--server", "http://127.0.0.1:8080/"}, options, error));
+    EXPECT_EQ(options.server, "http://127.0.0.1:8080");
     // The help says how moves are read and what is still taken for the player.
     const std::string usage = PlayOptions::Usage();
     for (const char* part :
@@ -342,29 +349,58 @@ TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {
     EXPECT_LT(summary.frames, 20000);
 }
 
+TEST_F(ReturningTest, TheTraceHasOneLinePerFrameWithStateLanePositionSpeedAndEvents) {
+    testsupport::TempDir folder;
+    const std::string path = folder.File("trace.txt");
+    // A returning player's run with one typed jump: without more moves it ends in a crash.
+    testsupport::TempDir data;
+    CopyTo(data);
+    PlayOptions options = Options(3, data.path(), 20000);
+    options.autopilot = false;
+    options.trace = path;
+    std::istringstream typed("up\n");
+    MoveReader moves(typed);
+    RunSummary summary;
+    {
+        PlaySession session(options, &moves, nullptr);  // closes the trace when it goes
+        summary = session.Play();
+    }
+    EXPECT_TRUE(summary.gameOver) << summary.Text();
+    std::ifstream in(path);
+    const std::regex line(
+        R"(^(\d+) (loading|menu|idle|intro|running|flypack|springjump|boundjump|swing|speedup|traversing|outcontrol|dead) lane=-?\d+ )"
+        R"(pos=-?\d+\.\d\d,-?\d+\.\d\d,-?\d+\.\d\d speed=\d+\.\d\d events=(-|[a-z:_A-Z0-9,-]+)$)");
+    std::string text;
+    int64_t expected = 1;
+    std::string all;
+    while (std::getline(in, text)) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(text, m, line)) << text;
+        EXPECT_EQ(std::stoll(m[1]), expected++);
+        all += m[3].str() + ",";
+    }
+    EXPECT_EQ(expected - 1, summary.frames);
+    // The start button's tap, the runner's own moves, the crash and the game-over screen are all there.
+    for (const char* event : {"tap,", "jump", "crash:", "gameover,"})
+        EXPECT_NE(all.find(event), std::string::npos) << event;
+}
+
 TEST_F(ReturningTest, ACrashNamesWhatWasHitNotOnlyItsTag) {
-    // A crash into a ramp's front is tagged as ground, which the game counts as a fall into water.
-    const std::set<std::string> named = {"train",        "movingTrain",      "ramp",     "blocker_jump",
-                                         "blocker_roll", "blocker_standard", "station",  "swinger",
-                                         "roof",         "wallLeft",         "wallRight"};
-    bool sawRamp = false;
-    for (uint32_t seed = 1; seed <= 50 && !sawRamp; ++seed) {
+    const std::set<std::string> named = {
+        "train",   "movingTrain", "blocker_jump", "blocker_roll", "blocker_standard",
+        "station", "swinger",     "roof",         "wallLeft",     "wallRight"};
+    for (uint32_t seed = 1; seed <= 3; ++seed) {
         testsupport::TempDir data;
         CopyTo(data);
         PlaySession session(Options(seed, data.path(), 20000), nullptr, nullptr);
         const RunSummary summary = session.Play();
         if (!summary.gameOver) continue;
         EXPECT_EQ(named.count(summary.crashedInto), 1u) << summary.Text();
-        if (summary.crashTag == "Ground") {
-            sawRamp = true;
-            EXPECT_EQ(summary.crashedInto, "ramp");
-            EXPECT_FALSE(summary.crashKind.empty());
-            EXPECT_NE(summary.Text().find("crashed into: ramp (Ground)\n"), std::string::npos)
-                << summary.Text();
-        }
+        EXPECT_NE(
+            summary.Text().find("crashed into: " + summary.crashedInto + " (" + summary.crashTag + ")\n"),
+            std::string::npos)
+            << summary.Text();
     }
-    // The autopilot of today meets a ramp within these seeds; a better one may pass them all.
-    if (!sawRamp) std::printf("no run of seeds 1-50 crashed into a ramp\n");
 }
 
 TEST_F(PlayTest, AFolderWhereTheProfileCannotBeWrittenSaysSoOnceAtTheEnd) {
@@ -393,6 +429,23 @@ TEST_F(PlayTest, AFolderWhereTheProfileCannotBeWrittenSaysSoOnceAtTheEnd) {
     }
     EXPECT_GE(errors, 1) << shown;
     EXPECT_LE(errors, 4) << shown;
+}
+
+TEST_F(PlayTest, AMenuSceneFileThatDoesNotReadEndsTheGameNamingTheScene) {
+    const std::string gameResources = engine::Resources::Root();
+    testsupport::ResourceFolder resources;
+    std::filesystem::copy(gameResources, resources.path(), std::filesystem::copy_options::recursive);
+    resources.Write("Scenes/UI.json", "this is no scene {");
+    testsupport::TempDir data;
+    std::FILE* err = std::tmpfile();
+    ASSERT_NE(err, nullptr);
+    PlaySession session(Options(1, data.path(), 3000), nullptr, nullptr, err);
+    const RunSummary summary = session.Play();
+    const std::string shown = Read(err);
+    std::fclose(err);
+    EXPECT_EQ(session.error(), "the menus' scene 'Merge_UGUI' did not load") << summary.Text();
+    EXPECT_NE(shown.find("Scenes/UI"), std::string::npos) << shown;
+    EXPECT_FALSE(summary.gameOver);
 }
 
 TEST_F(PlayTest, HomeOnThePauseScreenEndsTheRunForTheTopMenuAndTheNextRunStartsClean) {

@@ -267,8 +267,9 @@ TEST_F(GameFlowTest, ARunGoesFromTheTopMenuThroughTheIntroAndBack) {
 
     stats.RegisterPowerup(PropType::coinmagnet, false, false);
     stats.SetPAUSEPOWERUPS(true);
-    BoundJump::isActive = true;
     game->ChangeState(game->boundJump);
+    Frames(1);
+    EXPECT_TRUE(game->boundJump->isActive);
     EXPECT_TRUE(game->IsInBoundJumpMode());
     game->StartTopMenu();
     EXPECT_FALSE(game->IsInBoundJumpMode());
@@ -279,7 +280,7 @@ TEST_F(GameFlowTest, ARunGoesFromTheTopMenuThroughTheIntroAndBack) {
     EXPECT_FALSE(game->IsInGame.Value());
     EXPECT_TRUE(stats.GetActivePowerups().empty());
     EXPECT_FALSE(stats.PAUSEPOWERUPS());
-    EXPECT_FALSE(BoundJump::isActive);
+    EXPECT_FALSE(game->boundJump->isActive);
     EXPECT_EQ(scene.camera->CurrentFollowMode, CameraFollowMode::TopMenu);
     Game::OnGameStarted.Remove(this);
     game->OnIntroRun.Remove(this);

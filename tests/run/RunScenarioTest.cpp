@@ -179,6 +179,29 @@ TEST_F(RunScenarioTest, TheCameraFollowsTheRunnerWithinItsOffsetOverATenSecondRu
     EXPECT_EQ(Runner()->trackIndex, 1);
 }
 
+TEST_F(RunScenarioTest, ARampTakesTheRunnerUpOntoItsTrainsRoofAndOn) {
+    StartFromButton();
+    // The content's ramp with its train, from a piece of the start city, in the runner's lane ahead.
+    GameObject* piece = Object::Instantiate(TemplateCache::Load("Prefabs/Track/City/City_S0_N02"));
+    Transform* ramp = piece->transform()->Find("rampTrain");
+    ASSERT_NE(ramp, nullptr);
+    const Vector3 p = Runner()->transform()->position();
+    ramp->SetParent(nullptr);
+    ramp->SetPosition(Vector3(p.x, 0.0f, p.z + 60.0f));
+    Object::Destroy(piece);
+    const float rampZ = p.z + 60.0f;
+    // Up the slope (30 long) onto the roof (60 long, 20 high), along it and down at its end.
+    float roofY = 0.0f;
+    ASSERT_TRUE(FramesUntil([&] {
+        const Vector3 at = Runner()->transform()->position();
+        if (at.z > rampZ + 45.0f && at.z < rampZ + 85.0f) roofY = std::max(roofY, at.y);
+        return Dead() || at.z > rampZ + 140.0f;
+    }));
+    EXPECT_FALSE(Dead()) << scene.character->lastHitTag;
+    EXPECT_NEAR(roofY, 20.0f, 1.0f);
+    EXPECT_LT(Runner()->transform()->position().y, 1.0f);
+}
+
 TEST_F(RunScenarioTest, ACrashLeftAloneEndsInTheGameOverScreenOnceTheOfferRunsOut) {
     StartFromButton();
     Seconds(1.0f);

@@ -81,19 +81,35 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
     return log_;
 }
 
+void LoopbackServer::OnOther(std::function<Reply(const Request&)> answer) {
+    std::lock_guard lock(mutex_);
+    other_ = std::move(answer);
+}
+
 void LoopbackServer::Handle(const std::string& path, Request logged, httplib::Response& res) {
     Reply reply;
     bool scripted = false;
+    std::function<Reply(const Request&)> other;
     {
-        std::unique_lock lock(mutex_);
-        log_.push_back(std::move(logged));
-        ++arrivals_[path];
-        changed_.notify_all();
+        std::lock_guard lock(mutex_);
         auto it = replies_.find(path);
         if (it != replies_.end()) {
             scripted = true;
             reply = it->second;
         }
+        other = other_;
+    }
+    // The answer is worked out before the request is logged, so a test that sees the request logged
+    // also sees what it did.
+    if (!scripted && other) {
+        reply = other(logged);
+        scripted = true;
+    }
+    {
+        std::unique_lock lock(mutex_);
+        log_.push_back(std::move(logged));
+        ++arrivals_[path];
+        changed_.notify_all();
         if (scripted && reply.holdUntil > 0)
             changed_.wait(lock, [&] { return stopping_ || arrivals_[path] >= reply.holdUntil; });
         if (scripted && reply.delayMs > 0)

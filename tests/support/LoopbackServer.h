@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -77,6 +78,8 @@ public:
     std::string Url(std::string_view pathAndQuery) const;
     /// Scripts the reply of a path (for GET and POST).
     void On(const std::string& path, Reply reply);
+    /// Answers every path without a scripted reply by calling `answer` (on the server's threads).
+    void OnOther(std::function<Reply(const Request&)> answer);
     /// The requests received so far, in arrival order.
     std::vector<Request> Requests() const;
 
@@ -90,6 +93,7 @@ private:
     std::condition_variable changed_;
     bool stopping_ = false;
     std::map<std::string, Reply> replies_;
+    std::function<Reply(const Request&)> other_;
     std::map<std::string, int> arrivals_;
     std::vector<Request> log_;
 };

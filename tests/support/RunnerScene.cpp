@@ -1,5 +1,7 @@
 #include "support/RunnerScene.h"
 
+#include <new>
+
 #include "character/BoundJump.h"
 #include "character/Character.h"
 #include "character/CharacterCamera.h"
@@ -11,9 +13,12 @@
 #include "character/Elephant.h"
 #include "character/Flypack.h"
 #include "character/Helmet.h"
+#include "character/OutController.h"
 #include "character/RacePlayerRendering.h"
 #include "character/Running.h"
+#include "character/SpeedUp.h"
 #include "character/SpringJump.h"
+#include "character/Swing.h"
 #include "character/TraversingCity.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +38,7 @@
 #include "run/SaveMeManager.h"
 #include "run/Speed.h"
 #include "run/SpeedManager.h"
+#include "track/SpawnUpgradeManager.h"
 #include "track/Track.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
@@ -84,6 +90,9 @@ void RunnerScene::Build() {
     states->AddComponent<BoundJump>();
     die = states->AddComponent<Die>();
     states->AddComponent<TraversingCity>();
+    states->AddComponent<SpeedUp>();
+    states->AddComponent<Swing>();
+    states->AddComponent<OutController>();
     GameObject* powerups = GameObject::Create("Powerups");
     helmet = powerups->AddComponent<Helmet>();
     coinMagnet = powerups->AddComponent<CoinMagnet>();
@@ -121,6 +130,13 @@ void RunnerScene::Clear() {
     Game::alreadyWatchVideo = false;
     Time::SetTimeScale(1.0f);
     Input::Reset();
+}
+
+void RunnerScene::FreshSpawnChoice() {
+    SpawnUpgradeManager& manager = SpawnUpgradeManager::Instance();
+    // The manager has no const or reference members: the new object takes the old one's place.
+    manager.~SpawnUpgradeManager();
+    new (&manager) SpawnUpgradeManager();
 }
 
 float RunnerScene::ControllerHeight() const {

@@ -66,6 +66,10 @@ struct RunnerScene {
     void Build();
     /// Clears the statics the scene set.
     static void Clear();
+    /// Makes the power-up spawn choice anew from the loaded catalogue and the run controller, as its
+    /// first use in a process does: it lives for the whole process, so an earlier test's weights and
+    /// distances would otherwise carry over (call after the catalogue is loaded and the scene built).
+    static void FreshSpawnChoice();
     /// The runner's controller height.
     float ControllerHeight() const;
 };

@@ -117,6 +117,16 @@ TEST_F(CoinPlacerTest, AnElevatedLineShowsItsCoinsOnlyToAHighRunnerOrAJump) {
     EXPECT_TRUE(LineManager::Instance().topLevelPlaced.empty());
 }
 
+TEST_F(CoinPlacerTest, AnElevatedLineDestroyedWhilePlacedLeavesTheRegister) {
+    // A track piece unloaded with its line still up: the next jump must not reach the line.
+    auto* line = MakePlacer<ObjectLine>(Vector3(0.0f, 150.0f, 100.0f), [](ObjectLine&) {});
+    line->GetComponent<TrackObject>()->Activate();
+    ASSERT_EQ(LineManager::Instance().topLevelPlaced.size(), 1u);
+    Object::DestroyImmediate(line->gameObject());
+    EXPECT_TRUE(LineManager::Instance().topLevelPlaced.empty());
+    LineManager::Instance().ToggleLines(true);
+}
+
 TEST_F(CoinPlacerTest, AJumpArcFollowsTheRunnersJumpAndStretchesWithTheSpeed) {
     StartRun();
     const float speed = scene.game->CurrentLevelSpeed();

@@ -35,6 +35,7 @@ protected:
     void SetUp() override {
         RunnerSceneTest::SetUp();
         ASSERT_TRUE(Upgrades::LoadFile());
+        testsupport::RunnerScene::FreshSpawnChoice();
         ASSERT_TRUE(Helmets::Load());
         // The content's own start city replaces the flat scene's street.
         Object::DestroyImmediate(scene.street->gameObject());
@@ -92,7 +93,8 @@ TEST_F(PickupRunTest, ARunOnTheContentPackCollectsCoinsAndAPowerUp) {
                 scene.game->characterState->HandleSwipe(lane < at ? SwipeDir::Left : SwipeDir::Right);
         }
         Frames(1);
-        ASSERT_TRUE(scene.game->IsInRunningMode()) << "after " << frames << " frames";
+        // Power-ups now carry the runner in their own states; the run must only go on.
+        ASSERT_FALSE(scene.game->IsDead()) << "after " << frames << " frames";
     }
     const GameStats& stats = GameStats::Instance();
     EXPECT_GE(stats.coins(), 10) << "after " << frames << " frames";

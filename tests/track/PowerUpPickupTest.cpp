@@ -6,8 +6,11 @@
 #include "character/Flypack.h"
 #include "character/Running.h"
 #include "character/SpringJump.h"
+#include "character/Swing.h"
+#include "character/TraversingCity.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/profile/PropType.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
@@ -25,8 +28,6 @@ using namespace engine;
 
 namespace {
 
-using Request = Game::PowerUpRequest;
-
 class PowerUpPickupTest : public testsupport::RunnerSceneTest {
 protected:
     template <class T>
@@ -37,43 +38,53 @@ protected:
     }
 };
 
-TEST_F(PowerUpPickupTest, MovementPowerUpsAreRequestedFromTheRunController) {
+TEST_F(PowerUpPickupTest, MovementPowerUpsStartTheirStates) {
     StartRun();
     Game* game = scene.game;
     GameStats& stats = GameStats::Instance();
 
     Make<FlypackPickup>()->NotifyPickup(nullptr);
-    EXPECT_EQ(game->lastPowerUpRequest, Request::Flypack);
+    Frames(1);
+    EXPECT_EQ(game->characterState, game->flypack);
+    EXPECT_TRUE(game->flypack->isActive);
     EXPECT_EQ(stats.flypackPickups(), 1);
     EXPECT_FALSE(game->flypack->headStart);
+    game->ChangeState(game->running);
+    EXPECT_FALSE(game->flypack->isActive);
 
     auto* spring = Make<SpringJumpPickup>();
     spring->willShowPickup = true;
     spring->NotifyPickup(nullptr);
-    EXPECT_EQ(game->lastPowerUpRequest, Request::SpringJump);
+    Frames(1);
+    EXPECT_EQ(game->characterState, game->springJump);
+    EXPECT_TRUE(game->springJump->isActive);
     EXPECT_TRUE(game->springJump->willShowPickup);
     EXPECT_EQ(stats.springJumperPickups(), 1);
+    game->ChangeState(game->running);
 
     Make<ElephantPickUp>()->NotifyPickup(nullptr);
-    EXPECT_EQ(game->lastPowerUpRequest, Request::ElephantRun);
+    Frames(1);
+    EXPECT_TRUE(Elephant::IsActive());
+    EXPECT_TRUE(game->Attachment()->IsActive(scene.elephant));
+    scene.elephant->End();
 
     auto* transition = Make<TransltionPickup>();
     transition->nextTrackOrder = 1;
     transition->NotifyPickup(nullptr);
-    EXPECT_EQ(game->lastPowerUpRequest, Request::Transition);
+    EXPECT_EQ(game->characterState, game->traversingCity);
     EXPECT_EQ(scene.track->nextTrackOrder, 1);
+    game->ChangeState(game->running);
 
     // A rope without its first curve and clip plays its effect and goes inert without a swing.
-    const int before = game->powerUpRequests;
     auto* bare = Make<SwingPickup>();
     bare->NotifyPickup(nullptr);
-    EXPECT_EQ(game->powerUpRequests, before);
+    EXPECT_EQ(game->characterState, game->running);
     EXPECT_FALSE(bare->canPickup);
     auto* rope = Make<SwingPickup>();
     rope->curve[0] = AnimationCurve{{0.0f, 0.0f}, {1.0f, 1.0f}};
-    rope->SwingAni[0] = "swing";
+    rope->SwingAni[0] = std::make_shared<AnimationClip>("swing", 1.0f);
     rope->NotifyPickup(nullptr);
-    EXPECT_EQ(game->lastPowerUpRequest, Request::Swing);
+    EXPECT_EQ(game->characterState, game->swing);
     EXPECT_FALSE(rope->canPickup);
 }
 
@@ -85,17 +96,17 @@ TEST_F(PowerUpPickupTest, GroundPowerUpsStayOnTheTrackWhileFlyingOrRiding) {
     auto* elephant = Make<ElephantPickUp>();
     auto* rope = Make<SwingPickup>();
     rope->curve[0] = AnimationCurve{{0.0f, 0.0f}, {1.0f, 1.0f}};
-    rope->SwingAni[0] = "swing";
+    rope->SwingAni[0] = std::make_shared<AnimationClip>("swing", 1.0f);
     for (IPickup* p :
          {static_cast<IPickup*>(spring), static_cast<IPickup*>(elephant), static_cast<IPickup*>(rope)}) {
         p->NotifyPickup(nullptr);
         EXPECT_TRUE(p->canPickup);
     }
-    EXPECT_EQ(scene.game->powerUpRequests, 0);
+    EXPECT_EQ(scene.game->characterState, scene.game->flypack);
     EXPECT_EQ(GameStats::Instance().springJumperPickups(), 0);
 
     scene.game->ChangeState(scene.game->running);
-    scene.elephant->Mount();
+    scene.elephant->isActive = true;
     elephant->NotifyPickup(nullptr);
     EXPECT_TRUE(elephant->canPickup);
     scene.elephant->End();

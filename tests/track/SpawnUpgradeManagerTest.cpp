@@ -32,13 +32,20 @@ protected:
     void SetUp() override {
         RunnerSceneTest::SetUp();
         ASSERT_TRUE(Upgrades::LoadFile());
+        testsupport::RunnerScene::FreshSpawnChoice();
         GameDataInfo& profile = GameDataInfo::Instance();
         profile.SetTutorialCompleted(true);
         profile.SetNumberOfRuns(3);
         profile.SetSliverChestContainerCount(3);
         manager().Restart();
         manager().randomGen = RandomSource(7u);
+        // The profile lives for the whole process and an earlier test may have started a helmet's
+        // jigsaw: blocks stay out of these draws unless a test lets them in.
+        firstBlock = scene.game->distanceFirstBlock;
+        scene.game->distanceFirstBlock = kFar;
     }
+
+    float firstBlock = 0.0f;  // the run controller's own first block distance
 
     static SpawnUpgradeManager& manager() { return SpawnUpgradeManager::Instance(); }
 
@@ -195,7 +202,7 @@ TEST_F(SpawnUpgradeManagerTest, JigsawBlocksComeBetweenPowerUpsOnTheirOwnSchedul
     GameDataInfo::Instance().SetTutorialCompleted(true);
     GameStats::Instance().RenewBlocks();
     ASSERT_TRUE(GameDataInfo::Instance().CanPickJigsawBlock());
-    const float firstBlock = scene.game->distanceFirstBlock;
+    scene.game->distanceFirstBlock = firstBlock;
     manager().spawnZ = kFar;  // no power-up may come: only blocks
     manager().spawnBlockZ = 0.0f;
 

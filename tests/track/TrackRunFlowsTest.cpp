@@ -6,9 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "character/BoundJump.h"
+#include "character/CameraFade.h"
 #include "character/Character.h"
+#include "character/CharacterCamera.h"
 #include "character/CharacterModel.h"
+#include "character/CharacterRendering.h"
+#include "character/CharacterRenderingEffects.h"
 #include "character/CharacterState.h"
+#include "character/Elephant.h"
+#include "character/Flypack.h"
+#include "character/SpeedUp.h"
+#include "character/SpringJump.h"
+#include "character/Swing.h"
 #include "character/TraversingCity.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/sound/IngameLoop.h"
@@ -26,6 +36,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "run/ActiveProp.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/InitAssets.h"
@@ -37,12 +48,16 @@
 #include "track/TrackPieceEditor.h"
 #include "track/TrackTestUtil.h"
 #include "track/Upgrades.h"
+#include "track/objects/BoundJumpPickup.h"
 #include "track/objects/ChestPickup.h"
+#include "track/objects/ElephantPickUp.h"
 #include "track/objects/LineManager.h"
 #include "track/objects/MoveRecycle.h"
 #include "track/objects/MovingTrain.h"
 #include "track/objects/ObjectLine.h"
 #include "track/objects/PickupParticles.h"
+#include "track/objects/SpringJumpPickup.h"
+#include "track/objects/SwingPickup.h"
 #include "track/objects/TrackObject.h"
 #include "ui/screens/IngameScreen.h"
 #include "ui/widgets/SwipeDir.h"
@@ -186,6 +201,7 @@ protected:
     void SetUp() override {
         TrackRunFlowsTest::SetUp();
         ASSERT_TRUE(Upgrades::LoadFile());
+        testsupport::RunnerScene::FreshSpawnChoice();
         ASSERT_TRUE(Helmets::Load());
         Object::DestroyImmediate(scene.street->gameObject());
         scene.street = nullptr;
@@ -284,21 +300,32 @@ TEST_F(ContentRunTest, ARunCrossesAPortalIntoTheSecondCity) {
     AudioSource* playing = music->backgroundMusic.Get();
     ASSERT_NE(playing, nullptr);
     EXPECT_EQ(playing->clip(), music->cityBgClip);
+    // A fade whose fade-in (0.3 s) is shorter than half a second: the city still changes after 0.5 s.
+    auto* fade = scene.camera->gameObject()->AddComponent<CameraFade>();
+    TraversingCity::Instance()->cameraFade = fade;
     bool traversed = false;
     float endBefore = 0.0f;
     float quietest = 1.0f;
+    int dark = 0;
     const bool arrived = RunUntil(
         [&] {
             if (!traversed && scene.game->characterState == TraversingCity::Instance()) {
                 traversed = true;
                 endBefore = TrackEnd();
             }
+            if (scene.game->characterState == TraversingCity::Instance()) ++dark;
             if (traversed) quietest = std::min(quietest, playing->volume());
             return CityName() == "Mine" && scene.game->IsInRunningMode();
         },
         60 * 240);
     ASSERT_TRUE(arrived) << "still in " << CityName() << " at z " << RunnerZ();
     EXPECT_TRUE(traversed);
+    // At least half a second of dark, then the fade's hold less 0.1 s.
+    EXPECT_NEAR(dark / 60.0f, 0.5f + fade->defaultFadeData.onDuration - 0.1f, 2.0f / 60.0f);
+    // The second city snows on the runner.
+    ASSERT_NE(CharacterRendering::Instance(), nullptr);
+    ASSERT_NE(CharacterRendering::Instance()->characterRenderingEffects, nullptr);
+    EXPECT_TRUE(CharacterRendering::Instance()->characterRenderingEffects->_snowActive);
     // The runner goes on 90 into the new city, which starts 180 past the old track's end.
     EXPECT_NEAR(RunnerZ(), endBefore + 270.0f, 200.0f);
     const auto& laid = scene.track->ActiveTrackPieces();
@@ -363,6 +390,65 @@ TEST_F(ContentRunTest, AHundredRestartsLeaveNoElevatedLineRegistered) {
     scene.game->StartTopMenu();
     Frames(2);
     EXPECT_TRUE(lines.topLevelPlaced.empty());
+}
+
+TEST_F(ContentRunTest, EachMovementPickupOfTheContentStartsItsState) {
+    StartRun();
+    Game* game = scene.game;
+    enum Kind { Spring, Bound, Rope, Boost, Mount, Count };
+    bool seen[Count] = {};
+    const auto all = [&] { return std::all_of(std::begin(seen), std::end(seen), [](bool b) { return b; }); };
+    const bool done = RunUntil(
+        [&] {
+            const CharacterState* state = game->GetCharacterState();
+            seen[Spring] = seen[Spring] || state == static_cast<CharacterState*>(game->springJump);
+            seen[Bound] = seen[Bound] || state == static_cast<CharacterState*>(game->boundJump);
+            seen[Rope] = seen[Rope] || state == static_cast<CharacterState*>(game->swing);
+            seen[Boost] = seen[Boost] || state == static_cast<CharacterState*>(game->speedUp);
+            seen[Mount] = seen[Mount] || Elephant::IsActive();
+            // After the kinds not met yet, as a player would go for them.
+            if (!seen[Spring]) SteerTo<SpringJumpPickup>();
+            if (!seen[Bound]) SteerTo<BoundJumpPickup>();
+            if (!seen[Rope]) SteerTo<SwingPickup>();
+            if (!seen[Mount]) SteerTo<ElephantPickUp>();
+            return all();
+        },
+        60 * 600);
+    EXPECT_TRUE(done) << "spring " << seen[Spring] << ", pad " << seen[Bound] << ", rope " << seen[Rope]
+                      << ", boost " << seen[Boost] << ", elephant " << seen[Mount];
+}
+
+TEST_F(ContentRunTest, AJetpackFlightClimbsCruisesAndLandsJustBeforeItsLandingPiece) {
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return RunnerZ() > 400.0f; }, 2000));
+    Game* game = scene.game;
+    Flypack* flypack = game->flypack;
+    const float z0 = RunnerZ();
+    // The normalised speed of the start (the flight then sets the current speed to its own).
+    const float normalised = game->NormalizedGameSpeed();
+    game->StartFlypack();
+    Frames(1);
+    ASSERT_TRUE(game->IsInFlypackMode());
+    const float v = flypack->flypackSpeed;
+    ASSERT_GT(v, 0.0f);
+    float landingZ = -1.0f;
+    for (TrackPieceEditor* p : scene.track->ActiveTrackPieces())
+        if (p->trackPieceType == TrackPieceType::Jetpacklanding) landingZ = p->transform()->position().z;
+    ASSERT_GT(landingZ, z0);
+    // The flight's length: the registered time at the flight speed plus the climb, laid out in whole
+    // pieces, less 50 times the normalised speed before the landing piece.
+    EXPECT_GE(landingZ - z0 + 1.0f, flypack->Powerup->time * v + v * flypack->flyAheadDuration);
+    EXPECT_NEAR(flypack->flypackDistance, landingZ - z0 - 50.0f * normalised, 1.0f);
+    int frames = 1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            ++frames;
+            return !game->IsInFlypackMode();
+        },
+        60 * 60));
+    EXPECT_NEAR(frames / 60.0f, flypack->flyAheadDuration + flypack->extendedFlyDuration, 3.0f / 60.0f);
+    EXPECT_NEAR(RunnerZ(), landingZ - 50.0f * normalised, v / 60.0f * 3.0f);
+    EXPECT_TRUE(game->IsInRunningMode());
 }
 
 }  // namespace

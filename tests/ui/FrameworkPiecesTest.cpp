@@ -24,6 +24,7 @@
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/framework/UIButtonChangeScreen.h"
 #include "ui/framework/UIMessageHelper.h"
+#include "ui/framework/UISlideIn.h"
 #include "ui/framework/UISliderInController.h"
 
 namespace {
@@ -97,6 +98,27 @@ TEST_F(FrameworkPiecesTest, BannersShowOneAtATimeOnRealTime) {
     slides->QueueSlideInInfo("after the set");
     EXPECT_EQ(probe.GetText("UIRoot/OverlayCanvas/SlideIns/Info/Label"), "after the set");
     EXPECT_EQ(slides->NumberOfTaskSetSlideIns(), 0);
+}
+
+TEST_F(FrameworkPiecesTest, ABannerSpringsInAndBackOutWhileTheGameIsPaused) {
+    slides->OnErrorMessage("sprung");
+    engine::GameObject* error = probe.Find("UIRoot/OverlayCanvas/SlideIns/Error");
+    auto* banner = error->GetComponent<UISlideIn>();
+    auto* rect = error->GetComponent<engine::ui::RectTransform>();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(rect, nullptr);
+    const float off = banner->posOff.y, on = banner->posOn.y;
+    ASSERT_NE(off, on);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, off) << "it starts off screen";
+    engine::Time::SetTimeScale(0.0f);
+    Frames(2);
+    const float moving = rect->anchoredPosition().y;
+    EXPECT_TRUE(moving != off && moving != on) << "a spring, not a jump: " << moving;
+    Frames(60);
+    EXPECT_NEAR(rect->anchoredPosition().y, on, 1.0f);
+    Frames(180);  // past the three seconds it stays
+    EXPECT_NEAR(rect->anchoredPosition().y, off, 1.0f);
+    engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(FrameworkPiecesTest, ACompletedTaskSlidesInItsBannerWhileTheControllerLives) {

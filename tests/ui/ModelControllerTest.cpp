@@ -103,6 +103,22 @@ TEST_F(ModelControllerTest, TheHighScoreModelCheersThroughItsClips) {
     EXPECT_FALSE(models->isAnimationPlaying);
 }
 
+TEST_F(ModelControllerTest, TheHighScoreModelIsThePlayersOwnRunnerWhateverTheCallerNames) {
+    const auto body = [](GameObject* go) {
+        CharacterModel* cm = go != nullptr ? go->GetComponentInChildren<CharacterModel>(true) : nullptr;
+        return cm != nullptr && cm->currentRender != nullptr ? cm->currentRender->name() : std::string();
+    };
+    GameDataInfo::Instance().SetCurrentCharacter(static_cast<int>(Type::frank));
+    const std::string cheering =
+        body(models->ShowCharacterInCelebration(Type::slick, 0, Screen::CelebrationHighScore));
+    const std::string frank =
+        body(models->ShowCharacterInCelebration(Type::frank, 0, Screen::CelebrationCharacterUnlock));
+    const std::string slick =
+        body(models->ShowCharacterInCelebration(Type::slick, 0, Screen::CelebrationCharacterUnlock));
+    ASSERT_NE(frank, slick);
+    EXPECT_EQ(cheering, frank);
+}
+
 TEST_F(ModelControllerTest, TrialModelsPlayTheTrialClipsAndPauseWithThePopup) {
     TrialManager* trials = GameObject::Create("Trials")->AddComponent<TrialManager>();
     TrialInfo trial;

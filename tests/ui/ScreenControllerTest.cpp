@@ -23,6 +23,7 @@
 #include "ui/UiFixture.h"
 #include "ui/framework/IUIAnim.h"
 #include "ui/framework/UIBaseScreen.h"
+#include "ui/framework/UIModelController.h"
 #include "ui/screens/GameOverScreen.h"
 
 using Strings = std::vector<std::string>;
@@ -392,3 +393,39 @@ TEST_F(ScreenControllerTest, AMissingGestureCameraIsTakenFromTheMainCamera) {
 }
 
 }  // namespace
+
+TEST_F(ScreenControllerTest, APopupHidesTheMenuCharacterAndGameOverModelsUntilTheLastCloses) {
+    UIModelController* models = UIModelController::Instance();
+    ASSERT_NE(models, nullptr);
+    ASSERT_NE(models->CharacterAnchor, nullptr);
+    ASSERT_NE(models->GameOverAnchor, nullptr);
+    auto shown = [&] {
+        return std::vector<bool>{models->CharacterAnchor->gameObject()->activeSelf(),
+                                 models->GameOverAnchor->gameObject()->activeSelf()};
+    };
+    ui->PushScreen("IngameUI");
+    EXPECT_EQ(shown(), std::vector<bool>({true, true}));
+    ui->QueuePopup("SaveMePopup");
+    // A plain popup: the new-best popup closes at once without a new best.
+    ui->QueuePopup("JigsawPopup");
+    EXPECT_EQ(shown(), std::vector<bool>({false, false}));
+    ui->ClosePopup("");
+    EXPECT_EQ(shown(), std::vector<bool>({false, false})) << "the next popup still covers them";
+    ui->ClosePopup("");
+    EXPECT_EQ(shown(), std::vector<bool>({true, true}));
+}
+
+TEST_F(ScreenControllerTest, TheSaveMeModelHidesWhileAPopupCoversTheOfferAndReturnsWithItsFocus) {
+    UIModelController* models = UIModelController::Instance();
+    ASSERT_NE(models, nullptr);
+    ASSERT_NE(models->SaveMePopupAnchor, nullptr);
+    engine::GameObject* anchor = models->SaveMePopupAnchor->gameObject();
+    ui->PushScreen("IngameUI");
+    ui->QueuePopup("SaveMePopup");
+    EXPECT_TRUE(anchor->activeSelf());
+    ui->PushPopup("NoNetworkPopup");  // as the video button does without a network
+    EXPECT_FALSE(anchor->activeSelf());
+    Frames(150);  // the no-network popup closes itself
+    EXPECT_EQ(ui->GetCurrentPopupName(), "SaveMePopup");
+    EXPECT_TRUE(anchor->activeSelf());
+}

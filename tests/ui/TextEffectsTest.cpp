@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -104,10 +105,20 @@ TEST_F(TypewriterTest, WithAFadeTheLastCharacterShowsFullyInTheFrameItIsRevealed
 struct HyperlinkTest : testsupport::EngineTest {
     HyperlinkText* link = nullptr;
     ui::Text* underline = nullptr;
-    void Make(const std::string& text, float width) {
+    Camera* camera = nullptr;  // set: the text stands on a world-space canvas this camera sees
+    void Make(const std::string& text, float width, bool worldSpace = false) {
         GameObject* canvas = ui::RectTransform::CreateObject("Canvas");
-        canvas->AddComponent<ui::Canvas>();
+        auto* c = canvas->AddComponent<ui::Canvas>();
         canvas->AddComponent<ui::GraphicRaycaster>();
+        if (worldSpace) {
+            GameObject* eye = GameObject::Create("Main Camera");
+            eye->SetTag("MainCamera");
+            camera = eye->AddComponent<Camera>();  // at the origin, looking along +z
+            c->SetRenderMode(ui::RenderMode::WorldSpace);
+            c->worldCamera = camera;
+            canvas->transform()->SetPosition(Vector3(0.0f, 0.0f, 20.0f));  // the whole text in view
+            canvas->transform()->SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+        }
         GameObject* go = ui::RectTransform::CreateObject("Link", canvas->transform());
         go->GetComponent<ui::RectTransform>()->SetSizeDelta(Vector2(width, 300.0f));
         GameObject* line = ui::RectTransform::CreateObject("Underline", go->transform());
@@ -119,7 +130,8 @@ struct HyperlinkTest : testsupport::EngineTest {
         link->mesh();
     }
     Vector2 ScreenPoint(const Rect& box) const {
-        const Vector3 p = link->transform()->TransformPoint(Vector3(box.center().x, box.center().y, 0.0f));
+        Vector3 p = link->transform()->TransformPoint(Vector3(box.center().x, box.center().y, 0.0f));
+        if (camera != nullptr) p = camera->WorldToScreenPoint(p);
         return Vector2(p.x, p.y);
     }
 };
@@ -231,3 +243,14 @@ TEST_F(GradientTest, AMeshWithoutSpanTakesTheColourAtItsStart) {
 }
 
 }  // namespace
+
+TEST_F(HyperlinkTest, ALinkOnAWorldSpaceCanvasTapsThroughThePressingCamera) {
+    Make("Go <url=https://a.example/x>to it</url> or <url=https://b.example>b</url>", 1000.0f, true);
+    ASSERT_EQ(link->m_HrefInfos.size(), 2u);
+    std::vector<std::string> tapped;
+    link->onHrefClick().Add(&tapped, [&tapped](const std::string& name) { tapped.push_back(name); });
+    testsupport::UiProbe probe;
+    probe.TapAt(ScreenPoint(link->m_HrefInfos[1].boxes[0]));
+    probe.TapAt(ScreenPoint(link->m_HrefInfos[0].boxes[0]));
+    EXPECT_EQ(tapped, (std::vector<std::string>{"https://b.example", "https://a.example/x"}));
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <string_view>
 
 #include "core/store/FileUtil.h"
@@ -972,6 +973,11 @@ void GameDataInfo::Save() {
             "owns are unknown; the saved profile is left as it is");
         return;
     }
+    if (!_unreadableCopies.empty()) {
+        Debug::LogError("Error saving player info: " + _unreadableCopies +
+                        " at start-up; the saved profile is left as it is");
+        return;
+    }
     engine::BinaryWriter writer;
     writer.WriteInt32(kFormatNumber);
     KeyTable table;
@@ -1037,6 +1043,20 @@ void GameDataInfo::Load() {
     std::string path;
     std::string externalPath;
     TryGetLoadPaths(path, externalPath);
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    std::vector<std::string> names;
+    std::string listError;
+    if (engine::FileSystem::IsDirectory(folder) && !engine::FileSystem::TryList(folder, names, listError)) {
+        // The copies may all be there: a save now would write over them unseen.
+        _unreadableCopies = "the folder " + folder + " cannot be listed";
+        Debug::LogError("Player profile: " + _unreadableCopies + " (" + listError +
+                        "), so its saved copies cannot be found; a new profile starts and is not saved, " +
+                        "leaving the folder as it is");
+        InitNew();
+        return;
+    }
+    FileUtil::RemoveLeftoverTemporaries(path);
     const std::vector<std::string> files = FileUtil::GetFilesForPath(path, false);
     if (!_secret) {
         // Without the secret no copy can be told good or bad, so none is touched; nothing is saved either.
@@ -1048,26 +1068,50 @@ void GameDataInfo::Load() {
         return;
     }
     const std::vector<uint8_t> secretBytes(_secret->begin(), _secret->end());
+    int damaged = 0;
+    int unreadable = 0;
     for (size_t i = 0; i < files.size(); ++i) {
         const std::string& file = files[i];
-        std::optional<std::vector<uint8_t>> data = FileUtil::TryLoadFile(file, secretBytes);
-        std::string problem = "it fails its integrity check";
+        std::vector<uint8_t> data;
+        std::string problem;
+        const FileUtil::CopyState state = FileUtil::ReadSlotFile(file, secretBytes, data, problem);
+        if (state == FileUtil::CopyState::Missing) continue;
+        if (state == FileUtil::CopyState::Unreadable) {
+            // Not damaged: it may hold the newest profile, so it is neither moved nor written over.
+            Debug::LogError("Player profile: the copy " + file + " cannot be read (" + problem +
+                            "); it is left as it is");
+            ++unreadable;
+            continue;
+        }
         std::optional<SavedCopy> copy;
-        if (data) copy = ReadCopy(*data, problem);
+        if (state == FileUtil::CopyState::Verified) copy = ReadCopy(data, problem);
         if (!copy) {
             Debug::LogWarning("Player profile: the copy " + file + " does not read: " + problem);
             KeepDamagedCopyAside(file);
+            ++damaged;
             continue;
         }
         if (i > 0) Debug::LogWarning("Player profile: loaded the older copy " + file);
         ApplyCopy(*copy);
+        if (unreadable > 0) {
+            _unreadableCopies = std::to_string(unreadable) + " newer cop" + (unreadable == 1 ? "y" : "ies") +
+                                " could not be read";
+            Debug::LogError("Player profile: " + _unreadableCopies + "; this older one is used and nothing " +
+                            "is saved, so the newer ones stay as they are");
+        }
         return;
     }
-    if (files.empty()) {
-        Debug::Log("InitNew");
-    } else {
-        Debug::LogError("InitNew: no copy of the player profile reads (" + std::to_string(files.size()) +
+    if (unreadable > 0) {
+        _unreadableCopies =
+            std::to_string(unreadable) + " cop" + (unreadable == 1 ? "y" : "ies") + " could not be read";
+        Debug::LogError("InitNew: no copy of the player profile could be read (" + _unreadableCopies + ", " +
+                        std::to_string(damaged) + " kept aside as damaged); a new profile starts " +
+                        "and is not saved, so the saved copies stay as they are");
+    } else if (damaged > 0) {
+        Debug::LogError("InitNew: no copy of the player profile reads (" + std::to_string(damaged) +
                         " kept aside as damaged); a new profile starts");
+    } else {
+        Debug::Log("InitNew");
     }
     InitNew();
 }

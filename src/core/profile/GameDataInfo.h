@@ -1110,6 +1110,9 @@ private:
     /// Whether the character catalogue was loaded when the profile was made; without it the
     /// character arrays are empty, and saving them would drop what the player owns.
     bool _catalogueLoaded = false;
+    /// Why saved copies that may be newer than the profile in memory could not be read at start-up
+    /// (empty when none); while set, nothing is saved, so that those copies are never written over.
+    std::string _unreadableCopies;
 };
 
 /// Names of the save keys, exactly as the save file writes them.

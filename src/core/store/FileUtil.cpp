@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <istream>
@@ -241,12 +243,30 @@ FileResult<std::vector<uint8_t>> FileUtil::Load(const std::string& path, std::st
 
 std::optional<std::vector<uint8_t>> FileUtil::TryLoadFile(const std::string& path,
                                                           std::span<const uint8_t> secretBytes) {
+    std::vector<uint8_t> data;
+    std::string reason;
+    if (ReadSlotFile(path, secretBytes, data, reason) != CopyState::Verified) return std::nullopt;
+    return data;
+}
+
+FileUtil::CopyState FileUtil::ReadSlotFile(const std::string& path, std::span<const uint8_t> secretBytes,
+                                           std::vector<uint8_t>& data, std::string& reason) {
+    data.clear();
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return std::nullopt;
+    if (f == nullptr) {
+        const int cause = errno;
+        reason = std::strerror(cause);
+        return cause == ENOENT ? CopyState::Missing : CopyState::Unreadable;
+    }
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
-    int64_t remaining = ec ? 0 : static_cast<int64_t>(size);
-    std::optional<std::vector<uint8_t>> result;
+    if (ec) {
+        std::fclose(f);
+        reason = ec.message();
+        return CopyState::Unreadable;
+    }
+    int64_t remaining = static_cast<int64_t>(size);
+    bool verified = false;
     int32_t digestLength = 0;
     int32_t dataLength = 0;
     if (ReadInt32(f, digestLength) && digestLength >= 0) {
@@ -254,12 +274,45 @@ std::optional<std::vector<uint8_t>> FileUtil::TryLoadFile(const std::string& pat
         const std::vector<uint8_t> stored = ReadUpTo(f, digestLength, remaining);
         if (ReadInt32(f, dataLength) && dataLength >= 0) {
             remaining -= 4;
-            std::vector<uint8_t> data = ReadUpTo(f, dataLength, remaining);
-            if (ArraysAreEqual(Digest(secretBytes, data), stored)) result = std::move(data);
+            data = ReadUpTo(f, dataLength, remaining);
+            verified = ArraysAreEqual(Digest(secretBytes, data), stored);
         }
     }
+    // A read that fails says nothing about the bytes on disk: the copy may be whole.
+    const bool failed = std::ferror(f) != 0;
+    const int cause = errno;
     std::fclose(f);
-    return result;
+    if (failed) {
+        data.clear();
+        reason = std::strerror(cause);
+        return CopyState::Unreadable;
+    }
+    if (!verified) {
+        data.clear();
+        reason = "it fails its integrity check";
+        return CopyState::Damaged;
+    }
+    return CopyState::Verified;
+}
+
+void FileUtil::RemoveLeftoverTemporaries(const std::string& path) {
+    const std::string base = NameOf(path);
+    const bool hasFolder = fs::path(path).has_parent_path();
+    for (const std::string& name : engine::FileSystem::List(FolderOf(path))) {
+        // "<base>.tmp" and "<base>.<slot>.tmp": what a write cut short left instead of renaming.
+        if (name.size() < base.size() + 4 || name.compare(0, base.size(), base) != 0) continue;
+        if (name.compare(name.size() - 4, 4, ".tmp") != 0) continue;
+        const std::string middle = name.substr(base.size(), name.size() - 4 - base.size());
+        int slot = -1;
+        if (!middle.empty() &&
+            !(middle[0] == '.' && engine::TryParseInt(middle.substr(1), slot) && slot >= 0))
+            continue;
+        const std::string full = hasFolder ? (fs::path(path).parent_path() / name).string() : name;
+        std::error_code ec;
+        if (!fs::is_regular_file(fs::symlink_status(full, ec))) continue;
+        if (engine::FileSystem::Remove(full))
+            engine::Debug::Log("Removed " + full + ", left by a save that did not finish");
+    }
 }
 
 int FileUtil::GetMostRecentSlot(const std::string& path, bool fixTimestamps) {

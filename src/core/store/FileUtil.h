@@ -40,9 +40,23 @@ public:
     static FileResult<std::vector<uint8_t>> Load(const std::string& path, std::string_view secret,
                                                  const std::string& alternatePath = {},
                                                  bool useLastModifiedPathIfNoSlots = false);
-    /// The data of one copy if its digest verifies; nullopt for a missing, short or damaged file.
+    /// The data of one copy if its digest verifies; nullopt for a missing, short, damaged or unreadable
+    /// file.
     static std::optional<std::vector<uint8_t>> TryLoadFile(const std::string& path,
                                                            std::span<const uint8_t> secretBytes);
+    /// What reading one copy found.
+    enum class CopyState {
+        Verified,    // read whole, and its digest holds
+        Damaged,     // read, but short or failing its digest
+        Unreadable,  // there, but it could not be opened or read (access, I/O): it may well be whole
+        Missing      // not there (any more)
+    };
+    /// Reads one copy into `data` (verified copies only); `reason` says why it is not Verified.
+    static CopyState ReadSlotFile(const std::string& path, std::span<const uint8_t> secretBytes,
+                                  std::vector<uint8_t>& data, std::string& reason);
+    /// Removes the temporary files that writes of `path`'s copies cut short left behind (a crash, a
+    /// kill); no load ever reads them.
+    static void RemoveLeftoverTemporaries(const std::string& path);
     /// The slot number of the newest copy of `path` (-1 for the plain file or when there is none).
     /// With fixTimestamps, copies dated in the future are first moved back so the newest stands one
     /// minute before now.

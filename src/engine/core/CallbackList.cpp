@@ -18,6 +18,10 @@ void CallbackList::Insert(const Entry& e) {
     entries_.insert(it, e);
 }
 
+void CallbackList::StartIfDue(Behaviour* b) {
+    Lifecycle::RunStart(b);
+}
+
 void CallbackList::Add(Behaviour* b) {
     const Entry e{b->executionOrder(), static_cast<uint64_t>(b->GetInstanceID()), b};
     if (iterating_ > 0) {

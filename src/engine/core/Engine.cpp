@@ -28,13 +28,12 @@ using detail::EngineState;
 using detail::State;
 
 void RunStarts(EngineState& s) {
-    // Start may enable more behaviours (which queue their own Start); drain until empty.
-    while (!s.pendingStart.empty()) {
-        std::vector<Behaviour*> batch;
-        batch.swap(s.pendingStart);
-        for (Behaviour* b : batch)
-            detail::Lifecycle::RunStart(b);
+    // Start may enable more behaviours (queued behind), and disable or destroy others still waiting,
+    // which blanks their entry: the queue is read in place, by index, until its end.
+    for (size_t i = 0; i < s.pendingStart.size(); ++i) {
+        if (Behaviour* b = s.pendingStart[i]) detail::Lifecycle::RunStart(b);
     }
+    s.pendingStart.clear();
 }
 
 template <class F>
@@ -97,10 +96,7 @@ void Engine::Tick(float dt) {
         s.fixedAccumulator -= fixedDt;
         Time::fixedTime_ += fixedDt;
         Time::inFixedStep_ = true;
-        s.fixedUpdateList.ForEach([](Behaviour* b) {
-            detail::Lifecycle::RunStart(b);
-            b->FixedUpdate();
-        });
+        s.fixedUpdateList.ForEachStarted([](Behaviour* b) { b->FixedUpdate(); });
         ForEachSystem(s, [](EngineSystem* sys) { sys->OnFixedStep(); });
         Time::inFixedStep_ = false;
     }
@@ -118,17 +114,14 @@ void Engine::Tick(float dt) {
     ForEachSystem(s, [](EngineSystem* sys) { sys->OnAnimation(); });
 
     // 7. LateUpdate.
-    s.lateUpdateList.ForEach([](Behaviour* b) {
-        detail::Lifecycle::RunStart(b);
-        b->LateUpdate();
-    });
+    s.lateUpdateList.ForEachStarted([](Behaviour* b) { b->LateUpdate(); });
     ForEachSystem(s, [](EngineSystem* sys) { sys->OnAfterLateUpdate(); });
 
     // 8. End of frame.
     detail::Lifecycle::ProcessDestroys();
     SceneManager::ReleaseUnloadedScenes();
     FreeEndedRoutines(s);
-    if (PlayerPrefs::IsDirty()) PlayerPrefs::Save();
+    PlayerPrefs::Flush();
     ForEachSystem(s, [](EngineSystem* sys) { sys->OnEndOfFrame(); });
 }
 

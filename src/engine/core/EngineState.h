@@ -33,10 +33,25 @@ public:
         }
         if (--iterating_ == 0) Settle();
     }
+    /// Like ForEach, but first runs the Start of a behaviour enabled after this frame's start pass;
+    /// one that its Start disabled or destroyed is skipped.
+    template <class F>
+    void ForEachStarted(F&& fn) {
+        ++iterating_;
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            Behaviour* b = entries_[i].behaviour;
+            if (b == nullptr) continue;
+            StartIfDue(b);
+            // Taken off the list meanwhile, the entry is blank (additions wait in pending_).
+            if (entries_[i].behaviour == b) fn(b);
+        }
+        if (--iterating_ == 0) Settle();
+    }
     int Size() const;
     void Clear();
 
 private:
+    static void StartIfDue(Behaviour* b);
     struct Entry {
         int order;
         uint64_t sequence;

@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/EngineState.h"
@@ -280,7 +282,8 @@ void Lifecycle::Unlist(Behaviour* b) {
     s.updateList.Remove(b);
     s.fixedUpdateList.Remove(b);
     s.lateUpdateList.Remove(b);
-    std::erase(s.pendingStart, b);
+    // Blanked, not erased: the start pass may be reading the queue.
+    std::replace(s.pendingStart.begin(), s.pendingStart.end(), b, static_cast<Behaviour*>(nullptr));
     StopRoutinesOf(b);
 }
 

@@ -133,6 +133,20 @@ Routine::Handle FirstDropped(Routine::Handle root) {
     return {};
 }
 
+// Destroys the frames from `f` down whose owner let them go during the step, innermost first, so
+// each frame's locals go as on a return. Nobody else holds a dropped frame: it goes here or never.
+// A frame still owned (an awaited temporary) goes with the frame that owns it.
+void DestroyDroppedBelow(Routine::Handle f) {
+    if (!f) return;
+    DestroyDroppedBelow(f.promise().child);
+    if (f.promise().orphaned) f.destroy();
+}
+
+void DestroyDropped(Routine::Handle top) {
+    MarkChain(top, false);  // so that frames owned by a dropped one are freed with it, not left marked
+    DestroyDroppedBelow(top);
+}
+
 }  // namespace
 
 bool Routine::Step() {
@@ -161,9 +175,9 @@ bool Routine::Step() {
         }
         if (rp.orphaned) break;  // the whole routine was dropped: none of it runs any further
         if (Handle dropped = FirstDropped(root)) {
-            // A nested routine let go by its owner ends here; its parent goes on in this step.
-            MarkChain(dropped, false);
-            dropped.destroy();
+            // A nested routine let go by its owner ends here (with any frame below it that was let go
+            // too); its parent goes on in this step.
+            DestroyDropped(dropped);
             continue;
         }
         if (frame.done()) {
@@ -181,11 +195,11 @@ bool Routine::Step() {
         if (p.child) continue;  // it awaited a nested routine, whose first step runs now
         break;
     }
-    MarkChain(root, false);
     if (rp.orphaned) {
-        root.destroy();
+        DestroyDropped(root);
         return true;
     }
+    MarkChain(root, false);
     return ended;
 }
 

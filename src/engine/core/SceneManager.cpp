@@ -84,16 +84,12 @@ Scene* SceneManager::BuildScene(std::string_view name, LoadSceneMode mode) {
             return nullptr;
         }
     }
+    // The scenes a single load replaces are those loaded before it; they go only once the new scene
+    // is built, so a builder that fails leaves them as they are too.
+    std::vector<Scene*> replaced;
     if (mode == LoadSceneMode::Single) {
-        for (size_t i = 1; i < s.scenes.size(); ++i) {
-            Scene* old = s.scenes[i].get();
-            if (old->loaded_) {
-                old->loaded_ = false;
-                DestroyScene(old);
-                s.unloadedThisFrame.push_back(old->name());
-            }
-        }
-        s.active = nullptr;
+        for (size_t i = 1; i < s.scenes.size(); ++i)
+            if (s.scenes[i]->loaded_) replaced.push_back(s.scenes[i].get());
     }
     s.scenes.push_back(std::make_unique<Scene>(std::string(name), s.nextHandle++));
     Scene* scene = s.scenes.back().get();
@@ -101,15 +97,34 @@ Scene* SceneManager::BuildScene(std::string_view name, LoadSceneMode mode) {
     Scene* previousBuild = es.buildScene;
     es.buildScene = scene;
     ++es.suspendActivation;
+    bool built = true;
     if (document) {
         SceneFile::BuildScene(*document, registration->file, *scene);
     } else {
         // A copy: the builder may register scenes.
         Builder builder = registration->builder;
-        builder(*scene);
+        built = builder(*scene);
     }
     --es.suspendActivation;
     es.buildScene = previousBuild;
+    if (!built) {
+        // What the builder made before it failed never wakes up.
+        const std::vector<GameObject*> roots = scene->GetRootGameObjects();
+        for (GameObject* root : roots) {
+            if (Object::Lookup(root->Slot(), root->Generation()) != nullptr)
+                detail::Lifecycle::DestroyGameObjectNow(root);
+        }
+        std::erase_if(s.scenes, [scene](const std::unique_ptr<Scene>& p) { return p.get() == scene; });
+        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: its builder failed");
+        return nullptr;
+    }
+    for (Scene* old : replaced) {
+        if (!old->loaded_) continue;
+        old->loaded_ = false;
+        DestroyScene(old);
+        s.unloadedThisFrame.push_back(old->name());
+        if (s.active == old) s.active = nullptr;
+    }
     scene->loaded_ = true;
     if (s.active == nullptr) s.active = scene;
     if (es.suspendActivation == 0) {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
@@ -28,7 +30,7 @@ public:
     const std::string& sceneName() const { return name_; }
     /// The scene once activated, else null.
     Scene* scene() const { return scene_; }
-    /// Whether the load failed (an unknown scene, or a scene file that does not read).
+    /// Whether the load failed (an unknown scene, a scene file that does not read, a builder that failed).
     bool failed() const { return failed_; }
 
 private:
@@ -47,18 +49,30 @@ private:
 /// builder is read from the scene file "Scenes/<name>" in the resources when there is one.
 class SceneManager {
 public:
-    using Builder = std::function<void(Scene&)>;
+    /// Builds a scene's objects; returns false (having logged why) when the scene cannot be built,
+    /// which fails the load.
+    using Builder = std::function<bool(Scene&)>;
 
     /// Registers (or replaces) the builder of scene `name`; `loadFrames` is how many frames an
     /// asynchronous load takes before activation.
     static void RegisterScene(std::string name, Builder builder, int loadFrames = 3);
+    /// Registers a builder that cannot fail (one that returns nothing).
+    template <class F>
+    requires std::is_void_v<std::invoke_result_t<F&, Scene&>>
+    static void RegisterScene(std::string name, F builder, int loadFrames = 3) {
+        RegisterScene(std::move(name), Builder([build = std::move(builder)](Scene& scene) mutable {
+                          build(scene);
+                          return true;
+                      }),
+                      loadFrames);
+    }
     /// Whether a builder is registered under `name`.
     static bool IsRegistered(std::string_view name);
-    /// Loads a scene now (builder, else scene file); returns it, or null (logged) when neither exists
-    /// or the scene file does not read, in which case nothing was unloaded.
+    /// Loads a scene now (builder, else scene file); returns it, or null (logged) when neither exists,
+    /// the scene file does not read or the builder fails, in which case nothing was unloaded.
     static Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     /// Starts an asynchronous load; an unknown scene gives an operation that is done and failed, and a
-    /// scene file that does not read fails the operation when it would activate.
+    /// scene file that does not read or a builder that fails fails the operation when it would activate.
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name,
                                                               LoadSceneMode mode = LoadSceneMode::Additive);
     /// Unloads a loaded scene now (its objects are destroyed); returns whether one was found.

@@ -14,6 +14,8 @@ struct DeviceFacts {
     int graphicsMemorySize = 1024;
     std::string deviceModel = "Tubrail Simulated Phone";
     float screenDpi = 420.0f;
+    // A headless machine has no device identity of its own to hand out.
+    std::string deviceUniqueIdentifier;
 };
 
 DeviceFacts& S() {
@@ -75,6 +77,14 @@ float SystemInfo::screenDpi() {
 void SystemInfo::SetScreenDpi(float dpi) {
     Changed();
     S().screenDpi = dpi;
+}
+
+const std::string& SystemInfo::deviceUniqueIdentifier() {
+    return S().deviceUniqueIdentifier;
+}
+void SystemInfo::SetDeviceUniqueIdentifier(std::string id) {
+    Changed();
+    S().deviceUniqueIdentifier = std::move(id);
 }
 
 void SystemInfo::Reset() {

@@ -32,6 +32,10 @@ public:
     static float screenDpi();
     /// Sets the screen density.
     static void SetScreenDpi(float dpi);
+    /// The device's own unique identifier; empty when the system gives none (the headless default).
+    static const std::string& deviceUniqueIdentifier();
+    /// Sets the device identifier (the phone simulation, tests, a second simulated device).
+    static void SetDeviceUniqueIdentifier(std::string id);
     /// Restores the simulated phone's defaults.
     static void Reset();
 };

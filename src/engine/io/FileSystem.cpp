@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Debug.h"
@@ -57,19 +59,28 @@ void SyncFolderOf(const std::string& path) {
 }  // namespace
 
 bool FileSystem::WriteAtomic(const std::string& path, std::string_view contents) {
+    std::string error;
+    if (WriteAtomic(path, contents, error)) return true;
+    Debug::LogError(error);
+    return false;
+}
+
+bool FileSystem::WriteAtomic(const std::string& path, std::string_view contents, std::string& error) {
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
     const std::string temp = path + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) {
-        Debug::LogError("Cannot write " + temp);
+        error = "Cannot write " + temp + ": " + std::strerror(errno);
         return false;
     }
-    const bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
-        Debug::LogError("Cannot write " + path);
+    int cause = 0;
+    if (!WriteAll(fd, contents) || ::fsync(fd) != 0) cause = errno;
+    if (::close(fd) != 0 && cause == 0) cause = errno;
+    if (cause == 0 && ::rename(temp.c_str(), path.c_str()) != 0) cause = errno;
+    if (cause != 0) {
+        error = "Cannot write " + path + ": " + std::strerror(cause);
         ::unlink(temp.c_str());
         return false;
     }
@@ -121,21 +132,57 @@ bool FileSystem::Rename(const std::string& from, const std::string& to) {
     return !ec;
 }
 
-std::string FileSystem::KeepAside(const std::string& path) {
+namespace {
+
+std::string AsideName(const std::string& path) {
     std::string target = path + ".damaged";
-    for (int i = 1; Exists(target); ++i)
+    for (int i = 1; FileSystem::Exists(target); ++i)
         target = path + ".damaged." + std::to_string(i);
+    return target;
+}
+
+}  // namespace
+
+std::string FileSystem::KeepAside(const std::string& path) {
+    const std::string target = AsideName(path);
     if (!Rename(path, target)) return std::string();
+    return target;
+}
+
+std::string FileSystem::KeepCopyAside(const std::string& path) {
+    const std::string target = AsideName(path);
+    // A second name for the same file costs no space, so it works on a full disk too.
+    if (::link(path.c_str(), target.c_str()) == 0) {
+        SyncFolderOf(target);
+        return target;
+    }
+    const std::optional<std::vector<uint8_t>> bytes = ReadBytes(path);
+    std::string error;
+    if (!bytes ||
+        !WriteAtomic(target, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                     error))
+        return std::string();
     return target;
 }
 
 std::vector<std::string> FileSystem::List(const std::string& folder) {
     std::vector<std::string> names;
+    std::string error;
+    TryList(folder, names, error);
+    return names;
+}
+
+bool FileSystem::TryList(const std::string& folder, std::vector<std::string>& names, std::string& error) {
+    names.clear();
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
-    return names;
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    return true;
 }
 
 std::string FileSystem::Join(std::string_view a, std::string_view b) {

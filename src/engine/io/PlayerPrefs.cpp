@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 
@@ -22,8 +23,13 @@ struct PrefsState {
     bool skipped = false;     // the file holds entries that were not taken: keep it before a save
     bool unreadable = false;  // the file is there but could not be read: never write over it
     bool refusalLogged = false;
+    std::string lastFailure;  // why the last write failed (logged once); empty after a good write
+    double retryAt = 0.0;     // real time before which the end-of-frame save does not try again
     std::map<std::string, Value, std::less<>> values;
 };
+
+// A disk that refuses writes is asked again at this pace, not every frame.
+constexpr double kRetrySeconds = 5.0;
 
 PrefsState& S() {
     static PrefsState state;
@@ -37,6 +43,9 @@ void Load(PrefsState& s) {
     s.refusalLogged = false;
     s.values.clear();
     const std::string path = PlayerPrefs::FilePath();
+    // Left by a write that was cut short; never read, and only in the way.
+    const std::string temp = path + ".tmp";
+    if (FileSystem::Exists(temp) && !FileSystem::IsDirectory(temp)) FileSystem::Remove(temp);
     auto text = FileSystem::ReadText(path);
     if (!text) {
         if (FileSystem::Exists(path)) {
@@ -150,27 +159,18 @@ void PlayerPrefs::DeleteAll() {
     s.dirty = true;
 }
 
-void PlayerPrefs::Save() {
-    PrefsState& s = S();
-    if (!s.loaded || !s.dirty) return;
-    const std::string path = FilePath();
-    if (s.unreadable) {
-        if (!s.refusalLogged)
-            Debug::LogError("Settings store " + path +
-                            " could not be read when it was loaded; not writing over it");
-        s.refusalLogged = true;
-        return;
-    }
+namespace {
+
+// Writes the store; false with the reason in `error` when nothing was written.
+bool Write(PrefsState& s, const std::string& path, std::string& error) {
     if (s.skipped) {
-        // The entries that did not read are not written back: the file as it was is kept for whoever
-        // wants them.
-        const std::string aside = FileSystem::KeepAside(path);
+        // The entries that did not read are not written back: a copy of the file as it was is kept for
+        // whoever wants them, and the file itself stays until the new one replaces it.
+        const std::string aside = FileSystem::KeepCopyAside(path);
         if (aside.empty() && FileSystem::Exists(path)) {
-            if (!s.refusalLogged)
-                Debug::LogError("Settings store " + path + " holds entries that did not read and cannot be " +
-                                "kept aside; not writing over it");
-            s.refusalLogged = true;
-            return;
+            error = "Settings store " + path + " holds entries that did not read and cannot be kept aside; " +
+                    "not writing over it";
+            return false;
         }
         if (!aside.empty())
             Debug::LogWarning("Settings store " + path + " had entries that did not read; kept as " + aside);
@@ -188,7 +188,40 @@ void PlayerPrefs::Save() {
     }
     // Invalid UTF-8 in a stored text is replaced rather than failing the whole write.
     const std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (FileSystem::WriteAtomic(path, text)) s.dirty = false;
+    return FileSystem::WriteAtomic(path, text, error);
+}
+
+}  // namespace
+
+void PlayerPrefs::Save() {
+    PrefsState& s = S();
+    if (!s.loaded || !s.dirty) return;
+    const std::string path = FilePath();
+    if (s.unreadable) {
+        if (!s.refusalLogged)
+            Debug::LogError("Settings store " + path +
+                            " could not be read when it was loaded; not writing over it");
+        s.refusalLogged = true;
+        return;
+    }
+    std::string error;
+    if (Write(s, path, error)) {
+        s.dirty = false;
+        if (!s.lastFailure.empty()) Debug::Log("Settings store " + path + " is saved again");
+        s.lastFailure.clear();
+        return;
+    }
+    // A failure is told once, and again only when its reason changes or after a write went through.
+    if (error != s.lastFailure) Debug::LogError(error + "; the settings are kept in memory and saved later");
+    s.lastFailure = error;
+    s.retryAt = Time::realtimeSinceStartupAsDouble() + kRetrySeconds;
+}
+
+void PlayerPrefs::Flush() {
+    const PrefsState& s = S();
+    if (!s.dirty) return;
+    if (!s.lastFailure.empty() && Time::realtimeSinceStartupAsDouble() < s.retryAt) return;
+    Save();
 }
 
 bool PlayerPrefs::IsDirty() {
@@ -203,6 +236,8 @@ void PlayerPrefs::Reset() {
     PrefsState& s = S();
     s.loaded = false;
     s.dirty = false;
+    s.lastFailure.clear();
+    s.retryAt = 0.0;
     s.values.clear();
 }
 

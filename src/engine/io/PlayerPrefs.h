@@ -7,8 +7,8 @@ namespace engine {
 
 /// The settings store: typed values by key in one file of the persistent folder
 /// ("playerprefs.json"). Loaded on first use; written atomically at the end of a frame in which it
-/// changed, on Save, and when the application pauses or quits. A file that does not read is logged
-/// and kept aside, and the store starts empty. An entry that does not read (of no known type, or an
+/// changed (see Flush), on Save, and when the application pauses or quits. A file that does not read is
+/// logged and kept aside, and the store starts empty. An entry that does not read (of no known type, or an
 /// integer beyond 32 bits) is logged and keeps its default, and the file is kept aside before the
 /// next save drops it. A file that exists but cannot be read is logged and never written over.
 class PlayerPrefs {
@@ -31,8 +31,12 @@ public:
     static void DeleteKey(std::string_view key);
     /// Removes every key.
     static void DeleteAll();
-    /// Writes the store now if it changed.
+    /// Writes the store now if it changed. A failed write is logged once (again when its reason
+    /// changes or after a write went through) and leaves the store dirty.
     static void Save();
+    /// The end-of-frame save: Save, except that after a failed write the next try waits a few seconds
+    /// of real time, so a disk that refuses writes is not asked every frame.
+    static void Flush();
     /// Whether there are unsaved changes.
     static bool IsDirty();
     /// The file the store lives in.

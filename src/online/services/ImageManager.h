@@ -8,8 +8,9 @@ namespace engine {
 class Texture2D;
 }
 
-/// Pictures by URL for the rest of the process. So far it keeps them in memory; storing them in the
-/// persistent folder "Images" comes with the online services.
+/// Pictures by URL for the rest of the process, each new one also written to a file "texture2D.N" of
+/// the persistent folder "Images" (the URL, the PNG's size and the PNG), so that a later start loads
+/// them all back.
 class ImageManager {
 public:
     /// The single instance, made on first use.
@@ -19,10 +20,18 @@ public:
     bool ContainsKey(const std::string& url) const;
     /// The URL's picture, or null.
     std::shared_ptr<engine::Texture2D> GetTexture(const std::string& url) const;
-    /// Keeps a picture; an empty or known URL is ignored (the first picture stays).
+    /// Keeps a picture and writes its file; an empty or known URL is ignored (the first picture stays).
     void Add(const std::string& url, std::shared_ptr<engine::Texture2D> image);
+    /// Writes the file "texture2D." + `number` (the next free number when that one is taken).
+    void Save(const std::string& url, const engine::Texture2D& image, int number);
+    /// Reads every file of the folder into the dictionary (nothing when the folder is missing); a file
+    /// that cannot be read, or repeats a URL, is skipped.
+    void Load();
     /// The number of pictures held.
     int Count() const { return static_cast<int>(loaderDict.size()); }
+
+    /// The folder below the persistent folder.
+    static constexpr const char* kFolder = "Images";
 
 private:
     std::map<std::string, std::shared_ptr<engine::Texture2D>> loaderDict;

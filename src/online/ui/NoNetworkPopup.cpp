@@ -4,9 +4,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistration.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/framework/UIScreenController.h"
+#include "ui/widgets/TweenAlpha.h"
 
 namespace {
 const bool registration = [] {
@@ -15,8 +15,7 @@ const bool registration = [] {
         .Field("destroyWhenHide", &UIBaseScreen::destroyWhenHide)
         .Field("tweenAlpha", &NoNetworkPopup::tweenAlpha)
         .Field("background", &NoNetworkPopup::background)
-        .Field("duartion", &NoNetworkPopup::duartion)
-        .Field("fadeDuration", &NoNetworkPopup::fadeDuration);
+        .Field("duartion", &NoNetworkPopup::duartion);
     return true;
 }();
 
@@ -32,9 +31,17 @@ void NoNetworkPopup::SetBackgroundAlpha(float alpha) {
     background->SetColor(c);
 }
 
+void NoNetworkPopup::Awake() {
+    UIBaseScreen::Awake();
+    if (tweenAlpha == nullptr) tweenAlpha = GetComponentInChildren<TweenAlpha>(true);
+}
+
 void NoNetworkPopup::OnEnable() {
-    // comes with TweenAlpha: the panel's fade is a plain real-time fade of its group until then.
-    if (tweenAlpha != nullptr) tweenAlpha->SetAlpha(0.0f);
+    if (tweenAlpha != nullptr) tweenAlpha->SetValue(tweenAlpha->from);
+}
+
+float NoNetworkPopup::FadeDuration() const {
+    return tweenAlpha != nullptr ? tweenAlpha->duration : 0.0f;
 }
 
 void NoNetworkPopup::Show() {
@@ -45,16 +52,19 @@ void NoNetworkPopup::Show() {
 }
 
 engine::Routine NoNetworkPopup::ShowRoutine() {
+    if (tweenAlpha != nullptr) {
+        // From its start each time: a tween that finished the last show would not fade again.
+        tweenAlpha->ResetToBeginning();
+        tweenAlpha->PlayForward();
+    }
     const float start = engine::Time::realtimeSinceStartup();
+    const float fade = FadeDuration();
     for (;;) {
         const float elapsed = engine::Time::realtimeSinceStartup() - start;
-        if (elapsed >= fadeDuration) break;
-        const float t = Fraction(elapsed, fadeDuration);
-        if (tweenAlpha != nullptr) tweenAlpha->SetAlpha(t);
-        SetBackgroundAlpha(0.1f + 0.7f * t);
+        if (elapsed >= fade) break;
+        SetBackgroundAlpha(0.1f + 0.7f * Fraction(elapsed, fade));
         co_await engine::NextFrame();
     }
-    if (tweenAlpha != nullptr) tweenAlpha->SetAlpha(1.0f);
     SetBackgroundAlpha(0.8f);
     co_await engine::WaitUntil(
         [start, this] { return engine::Time::realtimeSinceStartup() - start >= duartion; });
@@ -75,14 +85,14 @@ void NoNetworkPopup::Hide() {
 
 engine::Routine NoNetworkPopup::HideRoutine() {
     const float start = engine::Time::realtimeSinceStartup();
+    const float fade = FadeDuration();
     for (;;) {
         const float elapsed = engine::Time::realtimeSinceStartup() - start;
-        if (elapsed >= fadeDuration) break;
-        const float t = Fraction(elapsed, fadeDuration);
-        if (tweenAlpha != nullptr) tweenAlpha->SetAlpha(1.0f - t);
-        SetBackgroundAlpha(0.8f - 0.7f * t);
+        if (elapsed >= fade) break;
+        SetBackgroundAlpha(0.8f - 0.7f * Fraction(elapsed, fade));
         co_await engine::NextFrame();
     }
+    if (tweenAlpha != nullptr) tweenAlpha->Stop();
     hiding_ = false;
     UIBaseScreen::Hide();
 }

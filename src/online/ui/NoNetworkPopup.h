@@ -3,8 +3,8 @@
 #include "engine/core/Routine.h"
 #include "ui/framework/UIBaseScreen.h"
 
+class TweenAlpha;
 namespace engine::ui {
-class CanvasGroup;
 class Image;
 }  // namespace engine::ui
 
@@ -15,15 +15,14 @@ public:
     /// The popup's name.
     static constexpr const char* kName = "NoNetworkPopup";
 
-    /// The message panel that fades in.
-    engine::ui::CanvasGroup* tweenAlpha = nullptr;
+    /// The message panel's fade (the first alpha tween among the children when not set).
+    TweenAlpha* tweenAlpha = nullptr;
     /// The dimming image.
     engine::ui::Image* background = nullptr;
     /// Seconds from the start of the fade-in to the close.
     float duartion = 1.5f;
-    /// Seconds of the fade.
-    float fadeDuration = 0.3f;
 
+    void Awake() override;
     /// The panel starts at its start alpha.
     void OnEnable() override;
     /// The base show, then the show routine.
@@ -35,6 +34,7 @@ private:
     engine::Routine ShowRoutine();
     engine::Routine HideRoutine();
     void SetBackgroundAlpha(float alpha);
+    float FadeDuration() const;
     engine::RoutineHandle showing_;
     bool hiding_ = false;
 };

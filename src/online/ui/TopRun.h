@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-/// One weekly leaderboard entry: a user, their best score of the week and their rank.
+/// One entry of a weekly leaderboard: a user, their best score this week and their place.
 class TopRun {
 public:
-    /// The user id; for the built-in targets, their (localised) name.
+    TopRun() = default;
+    explicit TopRun(std::string userId) : userId(std::move(userId)) {}
+
     std::string userId;
-    int highestScore = 0;
-    int rank = -1;
+    int32_t highestScore = 0;
+    /// The place from 1; -1 while unknown.
+    int32_t rank = -1;
 };

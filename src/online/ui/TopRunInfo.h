@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// What is known of a leaderboard user besides the entry itself.
+/// What is known of a leaderboard entry's user: names, country, subscription and picture.
 class TopRunInfo {
 public:
     std::string playerName = "----";
@@ -10,6 +10,5 @@ public:
     std::string countryCode = "NOTSET";
     /// "yes" marks a subscriber.
     std::string isVip = "no";
-    /// The picture's address; empty for none.
     std::string pictureUrl;
 };

@@ -26,6 +26,11 @@ const bool registered = [] {
     return true;
 }();
 
+bool BoundJumpActive() {
+    const BoundJump* jump = BoundJump::Instance();
+    return jump != nullptr && jump->isActive;
+}
+
 bool FlypackActive() {
     const Flypack* f = Flypack::Instance();
     return f != nullptr && f->isActive;
@@ -111,7 +116,7 @@ void Coin::NotifyPickup(PickupParticles* pickupParticles) {
     const bool springing = SpringJumpActive();
     if (flying) stats.SetCoinsWithFlypack(stats.coinsWithFlypack() + 1);
     if (springing) stats.SetCoinsWithSpringJump(stats.coinsWithSpringJump() + 1);
-    if (!stats.notCoinForHelmet && !flying && !springing && !BoundJump::isActive && !Helmet::IsActive() &&
+    if (!stats.notCoinForHelmet && !flying && !springing && !BoundJumpActive() && !Helmet::IsActive() &&
         !Elephant::IsActive())
         stats.SetCoinsForHelm(stats.coinsForHelm() + 1);  // the plain setter fires no change event
     switch (runner != nullptr ? runner->trackIndex : -1) {

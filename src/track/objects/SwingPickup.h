@@ -1,10 +1,14 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <memory>
 
 #include "engine/math/AnimationCurve.h"
 #include "track/objects/IPickup.h"
+
+namespace engine {
+class AnimationClip;
+}  // namespace engine
 
 /// The swing rope. Collected, it starts the swing and stays in the scene, inert.
 class SwingPickup : public IPickup {
@@ -14,7 +18,7 @@ public:
     /// The swing's path curves; only the first is used.
     std::array<engine::AnimationCurve, 3> curve;
     /// The swing's clips; only the first is used.
-    std::array<std::string, 3> SwingAni;
+    std::array<std::shared_ptr<engine::AnimationClip>, 3> SwingAni;
     float Speed = 180.0f;
     engine::AnimationCurve speedcurve;
     /// The rope.

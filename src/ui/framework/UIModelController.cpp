@@ -326,11 +326,15 @@ GameObject* UIModelController::_ActivateModel(const std::string& characterName, 
     _currentActivatedScreenModel = screen;
     if (screen == M::Helms) return nullptr;
 
+    // The high-score cheer is always the player's own runner, whatever the caller names.
+    const bool ownRunner = screen == M::CelebrationHighScore;
+    const std::string name = ownRunner ? CharacterName(CurrentCharacter()) : characterName;
+    if (ownRunner) modelIndex = GameDataInfo::Instance().currentThemeIndex();
     Characters::CharacterType type{};
-    const Characters::Model* entry = TryParseEnum(characterName, type) ? Characters::Find(type) : nullptr;
+    const Characters::Model* entry = TryParseEnum(name, type) ? Characters::Find(type) : nullptr;
     const UIPosScalesAndNGUIAtlas* table = UIPosScalesAndNGUIAtlas::Instance();
     if (entry == nullptr || table == nullptr || ModelPrefab == nullptr) {
-        Debug::LogWarning("UIModelController: cannot make a model of '" + characterName + "'");
+        Debug::LogWarning("UIModelController: cannot make a model of '" + name + "'");
         return nullptr;
     }
     Transform* anchor = nullptr;

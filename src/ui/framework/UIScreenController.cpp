@@ -30,8 +30,10 @@
 #include "shop/TrialManager.h"
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/framework/UIMessageHelper.h"
+#include "ui/framework/UIModelController.h"
 #include "ui/screens/BottomPanel.h"
 #include "ui/screens/GameOverScreen.h"
+#include "ui/widgets/UICameraScreenClipping.h"
 
 engine::Event<> UIScreenController::OnApplicationResumed;
 engine::Event<const std::string&> UIScreenController::OnNavigateToScreen;
@@ -592,17 +594,25 @@ void UIScreenController::RequeueDelayedPopups() {
 }
 
 void UIScreenController::ActivateAnchors(bool active) {
-    // The character and game-over anchors of the screens' 3D models, and the race game-over models,
-    // come with UIModelController.
     _anchorsActive = active;
+    UIModelController* models = UIModelController::Instance();
+    if (models != nullptr) {
+        if (models->CharacterAnchor != nullptr) models->CharacterAnchor->gameObject()->SetActive(active);
+        if (models->GameOverAnchor != nullptr) models->GameOverAnchor->gameObject()->SetActive(active);
+    }
     if (MenuElements3D == nullptr) return;
+    const bool raceGameOver = active && GetTopScreenName() == "MatchGameoverUI";
+    bool anyModel = false;
     for (CharacterModel* model : MenuElements3D->GetComponentsInChildren<CharacterModel>(true)) {
+        anyModel = true;
         if (!active) {
             model->StopIdleAnimations();
-        } else if (GetTopScreenName() != "MatchGameoverUI") {
+        } else if (!raceGameOver) {
             model->StartIdleAnimations();
         }
     }
+    // The race game-over models play their own clips on every cached model at once.
+    if (raceGameOver && anyModel && models != nullptr) models->ActivateRaceGameoverModels();
 }
 
 void UIScreenController::QueueChest(bool queue) {
@@ -709,8 +719,9 @@ float UIScreenController::CalculateCameraFieldOfView(const engine::Camera* camer
 }
 
 void UIScreenController::RecalculateViewportRectForClipCamera(engine::Camera* camera, bool popupSizedClip) {
-    (void)camera, (void)popupSizedClip;
-    // Clipping the camera's view to the band comes with UICameraScreenClipping.
+    if (camera == nullptr) return;
+    if (UICameraScreenClipping* clipping = camera->GetComponent<UICameraScreenClipping>())
+        clipping->CalculateClipping(popupSizedClip);
 }
 
 engine::Routine UIScreenController::AnimateAlpha(engine::ui::Text* label, float duration, float toAlpha) {

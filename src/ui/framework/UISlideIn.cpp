@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISliderInController.h"
+#include "ui/widgets/SpringPosition.h"
 
 void UISlideIn::Awake() {
     if (rectTransform == nullptr) rectTransform = dynamic_cast<engine::ui::RectTransform*>(transform());
@@ -18,8 +19,7 @@ void UISlideIn::Awake() {
 }
 
 void UISlideIn::SlideIn() {
-    // Placed at once; the spring into place (SpringPosition.Begin) comes with SpringPosition.
-    if (rectTransform != nullptr) rectTransform->SetAnchoredPosition(posOn);
+    SpringTo(posOn);
     _readyForNextTimer = 1.0f;
     _slideOutTimer = 3.0f;
     _triggerReadyForNext = true;
@@ -29,7 +29,13 @@ void UISlideIn::SlideIn() {
 }
 
 void UISlideIn::SlideOut() {
-    if (rectTransform != nullptr) rectTransform->SetAnchoredPosition(posOff);
+    SpringTo(posOff);
+}
+
+void UISlideIn::SpringTo(const engine::Vector2& pos) {
+    // On real time, as the banner's timers: a paused game does not hold a banner half in.
+    SpringPosition::Begin(gameObject(), engine::Vector3(pos.x, pos.y, 0.0f), kSpringStrength)
+        ->ignoreTimeScale = true;
 }
 
 void UISlideIn::ReadyForNewMessage() {

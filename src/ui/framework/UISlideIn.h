@@ -28,6 +28,8 @@ public:
     engine::Vector2 posOn{0.0f, -100.0f};
     /// Seconds after sliding in before the shown callback.
     static constexpr float kShownCallbackDelay = 0.5f;
+    /// The spring's strength into and out of place (the spring's own default).
+    static constexpr float kSpringStrength = 10.0f;
 
     /// Clears the controller's busy flag and asks it for the next notice.
     virtual void ReadyForNewMessage();
@@ -40,6 +42,7 @@ public:
     void Update() override;
 
 private:
+    void SpringTo(const engine::Vector2& pos);
     float _shownTimer = 0.0f;
     bool _triggerShown = false;
 };

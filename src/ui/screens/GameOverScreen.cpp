@@ -29,7 +29,7 @@
 #include "online/OlmoCloud.h"
 #include "online/Score.h"
 #include "online/ServerManager.h"
-#include "online/services/HighestScoreSystem.h"
+#include "online/ui/HighestScoreSystem.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/GlobalInit.h"

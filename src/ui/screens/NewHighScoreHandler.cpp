@@ -6,12 +6,14 @@
 #include "core/profile/GameDataInfo.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "online/PictureUrl.h"
+#include "online/PlayerName.h"
 #include "online/ServerManager.h"
-#include "online/StringKeyValue.h"
-#include "online/services/HighestScoreSystem.h"
+#include "online/ui/HighestScoreSystem.h"
 #include "online/ui/TopRun.h"
 #include "online/ui/TopRunInfo.h"
 #include "ui/widgets/ImageEx.h"
@@ -72,16 +74,20 @@ engine::Routine NewHighScoreHandler::SetUI() {
 void NewHighScoreHandler::RefreshUI(const TopRun& passed) {
     Network::ServerManager& server = Network::ServerManager::Instance();
     SetText(_myRankLbl, std::to_string(passed.rank));
-    const Network::StringKeyValue* name = server.PlayerName();
+    Network::PlayerName* name = server.PlayerName();
     SetText(_myNameLbl, name != nullptr ? name->Value() : "----");
     SetText(_myScoreLbl, std::to_string(GameDataInfo::Instance().highestScore()));
-    // comes with SecondManager: the logged-in user's picture (PictureUrl.Image); without one it hides.
-    if (_myHeadTxt != nullptr) _myHeadTxt->gameObject()->SetActive(false);
+    if (_myHeadTxt != nullptr) {
+        Network::PictureUrl* picture = server.PictureUrl();
+        const std::shared_ptr<engine::Texture2D> image = picture != nullptr ? picture->Image() : nullptr;
+        _myHeadTxt->SetTexture(image.get());
+        _myHeadTxt->gameObject()->SetActive(image != nullptr);
+    }
     // A built-in entry carries its localised name; a server entry is named by what is known of its
     // user, never by the raw user id.
     std::string other = passed.userId;
     if (!IsBuiltIn(HighestScoreSystem::Instance(), passed)) {
-        other = server.GetTopRunInfo(passed).playerName;
+        other = server.GetTopRunInfo(passed)->playerName;
         if (other.empty()) other = "----";
     }
     SetText(_otherNameLbl, other);

@@ -141,11 +141,10 @@ void HyperlinkText::OnPopulateMesh(ui::VertexHelper& vh) {
 }
 
 void HyperlinkText::OnPointerClick(ui::PointerEventData& eventData) {
-    // A screen-space canvas converts without a camera; a world-space one needs the pressing camera.
-    // comes with PhysicsRaycaster
+    // A world-space canvas converts through the camera that saw the press (none on a screen canvas).
     Vector2 local;
     if (!ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), eventData.position,
-                                                                      local))
+                                                                      eventData.pressEventCamera(), local))
         return;
     mesh();  // the boxes are those of the text drawn now
     for (const HyperlinkInfo& info : m_HrefInfos) {

@@ -29,7 +29,6 @@ void RightHandCollider::Enable() {
 }
 
 // The touches on the hand's collider come through the event system's ray cast into the world.
-// comes with PhysicsRaycaster
 void RightHandCollider::OnPointerDown(ui::PointerEventData& /*eventData*/) {
     OnHi5Pressed.Invoke();
 }

@@ -41,12 +41,3 @@ void UICursorManager::Get(const Vector3& position) {
     element->transform()->SetLocalPosition(position);
     element->Show(fadeOutDuration, nullptr, [this](UICursorClick* done) { Put(done); });
 }
-
-Vector3 UICursorManager::ScreenToLocal(const Vector2& screenPoint) const {
-    Vector2 local;
-    const auto* rt = dynamic_cast<const ui::RectTransform*>(transform());
-    if (rt == nullptr ||
-        !ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, local))
-        return Vector3(screenPoint.x, screenPoint.y, 0.0f);
-    return Vector3(local.x, local.y, 0.0f);
-}

@@ -21,8 +21,6 @@ public:
 
     /// Shows one ripple at a local position; it goes back to the pool when it has faded.
     void Get(const engine::Vector3& position);
-    /// A screen point in this object's local space (where the ripples stand).
-    engine::Vector3 ScreenToLocal(const engine::Vector2& screenPoint) const;
 
 private:
     static inline engine::Ref<UICursorManager> instance_;

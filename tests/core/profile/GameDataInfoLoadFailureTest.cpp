@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
 #include "meta/CelebrationReward.h"
+#include "support/FileAccessCheck.h"
 
 namespace {
 
@@ -320,6 +322,82 @@ TEST_F(LoadFailureTest, APendingRewardThatDoesNotReadIsSkippedAndTheOthersAreKep
         uids.push_back(reward->Uid);
     EXPECT_EQ(uids, (std::vector<int64_t>{11, 12}));
     EXPECT_TRUE(Logged("does not read; it is skipped"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadFailureTest, CopiesThatCannotBeReadAreLeftAsTheyAreAndNothingIsSavedOverThem) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::vector<int> lockedSlots;  // made mode 000
+        bool lockFolder;               // the folder made write-only: it cannot be listed
+        int coinsInMemory;             // what the game plays with meanwhile (-1: a new profile)
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"every copy", {0, 1, 2, 3}, false, -1, "a new profile starts and is not saved"},
+        {"the newest save's copies", {2, 3}, false, 1000, "2 newer copies could not be read"},
+        {"the folder", {}, true, -1, "cannot be listed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : Files())
+            fs::remove(data.File(name));
+        Restart();
+        engine::Debug::ClearCaptured();
+        // Two saves: the older one in slots 0 and 1, the newer one in 2 and 3.
+        WriteCopy(0, Keys({{"AmountOfCoins", "1000"}}), 10);
+        WriteCopy(1, Keys({{"AmountOfCoins", "1000"}}), 10);
+        WriteCopy(2, Keys({{"AmountOfCoins", "2000"}}), 5);
+        WriteCopy(3, Keys({{"AmountOfCoins", "2000"}}), 5);
+        const std::vector<std::string> files = Files();
+        std::vector<std::vector<uint8_t>> bytes;
+        for (const std::string& name : files)
+            bytes.push_back(engine::FileSystem::ReadBytes(data.File(name)).value());
+        for (int slot : c.lockedSlots)
+            fs::permissions(SavePath() + "." + std::to_string(slot), fs::perms::none);
+        if (c.lockFolder) fs::permissions(data.path(), fs::perms::owner_write | fs::perms::owner_exec);
+        {
+            testsupport::FileAccessCheck asAUser;
+            ASSERT_TRUE(asAUser.active());
+            GameDataInfo& profile = GameDataInfo::Instance();
+            if (c.coinsInMemory >= 0) {
+                EXPECT_EQ(profile.amountOfCoins(), c.coinsInMemory);
+            } else {
+                EXPECT_NE(profile.amountOfCoins(), 2000);
+            }
+            EXPECT_TRUE(Logged(c.logged));
+            profile.Init();
+            profile.SaveIfDirty();
+            profile.Save();
+            EXPECT_TRUE(profile.IsDirty());
+            EXPECT_TRUE(Logged("Error saving player info"));
+        }
+        fs::permissions(data.path(), fs::perms::owner_all);
+        for (int slot : c.lockedSlots)
+            fs::permissions(SavePath() + "." + std::to_string(slot),
+                            fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(Logged("fails its integrity check"));
+        EXPECT_EQ(Files(), files) << "nothing kept aside, nothing new";
+        for (size_t i = 0; i < files.size(); ++i)
+            EXPECT_EQ(engine::FileSystem::ReadBytes(data.File(files[i])).value(), bytes[i]) << files[i];
+        // Readable again, the player's profile comes back.
+        Restart();
+        EXPECT_EQ(GameDataInfo::Instance().amountOfCoins(), 2000);
+    }
+}
+
+TEST_F(LoadFailureTest, WhatACutShortSaveLeftIsRemovedAtTheNextStartAndNeverRead) {
+    WriteCopy(0, Keys({{"AmountOfCoins", "1000"}}), 10);
+    // A save killed before its rename: a whole-looking newer copy under the temporary name.
+    WriteCopy(1, Keys({{"AmountOfCoins", "3000"}}), 0);
+    std::filesystem::rename(SavePath() + ".1", SavePath() + ".1.tmp");
+    ASSERT_TRUE(engine::FileSystem::WriteInPlace(SavePath() + ".tmp", "half"));
+    EXPECT_EQ(GameDataInfo::Instance().amountOfCoins(), 1000);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"playerdata.0"}));
 }
 
 }  // namespace

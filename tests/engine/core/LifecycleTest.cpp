@@ -352,3 +352,93 @@ TEST_F(LifecycleTest, StartComesBeforeEveryOtherCallbackWhereverTheBehaviourIsEn
 }
 
 }  // namespace
+
+namespace {
+
+enum class InStart { Nothing, DestroyItsObject, DisableItself, DestroyTheNextOne };
+
+// Logs its callbacks; its Start may destroy or disable it, or destroy the object made after it.
+class StartActs : public Behaviour {
+public:
+    std::string tag;
+    InStart act = InStart::Nothing;
+    GameObject* next = nullptr;
+    void Start() override {
+        g_log.push_back(tag + ":Start");
+        switch (act) {  // nothing of this object is read after it is gone
+            case InStart::DestroyItsObject:
+                DestroyImmediate(gameObject());
+                break;
+            case InStart::DisableItself:
+                SetEnabled(false);
+                break;
+            case InStart::DestroyTheNextOne:
+                DestroyImmediate(next);
+                break;
+            case InStart::Nothing:
+                break;
+        }
+    }
+    void FixedUpdate() override { g_log.push_back(tag + ":FixedUpdate"); }
+    void Update() override { g_log.push_back(tag + ":Update"); }
+    void LateUpdate() override { g_log.push_back(tag + ":LateUpdate"); }
+};
+
+// Makes two StartActs objects ("a", then "b") in its Update of frame `atFrame`.
+class Maker : public Behaviour {
+public:
+    InStart act = InStart::Nothing;
+    int atFrame = 0;
+    void Update() override {
+        if (Time::frameCount() != atFrame) return;
+        auto* a = GameObject::Create("a")->AddComponent<StartActs>();
+        auto* b = GameObject::Create("b")->AddComponent<StartActs>();
+        a->tag = "a";
+        b->tag = "b";
+        a->act = act;
+        a->next = b->gameObject();
+    }
+};
+
+TEST_F(LifecycleTest, AStartThatDestroysOrDisablesGetsNoFurtherCallback) {
+    struct Case {
+        const char* name;
+        InStart act;
+        Log expected;  // the frame of creation (its LateUpdate pass) and the next frame
+    };
+    const Case cases[] = {
+        {"destroys its own object",
+         InStart::DestroyItsObject,
+         {"a:Start", "b:Start", "b:LateUpdate", "b:FixedUpdate", "b:Update", "b:LateUpdate"}},
+        {"disables itself",
+         InStart::DisableItself,
+         {"a:Start", "b:Start", "b:LateUpdate", "b:FixedUpdate", "b:Update", "b:LateUpdate"}},
+        {"destroys the object made after it",
+         InStart::DestroyTheNextOne,
+         {"a:Start", "a:LateUpdate", "a:FixedUpdate", "a:Update", "a:LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        g_log.clear();
+        auto* maker = GameObject::Create("maker")->AddComponent<Maker>();
+        maker->act = c.act;
+        maker->atFrame = Time::frameCount() + 1;
+        Frames(2, 1.0f / 60.0f);
+        EXPECT_EQ(g_log, c.expected);
+    }
+}
+
+TEST_F(LifecycleTest, AStartThatDestroysABehaviourStillWaitingToStartSkipsIt) {
+    // Both wait for the same start pass; the first one's Start destroys the second.
+    auto* a = GameObject::Create("a")->AddComponent<StartActs>();
+    auto* b = GameObject::Create("b")->AddComponent<StartActs>();
+    a->tag = "a";
+    b->tag = "b";
+    a->act = InStart::DestroyTheNextOne;
+    a->next = b->gameObject();
+    Frames(1, 1.0f / 60.0f);
+    EXPECT_EQ(g_log, (Log{"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+}
+
+}  // namespace

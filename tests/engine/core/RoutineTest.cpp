@@ -374,3 +374,70 @@ TEST_F(RoutineTest, AwakeMayStartRoutines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts its destruction: one lives on each frame, so a frame that is never destroyed shows.
+struct FrameLocal {
+    int* freed;
+    ~FrameLocal() { ++*freed; }
+};
+
+TEST_F(RoutineTest, EveryFrameDroppedInOneStepIsDestroyed) {
+    // A nested routine held in a member lets go of itself and of the routine that awaits it.
+    struct BothDropped {
+        Routine root, child;
+        int freed = 0;
+        Routine Child() {
+            FrameLocal local{&freed};
+            co_await NextFrame();
+            child = Routine();
+            root = Routine();
+            co_await NextFrame();
+        }
+        Routine Root() {
+            FrameLocal local{&freed};
+            co_await child;
+        }
+    } a;
+    a.child = a.Child();
+    a.root = a.Root();
+    EXPECT_FALSE(a.root.Step());
+    EXPECT_TRUE(a.root.Step());
+    EXPECT_EQ(a.freed, 2) << "both frames' locals are destroyed once the step returns";
+
+    // A grandchild lets go of itself and of its parent; the root goes on.
+    struct ParentDropped {
+        Routine root, child, grandchild;
+        int freed = 0;
+        std::vector<std::string> log;
+        Routine Grandchild() {
+            FrameLocal local{&freed};
+            co_await NextFrame();
+            grandchild = Routine();
+            child = Routine();
+            co_await NextFrame();
+            log.push_back("never");
+        }
+        Routine Child() {
+            FrameLocal local{&freed};
+            co_await grandchild;
+            log.push_back("never");
+        }
+        Routine Root() {
+            co_await child;
+            log.push_back("root-after");
+            co_await NextFrame();
+        }
+    } b;
+    b.grandchild = b.Grandchild();
+    b.child = b.Child();
+    b.root = b.Root();
+    EXPECT_FALSE(b.root.Step());
+    EXPECT_FALSE(b.root.Step());
+    EXPECT_EQ(b.freed, 2) << "the grandchild's frame goes with its parent's";
+    EXPECT_EQ(b.log, (std::vector<std::string>{"root-after"}));
+    EXPECT_TRUE(b.root.Step());
+}
+
+}  // namespace

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/scene/SceneFile.h"
 #include "support/EngineTest.h"
 #include "support/ResourceFolder.h"
 
@@ -143,6 +145,45 @@ TEST_F(SceneTest, SceneFileThatDoesNotReadFailsWithoutUnloadingAnything) {
         EXPECT_EQ(SceneManager::GetActiveScene()->name(), "UI");
         EXPECT_TRUE(g_events.empty());
         EXPECT_TRUE(Logged(std::string("Scene '") + name + "' couldn't be loaded"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneTest, ABuilderThatFailsFailsTheLoadWithoutUnloadingAnything) {
+    testsupport::ResourceFolder resources;
+    resources.Write("Scenes/Garbage.json", "this is no scene {");
+    // As a game builder does: its scene file, then what code adds to it.
+    SceneManager::RegisterScene("Built", [](Scene& scene) {
+        if (!SceneFile::BuildScene(SceneFile::ScenePath("Garbage"), scene)) return false;
+        GameObject::Create("BuiltRoot")->AddComponent<Waker>();
+        return true;
+    });
+    // One that fails halfway: what it made never wakes.
+    SceneManager::RegisterScene("Halfway", [](Scene&) {
+        GameObject::Create("HalfRoot")->AddComponent<Waker>();
+        return false;
+    });
+    SceneManager::LoadScene("UI", LoadSceneMode::Single);
+    Ref<GameObject> uiRoot = GameObject::Find("UIRoot");
+    for (const char* name : {"Built", "Halfway"}) {
+        SCOPED_TRACE(name);
+        g_events.clear();
+        Debug::ClearCaptured();
+        EXPECT_EQ(SceneManager::LoadScene(name, LoadSceneMode::Single), nullptr);
+        EXPECT_TRUE(Logged(std::string("Scene '") + name + "' couldn't be loaded: its builder failed"));
+        if (name == std::string("Built")) EXPECT_TRUE(Logged("Scene file 'Scenes/Garbage'")) << "and why";
+        auto op = SceneManager::LoadSceneAsync(name, LoadSceneMode::Single);
+        Frames(5);
+        EXPECT_TRUE(op->isDone());
+        EXPECT_TRUE(op->failed());
+        EXPECT_TRUE(uiRoot);
+        EXPECT_EQ(SceneManager::sceneCount(), 1);
+        EXPECT_EQ(SceneManager::GetActiveScene()->name(), "UI");
+        EXPECT_EQ(GameObject::Find("HalfRoot"), nullptr);
+        EXPECT_TRUE(g_events.empty()) << g_events.front();
     }
 }
 

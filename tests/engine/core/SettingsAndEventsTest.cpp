@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
@@ -112,6 +113,69 @@ TEST_F(SettingsTest, AFailedWriteKeepsTheLastGoodFileWholeAndStaysDirty) {
     EXPECT_FALSE(PlayerPrefs::IsDirty());
     PlayerPrefs::Reset();
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 7);
+}
+
+TEST_F(SettingsTest, AFailedWriteAfterEntriesDidNotReadLeavesTheFileWhereItWas) {
+    const std::string original = R"({"coins": {"int": 4}, "odd": {"bool": true}})";
+    ASSERT_TRUE(FileSystem::WriteAtomic(PlayerPrefs::FilePath(), original));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 4);
+    // The write cannot go through (a full disk, here a folder where the temporary file should go).
+    std::filesystem::create_directory(PlayerPrefs::FilePath() + ".tmp");
+    PlayerPrefs::SetInt("volume", 3);
+    PlayerPrefs::Save();
+    EXPECT_TRUE(PlayerPrefs::IsDirty());
+    EXPECT_EQ(FileSystem::ReadText(PlayerPrefs::FilePath()).value_or("(no file)"), original);
+    PlayerPrefs::Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 4) << "the next start still reads the good values";
+
+    // Once writes go through, the new file replaces it and the old one is kept whole beside it.
+    std::filesystem::remove(PlayerPrefs::FilePath() + ".tmp");
+    PlayerPrefs::SetInt("volume", 3);
+    PlayerPrefs::Save();
+    EXPECT_FALSE(PlayerPrefs::IsDirty());
+    EXPECT_EQ(FileSystem::ReadText(PlayerPrefs::FilePath() + ".damaged").value_or(""), original);
+    PlayerPrefs::Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("volume"), 3);
+}
+
+TEST_F(SettingsTest, AWriteThatKeepsFailingIsToldOnceAndTriedEveryFewSeconds) {
+    auto failures = [] {
+        int n = 0;
+        for (const LogEntry& e : Debug::Captured())
+            n += e.type == LogType::Error && e.text.find("Cannot write") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    const std::string temp = PlayerPrefs::FilePath() + ".tmp";
+    std::filesystem::create_directories(temp);  // the data folder refuses the write
+    // A value that changes every frame, for nine and a half seconds.
+    for (int frame = 0; frame < 570; ++frame) {
+        PlayerPrefs::SetInt("frame", frame);
+        Frames(1);
+    }
+    EXPECT_EQ(failures(), 1);
+    EXPECT_TRUE(PlayerPrefs::IsDirty());
+
+    // The disk takes writes again: the next try comes a few seconds after the last one, not at once.
+    std::filesystem::remove(temp);
+    Frames(1);
+    EXPECT_FALSE(FileSystem::Exists(PlayerPrefs::FilePath())) << "tried again in the very next frame";
+    Frames(5 * 60);
+    EXPECT_FALSE(PlayerPrefs::IsDirty());
+    EXPECT_TRUE(FileSystem::Exists(PlayerPrefs::FilePath()));
+
+    // After a write went through, a new failure is told again; so is one with another reason.
+    std::filesystem::create_directories(temp);
+    PlayerPrefs::SetInt("frame", -1);
+    Frames(60);
+    EXPECT_EQ(failures(), 2);
+    std::filesystem::remove(temp);
+    std::filesystem::remove(PlayerPrefs::FilePath());
+    std::filesystem::create_directories(PlayerPrefs::FilePath() + "/in-the-way");
+    PlayerPrefs::Save();  // a save asked for directly tries at once
+    EXPECT_EQ(failures(), 3);
+    PlayerPrefs::Save();
+    EXPECT_EQ(failures(), 3);
 }
 
 TEST_F(SettingsTest, AnUnchangedValueDoesNotDirtyTheStore) {

@@ -5,19 +5,20 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "sdk/VellJson.h"
 
 class TopRun;
 
 /// The targets to beat during a run: a built-in list of made-up runners, then the week's global top
-/// list, walked from low to high. So far the walk and the end of a run; the in-run marker that drives
-/// it during a run and the top list's request come with HighestScoreHelper.
+/// list (by user id; the entries themselves are ServerManager's global TopRuns), walked from low to
+/// high. The in-run marker that drives the walk during a run comes with HighestScoreHelper.
 class HighestScoreSystem : public engine::Behaviour {
 public:
     /// The built-in targets, highest score first; their user ids hold localisation keys.
     std::vector<std::shared_ptr<TopRun>> topRuns_AI;
     /// The least lead of a new target over the current score.
     int minimumInterval = 100;
-    /// The week's global top list by rank (user ids).
+    /// The week's global top list (index 0 = rank 1).
     std::vector<std::string> topRunList;
     /// Walk position in the current list.
     int rankId = 0;
@@ -26,11 +27,19 @@ public:
     /// The highest target passed in this run, or null.
     std::shared_ptr<TopRun> lastBeatenTopRun;
 
-    /// The system in the loaded scenes, or null.
+    /// The one in the loaded scenes, else a new object "HighestScoreSystem".
     static HighestScoreSystem* Instance();
+
     /// Registers the first system, keeps it across scene loads and names the built-in targets.
     void Awake() override;
     void OnDestroy() override;
+
+    /// Asks for the week's global top 100.
+    void Request();
+    /// Empties the list.
+    void Clear() { topRunList.clear(); }
+    /// Appends a user id (an empty one is ignored).
+    void Add(const std::string& userId);
 
     /// Starts the walk for a new run at the lowest built-in target.
     std::shared_ptr<TopRun> Init();
@@ -44,4 +53,5 @@ private:
     /// One step down the walk, into the global list after the built-in one; false at the end.
     bool StepDown();
     std::shared_ptr<TopRun> AtWalk() const;
+    void GlobalListener(int code, const VellJson::Value& data);
 };

@@ -1,0 +1,100 @@
+#include "online/Cache.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/io/Application.h"
+#include "engine/io/FileSystem.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/ComponentRegistration.h"
+
+namespace Network {
+
+namespace {
+
+engine::Ref<Cache> registered;
+
+const bool registration = [] {
+    engine::ComponentRegistry::Register<Cache>("Cache");
+    return true;
+}();
+
+std::string Folder() {
+    return engine::FileSystem::Join(engine::Application::persistentDataPath(), Cache::kFolder);
+}
+
+}  // namespace
+
+Cache* Cache::Instance() {
+    if (!registered) registered = engine::Object::FindObjectOfType<Cache>(true);
+    if (!registered) {
+        engine::GameObject* go = engine::GameObject::Create("Cache");
+        registered = go->AddComponent<Cache>();
+        engine::Object::DontDestroyOnLoad(go);
+    }
+    return registered.Get();
+}
+
+void Cache::Awake() {
+    if (!registered) registered = this;
+}
+
+void Cache::OnDestroy() {
+    if (registered.Get() == this) registered = nullptr;
+}
+
+void Cache::ReadAllRank(Text onComplete) {
+    StartRoutine(Read(allrank, std::move(onComplete)));
+}
+
+void Cache::ReadAURun(Text onComplete) {
+    StartRoutine(Read(aurun, std::move(onComplete)));
+}
+
+void Cache::WriteAllRank(const std::string& data) {
+    Save(allrank, data);
+}
+
+void Cache::WriteAURun(const std::string& data) {
+    Save(aurun, data);
+}
+
+std::string Cache::GetPersistentPath(const std::string& file) {
+    return engine::Application::persistentDataPath() + "/" + kFolder + "/" + file;
+}
+
+std::string Cache::GetStreamingAssetsPathForWWW(const std::string& fileName) {
+    return engine::FileSystem::Join(engine::Application::streamingAssetsPath(), fileName);
+}
+
+engine::Routine Cache::Read(std::string fileName, Text onComplete) {
+    const std::string path = GetPersistentPath(fileName);
+    if (engine::FileSystem::Exists(path)) {
+        auto text = engine::FileSystem::ReadText(path);
+        if (!text) {
+            engine::Debug::LogWarning("the rank cache file " + path + " cannot be read");
+            co_return;
+        }
+        if (onComplete) onComplete(*text);
+        co_return;
+    }
+    if (!engine::FileSystem::IsDirectory(Folder())) engine::FileSystem::CreateDirectories(Folder());
+    if (engine::Application::streamingAssetsPath().empty()) co_return;
+    auto request = engine::WebRequest::Get(GetStreamingAssetsPathForWWW(fileName));
+    co_await request->SendWebRequest();
+    // No seed copy ships: a missing one is the usual case, not a fault.
+    if (request->result() != engine::WebRequest::Result::Success) co_return;
+    const std::string text = request->text();
+    if (onComplete) onComplete(text);
+    if (!engine::FileSystem::WriteAtomic(path, text))
+        engine::Debug::LogWarning("the rank cache file " + path + " cannot be written");
+}
+
+void Cache::Save(const std::string& fileName, const std::string& data) {
+    if (!engine::FileSystem::IsDirectory(Folder())) engine::FileSystem::CreateDirectories(Folder());
+    const std::string path = GetPersistentPath(fileName);
+    if (!engine::FileSystem::WriteAtomic(path, data))
+        engine::Debug::LogWarning("the rank cache file " + path + " cannot be written");
+}
+
+}  // namespace Network

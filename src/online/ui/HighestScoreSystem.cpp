@@ -1,0 +1,133 @@
+#include "online/ui/HighestScoreSystem.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include "core/text/Localization.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/scene/ComponentRegistration.h"
+#include "online/RankOrder.h"
+#include "online/RankType.h"
+#include "online/ScoreRankRequest.h"
+#include "online/ServeTimeUpdate.h"
+#include "online/ServerManager.h"
+#include "online/ui/TopRun.h"
+#include "online/ui/TopRunInfo.h"
+#include "run/GameStats.h"
+
+namespace {
+
+engine::Ref<HighestScoreSystem> registered;
+
+const bool registration = [] {
+    engine::ComponentRegistry::Register<HighestScoreSystem>("HighestScoreSystem");
+    return true;
+}();
+
+}  // namespace
+
+HighestScoreSystem* HighestScoreSystem::Instance() {
+    if (!registered) registered = engine::Object::FindObjectOfType<HighestScoreSystem>(true);
+    if (!registered)
+        registered = engine::GameObject::Create("HighestScoreSystem")->AddComponent<HighestScoreSystem>();
+    return registered.Get();
+}
+
+void HighestScoreSystem::Awake() {
+    if (!registered) registered = this;
+    DontDestroyOnLoad(gameObject());
+    lastBeatenTopRun = nullptr;
+    for (const std::shared_ptr<TopRun>& ai : topRuns_AI)
+        if (ai != nullptr && !ai->userId.empty()) ai->userId = Localization::Get(ai->userId);
+}
+
+void HighestScoreSystem::OnDestroy() {
+    if (registered.Get() == this) registered = nullptr;
+}
+
+void HighestScoreSystem::Add(const std::string& userId) {
+    if (!userId.empty()) topRunList.push_back(userId);
+}
+
+void HighestScoreSystem::Request() {
+    engine::Ref<HighestScoreSystem> self(this);
+    Network::ScoreRankRequest::Instance().GetRankList_Server(
+        "allrank", Network::RankType::week, Network::ServeTimeUpdate::Instance()->Date(), 100,
+        Network::RankOrder::Desc, [self](int code, const VellJson::Value& data) {
+            if (self) self->GlobalListener(code, data);
+        });
+}
+
+void HighestScoreSystem::GlobalListener(int code, const VellJson::Value& data) {
+    if (code != 1 && code != 2) return;
+    Clear();
+    if (!data.is_object() || data.empty()) return;
+    Network::ServerManager& server = Network::ServerManager::Instance();
+    int rank = 0;
+    for (const auto& [userId, record] : data.items()) {
+        std::shared_ptr<TopRun> entry = server.GetGlobalTopRun(userId);
+        if (!entry) {
+            entry = std::make_shared<TopRun>(userId);
+            server.AddGlobalTopRun(entry);
+        }
+        if (record.is_object()) {
+            std::shared_ptr<TopRunInfo> info = server.GetTopRunInfo(userId);
+            if (auto it = record.find("playerName"); it != record.end() && it->is_string())
+                info->playerName = it->get<std::string>();
+            if (auto it = record.find("picturlurl"); it != record.end() && it->is_string())
+                info->pictureUrl = it->get<std::string>();
+            if (auto it = record.find("score"); it != record.end() && it->is_number_integer())
+                entry->highestScore =
+                    static_cast<int32_t>(std::clamp<int64_t>(it->get<int64_t>(), INT32_MIN, INT32_MAX));
+        }
+        entry->rank = ++rank;
+        Add(userId);
+    }
+}
+
+std::shared_ptr<TopRun> HighestScoreSystem::Init() {
+    isAI = true;
+    rankId = static_cast<int>(topRuns_AI.size()) - 1;
+    return AtWalk();
+}
+
+std::shared_ptr<TopRun> HighestScoreSystem::AtWalk() const {
+    if (rankId < 0) return nullptr;
+    if (isAI)
+        return rankId < static_cast<int>(topRuns_AI.size()) ? topRuns_AI[static_cast<size_t>(rankId)]
+                                                            : nullptr;
+    if (rankId >= static_cast<int>(topRunList.size())) return nullptr;
+    return Network::ServerManager::Instance().GetGlobalTopRun(topRunList[static_cast<size_t>(rankId)]);
+}
+
+bool HighestScoreSystem::StepDown() {
+    --rankId;
+    if (rankId >= 0) return true;
+    if (!isAI || topRunList.empty()) return false;
+    isAI = false;
+    rankId = static_cast<int>(topRunList.size()) - 1;
+    return true;
+}
+
+std::shared_ptr<TopRun> HighestScoreSystem::Next() {
+    const int s = GameStats::Instance().score();
+    for (;;) {
+        if (!StepDown()) return nullptr;
+        std::shared_ptr<TopRun> candidate = AtWalk();
+        if (candidate == nullptr) return nullptr;
+        if (candidate->highestScore < s) lastBeatenTopRun = candidate;
+        if (candidate->highestScore >= s + minimumInterval) return candidate;
+    }
+}
+
+void HighestScoreSystem::End(int score) {
+    if (lastBeatenTopRun == nullptr) return;
+    std::shared_ptr<TopRun> examined = lastBeatenTopRun;
+    while (examined != nullptr && examined->highestScore < score) {
+        lastBeatenTopRun = examined;
+        if (!StepDown()) return;
+        examined = AtWalk();
+    }
+}
