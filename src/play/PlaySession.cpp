@@ -50,6 +50,8 @@ constexpr int64_t kMenuPatience = 6000;
 constexpr int kTypedMoveGap = 12;
 // A run whose runner gets no further for this many frames (ten seconds) no longer moves.
 constexpr int64_t kStallFrames = 600;
+// A runner this far below the street has fallen out of the world: no ground will ever catch it.
+constexpr float kFallenBelowStreet = 50.0f;
 
 const char* CrashKindName(BasePlayer::CriticalHitType type) {
     switch (type) {
@@ -347,7 +349,15 @@ void PlaySession::WatchProgress() {
     Game* game = Game::Instance();
     Character* runner = game != nullptr ? game->character : nullptr;
     if (runner == nullptr) return;
-    const float z = runner->transform()->position().z;
+    const Vector3 p = runner->transform()->position();
+    const float z = p.z;
+    if (TrackController* track = TrackController::Instance();
+        track != nullptr && p.y < track->GetPosition(0.0f, z).y - kFallenBelowStreet) {
+        error_ = "the runner fell out of the world at " +
+                 std::to_string(static_cast<int>(GameStats::Instance().meters)) + " m (height " +
+                 std::to_string(static_cast<int>(p.y)) + "): the run can never end";
+        return;
+    }
     // A hint waiting for a swipe, or the pause screen, holds the runner on purpose.
     if (z > furthestZ_ + 1.0f || askedSwipe_ != SwipeDir::None || game->isGamePaused() ||
         !game->IsIntroEnd()) {
@@ -364,8 +374,9 @@ void PlaySession::WatchProgress() {
 }
 
 void PlaySession::Pace() {
-    // A person typing moves plays at the game's own pace, one frame each 1/60 s.
-    if (moves_ == nullptr || !moves_->interactive() || options_.autopilot) return;
+    // Moves that come as they are typed are played at the game's own pace, one frame each 1/60 s,
+    // until they end; a file's moves are all there at once.
+    if (moves_ == nullptr || !moves_->paced() || moves_->ended() || options_.autopilot) return;
     const auto now = std::chrono::steady_clock::now();
     if (pacedFrames_ == 0) paceStart_ = now;
     ++pacedFrames_;

@@ -76,6 +76,8 @@ public:
     const std::string& saveError() const { return saveError_; }
     /// Frames run so far.
     int64_t frames() const { return frames_; }
+    /// Frames of those played at real time, for moves that come as they are typed.
+    int64_t pacedFrames() const { return pacedFrames_; }
     /// Whether the run is on and the runner on the track (not dead, not in the menus).
     bool Running() const;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -194,7 +195,12 @@ TEST(MoveReaderTest, ADescriptorIsReadWithoutWaitingAndItsEndEndsTheMoves) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     MoveReader reader(fds[0]);
-    EXPECT_FALSE(reader.interactive());
+    // A pipe brings its moves as they are typed; a regular file's are all there.
+    EXPECT_TRUE(reader.paced());
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(MoveReader(::fileno(file)).paced());
+    std::fclose(file);
     std::string line;
     EXPECT_EQ(reader.Next(line), MoveReader::Status::Waiting);
     ASSERT_EQ(::write(fds[1], "up\nle", 5), 5);
@@ -215,6 +221,43 @@ TEST(MoveReaderTest, ADescriptorIsReadWithoutWaitingAndItsEndEndsTheMoves) {
     EXPECT_EQ(reader.Next(line), MoveReader::Status::Ended);
     EXPECT_TRUE(reader.ended());
     ::close(fds[0]);
+}
+
+TEST_F(PlayTest, MovesFromAnOpenPipeThatSendsNothingArePlayedInRealTimeAndAFilesAsFastAsItPlays) {
+    for (bool pipe : {true, false}) {
+        testsupport::TempDir data;
+        PlayOptions options = Options(1, data.path(), 120);
+        options.autopilot = false;
+        int fds[2] = {-1, -1};
+        std::FILE* file = nullptr;
+        if (pipe) {
+            ASSERT_EQ(::pipe(fds), 0);
+        } else {
+            file = std::tmpfile();
+            ASSERT_NE(file, nullptr);
+            std::fputs("up\n", file);
+            std::fflush(file);
+            std::rewind(file);
+        }
+        MoveReader moves(pipe ? fds[0] : ::fileno(file));
+        PlaySession session(options, &moves, nullptr);
+        const RunSummary summary = session.Play();
+        EXPECT_EQ(session.error(), "");
+        // Every frame of the run (from the start button's tap on) waits for its 1/60 s while the pipe
+        // is open; a file's moves never make the game wait.
+        if (pipe) {
+            EXPECT_EQ(summary.frames, 120);
+            EXPECT_GT(session.pacedFrames(), 60) << summary.Text();
+        } else {
+            EXPECT_EQ(session.pacedFrames(), 0) << summary.Text();
+        }
+        if (pipe) {
+            ::close(fds[0]);
+            ::close(fds[1]);
+        } else {
+            std::fclose(file);
+        }
+    }
 }
 
 TEST(PlayLogTest, TheFileGetsEverythingTheTerminalWarningsAndErrorsEachOnce) {
@@ -291,6 +334,62 @@ TEST_F(ReturningTest, NoRunOfTheFirstFiftySeedsCrashesInItsFirstFiftyMeters) {
             << session.Summary().Text();
         engine::Engine::Reset();
     }
+}
+
+TEST_F(ReturningTest, ARunnerComesOutOfACityChangeOnTheStreetInEveryLane) {
+    // Seeds whose runner takes the first portal in each lane.
+    std::set<int> lanes;
+    for (uint32_t seed : {3u, 4u, 10u}) {
+        testsupport::TempDir data;
+        CopyTo(data);
+        PlaySession session(Options(seed, data.path(), 9000), nullptr, nullptr);
+        ASSERT_TRUE(session.Boot()) << session.error();
+        int64_t changedAt = -1;
+        int lane = -1;
+        float lowest = 1e9f;
+        while (session.Frame()) {
+            Game* game = Game::Instance();
+            if (game == nullptr || game->character == nullptr) continue;
+            const bool traversing =
+                game->GetCharacterState() == static_cast<CharacterState*>(game->traversingCity);
+            if (traversing) {
+                changedAt = session.frames();
+                lane = game->character->trackIndex;
+            } else if (changedAt >= 0 && session.Running()) {
+                lowest = std::min(lowest, game->character->transform()->position().y);
+                if (session.frames() - changedAt > 300) break;
+            }
+        }
+        ASSERT_GE(changedAt, 0) << "seed " << seed << " never reached a portal:\n" << session.Summary().Text();
+        lanes.insert(lane);
+        EXPECT_EQ(session.error(), "") << "seed " << seed;
+        EXPECT_GT(lowest, -1.0f) << "seed " << seed << " fell through the street after the city change in lane "
+                                 << lane;
+        engine::Engine::Reset();
+    }
+    EXPECT_EQ(lanes.size(), 3u);
+}
+
+TEST_F(ReturningTest, ARunnerFallenOutOfTheWorldStopsTheSessionWithAnError) {
+    testsupport::TempDir data;
+    CopyTo(data);
+    PlaySession session(Options(3, data.path(), 20000), nullptr, nullptr);
+    ASSERT_TRUE(session.Boot()) << session.error();
+    while (session.Frame() && !(session.Running() && GameStats::Instance().meters > 20.0f)) {
+    }
+    ASSERT_TRUE(session.Running()) << session.Summary().Text();
+    // Far under the street, where nothing can catch the runner and its z still grows.
+    engine::Transform* runner = Game::Instance()->character->transform();
+    const engine::Vector3 p = runner->position();
+    runner->SetPosition(engine::Vector3(p.x, -150.0f, p.z));
+    int64_t more = 0;
+    while (session.Frame() && ++more < 600) {
+    }
+    EXPECT_LT(more, 10);
+    EXPECT_NE(session.error().find("the runner fell out of the world at "), std::string::npos)
+        << session.error();
+    EXPECT_NE(session.Summary().Text().find("the run was stopped before the game-over screen: the runner fell"),
+              std::string::npos);
 }
 
 TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {
