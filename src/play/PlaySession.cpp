@@ -1,6 +1,9 @@
 #include "play/PlaySession.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 #include <utility>
 
@@ -146,6 +149,18 @@ std::string SolidAhead(Character& runner) {
     return "";
 }
 
+// Why nothing can be written in `folder`, or "" when a file can be.
+std::string WriteFault(const std::string& folder) {
+    const std::string probe = FileSystem::Join(folder, ".tubrail-probe");
+    std::FILE* f = std::fopen(probe.c_str(), "w");
+    if (f == nullptr) return std::strerror(errno);
+    const bool written = std::fputc('.', f) != EOF && std::fflush(f) == 0;
+    const int failure = errno;
+    const bool closed = std::fclose(f) == 0;
+    std::remove(probe.c_str());
+    return written && closed ? "" : std::strerror(written ? errno : failure);
+}
+
 }  // namespace
 
 std::string RunSummary::Text() const {
@@ -189,13 +204,25 @@ bool PlaySession::Boot() {
     ResetRunStatics();
     Input::Reset();
     Time::SetTimeScale(1.0f);
-    if (!options_.data.empty()) Application::SetPersistentDataPath(options_.data);
+    // The folder's files are also read through file URLs, which need an absolute path.
+    if (!options_.data.empty()) {
+        std::error_code failed;
+        std::filesystem::path folder = std::filesystem::absolute(options_.data, failed).lexically_normal();
+        if (failed) folder = options_.data;
+        if (folder.filename().empty()) folder = folder.parent_path();
+        Application::SetPersistentDataPath(folder.string());
+    }
     const std::string& folder = Application::persistentDataPath();
     if (!FileSystem::IsDirectory(folder) && !FileSystem::CreateDirectories(folder)) {
         error_ = "cannot create the data folder " + folder;
         return false;
     }
-    if (!log_.Open(FileSystem::Join(folder, kLogFile), err_, options_.verbose))
+    // A folder that takes no file fails every save, and each would say so: the end of the run says it
+    // once instead.
+    folderFault_ = WriteFault(folder);
+    const bool logged = log_.Open(FileSystem::Join(folder, kLogFile), err_, options_.verbose);
+    log_.SetTerminalQuiet(!folderFault_.empty());
+    if (!logged && folderFault_.empty())
         log_.Write(LogType::Warning, "cannot write the log file " + FileSystem::Join(folder, kLogFile));
     if (!options_.trace.empty()) {
         trace_ = std::fopen(options_.trace.c_str(), "w");
@@ -529,8 +556,11 @@ void PlaySession::Shutdown() {
     profile.Save();
     PlayerPrefs::Save();
     // A write that failed leaves the store dirty: the run's end says so once.
-    if (profile.IsDirty() || PlayerPrefs::IsDirty())
+    if (profile.IsDirty() || PlayerPrefs::IsDirty()) {
         saveError_ = "the profile could not be saved in " + Application::persistentDataPath();
+        if (!folderFault_.empty())
+            saveError_ += ": nothing can be written there (" + folderFault_ + "), " + kLogFile + " neither";
+    }
     Engine::Quit();
     Engine::Reset();
     log_.Close();

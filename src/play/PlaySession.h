@@ -131,4 +131,6 @@ private:
     int revives_ = 0;
     std::string error_;
     std::string saveError_;
+    // Why the data folder takes no file, found at the start; "" when it does.
+    std::string folderFault_;
 };

@@ -392,6 +392,23 @@ TEST_F(ReturningTest, ARunnerFallenOutOfTheWorldStopsTheSessionWithAnError) {
               std::string::npos);
 }
 
+TEST_F(ReturningTest, AnOrdinaryRunOnAFolderNamedRelativelyShowsNoWarning) {
+    testsupport::TempDir data;
+    CopyTo(data);
+    const std::string relative =
+        std::filesystem::relative(data.path(), std::filesystem::current_path()).string() + "/";
+    std::FILE* err = std::tmpfile();
+    ASSERT_NE(err, nullptr);
+    PlaySession session(Options(2, relative, 600), nullptr, nullptr, err);
+    session.Play();
+    const std::string shown = Read(err);
+    std::fclose(err);
+    EXPECT_EQ(session.error(), "");
+    EXPECT_EQ(session.saveError(), "");
+    // The banner the phone shows and the file cache's index read from the folder are no warnings.
+    EXPECT_EQ(shown, "");
+}
+
 TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {
     testsupport::TempDir data;
     CopyTo(data);
@@ -466,31 +483,31 @@ TEST_F(ReturningTest, ACrashNamesWhatWasHitNotOnlyItsTag) {
 }
 
 TEST_F(PlayTest, AFolderWhereTheProfileCannotBeWrittenSaysSoOnceAtTheEnd) {
-    testsupport::TempDir data;
-    // Folders where the profile's copies and the settings' temporary file go: no write there can
-    // succeed, whoever runs the test.
-    std::filesystem::create_directory(data.File("playerprefs.json.tmp"));
-    for (int slot = 0; slot < 5; ++slot)
-        std::filesystem::create_directory(data.File("playerdata." + std::to_string(slot)));
-    std::FILE* err = std::tmpfile();
-    ASSERT_NE(err, nullptr);
-    PlaySession session(Options(1, data.path(), 20000), nullptr, nullptr, err);
-    const RunSummary summary = session.Play();
-    const std::string shown = Read(err);
-    std::fclose(err);
-    EXPECT_TRUE(summary.gameOver) << summary.Text();
-    EXPECT_EQ(session.saveError(), "the profile could not be saved in " + data.path());
-    // Each warning and error the failed writes cause shows once, however many frames tried again.
-    std::istringstream lines(shown);
-    std::set<std::string> seen;
-    std::string line;
-    int errors = 0;
-    while (std::getline(lines, line)) {
-        EXPECT_TRUE(seen.insert(line).second) << "shown twice: " << line;
-        if (line.rfind("error: ", 0) == 0) ++errors;
+    testsupport::TempDir locked;
+    std::filesystem::permissions(locked.path(), std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::owner_exec);
+    // A folder of the kernel's takes no file, whoever runs the test; a folder without write
+    // permission takes none unless root runs it.
+    for (const std::string& folder : {std::string("/proc/self/fdinfo"), locked.path()}) {
+        if (folder == locked.path() && ::geteuid() == 0) continue;
+        std::FILE* err = std::tmpfile();
+        ASSERT_NE(err, nullptr);
+        PlaySession session(Options(1, folder, 300), nullptr, nullptr, err);
+        const RunSummary summary = session.Play();
+        const std::string shown = Read(err);
+        std::fclose(err);
+        EXPECT_EQ(session.error(), "") << folder;
+        EXPECT_EQ(summary.frames, 300) << folder;
+        // Each failed save is no line of its own: the end of the run says it, once.
+        EXPECT_EQ(shown, "") << folder;
+        EXPECT_EQ(session.saveError().rfind("the profile could not be saved in " + folder +
+                                                ": nothing can be written there (",
+                                            0),
+                  0u)
+            << session.saveError();
+        EXPECT_EQ(session.saveError().find('\n'), std::string::npos);
     }
-    EXPECT_GE(errors, 1) << shown;
-    EXPECT_LE(errors, 4) << shown;
+    std::filesystem::permissions(locked.path(), std::filesystem::perms::owner_all);
 }
 
 TEST_F(PlayTest, AMenuSceneFileThatDoesNotReadEndsTheGameNamingTheScene) {

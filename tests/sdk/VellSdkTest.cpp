@@ -71,7 +71,9 @@ TEST_F(VellSdkTest, OperationsCallTheirNativeMethodsWithTheirArgumentsInOrder) {
         EXPECT_EQ(device().calls()[i].args, expected[i].second) << expected[i].first;
     }
     EXPECT_EQ(sdk().GetConfig(VellSdk::CONFIG_KEY_APP_ID), "10001");
+    // What the simulated phone does is an ordinary log line, not a warning.
     EXPECT_TRUE(Logged("showBanner"));
+    EXPECT_FALSE(engine::Debug::CapturedContains("showBanner", engine::LogType::Warning));
 }
 
 TEST_F(VellSdkTest, TheBackHomeAdComesOnlyAfterALongPauseTheGameDidNotCause) {
