@@ -90,7 +90,8 @@ void PlayLog::Write(LogType type, std::string_view text) {
             // A full disk or a file-size limit: said once, as nothing else tells that the log stops.
             fileFailed_ = true;
             if (terminal_ != nullptr && !quiet_) {
-                std::fprintf(terminal_, "warning: the log file %s cannot be written: the rest of the log is lost\n",
+                std::fprintf(terminal_,
+                             "warning: the log file %s cannot be written: the rest of the log is lost\n",
                              path_.c_str());
                 std::fflush(terminal_);
             }

@@ -20,8 +20,8 @@ struct Outcome {
 };
 
 // Runs tubrail with `args` and no input, its standard output and error gathered, under a limit on the
-// size of every file it writes (RLIM_INFINITY: none). The signal a write past the limit raises is left as a shell
-// leaves it, so what happens then is the game's own doing.
+// size of every file it writes (RLIM_INFINITY: none). The signal a write past the limit raises is left as a
+// shell leaves it, so what happens then is the game's own doing.
 Outcome RunTubrail(const std::vector<std::string>& args, rlim_t fileSizeLimit) {
     Outcome out;
     // Everything the child needs is made before the fork: it only calls the system from there on.
@@ -77,7 +77,8 @@ TEST(ExecutableTest, AFileSizeLimitFailsTheSavesWithoutKillingTheGameAndTheExitS
         EXPECT_EQ(name.find(".tmp"), std::string::npos) << name << " was left behind";
 
     // Without the limit the same folder plays and saves as usual.
-    const Outcome again = RunTubrail({"--data", data.path(), "--seed", "3", "--frames", "3000"}, RLIM_INFINITY);
+    const Outcome again =
+        RunTubrail({"--data", data.path(), "--seed", "3", "--frames", "3000"}, RLIM_INFINITY);
     ASSERT_TRUE(WIFEXITED(again.status)) << again.output;
     EXPECT_EQ(WEXITSTATUS(again.status), 0) << again.output;
     EXPECT_EQ(Count(again.output, "could not be saved"), 0) << again.output;
@@ -111,7 +112,8 @@ TEST(ExecutableTest, WithoutTheAutopilotAndStandardInputClosedTheRunEndsOnItsOwn
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
     EXPECT_EQ(Count(run.output, "swipe up to jump (type: up)\n"), 1) << run.output;
-    EXPECT_EQ(Count(run.output, "the moves ended while the tutorial waits for a swipe up\n"), 1) << run.output;
+    EXPECT_EQ(Count(run.output, "the moves ended while the tutorial waits for a swipe up\n"), 1)
+        << run.output;
 }
 
 }  // namespace

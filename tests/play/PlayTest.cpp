@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
+#include "engine/ui/Text.h"
 #include "online/NetworkConnect.h"
 #include "play/MoveReader.h"
 #include "play/PlayLog.h"
@@ -26,6 +27,7 @@
 #include "play/PlaySession.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/SaveMeButton.h"
 #include "support/EngineTest.h"
 #include "support/GameServer.h"
 #include "support/ResourceFolder.h"
@@ -186,8 +188,8 @@ TEST(PlayOptionsTest, BadOptionsAreRefusedWithAReason) {
     EXPECT_EQ(options.server, "http://127.0.0.1:8080");
     // The help says how moves are read and what is still taken for the player.
     const std::string usage = PlayOptions::Usage();
-    for (const char* part :
-         {"one per line", "never waits", "input ends", "the save-me answer", "tubrail.log"})
+    for (const char* part : {"one per line", "never waits", "input ends", "the save-me answer", "tubrail.log",
+                             "takes 12 frames", "as fast as it plays", "on a fresh profile"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 
@@ -317,6 +319,33 @@ TEST_F(PlayTest, AFreshInstallAsksForTheTutorialsSwipesAndStopsWhenTheMovesEndBe
               std::string::npos);
 }
 
+TEST_F(PlayTest, TheTutorialAsksForEachSwipeInTurnAndTakesOnlyTheOneAsked) {
+    testsupport::TempDir data;
+    PlayOptions options = Options(1, data.path(), 20000);
+    options.autopilot = false;
+    // The four moves over and over: while a hint waits, the others are dropped until its own comes.
+    std::string lines;
+    for (int i = 0; i < 80; ++i)
+        lines += "up\ndown\nleft\nright\n";
+    std::istringstream typed(lines);
+    MoveReader moves(typed);
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    PlaySession session(options, &moves, out);
+    session.Play();
+    const std::string printed = Read(out);
+    std::fclose(out);
+    EXPECT_EQ(session.error(), "");
+    size_t at = 0;
+    for (const char* prompt :
+         {"swipe up to jump (type: up)\n", "swipe down to roll (type: down)\n",
+          "swipe left to change lane (type: left)\n", "swipe right to change lane (type: right)\n"}) {
+        const size_t found = printed.find(prompt, at);
+        ASSERT_NE(found, std::string::npos) << prompt << " after the earlier prompts in:\n" << printed;
+        at = found;
+    }
+}
+
 TEST_F(ReturningTest, NoRunOfTheFirstFiftySeedsCrashesInItsFirstFiftyMeters) {
     for (uint32_t seed = 1; seed <= 50; ++seed) {
         testsupport::TempDir data;
@@ -360,11 +389,12 @@ TEST_F(ReturningTest, ARunnerComesOutOfACityChangeOnTheStreetInEveryLane) {
                 if (session.frames() - changedAt > 300) break;
             }
         }
-        ASSERT_GE(changedAt, 0) << "seed " << seed << " never reached a portal:\n" << session.Summary().Text();
+        ASSERT_GE(changedAt, 0) << "seed " << seed << " never reached a portal:\n"
+                                << session.Summary().Text();
         lanes.insert(lane);
         EXPECT_EQ(session.error(), "") << "seed " << seed;
-        EXPECT_GT(lowest, -1.0f) << "seed " << seed << " fell through the street after the city change in lane "
-                                 << lane;
+        EXPECT_GT(lowest, -1.0f) << "seed " << seed
+                                 << " fell through the street after the city change in lane " << lane;
         engine::Engine::Reset();
     }
     EXPECT_EQ(lanes.size(), 3u);
@@ -388,8 +418,9 @@ TEST_F(ReturningTest, ARunnerFallenOutOfTheWorldStopsTheSessionWithAnError) {
     EXPECT_LT(more, 10);
     EXPECT_NE(session.error().find("the runner fell out of the world at "), std::string::npos)
         << session.error();
-    EXPECT_NE(session.Summary().Text().find("the run was stopped before the game-over screen: the runner fell"),
-              std::string::npos);
+    EXPECT_NE(
+        session.Summary().Text().find("the run was stopped before the game-over screen: the runner fell"),
+        std::string::npos);
 }
 
 TEST_F(ReturningTest, AnOrdinaryRunOnAFolderNamedRelativelyShowsNoWarning) {
@@ -407,6 +438,35 @@ TEST_F(ReturningTest, AnOrdinaryRunOnAFolderNamedRelativelyShowsNoWarning) {
     EXPECT_EQ(session.saveError(), "");
     // The banner the phone shows and the file cache's index read from the folder are no warnings.
     EXPECT_EQ(shown, "");
+}
+
+TEST_F(ReturningTest, TheAutopilotPaysTheKeyPriceTheSaveMeOfferShows) {
+    // The same crash, with the price the keys button shows left alone and then shown beyond the keys.
+    for (const char* shownPrice : {"", "99"}) {
+        testsupport::TempDir data;
+        CopyTo(data);
+        PlayOptions options = Options(1, data.path(), 20000);
+        options.revive = true;
+        PlaySession session(options, nullptr, nullptr);
+        ASSERT_TRUE(session.Boot()) << session.error();
+        bool offered = false;
+        int64_t after = 0;
+        while (session.Frame() && after < 120) {
+            UIScreenController* ui = UIScreenController::Instance();
+            if (!offered && ui != nullptr && ui->GetCurrentPopupName() == "SaveMePopup") {
+                offered = true;
+                GameDataInfo::Instance().SetAmountOfKeys(10);
+                for (SaveMeButton* button : engine::Object::FindObjectsOfType<SaveMeButton>())
+                    if (button->onClick == SaveMeButton::Action::Keys && *shownPrice != '\0')
+                        button->saveMePrice->SetText(shownPrice);
+            }
+            if (offered) ++after;
+        }
+        ASSERT_TRUE(offered) << session.Summary().Text();
+        EXPECT_EQ(session.Summary().revives, *shownPrice == '\0' ? 1 : 0)
+            << "shown price '" << shownPrice << "'";
+        engine::Engine::Reset();
+    }
 }
 
 TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {
@@ -468,24 +528,28 @@ TEST_F(ReturningTest, ACrashNamesWhatWasHitNotOnlyItsTag) {
     const std::set<std::string> named = {
         "train",   "movingTrain", "blocker_jump", "blocker_roll", "blocker_standard",
         "station", "swinger",     "roof",         "wallLeft",     "wallRight"};
+    int ended = 0;
     for (uint32_t seed = 1; seed <= 3; ++seed) {
         testsupport::TempDir data;
         CopyTo(data);
         PlaySession session(Options(seed, data.path(), 20000), nullptr, nullptr);
         const RunSummary summary = session.Play();
         if (!summary.gameOver) continue;
+        ++ended;
         EXPECT_EQ(named.count(summary.crashedInto), 1u) << summary.Text();
         EXPECT_NE(
             summary.Text().find("crashed into: " + summary.crashedInto + " (" + summary.crashTag + ")\n"),
             std::string::npos)
             << summary.Text();
     }
+    // Without a crash there is nothing to name: the check above must have met one.
+    EXPECT_GE(ended, 1);
 }
 
 TEST_F(PlayTest, AFolderWhereTheProfileCannotBeWrittenSaysSoOnceAtTheEnd) {
     testsupport::TempDir locked;
-    std::filesystem::permissions(locked.path(), std::filesystem::perms::owner_read |
-                                                    std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(locked.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     // A folder of the kernel's takes no file, whoever runs the test; a folder without write
     // permission takes none unless root runs it.
     for (const std::string& folder : {std::string("/proc/self/fdinfo"), locked.path()}) {
@@ -500,9 +564,8 @@ TEST_F(PlayTest, AFolderWhereTheProfileCannotBeWrittenSaysSoOnceAtTheEnd) {
         EXPECT_EQ(summary.frames, 300) << folder;
         // Each failed save is no line of its own: the end of the run says it, once.
         EXPECT_EQ(shown, "") << folder;
-        EXPECT_EQ(session.saveError().rfind("the profile could not be saved in " + folder +
-                                                ": nothing can be written there (",
-                                            0),
+        EXPECT_EQ(session.saveError().rfind(
+                      "the profile could not be saved in " + folder + ": nothing can be written there (", 0),
                   0u)
             << session.saveError();
         EXPECT_EQ(session.saveError().find('\n'), std::string::npos);
