@@ -24,8 +24,9 @@ NetworkConnect& Connect() {
     return NetworkConnect::Instance();
 }
 
+// Replies carry other players' names and ids: the log gets their size only.
 std::string Shown(const std::string* reply) {
-    return reply != nullptr ? *reply : std::string("null");
+    return reply != nullptr ? std::to_string(reply->size()) + " bytes" : std::string("null");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Debug.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -172,9 +174,10 @@ TEST_F(RequestReadersTest, OfflineTheWeekListAnswersTwoFromTheLastGoodListOrNeve
 
     // Online, a good list replaces the kept one; offline again, that one answers.
     Online();
-    const std::string fresh = R"({"status":1,"data":{"70003":{"score":5}}})";
+    const std::string fresh = R"({"status":1,"data":{"70003":{"playerName":"Cyrilla","score":5}}})";
     server.On("/Appdata/getRankList", {200, fresh, "application/json"});
     EXPECT_EQ(ask().code, 1);
+    EXPECT_FALSE(engine::Debug::CapturedContains("Cyrilla")) << "other players' names stay out of the log";
     EXPECT_EQ(engine::FileSystem::ReadText(Network::Cache::GetPersistentPath("allRank")).value_or(""), fresh);
     server.On("/Appdata/getRankList", {500, "", "text/plain"});
     Answer cached = ask();
@@ -184,7 +187,8 @@ TEST_F(RequestReadersTest, OfflineTheWeekListAnswersTwoFromTheLastGoodListOrNeve
 
 TEST_F(RequestReadersTest, ASeveralUserRecordReadFallsBackToItsCacheAndASingleUserOneDoesNot) {
     Online();
-    const std::string records = R"({"status":1,"data":{"1":{"playerName":"A"},"2":false}})";
+    const std::string records =
+        R"({"status":1,"data":{"1":{"playerName":"Annika","facebookID":"100077"},"2":false}})";
     server.On("/Appdata/hgetall", {200, records, "application/json"});
     auto read = [this](const char* users) {
         return Run([users](Answer& a) {
@@ -192,10 +196,12 @@ TEST_F(RequestReadersTest, ASeveralUserRecordReadFallsBackToItsCacheAndASingleUs
         });
     };
     EXPECT_EQ(read("1,2").code, 1);
+    EXPECT_FALSE(engine::Debug::CapturedContains("Annika") || engine::Debug::CapturedContains("100077"))
+        << "friends' records stay out of the log";
     server.On("/Appdata/hgetall", {500, "", "text/plain"});
     Answer cached = read("1,2");
     EXPECT_EQ(cached.code, 2);
-    EXPECT_EQ(cached.payload["1"]["playerName"], "A");
+    EXPECT_EQ(cached.payload["1"]["playerName"], "Annika");
     EXPECT_EQ(read("1").code, -1);
 }
 
