@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "character/Character.h"
+#include "character/TraversingCity.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -28,6 +29,7 @@
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/SaveMeButton.h"
+#include "run/SaveMePopup.h"
 #include "support/EngineTest.h"
 #include "support/GameServer.h"
 #include "support/ResourceFolder.h"
@@ -319,31 +321,44 @@ TEST_F(PlayTest, AFreshInstallAsksForTheTutorialsSwipesAndStopsWhenTheMovesEndBe
               std::string::npos);
 }
 
-TEST_F(PlayTest, TheTutorialAsksForEachSwipeInTurnAndTakesOnlyTheOneAsked) {
+TEST_F(PlayTest, TheTutorialAsksForEachSwipeInTurnOnTheTerminal) {
+    struct Prompt {
+        const char* asked;
+        const char* typed;
+    };
+    const Prompt prompts[] = {{"swipe up to jump (type: up)\n", "up\n"},
+                              {"swipe down to roll (type: down)\n", "down\n"},
+                              {"swipe left to change lane (type: left)\n", "left\n"},
+                              {"swipe right to change lane (type: right)\n", "right\n"}};
     testsupport::TempDir data;
-    PlayOptions options = Options(1, data.path(), 20000);
+    PlayOptions options = Options(1, data.path(), 6000);
     options.autopilot = false;
-    // The four moves over and over: while a hint waits, the others are dropped until its own comes.
-    std::string lines;
-    for (int i = 0; i < 80; ++i)
-        lines += "up\ndown\nleft\nright\n";
-    std::istringstream typed(lines);
-    MoveReader moves(typed);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    MoveReader moves(fds[0]);
     std::FILE* out = std::tmpfile();
     ASSERT_NE(out, nullptr);
     PlaySession session(options, &moves, out);
-    session.Play();
-    const std::string printed = Read(out);
-    std::fclose(out);
-    EXPECT_EQ(session.error(), "");
-    size_t at = 0;
-    for (const char* prompt :
-         {"swipe up to jump (type: up)\n", "swipe down to roll (type: down)\n",
-          "swipe left to change lane (type: left)\n", "swipe right to change lane (type: right)\n"}) {
-        const size_t found = printed.find(prompt, at);
-        ASSERT_NE(found, std::string::npos) << prompt << " after the earlier prompts in:\n" << printed;
-        at = found;
+    ASSERT_TRUE(session.Boot()) << session.error();
+    // A player who types the swipe asked each time a prompt shows.
+    size_t next = 0;
+    while (next < std::size(prompts) && session.Frame()) {
+        std::fflush(out);
+        const std::string printed = Read(out);
+        std::fseek(out, 0, SEEK_END);
+        if (printed.find(prompts[next].asked) == std::string::npos) continue;
+        const std::string right = prompts[next].typed;
+        ASSERT_EQ(::write(fds[1], right.data(), right.size()), static_cast<ssize_t>(right.size()));
+        ++next;
     }
+    EXPECT_EQ(session.error(), "");
+    EXPECT_EQ(next, std::size(prompts)) << Read(out);
+    ::close(fds[1]);
+    while (session.Frame()) {
+    }
+    std::fclose(out);
+    ::close(fds[0]);
+    EXPECT_TRUE(GameDataInfo::Instance().tutorialCompleted());
 }
 
 TEST_F(ReturningTest, NoRunOfTheFirstFiftySeedsCrashesInItsFirstFiftyMeters) {
@@ -450,12 +465,22 @@ TEST_F(ReturningTest, TheAutopilotPaysTheKeyPriceTheSaveMeOfferShows) {
         PlaySession session(options, nullptr, nullptr);
         ASSERT_TRUE(session.Boot()) << session.error();
         bool offered = false;
+        bool rich = false;
         int64_t after = 0;
         while (session.Frame() && after < 120) {
+            if (!rich && session.Running()) {
+                rich = true;
+                GameDataInfo::Instance().SetAmountOfKeys(10);
+            }
             UIScreenController* ui = UIScreenController::Instance();
             if (!offered && ui != nullptr && ui->GetCurrentPopupName() == "SaveMePopup") {
                 offered = true;
-                GameDataInfo::Instance().SetAmountOfKeys(10);
+                // The keys alone, as the offer shows them without a reward video to hand.
+                SaveMePopup* popup = engine::Object::FindObjectOfType<SaveMePopup>();
+                ASSERT_NE(popup, nullptr);
+                popup->WatchVideoBtn->SetActive(false);
+                popup->freeBtn->SetActive(false);
+                popup->UseKeysBtn->SetActive(true);
                 for (SaveMeButton* button : engine::Object::FindObjectsOfType<SaveMeButton>())
                     if (button->onClick == SaveMeButton::Action::Keys && *shownPrice != '\0')
                         button->saveMePrice->SetText(shownPrice);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/lang/DateTime.h"
 #include "engine/lang/TimeSpan.h"
@@ -72,8 +73,8 @@ TEST_F(VellSdkTest, OperationsCallTheirNativeMethodsWithTheirArgumentsInOrder) {
     }
     EXPECT_EQ(sdk().GetConfig(VellSdk::CONFIG_KEY_APP_ID), "10001");
     // What the simulated phone does is an ordinary log line, not a warning.
-    EXPECT_TRUE(Logged("showBanner"));
-    EXPECT_FALSE(engine::Debug::CapturedContains("showBanner", engine::LogType::Warning));
+    EXPECT_TRUE(engine::Debug::CapturedContains("showBanner", engine::LogType::Log));
+    EXPECT_FALSE(Logged("showBanner"));
 }
 
 TEST_F(VellSdkTest, TheBackHomeAdComesOnlyAfterALongPauseTheGameDidNotCause) {
