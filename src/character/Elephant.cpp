@@ -80,6 +80,7 @@ void Elephant::TakeReferences() {
 Routine Elephant::Begain() {
     TakeReferences();
     isActive = true;
+    const int mount = ++mounts_;
     if (characterCamera != nullptr && character != nullptr)
         characterCamera->UpdatePosition(character->transform()->position(), Quaternion::identity(),
                                         Time::deltaTime(), false);
@@ -93,6 +94,8 @@ Routine Elephant::Begain() {
         elapsed += Time::deltaTime();
         co_await NextFrame();
     }
+    // A ride ended during the delay (or a later one begun) leaves nothing to pause and no model to add.
+    if (!isActive || mount != mounts_) co_return;
     if (game != nullptr && game->Attachment() != nullptr) game->Attachment()->PauseInElephantMode();
     if (characterModel != nullptr) eleObj = characterModel->AddElephantModel();
     OnElephantShowSound.Invoke();

@@ -55,6 +55,8 @@ public:
     void OnElephantColliderEnter(engine::Collider* collider);
 
 private:
+    /// Counts mounts, so that a delay begun by an ended ride does nothing.
+    int mounts_ = 0;
     void TakeReferences();
     void Unbind();
     /// The volume the entry handler is bound to (it may go before the mount).

@@ -10,6 +10,7 @@
 #include "character/BoundJump.h"
 #include "character/Character.h"
 #include "character/CharacterAttachmentCollection.h"
+#include "character/CharacterModel.h"
 #include "character/Elephant.h"
 #include "character/Flypack.h"
 #include "character/Helmet.h"
@@ -299,6 +300,28 @@ TEST_F(PowerUpStateTest, TheElephantPausesTheHelmetKnocksObstaclesKeepsTheGround
     EXPECT_TRUE(Running());
     EXPECT_FALSE(scene.helmet->isPause());
     Frames(1);
+}
+
+TEST_F(PowerUpStateTest, ARideEndedDuringItsMountDelayPausesNothingAndLeavesNoModel) {
+    const auto mountThenEnd = [&](const std::function<void()>& end) {
+        StartRun();
+        Helmet::isActive = true;
+        game->Attachment()->Add(scene.helmet);
+        Frames(2);
+        scene.elephant->eleGameObject = GameObject::Create("ElephantModel");
+        game->StartElephantRun();
+        Frames(1);  // inside the 0.15 s before the model shows
+        end();
+        Frames(30);
+        EXPECT_FALSE(Elephant::IsActive());
+        EXPECT_EQ(runner->characterModel->currentElephant, nullptr) << "no elephant model on the runner";
+    };
+    mountThenEnd([&] { scene.elephant->End(); });
+    EXPECT_FALSE(scene.helmet->isPause()) << "the helmet goes on";
+    mountThenEnd([&] { game->StartTopMenu(); });
+    StartRun();
+    Frames(30);
+    EXPECT_EQ(runner->characterModel->currentElephant, nullptr) << "nor in the next run";
 }
 
 TEST_F(PowerUpStateTest, ACityOpeningBarsTheHelmetOnlyWhileItLasts) {
