@@ -14,6 +14,7 @@
 #include "run/SaveMeManager.h"
 #include "run/SaveMePopup.h"
 #include "sdk/VellSdk.h"
+#include "shop/PurchaseHandler.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISliderInController.h"
 
@@ -63,8 +64,8 @@ void SaveMeButton::OnClick() {
     if (price > profile.amountOfKeys()) {
         SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = true;
         SaveMeManager::IS_PURCHASE_RUNNING_INGAME = true;
-        // comes with PurchaseHandler: the not-enough-keys offer (PurchaseKeysIfNeeded), which answers
-        // through the payment result.
+        // The not-enough-keys offer answers through the payment result.
+        PurchaseHandler::Instance().PurchaseKeysIfNeeded(price);
         return;
     }
     profile.SetAmountOfKeys(profile.amountOfKeys() - price);

@@ -35,6 +35,7 @@
 #include "run/Revive.h"
 #include "run/SaveMeManager.h"
 #include "run/StartGameButton.h"
+#include "shop/PurchaseHandler.h"
 #include "support/RunnerScene.h"
 #include "support/UiProbe.h"
 #include "track/City.h"
@@ -303,6 +304,20 @@ TEST_F(TopMenuScenarioTest, AfterARunTheTopMenuPlaysTheDecorateMusicWithTheTopMe
     EXPECT_FALSE(AudioDevice::IsPlaying("city"));
     EXPECT_EQ(scene.camera->CurrentFollowMode, CameraFollowMode::TopMenu);
     EXPECT_EQ(scene.camera->transform()->position(), menuView);
+}
+
+TEST_F(RunScenarioTest, AKeysTapWithTooFewKeysAsksTheShopForThemAndKeepsTheOffer) {
+    GameDataInfo::Instance().SetAmountOfKeys(0);
+    const size_t asked = PurchaseHandler::Instance().keyRequests().size();
+    StartFromButton();
+    Seconds(1.0f);
+    Crash();
+    ASSERT_TRUE(FramesUntil([&] { return OfferShown(); }, 120));
+    ASSERT_TRUE(probe->Click(kKeysButton));
+    ASSERT_EQ(PurchaseHandler::Instance().keyRequests().size(), asked + 1);
+    EXPECT_EQ(PurchaseHandler::Instance().keyRequests().back(), 2);
+    EXPECT_TRUE(OfferShown());
+    EXPECT_EQ(GameDataInfo::Instance().amountOfKeys(), 0);
 }
 
 TEST_F(RunScenarioTest, ASecondRunInTheSameProcessIsOfferedTheSaveMeAtTwoKeysAgain) {
