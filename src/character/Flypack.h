@@ -82,6 +82,7 @@ public:
     engine::Event<bool> OnStart;
     engine::Event<> OnStop;
     engine::Event<> OnDeactivateTurboHeadstart;
+    /// Fired while a head-start flight nears its end: the head-start buttons go away.
     engine::Event<> OnHidTurboHeadstartButtons;
 
     /// The state in the loaded scenes, or null.

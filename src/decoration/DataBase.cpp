@@ -175,6 +175,8 @@ void DataBase::Check(int& coins, int& keys) {
 }
 
 int DataBase::GetUFurnitureCategory() const {
+    // comes with FurnitureCategory: an unlocked category (state 1) is affordable when the coins or
+    // keys reach its price; without the catalogue's prices nothing can be bought yet.
     return 0;
 }
 

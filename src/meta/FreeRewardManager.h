@@ -9,7 +9,7 @@
 #include "meta/FreeRewardPopupData.h"
 
 /// The reward road: a caller hands it one to three rewards, and it opens the reward popup, whose Get
-/// button grants them. So far it keeps the request and opens the popup; the popup comes with the screens.
+/// button grants them ("GetFreeRewardPopup").
 class FreeRewardManager : public engine::Behaviour {
 public:
     /// The single road; the first use makes a scene object "FreeRewardManager" kept across scene loads.

@@ -87,7 +87,8 @@ void UIGuildNotify::OnEnd(Type type, int guildID, int dataID) {
 }
 
 void UIGuildNotify::Cancel() {
-    // The overlay that shows a step does not exist yet; only the flag is taken down.
+    if (!isInGuilding) return;
+    if (UIScreenController* ui = UIScreenController::Instance()) ui->SetGuild(false, 0, 0);
     isInGuilding = false;
 }
 

@@ -14,8 +14,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "meta/GetFreeRewardPopup.h"
+#include "meta/HighscorePopup.h"
 #include "run/SaveMeButton.h"
 #include "run/SaveMeCancelButton.h"
 #include "run/SaveMeManager.h"
@@ -23,9 +26,12 @@
 #include "track/TrackController.h"
 #include "track/objects/IPickup.h"
 #include "ui/framework/UIBaseScreen.h"
+#include "ui/framework/UIButtonChangeScreen.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/CoverUI.h"
 #include "ui/screens/MatchIngameScreen.h"
+#include "ui/screens/GameOverNewUI.h"
+#include "ui/screens/GameOverScreen.h"
 
 using namespace engine;
 
@@ -93,16 +99,29 @@ bool ButtonCentre(Vector2& centre, const std::function<bool(const T&)>& wanted =
     return false;
 }
 
+// The centre of an object on the screen, when it is shown there.
+bool CentreOf(const GameObject* go, Vector2& centre) {
+    if (go == nullptr || !go->activeInHierarchy()) return false;
+    auto* rect = go->GetComponent<ui::RectTransform>();
+    if (rect == nullptr || !ui::RectTransformUtility::IsInScreenSpace(rect)) return false;
+    centre = ui::RectTransformUtility::ScreenRect(rect).center();
+    return true;
+}
+
+// The shown button of type T under a screen or popup.
+template <typename T>
+bool ButtonUnder(const GameObject* root, Vector2& centre) {
+    if (root == nullptr) return false;
+    for (T* button : root->GetComponentsInChildren<T>(false))
+        if (CentreOf(button->gameObject(), centre)) return true;
+    return false;
+}
+
 bool SprintButtonCentre(Vector2& centre) {
     UIScreenController* ui = UIScreenController::Instance();
     auto* screen =
         ui != nullptr ? dynamic_cast<MatchIngameScreen*>(ui->GetScreenFromCache("MatchIngameUI")) : nullptr;
-    if (screen == nullptr || screen->energyBtn == nullptr || !screen->energyBtn->activeInHierarchy())
-        return false;
-    auto* rect = screen->energyBtn->GetComponent<ui::RectTransform>();
-    if (rect == nullptr || !ui::RectTransformUtility::IsInScreenSpace(rect)) return false;
-    centre = ui::RectTransformUtility::ScreenRect(rect).center();
-    return true;
+    return screen != nullptr && CentreOf(screen->energyBtn, centre);
 }
 
 bool TopScreenIs(const char* name) {
@@ -253,6 +272,13 @@ Autopilot::Action Autopilot::OnMenus() {
         cooldown_ = 20;  // the offer ignores a decline in its first half second
         return Action::Tap;
     }
+    if (AfterRun(at)) {
+        QueueTapAt(at.x, at.y);
+        ++gestures_;
+        // The next offer of the screen comes after its own animations.
+        cooldown_ = 30;
+        return Action::Tap;
+    }
     // The title screen leads on at a tap, once it is ready.
     if (TopScreenIs("CoverUI") && ButtonCentre<CoverUI>(at)) {
         QueueTapAt(at.x, at.y);
@@ -271,6 +297,30 @@ Autopilot::Action Autopilot::OnMenus() {
     ++gestures_;
     cooldown_ = kGestureGap;
     return Action::Tap;
+}
+
+bool Autopilot::AfterRun(Vector2& at) const {
+    UIScreenController* ui = UIScreenController::Instance();
+    const std::string popup = ui->GetCurrentPopupName();
+    // The new-best and jigsaw popups' close buttons, and the reward popup's Get.
+    if (popup == "HighScorePopup" || popup == "JigsawPopup") {
+        const UIBaseScreen* screen = ui->GetScreenFromCache(popup);
+        return screen != nullptr && ButtonUnder<UIButtonChangeScreen>(screen->gameObject(), at);
+    }
+    if (popup == "GetFreeRewardPopup") {
+        const UIBaseScreen* screen = ui->GetScreenFromCache(popup);
+        const auto* reward = dynamic_cast<const GetFreeRewardPopup*>(screen);
+        return reward != nullptr && reward->getButton != nullptr &&
+               CentreOf(reward->getButton->gameObject(), at);
+    }
+    if (!popup.empty() || !TopScreenIs("EndlessGameoverUI")) return false;
+    // The game-over screen: the claim while it is offered, then the close button home.
+    const auto* screen = dynamic_cast<const GameOverScreen*>(ui->GetScreenFromCache("EndlessGameoverUI"));
+    if (screen == nullptr || screen->newUI == nullptr) return false;
+    const GameOverNewUI& offers = *screen->newUI;
+    if (offers.downGo != nullptr && offers.downGo->activeInHierarchy() && CentreOf(offers.claimGo, at))
+        return true;
+    return CentreOf(offers.closeGo, at);
 }
 
 void Autopilot::ReadLane(Lane& lane, float z, float feet, float range, const Character& runner) const {

@@ -9,6 +9,7 @@
 namespace engine {
 class Collider;
 class Transform;
+struct Vector2;
 }  // namespace engine
 class Character;
 class TrackController;
@@ -51,6 +52,9 @@ public:
 
 private:
     enum class Kind { Jump, Roll, Roof, Wall, Slope };
+    /// After a run: the button a player taps next (the new-best and jigsaw popups' close, the reward's Get,
+    /// the claim, the way home); whether there is one.
+    bool AfterRun(engine::Vector2& at) const;
     /// One obstacle seen in a lane, its distances measured from the runner's z.
     struct Obstacle {
         Kind kind = Kind::Wall;

@@ -97,6 +97,7 @@ void BuildWorld() {
     revive->reviveParticle = reviveEffect->GetComponent<ParticleSystem>();
     reviveEffect->SetActive(false);
     GameObject::Create("Game")->AddComponent<Game>();
+    Object::Instantiate(TemplateCache::Load("Prefabs/Managers/Trials"))->SetName("Trials");
 }
 
 }  // namespace

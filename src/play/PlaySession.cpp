@@ -42,6 +42,7 @@
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/RaceGameOverScreen.h"
+#include "ui/screens/GameOverScreen.h"
 
 using namespace engine;
 
@@ -171,6 +172,13 @@ std::string RunSummary::Text() const {
         for (const std::string& o : opponents)
             text += "opponent: " + o + "\n";
         text += "frames: " + std::to_string(frames) + "\n";
+    } else if (gameOver) {
+        std::snprintf(buf, sizeof buf,
+                      "coins granted: %d\nfinal score: %d\nbest score: %d\nruns: %d\ncoin balance: %d\n%s\n",
+                      coinsGranted, finalScore, bestScore, runs, balance,
+                      backAtTopMenu ? "back at the top menu"
+                                    : "the game-over screen did not lead back to the top menu");
+        text += buf;
     }
     if (!gameOver)
         text += "the run was stopped before the game-over screen" + (stopped.empty() ? "" : ": " + stopped) +
@@ -426,6 +434,7 @@ bool PlaySession::Frame() {
             if (LoadScene::finished && SceneManager::GetSceneByName(LoadScene::kUiScene) == nullptr) {
                 error_ = std::string("the menus' scene '") + LoadScene::kUiScene + "' did not load";
             } else if (LoadScene::finished && game != nullptr) {
+                PrintProfile("read");
                 Subscribe();
                 phase_ = Phase::Menu;
                 phaseFrames_ = 0;
@@ -461,10 +470,26 @@ bool PlaySession::Frame() {
                 const char* over = options_.race ? "MatchGameoverUI" : "EndlessGameoverUI";
                 if (ui != nullptr && ui->GetTopScreenName() == over) {
                     Event("gameover");
-                    phase_ = Phase::Over;
+                    sawGameOver_ = true;
+                    // The race's own game-over screen ends the session where it shows.
+                    phase_ = options_.race ? Phase::Over : Phase::GameOver;
+                    phaseFrames_ = 0;
                 }
             }
             break;
+        case Phase::GameOver: {
+            // The autopilot taps through the screen (new best, claim, home) as a player would.
+            UIScreenController* ui = UIScreenController::Instance();
+            if (game != nullptr && game->IsInTopMenu.Value() && ui != nullptr &&
+                ui->GetTopScreenName() == "FrontUI" && ui->GetCurrentPopupName().empty()) {
+                Event("topmenu");
+                backAtTopMenu_ = true;
+                phase_ = Phase::Over;
+            } else if (phaseFrames_ > kMenuPatience) {
+                phase_ = Phase::Over;
+            }
+            break;
+        }
         case Phase::Over:
             break;
     }
@@ -512,6 +537,13 @@ bool PlaySession::RunToTopMenu() {
     return true;
 }
 
+void PlaySession::PrintProfile(const char* when) {
+    if (out_ == nullptr) return;
+    const GameDataInfo& profile = GameDataInfo::Instance();
+    std::fprintf(out_, "profile %s: best score %d, runs %d, coins %d\n", when, profile.highestScore(),
+                 profile.numberOfRuns(), profile.amountOfCoins());
+}
+
 RunSummary PlaySession::Summary() const {
     RunSummary s;
     GameStats& stats = GameStats::Instance();
@@ -525,7 +557,18 @@ RunSummary PlaySession::Summary() const {
     s.crashKind = crashKind_;
     s.revives = revives_;
     s.frames = frames_;
-    s.gameOver = phase_ == Phase::Over;
+    s.gameOver = sawGameOver_;
+    s.backAtTopMenu = backAtTopMenu_;
+    if (UIScreenController* ui = UIScreenController::Instance())
+        if (const auto* over =
+                dynamic_cast<const GameOverScreen*>(ui->GetScreenFromCache("EndlessGameoverUI"))) {
+            s.coinsGranted = over->creditedCoins();
+            s.finalScore = over->scoreTo;
+        }
+    const GameDataInfo& profile = GameDataInfo::Instance();
+    s.bestScore = profile.highestScore();
+    s.runs = profile.numberOfRuns();
+    s.balance = profile.amountOfCoins();
     s.stopped = !error_.empty() ? error_ : stopped_;
     if (options_.race) {
         s.race = true;

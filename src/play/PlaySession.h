@@ -42,6 +42,15 @@ struct RunSummary {
     int raceTime = 0;
     int prize = 0;
     std::vector<std::string> opponents;
+    /// What the game-over screen reported: the coins it paid, the final score it counted up to.
+    int coinsGranted = 0;
+    int finalScore = 0;
+    /// The profile after the run: best score, runs played, coin balance.
+    int bestScore = 0;
+    int runs = 0;
+    int balance = 0;
+    /// Whether the game-over screen led back to the top menu.
+    bool backAtTopMenu = false;
 
     /// The lines printed at the end.
     std::string Text() const;
@@ -90,7 +99,7 @@ public:
     std::string TraceLine() const;
 
 private:
-    enum class Phase { Loading, Menu, Run, Over };
+    enum class Phase { Loading, Menu, Run, GameOver, Over };
     void Subscribe();
     void Unsubscribe();
     void Event(const char* text);
@@ -103,6 +112,7 @@ private:
     void WatchProgress();
     void Pace();
     void Shutdown();
+    void PrintProfile(const char* when);
 
     PlayOptions options_;
     MoveReader* moves_ = nullptr;
@@ -116,6 +126,8 @@ private:
     int64_t phaseFrames_ = 0;
     int64_t runFrames_ = 0;
     int lastPercent_ = -1;
+    bool sawGameOver_ = false;
+    bool backAtTopMenu_ = false;
     int moveWait_ = 0;
     bool booted_ = false;
     bool movesEnded_ = false;

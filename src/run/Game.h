@@ -144,7 +144,7 @@ public:
     bool IsTestHelm = false;
     int preHelmet = 0;
     /// The current helmet's bonus kind and ratio (scene values; nothing writes them).
-    Helmets::HelemAdditionType helemAdditionType = Helmets::HelemAdditionType::Score;
+    Helmets::HelemAdditionType helemAdditionType = Helmets::HelemAdditionType::None;
     float currentAdditionRatio = 0.0f;
     /// A race sprint was bought and not used yet.
     bool buyRaceSprint = false;

@@ -5,17 +5,22 @@
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "meta/UIGuildNotify.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/GlobalInit.h"
 #include "run/Revive.h"
 #include "run/SaveMeAnimateClock.h"
 #include "run/SaveMeManager.h"
+#include "run/SaveMe_TryRole.h"
 #include "sdk/VellSdk.h"
+#include "shop/CharacterScreenManager.h"
+#include "shop/TrycharacterSystem.h"
 #include "ui/framework/UIModelController.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/IngameScreen.h"
@@ -80,10 +85,49 @@ void SaveMePopup::SetPauseButtonVisible(bool visible) {
     ingame->SetPauseButtonVisibility(visible);
 }
 
+void SaveMePopup::ChooseTrialCharacter() {
+    TrycharacterSystem::canUseTryCharacters.clear();
+    TrycharacterSystem* system = TrycharacterSystem::Instance();
+    if (system == nullptr) return;
+    GameDataInfo& profile = GameDataInfo::Instance();
+    const Characters::CharacterType shown = CharacterScreenManager::Instance().CurrentShowCharacterType();
+    const auto offerable = [&](const OneTryCharacter& entry) {
+        return entry.character != shown && !profile.IsCharacterTypeUnlock(entry.character);
+    };
+    drawList_.clear();
+    for (size_t i = 0; i < system->TryCharacters.size(); ++i) {
+        OneTryCharacter& entry = system->TryCharacters[i];
+        if (entry.NotUseCount <= 0) entry.pobliProbability = 0;
+        if (entry.pobliProbability <= 0 || !offerable(entry) ||
+            entry.character == TrycharacterSystem::LastTryCharacter)
+            continue;
+        drawList_.insert(drawList_.end(), static_cast<size_t>(entry.pobliProbability), static_cast<int>(i));
+    }
+    if (!drawList_.empty()) {
+        TrycharacterSystem::KK =
+            drawList_[static_cast<size_t>(Random::Range(0, static_cast<int>(drawList_.size())))];
+        TrycharacterSystem::currentTryCharacters =
+            system->TryCharacters[static_cast<size_t>(TrycharacterSystem::KK)];
+    } else {
+        TrycharacterSystem::InLoopMode = true;
+    }
+    for (const OneTryCharacter& entry : system->TryCharacters)
+        if (offerable(entry)) TrycharacterSystem::canUseTryCharacters.push_back(entry);
+}
+
 bool SaveMePopup::TrialOfferPossible() const {
-    // comes with SaveMe_TryRole and TrycharacterSystem: the trial character chosen and the offerable
-    // ones; without any the trial face is never possible.
-    return false;
+    if (Game::IsTestChar() || !GlobalInit::CheckNetwork()) return false;
+    if (!VellSdk::Instance().HasRewardAd(GameDataInfo::videoTag)) return false;
+    if (!GameDataInfo::Instance().tutorialCompleted()) return false;
+    // Without the guide, its step counts as done.
+    if (const UIGuildNotify* guide = UIGuildNotify::Instance();
+        guide != nullptr && !guide->IsFinished(UIGuildNotify::Type::Once, 1))
+        return false;
+    return tryRole() != nullptr && !TrycharacterSystem::canUseTryCharacters.empty();
+}
+
+SaveMe_TryRole* SaveMePopup::tryRole() const {
+    return TryRolePop != nullptr ? TryRolePop->GetComponent<SaveMe_TryRole>() : nullptr;
 }
 
 void SaveMePopup::Show() {
@@ -93,6 +137,7 @@ void SaveMePopup::Show() {
     ClickOut = false;
     const Setting s = ReadSetting();
     Saveme = {s.show, s.interval};
+    ChooseTrialCharacter();
     if (!TrialOfferPossible()) Saveme[0] = -1;
     bool trial = false;
     if (Saveme[0] == 1)
@@ -111,7 +156,7 @@ void SaveMePopup::Show() {
 void SaveMePopup::ShowTrialFace() {
     if (TryRolePop != nullptr) TryRolePop->SetActive(true);
     if (Normal != nullptr) Normal->SetActive(false);
-    // comes with SaveMe_TryRole: its show.
+    if (SaveMe_TryRole* face = tryRole()) face->show();
 }
 
 void SaveMePopup::GainFocus() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Routine.h"
 #include "ui/framework/UIBaseScreen.h"
@@ -10,6 +11,7 @@ class GameObject;
 }  // namespace engine
 
 class SaveMeAnimateClock;
+class SaveMe_TryRole;
 
 /// The save-me offer "SaveMePopup": a five-second clock with a revive for keys, by a reward video or
 /// by a free revive of the character, or (by the remote setting) the trial-character face.
@@ -34,7 +36,7 @@ public:
     float timeLeft = 0.0f;
     /// Set while the popup has lost focus: the clock stands still.
     bool pause = false;
-    /// The two faces: the trial offer and the normal offer; one shows.
+    /// The two faces: the trial offer (carrying `SaveMe_TryRole`) and the normal offer; one shows.
     engine::GameObject* TryRolePop = nullptr;
     engine::GameObject* Normal = nullptr;
     /// "show" and "interval" of the remote setting.
@@ -73,6 +75,11 @@ public:
     /// Closes the popup (from the screen controller's queue) and stops the clock.
     void Close();
 
+    /// Draws the trial character by the weights and lists the offerable ones (each showing).
+    void ChooseTrialCharacter();
+    /// The trial face, or null when the popup has none.
+    SaveMe_TryRole* tryRole() const;
+
 private:
     /// The save-me screen's model anchor follows the popup's focus.
     void ShowModelAnchor(bool show);
@@ -81,4 +88,6 @@ private:
     bool TrialOfferPossible() const;
     void ShowTrialFace();
     engine::RoutineHandle clock_;
+    /// Entry indices, each as often as its weight (kept to reuse its storage).
+    std::vector<int> drawList_;
 };

@@ -6,6 +6,7 @@
 #include "run/Game.h"
 #include "run/GlobalInit.h"
 #include "run/SaveMeManager.h"
+#include "shop/TrialManager.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/waypoints/TopMenuAnimations.h"
 
@@ -77,8 +78,9 @@ void StartGameButton::StartGame_Race() {
 void StartGameButton::StartGameFromGameOver_Endless() {
     Game* game = Game::Instance();
     if (game == nullptr) return;
-    // comes with TrialManager (preUseTryRole, CheckOnMainScreen) and TrialPopup: the character-trial
-    // offer in place of the run; until then the button always starts the run.
+    if (TrialManager* trials = TrialManager::Instance()) trials->preUseTryRole = false;
+    // comes with TrialPopup: the character-trial offer in place of the run (CheckOnMainScreen);
+    // until then the button always starts the run.
     SaveMeManager::ResetSaveMeForNewRun();
     game->StartNewRun(true);
     Push("IngameUI");

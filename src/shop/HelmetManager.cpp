@@ -12,14 +12,13 @@ Helmets::HelmType HelmetManager::CurrentlyEquippedHelmet() const {
 }
 
 bool HelmetManager::isHelmetUnlocked(Helmets::HelmType helmType) const {
-    using HelmType = Helmets::HelmType;
-    if (helmType == HelmType::notset) return true;
+    if (helmType == Helmets::HelmType::notset) return true;
     const Helmets::Helm* helm = Helmets::Find(helmType);
-    // A type the catalogue lacks is owned only when recorded.
-    if (helm == nullptr) return GameDataInfo::Instance().HelmetUnlockRecorded(helmType);
+    if (helm == nullptr) return isHelmetUnlockedofBuy(helmType);
     if (helm->unlockType == Helmets::UnlockType::alwaysUnlocked) return true;
-    const HelmType assembling = GameDataInfo::Instance().HelmetUnlockingType();
-    if (assembling == HelmType::notset && helm->unlockType == Helmets::UnlockType::block) return true;
+    const Helmets::HelmType assembling = GameDataInfo::Instance().HelmetUnlockingType();
+    if (assembling == Helmets::HelmType::notset && helm->unlockType == Helmets::UnlockType::block)
+        return true;
     if (Helmets::IndexInOrder(assembling) > Helmets::IndexInOrder(helmType)) return true;
     return isHelmetUnlockedofBuy(helmType);
 }

@@ -2,16 +2,16 @@
 
 #include "shop/Helmets.h"
 
-/// Answers which helmets the player owns and which one is equipped; it holds no state of its own. So
-/// far ownership and the equipped helmet; listing comes with the helmet shop.
+/// Answers which helmets the player owns and which one is equipped; it holds no state of its own.
 class HelmetManager {
 public:
     /// The single manager, made on first use.
     static HelmetManager& Instance();
     /// The equipped helmet kind (the profile's current helmet).
     Helmets::HelmType CurrentlyEquippedHelmet() const;
-    /// Whether the player owns the helmet, by its unlock type and the jigsaw order.
+    /// Whether the player owns the helmet: always-unlocked ones, jigsaw helmets already assembled (the
+    /// order before the one being assembled), else a recorded purchase or win.
     bool isHelmetUnlocked(Helmets::HelmType helmType) const;
-    /// Owned from the start (always unlocked, free) or recorded as owned in the profile.
+    /// Owned by its unlock type (always-unlocked, free) or by a recorded purchase or win.
     bool isHelmetUnlockedofBuy(Helmets::HelmType helmType) const;
 };

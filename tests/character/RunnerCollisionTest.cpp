@@ -166,7 +166,8 @@ TEST_F(RunnerCollisionTest, TheOffersClockRunningOutDeclinesIt) {
     EXPECT_FALSE(scene.die->skipRevive);
     Seconds(0.3f);
     EXPECT_TRUE(scene.die->skipRevive);
-    EXPECT_TRUE(scene.ui->IsPopupQueueEmpty());
+    // The offer is gone (the game over's own new-best popup may follow it).
+    EXPECT_FALSE(scene.ui->IsPopupAlreadyQueued("SaveMePopup"));
     EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 2);
 }
 

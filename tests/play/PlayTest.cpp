@@ -121,6 +121,43 @@ TEST_F(PlayTest, TheSameSeedPlaysTheSameRunAndOtherSeedsDiffer) {
     EXPECT_NE(first.Text(), other.Text());
 }
 
+TEST_F(PlayTest, AFreshRunEndsAtTheTopMenuPaidAndARestartReadsItBack) {
+    testsupport::TempDir data;
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    RunSummary first;
+    {
+        PlaySession session(Options(3, data.path(), 20000), nullptr, out);
+        first = session.Play();
+        EXPECT_EQ(session.error(), "");
+    }
+    // The game-over screen counted up, paid the run's coins, took the claim and went home.
+    ASSERT_TRUE(first.gameOver) << first.Text();
+    EXPECT_TRUE(first.backAtTopMenu) << first.Text();
+    EXPECT_EQ(first.coinsGranted, first.coins);
+    EXPECT_GE(first.finalScore, first.score);
+    EXPECT_EQ(first.bestScore, first.finalScore);
+    EXPECT_EQ(first.runs, 1);
+    const std::string shown = Read(out);
+    EXPECT_NE(shown.find("profile read: best score 0, runs 0,"), std::string::npos) << shown;
+    EXPECT_NE(first.Text().find("coins granted: " + std::to_string(first.coins) + "\n"), std::string::npos);
+
+    // A restart on that folder reads the best score, the runs and the balance back.
+    std::FILE* again = std::tmpfile();
+    ASSERT_NE(again, nullptr);
+    {
+        PlaySession session(Options(3, data.path(), 60), nullptr, again);
+        session.Play();
+    }
+    const std::string read = Read(again);
+    char expected[128];
+    std::snprintf(expected, sizeof expected, "profile read: best score %d, runs %d, coins %d\n",
+                  first.bestScore, first.runs, first.balance);
+    EXPECT_NE(read.find(expected), std::string::npos) << read;
+    std::fclose(out);
+    std::fclose(again);
+}
+
 TEST_F(PlayTest, WithAGameServerTheGameLogsInAndPlaysTheSameRunAsOffline) {
     const RunSummary offline = PlayOnce(2);
     EXPECT_EQ(offline.Text().find("online"), std::string::npos);

@@ -341,6 +341,10 @@ TEST_F(RunScenarioTest, ASecondRunInTheSameProcessIsOfferedTheSaveMeAtTwoKeysAga
     probe->TapAt(Vector2(200.0f, 200.0f));
     ASSERT_TRUE(FramesUntil([&] { return scene.game->IsInTopMenu.Value(); }, 120));
     ASSERT_EQ(scene.ui->GetTopScreenName(), "EndlessGameoverUI");
+    // The first run is a new best: its popup goes first.
+    ASSERT_EQ(scene.ui->GetCurrentPopupName(), "HighScorePopup");
+    ASSERT_TRUE(probe->Click("HighScorePopup/Panel/Close"));
+    Frames(2);
 
     // The game-over screen's play button starts the next run.
     StartGameButton::StartGameFromGameOver_Endless();

@@ -33,6 +33,8 @@ using platform::AdResult;
 
 namespace {
 
+constexpr const char* kRewardPopup = "GetFreeRewardPopup";
+
 struct RewardVideoTest : sdktest::SdkFixture {
     void SetUp() override {
         SdkFixture::SetUp();
@@ -64,7 +66,9 @@ TEST_F(RewardVideoTest, AVideoGrantsOncePerShowToTheOfferThatAskedForIt) {
     ui->PushPopup(WatchFreeViewPopup::kName);
     ASSERT_TRUE(FramesUntil([&] { return box->offer().grants() == 1; }, 40));
     EXPECT_FALSE(LoadingUp());
-    EXPECT_EQ(ui->GetCurrentPopupName(), WatchFreeViewPopup::kName);
+    // The reward popup comes over it; the pushed popup stays under it.
+    EXPECT_EQ(ui->GetCurrentPopupName(), kRewardPopup);
+    EXPECT_TRUE(ui->IsPopupAlreadyQueued(WatchFreeViewPopup::kName));
     EXPECT_EQ(profile.DayFreeVideoGetCoinAmount(), 7);
     EXPECT_TRUE(profile.boxVideoGem());
     ASSERT_NE(FreeRewardManager::Instance().GetRewardPopupData(), nullptr);
@@ -213,6 +217,9 @@ TEST_F(RewardVideoTest, TheOnlineRewardClaimsByTheDaysIndexAndAlternatesItsVideo
         const FreeRewardPopupData* reward = FreeRewardManager::Instance().GetRewardPopupData();
         ASSERT_NE(reward, nullptr);
         EXPECT_EQ(reward->rewards[0].number, box->freeCoinsNum[static_cast<size_t>(expectedIndex[claim])]);
+        // The reward popup shows the claim; Get takes it.
+        Frames(1);
+        ASSERT_TRUE(probe.Click(PopupPath(kRewardPopup, "Panel/Get")));
         // While the wait runs the coin button is gone and a claim is ignored.
         Frames(1);
         EXPECT_FALSE(probe.Find(coins)->activeSelf());
@@ -234,6 +241,9 @@ TEST_F(RewardVideoTest, TheOnlineRewardClaimsByTheDaysIndexAndAlternatesItsVideo
     ASSERT_TRUE(FramesUntil([&] { return box->offer().grants() == 1; }, 120));
     EXPECT_EQ(FreeRewardManager::Instance().GetRewardPopupData()->rewards[0].number, 500);
     EXPECT_TRUE(probe.Find(PopupPath(BoxVideoPopup::kName, "Panel/VideoGem"))->activeSelf());
+    ASSERT_TRUE(FramesUntil([&] { return ui->GetCurrentPopupName() == kRewardPopup; }, 60));
+    ASSERT_TRUE(probe.Click(PopupPath(kRewardPopup, "Panel/Get")));
+    Frames(2);
     ASSERT_TRUE(probe.Click(PopupPath(BoxVideoPopup::kName, "Panel/VideoGem")));
     ASSERT_TRUE(FramesUntil([&] { return box->offer().grants() == 2; }, 120));
     EXPECT_TRUE(profile.boxVideoCoin());
@@ -329,6 +339,11 @@ TEST_F(RewardVideoTest, TheFreeViewAndKeyOffersPayTheirRewards) {
     ASSERT_TRUE(FramesUntil([&] { return keyVideo->offer().grants() == 1; }, 120));
     EXPECT_EQ(profile.amountOfKeys(), keys + keyVideo->rewardAmount);
     EXPECT_TRUE(FreeRewardManager::Instance().GetRewardPopupData()->awarded);
+    // Its reward popup shows what was paid; Get takes it away.
+    ASSERT_EQ(ui->GetCurrentPopupName(), kRewardPopup);
+    ASSERT_TRUE(probe.Click(PopupPath(kRewardPopup, "Panel/Get")));
+    Frames(2);
+    EXPECT_EQ(profile.amountOfKeys(), keys + keyVideo->rewardAmount);
 
     // The free-view popup pays 800 coins or 2 keys, never both.
     ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/FrontUI/FreeView"));

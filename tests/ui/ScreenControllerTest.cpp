@@ -68,6 +68,8 @@ TEST_F(ScreenControllerTest, QueuedAndPushedPopupsKeepStackQueueFocusAndDrawOrde
     ui->PushScreen("IngameUI");
     EXPECT_EQ(Stack(), Strings({"IngameUI"}));
     EXPECT_TRUE(TakesInput(Cached("IngameUI")));
+    // The new-best popup shows only with a new best waiting.
+    CelebrationRewardManager::highestScoreReward = std::make_shared<CelebrationReward>();
 
     for (const char* name : {"SaveMePopup", "HighScorePopup", "JigsawPopup"})
         ui->QueuePopup(name);
@@ -178,6 +180,9 @@ TEST_F(ScreenControllerTest, GameOverChainQueuesItsPopupsAndFinishesAfterTheLast
         SCOPED_TRACE(testing::Message() << "highScore " << c.highScore << ", blocks " << c.blocks);
         TearDown();
         SetUp();
+        // A best no run reaches: only the case's own new best queues the popup.
+        GameDataInfo::Instance().ResetHighestScoreTo(1000000000);
+        CelebrationRewardManager::canShowMultipleQueuedCelebrations = false;
         if (c.highScore) CelebrationRewardManager::highestScoreReward = std::make_shared<CelebrationReward>();
         if (c.blocks) GameStats::Instance().PickupBlocks(2);
         ui->PushScreen("IngameUI");
@@ -185,13 +190,13 @@ TEST_F(ScreenControllerTest, GameOverChainQueuesItsPopupsAndFinishesAfterTheLast
         EXPECT_EQ(Stack(), Strings({"IngameUI", "EndlessGameoverUI"}));
         auto* screen = dynamic_cast<GameOverScreen*>(Cached("EndlessGameoverUI"));
         ASSERT_NE(screen, nullptr);
-        EXPECT_TRUE(screen->preparedBeforeChest);
+        EXPECT_TRUE(screen->hasBeenSetupAfterAGame || screen->countingUpCoins);
         EXPECT_EQ(Queue(), c.queue);
         EXPECT_EQ(CelebrationRewardManager::canShowMultipleQueuedCelebrations, c.highScore);
-        EXPECT_EQ(screen->finishedAfterChest, c.finishedAfterEachClose[0]);
+        EXPECT_EQ(!screen->hasBeenSetupAfterAGame, c.finishedAfterEachClose[0]);
         for (size_t i = 1; i < c.finishedAfterEachClose.size(); ++i) {
             ui->ClosePopup("");
-            EXPECT_EQ(screen->finishedAfterChest, c.finishedAfterEachClose[i]) << "after close " << i;
+            EXPECT_EQ(!screen->hasBeenSetupAfterAGame, c.finishedAfterEachClose[i]) << "after close " << i;
         }
         // A second game over while the screen is on top changes nothing.
         ui->EndlessGameOver();
@@ -401,7 +406,8 @@ TEST_F(ScreenControllerTest, APopupHidesTheMenuCharacterAndGameOverModelsUntilTh
     ui->PushScreen("IngameUI");
     EXPECT_EQ(shown(), std::vector<bool>({true, true}));
     ui->QueuePopup("SaveMePopup");
-    ui->QueuePopup("HighScorePopup");
+    // A plain popup: the new-best popup closes at once without a new best.
+    ui->QueuePopup("JigsawPopup");
     EXPECT_EQ(shown(), std::vector<bool>({false, false}));
     ui->ClosePopup("");
     EXPECT_EQ(shown(), std::vector<bool>({false, false})) << "the next popup still covers them";

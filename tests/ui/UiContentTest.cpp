@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/Characters.h"
+#include "core/profile/GameDataInfo.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationState.h"
@@ -17,6 +19,9 @@
 #include "engine/scene/TemplateCache.h"
 #include "engine/ui/Image.h"
 #include "shop/CollectUpgradeManager.h"
+#include "shop/TrialManager.h"
+#include "shop/TrycharacterSystem.h"
+#include "track/Upgrades.h"
 #include "ui/UiFixture.h"
 #include "ui/framework/CollectFlyHelper.h"
 #include "ui/framework/RD.h"
@@ -24,6 +29,8 @@
 #include "ui/framework/UIAnimation.h"
 #include "ui/framework/UIModelController.h"
 #include "ui/widgets/NGUITools.h"
+#include "ui/widgets/SlideinPowerupButton.h"
+#include "ui/widgets/SlideinPowerupHelper.h"
 #include "ui/widgets/UIPosScalesAndNGUIAtlas.h"
 
 namespace {
@@ -79,6 +86,51 @@ TEST_F(UiContentTest, EverySpriteTheTableAndItsFormatsNameExists) {
             EXPECT_FALSE(image->hasMissingSprite()) << NGUITools::GetHierarchy(image->gameObject());
     for (const std::string& name : names)
         EXPECT_NE(atlases->GetSprite(name), nullptr) << name;
+}
+
+TEST_F(UiContentTest, PowerupPanelsOfferOnlyWhatAClickActsOnAtAPrice) {
+    ASSERT_TRUE(Upgrades::LoadFile());
+    GameObject* ingame = TemplateCache::Load("Prefabs/UGUI/Screens/IngameUI");
+    ASSERT_NE(ingame, nullptr);
+    const auto panels = ingame->GetComponentsInChildren<SlideinPowerupHelper>(true);
+    ASSERT_EQ(panels.size(), 2u);
+    for (const SlideinPowerupHelper* panel : panels) {
+        ASSERT_EQ(panel->types.size(), panel->powerupButtons.size()) << panel->name();
+        for (size_t i = 0; i < panel->types.size(); ++i) {
+            const PropType type = panel->types[i];
+            EXPECT_TRUE(type == PropType::scorebooster || type == PropType::headsprint)
+                << panel->name() << " " << i;
+            EXPECT_GT(GameDataInfo::Instance().GetPowerupPrice(type), 0) << panel->name() << " " << i;
+            ASSERT_NE(panel->powerupButtons[i], nullptr);
+            EXPECT_NE(panel->powerupButtons[i]->_background, nullptr);
+        }
+    }
+}
+
+TEST_F(UiContentTest, TrialCharactersExistAreLockedInANewProfileAndWeigh) {
+    ASSERT_TRUE(Characters::LoadFile());
+    GameObject* trials = TemplateCache::Load("Prefabs/Managers/Trials");
+    ASSERT_NE(trials, nullptr);
+    const auto* system = trials->GetComponent<TrycharacterSystem>();
+    ASSERT_NE(system, nullptr);
+    EXPECT_GE(system->TryCharacters.size(), 6u);
+    EXPECT_LE(system->TryCharacters.size(), 8u);
+    const GameDataInfo& profile = GameDataInfo::Instance();
+    for (const OneTryCharacter& entry : system->TryCharacters) {
+        const int c = static_cast<int>(entry.character);
+        EXPECT_EQ(Characters::characterData.count(entry.character), 1u) << c;
+        EXPECT_FALSE(profile.IsCharacterTypeUnlock(entry.character)) << c;
+        EXPECT_GE(entry.pobliProbability, 1) << c;
+        EXPECT_LE(entry.pobliProbability, 3) << c;
+    }
+    const auto* calendar = trials->GetComponent<TrialManager>();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_GE(calendar->infos.size(), static_cast<size_t>(TrialManager::NUMBER_OF_TRIALS));
+    for (const TrialInfo& info : calendar->infos) {
+        EXPECT_GE(info.days, 1);
+        EXPECT_GE(info.aim, 1);
+        EXPECT_TRUE(TrialManager::CheckTrialValidly(info));
+    }
 }
 
 TEST_F(UiContentTest, EveryClipATemplateNamesExistsWithALength) {

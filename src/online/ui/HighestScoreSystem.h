@@ -1,22 +1,36 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "sdk/VellJson.h"
 
-/// The targets of the in-run top-run marker: the week's global top list, in rank order, by user id
-/// (the entries themselves are ServerManager's global TopRuns). So far it holds the list and fetches
-/// it; the built-in targets and the walk through them come with HighestScoreHelper, the in-run marker.
+class TopRun;
+
+/// The targets to beat during a run: a built-in list of made-up runners, then the week's global top
+/// list (by user id; the entries themselves are ServerManager's global TopRuns), walked from low to
+/// high. The in-run marker that drives the walk during a run comes with HighestScoreHelper.
 class HighestScoreSystem : public engine::Behaviour {
 public:
+    /// The built-in targets, highest score first; their user ids hold localisation keys.
+    std::vector<std::shared_ptr<TopRun>> topRuns_AI;
+    /// The least lead of a new target over the current score.
+    int minimumInterval = 100;
     /// The week's global top list (index 0 = rank 1).
     std::vector<std::string> topRunList;
+    /// Walk position in the current list.
+    int rankId = 0;
+    /// Whether the walk is in the built-in list.
+    bool isAI = true;
+    /// The highest target passed in this run, or null.
+    std::shared_ptr<TopRun> lastBeatenTopRun;
 
     /// The one in the loaded scenes, else a new object "HighestScoreSystem".
     static HighestScoreSystem* Instance();
 
+    /// Registers the first system, keeps it across scene loads and names the built-in targets.
     void Awake() override;
     void OnDestroy() override;
 
@@ -27,6 +41,17 @@ public:
     /// Appends a user id (an empty one is ignored).
     void Add(const std::string& userId);
 
+    /// Starts the walk for a new run at the lowest built-in target.
+    std::shared_ptr<TopRun> Init();
+    /// The next target at least `minimumInterval` above the run's score, or null; those passed below
+    /// the score count as beaten.
+    std::shared_ptr<TopRun> Next();
+    /// At the end of a new-best run: moves the last beaten target on past every one below `score`.
+    void End(int score);
+
 private:
+    /// One step down the walk, into the global list after the built-in one; false at the end.
+    bool StepDown();
+    std::shared_ptr<TopRun> AtWalk() const;
     void GlobalListener(int code, const VellJson::Value& data);
 };

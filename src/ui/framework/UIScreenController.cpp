@@ -28,6 +28,7 @@
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/LoadScene.h"
+#include "shop/TrialManager.h"
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/framework/UIMessageHelper.h"
 #include "ui/framework/UIModelController.h"
@@ -353,7 +354,8 @@ void UIScreenController::GoToMainMenuFromGame() {
 
 engine::Routine UIScreenController::GoToMainMenuFromGame_C() {
     if (Game* game = Game::Instance()) {
-        // Ending a trial run (TrialManager.End, then Game.ResetTest) comes with TrialManager.
+        if (TrialManager* trials = TrialManager::Instance()) trials->End();
+        game->ResetTest();
         TasksManager::Instance().inRun = false;
         game->StartTopMenu();
         game->TriggerPause(false);

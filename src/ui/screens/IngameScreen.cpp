@@ -1,4 +1,7 @@
 #include "ui/screens/IngameScreen.h"
+#include "shop/TrialManager.h"
+#include "ui/widgets/IngameHelmetHelper.h"
+#include "ui/widgets/SlideinPowerupHelper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,9 +121,10 @@ void IngameScreen::Update() {
     // The offers wait while the tutorial track runs.
     if (game != nullptr && game->isReadyForSlideinPowerups() && !game->IsRunningOnTutorialTrack()) {
         game->SetIsReadyForSlideinPowerups(false);
-        // Showing both panels' offers comes with SlideinPowerupHelper.
+        if (slideinPowerupHelper != nullptr) slideinPowerupHelper->ShowPowerups();
+        if (buySlideinPowerupHelper != nullptr) buySlideinPowerupHelper->ShowPowerups();
     }
-    // The helmet display's step comes with IngameHelmetHelper.
+    if (ingameHelmetHelper != nullptr && ingameHelmetHelper->isActiveAndEnabled()) ingameHelmetHelper->Show();
 }
 
 void IngameScreen::SetScoreLabel() {
@@ -158,8 +162,17 @@ void IngameScreen::OnCollectsChanged() {
 }
 
 void IngameScreen::OnGameStarted() {
-    // The helmet display comes with IngameHelmetHelper and the helmet trial with TrialManager.
+    if (ingameHelmetHelper != nullptr) ingameHelmetHelper->Init();
     if (collectFlyHelper != nullptr) collectFlyHelper->Init();
+    // A helmet trial run starts wearing the helmet; the second firing finds it on already.
+    const TrialManager* trials = TrialManager::Instance();
+    Game* game = Game::Instance();
+    Helmet* helmet = Helmet::Instance();
+    if (trials != nullptr && trials->IsTestHelm && game != nullptr && game->attachment != nullptr &&
+        helmet != nullptr && !game->attachment->IsActive(helmet)) {
+        game->attachment->Add(helmet);
+        GameDataInfo::Instance().IncreaseUpgradeAmount(PropType::helmet, 1);
+    }
 }
 
 void IngameScreen::SetMainCamera() {
@@ -169,7 +182,10 @@ void IngameScreen::SetMainCamera() {
 void IngameScreen::Show() {
     UIBaseScreen::Show();
     digits = 0;
-    // Hiding the slide-in panels while no offer is due comes with SlideinPowerupHelper.
+    if (const Game* g = Game::Instance(); g == nullptr || !g->isReadyForSlideinPowerups()) {
+        if (slideinPowerupHelper != nullptr) slideinPowerupHelper->HidePowerups(true);
+        if (buySlideinPowerupHelper != nullptr) buySlideinPowerupHelper->HidePowerups(true);
+    }
     ResetFrameRateSample();
     Game* game = Game::Instance();
     if (game == nullptr) {
@@ -609,7 +625,10 @@ const bool registered = [] {
         .Field("CoinsToIcons", &IngameScreen::CoinsToIcons)
         .Field("marathonTokenObj", &IngameScreen::marathonTokenObj)
         .Field("helmetButton", &IngameScreen::helmetButton)
-        .Field("collectFlyHelper", &IngameScreen::collectFlyHelper);
+        .Field("collectFlyHelper", &IngameScreen::collectFlyHelper)
+        .Field("ingameHelmetHelper", &IngameScreen::ingameHelmetHelper)
+        .Field("slideinPowerupHelper", &IngameScreen::slideinPowerupHelper)
+        .Field("buySlideinPowerupHelper", &IngameScreen::buySlideinPowerupHelper);
     return true;
 }();
 

@@ -27,6 +27,8 @@ namespace Cultivate {
 class Multiple;
 }
 class CollectFlyHelper;
+class IngameHelmetHelper;
+class SlideinPowerupHelper;
 
 /// The display of an endless run, "IngameUI": score, coins, multiplier badge, pause button, the resume
 /// countdown, the pickup box, the coins back from the thief and the hints. Its frame step is what turns
@@ -77,6 +79,11 @@ public:
     engine::GameObject* marathonTokenObj = nullptr;
     /// The helmet button, when the layout has one.
     engine::ui::Button* helmetButton = nullptr;
+    /// The power-up slide-in panels: the player's stock and the ones to buy.
+    SlideinPowerupHelper* slideinPowerupHelper = nullptr;
+    SlideinPowerupHelper* buySlideinPowerupHelper = nullptr;
+    /// The helmet charge display, when the layout has one.
+    IngameHelmetHelper* ingameHelmetHelper = nullptr;
     /// The counter of the campaign's collectible items.
     CollectFlyHelper* collectFlyHelper = nullptr;
     /// Direction of the last tutorial hint.

@@ -1,0 +1,6 @@
+#include "meta/WheelSurfPopup.h"
+
+void WheelSurfPopup::Hide() {
+    screenUI = ScreenUI::FrontUI;
+    UIBaseScreen::Hide();
+}

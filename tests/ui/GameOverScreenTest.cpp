@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/profile/GameDataInfo.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "meta/CelebrationRewardManager.h"
+#include "meta/FreeRewardManager.h"
+#include "run/BaseGameManager.h"
+#include "run/Game.h"
+#include "run/GameStats.h"
+#include "sdk/SdkFixture.h"
+#include "sdk/VideoLoadingPopup.h"
+#include "ui/screens/GameOverNewUI.h"
+#include "ui/screens/GameOverOldUI.h"
+#include "ui/screens/GameOverScreen.h"
+
+using engine::Clock;
+using engine::DateTime;
+using platform::AdResult;
+
+namespace {
+
+constexpr const char* kScreen = "UIRoot/ScreenCanvas/EndlessGameoverUI";
+
+struct GameOverScreenTest : sdktest::SdkFixture {
+    GameOverScreen* screen = nullptr;
+
+    void SetUp() override {
+        SdkFixture::SetUp();
+        // Later than the real clock the fresh profile was stamped with.
+        Clock::SetFixedUtc(DateTime(2030, 5, 6, 12, 0, 0));
+    }
+    static std::string Path(const std::string& part) { return std::string(kScreen) + "/" + part; }
+    // A run of `seconds` with `coins` ends; the screen shows and its chain runs.
+    void EndRun(int coins, float seconds = 60.0f) {
+        GameDataInfo::Instance().StartNewRun();
+        GameStats::Instance().SetCoins(coins);
+        mode->startTime = engine::Time::time() - seconds;
+        ui->PushScreen("IngameUI");
+        Frames(2);
+        ui->EndlessGameOverTriggered();
+        Frames(2);
+        screen = dynamic_cast<GameOverScreen*>(ui->GetScreenFromCache("EndlessGameoverUI"));
+        ASSERT_NE(screen, nullptr);
+    }
+    bool Active(const std::string& part) {
+        engine::GameObject* go = probe.Find(Path(part));
+        return go != nullptr && go->activeInHierarchy();
+    }
+    // Until the count-up has offered the coins (or, without coins, the close button showed).
+    bool UntilOffer() {
+        return FramesUntil(
+            [&] { return !screen->countingUpCoins && (Active("Offers/Down") || Active("Offers/Close")); },
+            600);
+    }
+    void Finish(int id) {
+        device().Post("onReceiveReward", "0|" + std::to_string(id) + "|default");
+        Frames(2);
+    }
+};
+
+TEST(GameOverCountUp, DurationAndFiguresFollowTheCurve) {
+    struct Case {
+        int coins;
+        float seconds;
+    };
+    for (const Case c : {Case{-5, 0.3f}, Case{0, 0.3f}, Case{100, 1.65f}, Case{200, 3.0f}, Case{5000, 3.0f}})
+        EXPECT_FLOAT_EQ(GameOverScreen::CountUpDuration(c.coins), c.seconds) << c.coins;
+    // Smoothstep, and halves to the even neighbour: 0.5, 1.5 and 2.5 at the middle.
+    EXPECT_EQ(GameOverScreen::CountUpValue(0, 1, 0.5f), 0);
+    EXPECT_EQ(GameOverScreen::CountUpValue(0, 3, 0.5f), 2);
+    EXPECT_EQ(GameOverScreen::CountUpValue(0, 5, 0.5f), 2);
+    EXPECT_EQ(GameOverScreen::CountUpValue(0, 100, 0.25f), 16);  // 15.625
+    EXPECT_EQ(GameOverScreen::CountUpValue(10, 20, -1.0f), 10);
+    EXPECT_EQ(GameOverScreen::CountUpValue(10, 20, 7.0f), 20);
+}
+
+TEST_F(GameOverScreenTest, TheRunsCoinsArePaidWhenTheScreenShowsAndTheClaimAddsNothing) {
+    GameDataInfo& profile = GameDataInfo::Instance();
+    game->helemAdditionType = Helmets::HelemAdditionType::Coin;
+    game->currentAdditionRatio = 20.0f;
+    const int before = profile.amountOfCoins();
+    EndRun(250);
+    // A 20 % coin helmet makes 250 coins 300, in the balance (and saved) before any tap.
+    EXPECT_EQ(profile.amountOfCoins(), before + 300);
+    EXPECT_EQ(screen->creditedCoins(), 300);
+    // A first run is a new best: its popup comes first, and the count-up follows its close.
+    ASSERT_EQ(ui->GetCurrentPopupName(), "HighScorePopup");
+    EXPECT_EQ(CelebrationRewardManager::highestScoreReward, nullptr);
+    ASSERT_TRUE(probe.Click(PopupPath("HighScorePopup", "Panel/Close")));
+    Frames(2);
+    ASSERT_TRUE(UntilOffer()) << screen->countingUpCoins;
+    EXPECT_EQ(probe.GetText(Path("Coins")), "300");
+    EXPECT_EQ(probe.GetText(Path("Offers/Down/Double/Label")), "+500");
+    ASSERT_TRUE(FramesUntil([&] { return probe.IsInteractable(Path("Offers/Down/Double")); }, 60));
+    ASSERT_TRUE(probe.Click(Path("Offers/Down/Claim")));
+    Frames(1);
+    EXPECT_TRUE(screen->claimed());
+    EXPECT_EQ(profile.amountOfCoins(), before + 300);
+    // The claim's effect, the footer, then the close button and the upper panel.
+    ASSERT_TRUE(FramesUntil([&] { return Active("Offers/Close"); }, 600));
+    EXPECT_TRUE(Active("Offers/Up"));
+    EXPECT_FALSE(Active("Offers/Down"));
+    // A double-coins finish after the claim adds nothing.
+    Finish(GameOverScreen::kDoubleRewardId);
+    EXPECT_EQ(profile.amountOfCoins(), before + 300);
+
+    // Back at the screen in the same run (pushed again): the run's work is not done twice.
+    ui->PushScreen("IngameUI");
+    Frames(3);
+    ui->EndlessGameOver();
+    Frames(3);
+    EXPECT_EQ(profile.amountOfCoins(), before + 300);
+}
+
+TEST_F(GameOverScreenTest, ADoubledRewardShowsAndGrantsTheCoinsAndTheBonusOnce) {
+    GameDataInfo& profile = GameDataInfo::Instance();
+    const int before = profile.amountOfCoins();
+    profile.ResetHighestScoreTo(1000000000);
+    EndRun(250);
+    ASSERT_TRUE(UntilOffer());
+    device().QueueRewardAd({AdResult::Finished, 10});
+    ASSERT_TRUE(FramesUntil([&] { return probe.IsInteractable(Path("Offers/Down/Double")); }, 60));
+    ASSERT_TRUE(probe.Click(Path("Offers/Down/Double")));
+    EXPECT_TRUE(ui->IsPopupAlreadyQueued(VideoLoadingPopup::kName));
+    ASSERT_TRUE(FramesUntil([&] { return screen->doubled(); }, 200));
+    EXPECT_EQ(probe.GetText(Path("Coins")), "750");
+    EXPECT_EQ(profile.amountOfCoins(), before + 750);
+    const FreeRewardPopupData* shown = FreeRewardManager::Instance().GetRewardPopupData();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->rewards.size(), 1u);
+    EXPECT_EQ(shown->rewards[0].number, 750);
+    // The reward popup's Get pays nothing more, and a second finish adds nothing.
+    ASSERT_TRUE(FramesUntil([&] { return probe.Click(PopupPath("GetFreeRewardPopup", "Panel/Get")); }, 60));
+    Frames(2);
+    Finish(GameOverScreen::kDoubleRewardId);
+    EXPECT_EQ(profile.amountOfCoins(), before + 750);
+    // No upper panel after a doubled reward: only the close button.
+    ASSERT_TRUE(FramesUntil([&] { return Active("Offers/Close"); }, 600));
+    EXPECT_FALSE(Active("Offers/Up"));
+}
+
+TEST_F(GameOverScreenTest, ARunWithoutCoinsGoesStraightToTheFooterAndTheUpperPanel) {
+    EndRun(0);
+    ASSERT_TRUE(UntilOffer());
+    EXPECT_FALSE(Active("Offers/Down"));
+    ASSERT_TRUE(FramesUntil([&] { return Active("Offers/Up"); }, 600));
+    EXPECT_TRUE(Active("Offers/Close"));
+    // No trial stands for a run of a minute: the lottery is offered.
+    EXPECT_TRUE(Active("Offers/Up/Lottery"));
+    EXPECT_FALSE(Active("Offers/Up/Try"));
+}
+
+TEST_F(GameOverScreenTest, TrialOffersNeedARunOfOverTwoMinutesAndThreeADay) {
+    struct Case {
+        float seconds;
+        bool offered;
+    };
+    for (const Case c : {Case{120.0f, false}, Case{121.0f, true}, Case{200.0f, true}, Case{300.0f, true},
+                         Case{400.0f, false}}) {
+        EndRun(0, c.seconds);
+        EXPECT_EQ(screen->showTryRole, c.offered) << c.seconds;
+        // The next offer of the day waits a little; the day's count is what is tested.
+        Clock::SetFixedUtc(Clock::UtcNow().AddMinutes(10));
+    }
+}
+
+TEST_F(GameOverScreenTest, TheBestScoreOnlyRisesAndAnEqualScoreIsNoNewBest) {
+    GameDataInfo& profile = GameDataInfo::Instance();
+    profile.ResetHighestScoreTo(GameStats::CoinToScoreConversion(40));
+    EndRun(40);
+    EXPECT_EQ(CelebrationRewardManager::highestScoreReward, nullptr);
+    EXPECT_EQ(profile.highestScore(), GameStats::CoinToScoreConversion(40));
+    ui->PushScreen("IngameUI");
+    Frames(3);
+    EndRun(41);
+    EXPECT_EQ(profile.highestScore(), GameStats::CoinToScoreConversion(41));
+}
+
+TEST_F(GameOverScreenTest, TheOlderOffersPartPaysASubscriberFourTimesTheCoins) {
+    struct Case {
+        bool subscriber;
+        int total;
+    };
+    for (const Case c : {Case{false, 500}, Case{true, 1000}}) {
+        GameDataInfo& profile = GameDataInfo::Instance();
+        profile.SetHasSubscribed(c.subscriber);
+        engine::GameObject* go = engine::GameObject::Create("Old");
+        auto* old = go->AddComponent<GameOverOldUI>();
+        const int before = profile.amountOfCoins();
+        // 250 coins were paid as the screen showed; the doubled reward adds the rest.
+        old->AfterDoubleCoins(250);
+        EXPECT_EQ(profile.amountOfCoins(), before + c.total - 250) << c.subscriber;
+        const FreeRewardPopupData* shown = FreeRewardManager::Instance().GetRewardPopupData();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->rewards[0].number, c.total);
+        EXPECT_TRUE(shown->awarded);
+    }
+}
+
+TEST(GameOverEvents, RevivesNameTheirEvent) {
+    const char* expected[] = {nullptr,
+                              "revive_endless_1time",
+                              "revive_endless_2time",
+                              "revive_endless_3time",
+                              "revive_endless_4time",
+                              "revive_endless_5time",
+                              "revive_endless_5time_"};
+    for (int revives = 0; revives <= 6; ++revives) {
+        const char* got = GameOverScreen::ReviveEvent(revives);
+        if (expected[revives] == nullptr)
+            EXPECT_EQ(got, nullptr);
+        else
+            EXPECT_STREQ(got, expected[revives]) << revives;
+    }
+    EXPECT_STREQ(GameOverScreen::ReviveEvent(9), "revive_endless_5time_");
+}
+
+}  // namespace
