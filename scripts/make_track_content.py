@@ -394,12 +394,30 @@ def tutorial(prefix):
 def start_piece(prefix, sub, key):
     """The first piece of a returning player's run, a run-up of 60 m: the runner starts in the middle
     lane at z 0, and that lane stays clear for the whole piece while trains stand in the others. Its
-    window [0, 1) admits it only where a run begins (the candidates are initialised at z 0 there, at
-    z 1 after a city change)."""
+    window [0, 0.5) admits it only where a run begins (the candidates are initialised at z 0 there)."""
     return piece("%s_Start" % prefix, {"key": key, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 0,
-                                       "zMaximumActive": True, "zMaximum": 1, "cantReplaceByMarathon": True},
+                                       "zMaximumActive": True, "zMaximum": 0.5, "cantReplaceByMarathon": True},
                  480, [coin_line(0, 40, 8), coin_line(0, 200, 8), train(-20, 60), train(20, 90), train(-20, 200),
                        train(20, 260)])
+
+
+def arrival_piece(prefix, sub, key):
+    """The first piece of a city reached through a portal: the runner comes out 90 m into it in the lane
+    it entered the portal, so every lane stays clear well past that. Its window [1, 1.5) admits it
+    only where the candidates are initialised after a city change (at z 1)."""
+    return piece("%s_Arrival" % prefix, {"key": key, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 1,
+                                         "zMaximumActive": True, "zMaximum": 1.5, "cantReplaceByMarathon": True},
+                 240, [coin_line(-20, 100, 8), coin_line(0, 130, 8), coin_line(20, 160, 8)])
+
+
+def first_pieces(prefix, sub, normal, power):
+    """A city's first stage: the start piece where its candidates are initialised at z 0 (a run's start,
+    a stage change back to it), the arrival piece where they are initialised at z 1 (a city change),
+    then every other piece from z 2 on."""
+    for p in normal + power:
+        editor = p["components"][0]["TrackPieceEditor"]
+        editor["zMinimum"] = max(editor.get("zMinimum", 0), 2)
+    return [start_piece(prefix, sub, 160), arrival_piece(prefix, sub, 161)] + normal + power
 
 
 def energy_line(x, z, n=8):
@@ -496,18 +514,11 @@ def main():
         prefix = "City_S%d" % s
         normal = normal_pieces(prefix, s, rng, 14)
         if s == 0:
-            # A run begins on the start piece alone: every other piece of the first stage comes after it.
-            for p in normal:
-                editor = p["components"][0]["TrackPieceEditor"]
-                editor["zMinimum"] = max(editor.get("zMinimum", 0), 1)
-            normal.insert(0, start_piece(prefix, s, 160))
-        # The movement power-ups' pieces come in the first stage of each main city.
-        power = []
-        if s == 0:
-            power = powerup_pieces(prefix, s, 170)
-            for p in power:
-                p["components"][0]["TrackPieceEditor"]["zMinimum"] = 1
-        pieces += normal + power
+            # A run begins on the start piece alone, a city change on the arrival piece alone. The
+            # movement power-ups' pieces come in the first stage of each main city.
+            pieces += first_pieces(prefix, s, normal, powerup_pieces(prefix, s, 170))
+        else:
+            pieces += normal
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
     pieces.append(transition("City_S1", 1, "CityTransition", 151, next_order=1))
@@ -527,9 +538,11 @@ def main():
     pieces = []
     for s in (0, 1):
         prefix = "Mine_S%d" % s
-        pieces += normal_pieces(prefix, s, rng, 14)
+        normal = normal_pieces(prefix, s, rng, 14)
         if s == 0:
-            pieces += powerup_pieces(prefix, s, 170)
+            pieces += first_pieces(prefix, s, normal, powerup_pieces(prefix, s, 170))
+        else:
+            pieces += normal
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
         pieces.append(transition(prefix, s, "CityTransition", 151, next_order=0))

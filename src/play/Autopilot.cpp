@@ -1,6 +1,7 @@
 #include "play/Autopilot.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 
@@ -19,9 +20,9 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "meta/GetFreeRewardPopup.h"
 #include "meta/HighscorePopup.h"
+#include "engine/ui/Text.h"
 #include "run/SaveMeButton.h"
 #include "run/SaveMeCancelButton.h"
-#include "run/SaveMeManager.h"
 #include "run/StartGameButton.h"
 #include "track/TrackController.h"
 #include "track/objects/IPickup.h"
@@ -122,6 +123,20 @@ bool SprintButtonCentre(Vector2& centre) {
     auto* screen =
         ui != nullptr ? dynamic_cast<MatchIngameScreen*>(ui->GetScreenFromCache("MatchIngameUI")) : nullptr;
     return screen != nullptr && CentreOf(screen->energyBtn, centre);
+}
+
+// The save-me offer's keys button and the price it shows, when both are on the screen.
+bool KeysOffer(Vector2& centre, int& price) {
+    for (SaveMeButton* button : Object::FindObjectsOfType<SaveMeButton>()) {
+        if (button->onClick != SaveMeButton::Action::Keys || button->saveMePrice == nullptr ||
+            !button->gameObject()->activeInHierarchy())
+            continue;
+        const std::string& shown = button->saveMePrice->text();
+        const auto [end, failed] = std::from_chars(shown.data(), shown.data() + shown.size(), price);
+        if (failed != std::errc() || end != shown.data() + shown.size()) continue;
+        if (CentreOf(button->gameObject(), centre)) return true;
+    }
+    return false;
 }
 
 bool TopScreenIs(const char* name) {
@@ -263,10 +278,12 @@ void Autopilot::Watch(const Character& runner) {
 
 Autopilot::Action Autopilot::OnMenus() {
     Vector2 at;
-    // The save-me offer: keys while they last when revives are wanted, else the decline.
+    // The save-me offer: keys at the price its button shows while they last when revives are wanted,
+    // else the decline. No screen shows the key balance, so the player's own count stands in for it.
+    int price = 0;
     const bool revive =
-        acceptRevives_ && GameDataInfo::Instance().amountOfKeys() >= SaveMeManager::GetNumberOfKeysToSaveMe();
-    if (revive ? ButtonCentre<SaveMeButton>(at) : ButtonCentre<SaveMeCancelButton>(at)) {
+        acceptRevives_ && KeysOffer(at, price) && GameDataInfo::Instance().amountOfKeys() >= price;
+    if (revive || ButtonCentre<SaveMeCancelButton>(at)) {
         QueueTapAt(at.x, at.y);
         ++gestures_;
         cooldown_ = 20;  // the offer ignores a decline in its first half second
@@ -447,7 +464,8 @@ void Autopilot::Sweepers(int lanes, float z) {
         Collider* c = s.Get();
         if (c == nullptr) continue;
         const Bounds b = c->bounds();
-        if (!c->enabled() || !c->gameObject()->activeInHierarchy() || b.max().z + kReach < z) {
+        // What is no longer shown is gone; a collider's own switch is not for the eye.
+        if (!c->gameObject()->activeInHierarchy() || b.max().z + kReach < z) {
             s = nullptr;
             continue;
         }
@@ -816,8 +834,6 @@ int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow, float f
 }
 
 Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) {
-    // Pieces laid since the last fixed step are seen where they lie now, as the player sees them.
-    Physics::SyncTransforms();
     const Vector3 p = runner.transform()->position();
     if (moved_ <= 1.0f) {
         // Not running yet, or pressed against what it ran into: a player jumps onto it, or else

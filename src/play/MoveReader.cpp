@@ -1,6 +1,7 @@
 #include "play/MoveReader.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,7 +9,10 @@
 
 MoveReader::MoveReader(std::istream& in) : in_(&in) {}
 
-MoveReader::MoveReader(int fd) : fd_(fd), interactive_(::isatty(fd) == 1) {}
+MoveReader::MoveReader(int fd) : fd_(fd) {
+    struct stat st {};
+    paced_ = ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode);
+}
 
 bool MoveReader::TakeLine(std::string& line) {
     const size_t end = pending_.find('\n');

@@ -12,7 +12,8 @@ public:
 
     /// Reads a stream that never waits (a file, a string): every line is there until its end.
     explicit MoveReader(std::istream& in);
-    /// Reads a file descriptor (standard input) as far as it has bytes ready.
+    /// Reads a file descriptor (standard input) as far as it has bytes ready; a terminal or a pipe
+    /// is paced, a regular file is not.
     explicit MoveReader(int fd);
     MoveReader(const MoveReader&) = delete;
     MoveReader& operator=(const MoveReader&) = delete;
@@ -20,8 +21,9 @@ public:
     /// The next whole line (without its line end) when one is ready; Waiting when none is yet; Ended
     /// once the input has ended and every line was handed out. Never blocks.
     Status Next(std::string& line);
-    /// Whether a person types the moves (the descriptor is a terminal).
-    bool interactive() const { return interactive_; }
+    /// Whether the moves come as they are typed (a terminal, a pipe), so that the run must go at its
+    /// real pace for them; a regular file's moves are all there and are read as fast as the game plays.
+    bool paced() const { return paced_; }
     /// Whether the input has ended.
     bool ended() const { return ended_; }
 
@@ -30,7 +32,7 @@ private:
 
     std::istream* in_ = nullptr;
     int fd_ = -1;
-    bool interactive_ = false;
+    bool paced_ = false;
     bool ended_ = false;
     std::string pending_;
 };

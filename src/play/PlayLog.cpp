@@ -32,6 +32,7 @@ bool PlayLog::Open(const std::string& path, std::FILE* terminal, bool verbose) {
     Close();
     terminal_ = terminal;
     verbose_ = verbose;
+    fileFailed_ = false;
     errors_ = 0;
     open_ = true;
     file_ = path.empty() ? nullptr : std::fopen(path.c_str(), "w");
@@ -83,11 +84,20 @@ void PlayLog::Write(LogType type, std::string_view text) {
         }
         seen_.emplace(std::string(shape), Seen{type, std::string(text), 1});
     }
-    if (file_ != nullptr) {
+    if (file_ != nullptr && !fileFailed_) {
         Put(file_, type, text);
-        std::fflush(file_);
+        if (std::fflush(file_) != 0 || std::ferror(file_) != 0) {
+            // A full disk or a file-size limit: said once, as nothing else tells that the log stops.
+            fileFailed_ = true;
+            if (terminal_ != nullptr && !quiet_) {
+                std::fprintf(terminal_,
+                             "warning: the log file %s cannot be written: the rest of the log is lost\n",
+                             path_.c_str());
+                std::fflush(terminal_);
+            }
+        }
     }
-    if (terminal_ != nullptr && (verbose_ || type != LogType::Log)) {
+    if (terminal_ != nullptr && (verbose_ || (type != LogType::Log && !quiet_))) {
         Put(terminal_, type, text);
         std::fflush(terminal_);
     }

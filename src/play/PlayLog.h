@@ -21,11 +21,17 @@ public:
 
     /// Takes over the engine's log: opens `path` for the whole log (false, with the log on the terminal
     /// alone, when it cannot be written) and writes the terminal's lines to `terminal` (none when null).
+    /// A write to the file that fails later is said once on the terminal.
     bool Open(const std::string& path, std::FILE* terminal, bool verbose);
     /// Writes the repeat counts, closes the file and gives the engine's log back.
     void Close();
     /// Writes one line of the executable's own as the engine would.
     void Write(engine::LogType type, std::string_view text);
+    /// Keeps warnings and errors off the terminal (the file still gets them; verbose still shows
+    /// every line): for a data folder whose faults the end of the run reports once.
+    void SetTerminalQuiet(bool quiet) { quiet_ = quiet; }
+    /// Whether a write to the log file failed (the rest of the log is lost).
+    bool fileFailed() const { return fileFailed_; }
 
     /// Errors written since `Open`, repeats included.
     int errors() const { return errors_; }
@@ -51,6 +57,8 @@ private:
     std::FILE* file_ = nullptr;
     std::FILE* terminal_ = nullptr;
     bool verbose_ = false;
+    bool quiet_ = false;
+    bool fileFailed_ = false;
     bool open_ = false;
     int errors_ = 0;
     std::string path_;

@@ -1,6 +1,9 @@
 #include "play/PlaySession.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 #include <utility>
 
@@ -55,6 +58,8 @@ constexpr int64_t kMenuPatience = 6000;
 constexpr int kTypedMoveGap = 12;
 // A run whose runner gets no further for this many frames (ten seconds) no longer moves.
 constexpr int64_t kStallFrames = 600;
+// A runner this far below the street has fallen out of the world: no ground will ever catch it.
+constexpr float kFallenBelowStreet = 50.0f;
 
 const char* CrashKindName(BasePlayer::CriticalHitType type) {
     switch (type) {
@@ -149,6 +154,18 @@ std::string SolidAhead(Character& runner) {
     return "";
 }
 
+// Why nothing can be written in `folder`, or "" when a file can be.
+std::string WriteFault(const std::string& folder) {
+    const std::string probe = FileSystem::Join(folder, ".tubrail-probe");
+    std::FILE* f = std::fopen(probe.c_str(), "w");
+    if (f == nullptr) return std::strerror(errno);
+    const bool written = std::fputc('.', f) != EOF && std::fflush(f) == 0;
+    const int failure = errno;
+    const bool closed = std::fclose(f) == 0;
+    std::remove(probe.c_str());
+    return written && closed ? "" : std::strerror(written ? errno : failure);
+}
+
 }  // namespace
 
 std::string RunSummary::Text() const {
@@ -211,13 +228,25 @@ bool PlaySession::Boot() {
     ResetRunStatics();
     Input::Reset();
     Time::SetTimeScale(1.0f);
-    if (!options_.data.empty()) Application::SetPersistentDataPath(options_.data);
+    // The folder's files are also read through file URLs, which need an absolute path.
+    if (!options_.data.empty()) {
+        std::error_code failed;
+        std::filesystem::path folder = std::filesystem::absolute(options_.data, failed).lexically_normal();
+        if (failed) folder = options_.data;
+        if (folder.filename().empty()) folder = folder.parent_path();
+        Application::SetPersistentDataPath(folder.string());
+    }
     const std::string& folder = Application::persistentDataPath();
     if (!FileSystem::IsDirectory(folder) && !FileSystem::CreateDirectories(folder)) {
         error_ = "cannot create the data folder " + folder;
         return false;
     }
-    if (!log_.Open(FileSystem::Join(folder, kLogFile), err_, options_.verbose))
+    // A folder that takes no file fails every save, and each would say so: the end of the run says it
+    // once instead.
+    folderFault_ = WriteFault(folder);
+    const bool logged = log_.Open(FileSystem::Join(folder, kLogFile), err_, options_.verbose);
+    log_.SetTerminalQuiet(!folderFault_.empty());
+    if (!logged && folderFault_.empty())
         log_.Write(LogType::Warning, "cannot write the log file " + FileSystem::Join(folder, kLogFile));
     if (!options_.trace.empty()) {
         trace_ = std::fopen(options_.trace.c_str(), "w");
@@ -376,7 +405,15 @@ void PlaySession::WatchProgress() {
     Game* game = Game::Instance();
     Character* runner = game != nullptr ? game->character : nullptr;
     if (runner == nullptr) return;
-    const float z = runner->transform()->position().z;
+    const Vector3 p = runner->transform()->position();
+    const float z = p.z;
+    if (TrackController* track = TrackController::Instance();
+        track != nullptr && p.y < track->GetPosition(0.0f, z).y - kFallenBelowStreet) {
+        error_ = "the runner fell out of the world at " +
+                 std::to_string(static_cast<int>(GameStats::Instance().meters)) + " m (height " +
+                 std::to_string(static_cast<int>(p.y)) + "): the run can never end";
+        return;
+    }
     // A hint waiting for a swipe, or the pause screen, holds the runner on purpose.
     if (z > furthestZ_ + 1.0f || askedSwipe_ != SwipeDir::None || game->isGamePaused() ||
         !game->IsIntroEnd()) {
@@ -393,8 +430,9 @@ void PlaySession::WatchProgress() {
 }
 
 void PlaySession::Pace() {
-    // A person typing moves plays at the game's own pace, one frame each 1/60 s.
-    if (moves_ == nullptr || !moves_->interactive() || options_.autopilot) return;
+    // Moves that come as they are typed are played at the game's own pace, one frame each 1/60 s,
+    // until they end; a file's moves are all there at once.
+    if (moves_ == nullptr || !moves_->paced() || moves_->ended() || options_.autopilot) return;
     const auto now = std::chrono::steady_clock::now();
     if (pacedFrames_ == 0) paceStart_ = now;
     ++pacedFrames_;
@@ -596,8 +634,11 @@ void PlaySession::Shutdown() {
     profile.Save();
     PlayerPrefs::Save();
     // A write that failed leaves the store dirty: the run's end says so once.
-    if (profile.IsDirty() || PlayerPrefs::IsDirty())
+    if (profile.IsDirty() || PlayerPrefs::IsDirty()) {
         saveError_ = "the profile could not be saved in " + Application::persistentDataPath();
+        if (!folderFault_.empty())
+            saveError_ += ": nothing can be written there (" + folderFault_ + "), " + kLogFile + " neither";
+    }
     Engine::Quit();
     Engine::Reset();
     log_.Close();

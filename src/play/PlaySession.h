@@ -92,6 +92,8 @@ public:
     const std::string& saveError() const { return saveError_; }
     /// Frames run so far.
     int64_t frames() const { return frames_; }
+    /// Frames of those played at real time, for moves that come as they are typed.
+    int64_t pacedFrames() const { return pacedFrames_; }
     /// Whether the run is on and the runner on the track (not dead, not in the menus).
     bool Running() const;
 
@@ -148,4 +150,6 @@ private:
     int revives_ = 0;
     std::string error_;
     std::string saveError_;
+    // Why the data folder takes no file, found at the start; "" when it does.
+    std::string folderFault_;
 };

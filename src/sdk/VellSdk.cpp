@@ -83,17 +83,17 @@ void VellSdk::Init() {
 
 void VellSdk::ShowBanner(int pos) {
     Call("showBanner", {pos});
-    engine::Debug::LogWarning("showBanner");
+    engine::Debug::Log("showBanner");
 }
 
 void VellSdk::ShowBanner(const std::string& tag, int pos) {
     Call("showBanner", {tag, pos});
-    engine::Debug::LogWarning("showBanner");
+    engine::Debug::Log("showBanner");
 }
 
 void VellSdk::ShowBanner(const std::string& tag, int pos, int animate) {
     Call("showBanner", {tag, pos, animate});
-    engine::Debug::LogWarning("showBanner");
+    engine::Debug::Log("showBanner");
 }
 
 bool VellSdk::HasBanner(const std::string& tag) {

@@ -20,8 +20,8 @@ struct Outcome {
 };
 
 // Runs tubrail with `args` and no input, its standard output and error gathered, under a limit on the
-// size of every file it writes (0: none). The signal a write past the limit raises is left as a shell
-// leaves it, so what happens then is the game's own doing.
+// size of every file it writes (RLIM_INFINITY: none). The signal a write past the limit raises is left as a
+// shell leaves it, so what happens then is the game's own doing.
 Outcome RunTubrail(const std::vector<std::string>& args, rlim_t fileSizeLimit) {
     Outcome out;
     // Everything the child needs is made before the fork: it only calls the system from there on.
@@ -43,7 +43,7 @@ Outcome RunTubrail(const std::vector<std::string>& args, rlim_t fileSizeLimit) {
         ::close(pipeFds[1]);
         ::close(STDIN_FILENO);
         ::signal(SIGXFSZ, SIG_DFL);
-        if (fileSizeLimit > 0) ::setrlimit(RLIMIT_FSIZE, &limit);
+        if (fileSizeLimit != RLIM_INFINITY) ::setrlimit(RLIMIT_FSIZE, &limit);
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
@@ -77,10 +77,43 @@ TEST(ExecutableTest, AFileSizeLimitFailsTheSavesWithoutKillingTheGameAndTheExitS
         EXPECT_EQ(name.find(".tmp"), std::string::npos) << name << " was left behind";
 
     // Without the limit the same folder plays and saves as usual.
-    const Outcome again = RunTubrail({"--data", data.path(), "--seed", "3", "--frames", "3000"}, 0);
+    const Outcome again =
+        RunTubrail({"--data", data.path(), "--seed", "3", "--frames", "3000"}, RLIM_INFINITY);
     ASSERT_TRUE(WIFEXITED(again.status)) << again.output;
     EXPECT_EQ(WEXITSTATUS(again.status), 0) << again.output;
     EXPECT_EQ(Count(again.output, "could not be saved"), 0) << again.output;
+}
+
+TEST(ExecutableTest, AFolderThatTakesNoFileEndsWithOneErrorLineAndNoOther) {
+    testsupport::TempDir empty;
+    struct Case {
+        std::string folder;
+        rlim_t fileSizeLimit;
+    };
+    // A kernel's folder takes no file even from root; `ulimit -f 0` lets files be made but empty.
+    for (const Case& c : {Case{"/proc/self/fdinfo", RLIM_INFINITY}, Case{empty.path(), 0}}) {
+        const Outcome run = RunTubrail({"--data", c.folder, "--frames", "300"}, c.fileSizeLimit);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
+        EXPECT_EQ(Count(run.output, "tubrail: the profile could not be saved in " + c.folder +
+                                        ": nothing can be written there ("),
+                  1)
+            << run.output;
+        EXPECT_EQ(Count(run.output, "tubrail.log neither\n"), 1) << run.output;
+        EXPECT_EQ(Count(run.output, "error"), 0) << run.output;
+        EXPECT_EQ(Count(run.output, "warning"), 0) << run.output;
+    }
+}
+
+TEST(ExecutableTest, WithoutTheAutopilotAndStandardInputClosedTheRunEndsOnItsOwn) {
+    testsupport::TempDir data;
+    // A fresh install: the tutorial asks for a jump that never comes, and the run stops there.
+    const Outcome run = RunTubrail({"--data", data.path(), "--no-autopilot"}, RLIM_INFINITY);
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_EQ(Count(run.output, "swipe up to jump (type: up)\n"), 1) << run.output;
+    EXPECT_EQ(Count(run.output, "the moves ended while the tutorial waits for a swipe up\n"), 1)
+        << run.output;
 }
 
 }  // namespace

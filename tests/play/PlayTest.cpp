@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "character/Character.h"
+#include "character/TraversingCity.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
+#include "engine/ui/Text.h"
 #include "online/NetworkConnect.h"
 #include "play/MoveReader.h"
 #include "play/PlayLog.h"
@@ -25,6 +28,8 @@
 #include "play/PlaySession.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/SaveMeButton.h"
+#include "run/SaveMePopup.h"
 #include "support/EngineTest.h"
 #include "support/GameServer.h"
 #include "support/ResourceFolder.h"
@@ -222,8 +227,8 @@ TEST(PlayOptionsTest, BadOptionsAreRefusedWithAReason) {
     EXPECT_EQ(options.server, "http://127.0.0.1:8080");
     // The help says how moves are read and what is still taken for the player.
     const std::string usage = PlayOptions::Usage();
-    for (const char* part :
-         {"one per line", "never waits", "input ends", "the save-me answer", "tubrail.log"})
+    for (const char* part : {"one per line", "never waits", "input ends", "the save-me answer", "tubrail.log",
+                             "takes 12 frames", "as fast as it plays", "on a fresh profile"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 
@@ -231,7 +236,12 @@ TEST(MoveReaderTest, ADescriptorIsReadWithoutWaitingAndItsEndEndsTheMoves) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     MoveReader reader(fds[0]);
-    EXPECT_FALSE(reader.interactive());
+    // A pipe brings its moves as they are typed; a regular file's are all there.
+    EXPECT_TRUE(reader.paced());
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(MoveReader(::fileno(file)).paced());
+    std::fclose(file);
     std::string line;
     EXPECT_EQ(reader.Next(line), MoveReader::Status::Waiting);
     ASSERT_EQ(::write(fds[1], "up\nle", 5), 5);
@@ -252,6 +262,43 @@ TEST(MoveReaderTest, ADescriptorIsReadWithoutWaitingAndItsEndEndsTheMoves) {
     EXPECT_EQ(reader.Next(line), MoveReader::Status::Ended);
     EXPECT_TRUE(reader.ended());
     ::close(fds[0]);
+}
+
+TEST_F(PlayTest, MovesFromAnOpenPipeThatSendsNothingArePlayedInRealTimeAndAFilesAsFastAsItPlays) {
+    for (bool pipe : {true, false}) {
+        testsupport::TempDir data;
+        PlayOptions options = Options(1, data.path(), 120);
+        options.autopilot = false;
+        int fds[2] = {-1, -1};
+        std::FILE* file = nullptr;
+        if (pipe) {
+            ASSERT_EQ(::pipe(fds), 0);
+        } else {
+            file = std::tmpfile();
+            ASSERT_NE(file, nullptr);
+            std::fputs("up\n", file);
+            std::fflush(file);
+            std::rewind(file);
+        }
+        MoveReader moves(pipe ? fds[0] : ::fileno(file));
+        PlaySession session(options, &moves, nullptr);
+        const RunSummary summary = session.Play();
+        EXPECT_EQ(session.error(), "");
+        // Every frame of the run (from the start button's tap on) waits for its 1/60 s while the pipe
+        // is open; a file's moves never make the game wait.
+        if (pipe) {
+            EXPECT_EQ(summary.frames, 120);
+            EXPECT_GT(session.pacedFrames(), 60) << summary.Text();
+        } else {
+            EXPECT_EQ(session.pacedFrames(), 0) << summary.Text();
+        }
+        if (pipe) {
+            ::close(fds[0]);
+            ::close(fds[1]);
+        } else {
+            std::fclose(file);
+        }
+    }
 }
 
 TEST(PlayLogTest, TheFileGetsEverythingTheTerminalWarningsAndErrorsEachOnce) {
@@ -347,6 +394,46 @@ TEST_F(PlayTest, ARaceFromAFreshFolderRacesTheSeedsAndStoresItsRecording) {
     EXPECT_EQ(race(4, again.path()).Text(), text);
 }
 
+TEST_F(PlayTest, TheTutorialAsksForEachSwipeInTurnOnTheTerminal) {
+    struct Prompt {
+        const char* asked;
+        const char* typed;
+    };
+    const Prompt prompts[] = {{"swipe up to jump (type: up)\n", "up\n"},
+                              {"swipe down to roll (type: down)\n", "down\n"},
+                              {"swipe left to change lane (type: left)\n", "left\n"},
+                              {"swipe right to change lane (type: right)\n", "right\n"}};
+    testsupport::TempDir data;
+    PlayOptions options = Options(1, data.path(), 6000);
+    options.autopilot = false;
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    MoveReader moves(fds[0]);
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    PlaySession session(options, &moves, out);
+    ASSERT_TRUE(session.Boot()) << session.error();
+    // A player who types the swipe asked each time a prompt shows.
+    size_t next = 0;
+    while (next < std::size(prompts) && session.Frame()) {
+        std::fflush(out);
+        const std::string printed = Read(out);
+        std::fseek(out, 0, SEEK_END);
+        if (printed.find(prompts[next].asked) == std::string::npos) continue;
+        const std::string right = prompts[next].typed;
+        ASSERT_EQ(::write(fds[1], right.data(), right.size()), static_cast<ssize_t>(right.size()));
+        ++next;
+    }
+    EXPECT_EQ(session.error(), "");
+    EXPECT_EQ(next, std::size(prompts)) << Read(out);
+    ::close(fds[1]);
+    while (session.Frame()) {
+    }
+    std::fclose(out);
+    ::close(fds[0]);
+    EXPECT_TRUE(GameDataInfo::Instance().tutorialCompleted());
+}
+
 TEST_F(ReturningTest, NoRunOfTheFirstFiftySeedsCrashesInItsFirstFiftyMeters) {
     for (uint32_t seed = 1; seed <= 50; ++seed) {
         testsupport::TempDir data;
@@ -362,6 +449,120 @@ TEST_F(ReturningTest, NoRunOfTheFirstFiftySeedsCrashesInItsFirstFiftyMeters) {
         EXPECT_TRUE(session.Running())
             << "seed " << seed << " crashed at " << GameStats::Instance().meters << " m:\n"
             << session.Summary().Text();
+        engine::Engine::Reset();
+    }
+}
+
+TEST_F(ReturningTest, ARunnerComesOutOfACityChangeOnTheStreetInEveryLane) {
+    // Seeds whose runner takes the first portal in each lane.
+    std::set<int> lanes;
+    for (uint32_t seed : {3u, 4u, 10u}) {
+        testsupport::TempDir data;
+        CopyTo(data);
+        PlaySession session(Options(seed, data.path(), 9000), nullptr, nullptr);
+        ASSERT_TRUE(session.Boot()) << session.error();
+        int64_t changedAt = -1;
+        int lane = -1;
+        float lowest = 1e9f;
+        while (session.Frame()) {
+            Game* game = Game::Instance();
+            if (game == nullptr || game->character == nullptr) continue;
+            const bool traversing =
+                game->GetCharacterState() == static_cast<CharacterState*>(game->traversingCity);
+            if (traversing) {
+                changedAt = session.frames();
+                lane = game->character->trackIndex;
+            } else if (changedAt >= 0 && session.Running()) {
+                lowest = std::min(lowest, game->character->transform()->position().y);
+                if (session.frames() - changedAt > 300) break;
+            }
+        }
+        ASSERT_GE(changedAt, 0) << "seed " << seed << " never reached a portal:\n"
+                                << session.Summary().Text();
+        lanes.insert(lane);
+        EXPECT_EQ(session.error(), "") << "seed " << seed;
+        EXPECT_GT(lowest, -1.0f) << "seed " << seed
+                                 << " fell through the street after the city change in lane " << lane;
+        engine::Engine::Reset();
+    }
+    EXPECT_EQ(lanes.size(), 3u);
+}
+
+TEST_F(ReturningTest, ARunnerFallenOutOfTheWorldStopsTheSessionWithAnError) {
+    testsupport::TempDir data;
+    CopyTo(data);
+    PlaySession session(Options(3, data.path(), 20000), nullptr, nullptr);
+    ASSERT_TRUE(session.Boot()) << session.error();
+    while (session.Frame() && !(session.Running() && GameStats::Instance().meters > 20.0f)) {
+    }
+    ASSERT_TRUE(session.Running()) << session.Summary().Text();
+    // Far under the street, where nothing can catch the runner and its z still grows.
+    engine::Transform* runner = Game::Instance()->character->transform();
+    const engine::Vector3 p = runner->position();
+    runner->SetPosition(engine::Vector3(p.x, -150.0f, p.z));
+    int64_t more = 0;
+    while (session.Frame() && ++more < 600) {
+    }
+    EXPECT_LT(more, 10);
+    EXPECT_NE(session.error().find("the runner fell out of the world at "), std::string::npos)
+        << session.error();
+    EXPECT_NE(
+        session.Summary().Text().find("the run was stopped before the game-over screen: the runner fell"),
+        std::string::npos);
+}
+
+TEST_F(ReturningTest, AnOrdinaryRunOnAFolderNamedRelativelyShowsNoWarning) {
+    testsupport::TempDir data;
+    CopyTo(data);
+    const std::string relative =
+        std::filesystem::relative(data.path(), std::filesystem::current_path()).string() + "/";
+    std::FILE* err = std::tmpfile();
+    ASSERT_NE(err, nullptr);
+    PlaySession session(Options(2, relative, 600), nullptr, nullptr, err);
+    session.Play();
+    const std::string shown = Read(err);
+    std::fclose(err);
+    EXPECT_EQ(session.error(), "");
+    EXPECT_EQ(session.saveError(), "");
+    // The banner the phone shows and the file cache's index read from the folder are no warnings.
+    EXPECT_EQ(shown, "");
+}
+
+TEST_F(ReturningTest, TheAutopilotPaysTheKeyPriceTheSaveMeOfferShows) {
+    // The same crash, with the price the keys button shows left alone and then shown beyond the keys.
+    for (const char* shownPrice : {"", "99"}) {
+        testsupport::TempDir data;
+        CopyTo(data);
+        PlayOptions options = Options(1, data.path(), 20000);
+        options.revive = true;
+        PlaySession session(options, nullptr, nullptr);
+        ASSERT_TRUE(session.Boot()) << session.error();
+        bool offered = false;
+        bool rich = false;
+        int64_t after = 0;
+        while (session.Frame() && after < 120) {
+            if (!rich && session.Running()) {
+                rich = true;
+                GameDataInfo::Instance().SetAmountOfKeys(10);
+            }
+            UIScreenController* ui = UIScreenController::Instance();
+            if (!offered && ui != nullptr && ui->GetCurrentPopupName() == "SaveMePopup") {
+                offered = true;
+                // The keys alone, as the offer shows them without a reward video to hand.
+                SaveMePopup* popup = engine::Object::FindObjectOfType<SaveMePopup>();
+                ASSERT_NE(popup, nullptr);
+                popup->WatchVideoBtn->SetActive(false);
+                popup->freeBtn->SetActive(false);
+                popup->UseKeysBtn->SetActive(true);
+                for (SaveMeButton* button : engine::Object::FindObjectsOfType<SaveMeButton>())
+                    if (button->onClick == SaveMeButton::Action::Keys && *shownPrice != '\0')
+                        button->saveMePrice->SetText(shownPrice);
+            }
+            if (offered) ++after;
+        }
+        ASSERT_TRUE(offered) << session.Summary().Text();
+        EXPECT_EQ(session.Summary().revives, *shownPrice == '\0' ? 1 : 0)
+            << "shown price '" << shownPrice << "'";
         engine::Engine::Reset();
     }
 }
@@ -425,46 +626,49 @@ TEST_F(ReturningTest, ACrashNamesWhatWasHitNotOnlyItsTag) {
     const std::set<std::string> named = {
         "train",   "movingTrain", "blocker_jump", "blocker_roll", "blocker_standard",
         "station", "swinger",     "roof",         "wallLeft",     "wallRight"};
+    int ended = 0;
     for (uint32_t seed = 1; seed <= 3; ++seed) {
         testsupport::TempDir data;
         CopyTo(data);
         PlaySession session(Options(seed, data.path(), 20000), nullptr, nullptr);
         const RunSummary summary = session.Play();
         if (!summary.gameOver) continue;
+        ++ended;
         EXPECT_EQ(named.count(summary.crashedInto), 1u) << summary.Text();
         EXPECT_NE(
             summary.Text().find("crashed into: " + summary.crashedInto + " (" + summary.crashTag + ")\n"),
             std::string::npos)
             << summary.Text();
     }
+    // Without a crash there is nothing to name: the check above must have met one.
+    EXPECT_GE(ended, 1);
 }
 
 TEST_F(PlayTest, AFolderWhereTheProfileCannotBeWrittenSaysSoOnceAtTheEnd) {
-    testsupport::TempDir data;
-    // Folders where the profile's copies and the settings' temporary file go: no write there can
-    // succeed, whoever runs the test.
-    std::filesystem::create_directory(data.File("playerprefs.json.tmp"));
-    for (int slot = 0; slot < 5; ++slot)
-        std::filesystem::create_directory(data.File("playerdata." + std::to_string(slot)));
-    std::FILE* err = std::tmpfile();
-    ASSERT_NE(err, nullptr);
-    PlaySession session(Options(1, data.path(), 20000), nullptr, nullptr, err);
-    const RunSummary summary = session.Play();
-    const std::string shown = Read(err);
-    std::fclose(err);
-    EXPECT_TRUE(summary.gameOver) << summary.Text();
-    EXPECT_EQ(session.saveError(), "the profile could not be saved in " + data.path());
-    // Each warning and error the failed writes cause shows once, however many frames tried again.
-    std::istringstream lines(shown);
-    std::set<std::string> seen;
-    std::string line;
-    int errors = 0;
-    while (std::getline(lines, line)) {
-        EXPECT_TRUE(seen.insert(line).second) << "shown twice: " << line;
-        if (line.rfind("error: ", 0) == 0) ++errors;
+    testsupport::TempDir locked;
+    std::filesystem::permissions(locked.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // A folder of the kernel's takes no file, whoever runs the test; a folder without write
+    // permission takes none unless root runs it.
+    for (const std::string& folder : {std::string("/proc/self/fdinfo"), locked.path()}) {
+        if (folder == locked.path() && ::geteuid() == 0) continue;
+        std::FILE* err = std::tmpfile();
+        ASSERT_NE(err, nullptr);
+        PlaySession session(Options(1, folder, 300), nullptr, nullptr, err);
+        const RunSummary summary = session.Play();
+        const std::string shown = Read(err);
+        std::fclose(err);
+        EXPECT_EQ(session.error(), "") << folder;
+        EXPECT_EQ(summary.frames, 300) << folder;
+        // Each failed save is no line of its own: the end of the run says it, once.
+        EXPECT_EQ(shown, "") << folder;
+        EXPECT_EQ(session.saveError().rfind(
+                      "the profile could not be saved in " + folder + ": nothing can be written there (", 0),
+                  0u)
+            << session.saveError();
+        EXPECT_EQ(session.saveError().find('\n'), std::string::npos);
     }
-    EXPECT_GE(errors, 1) << shown;
-    EXPECT_LE(errors, 4) << shown;
+    std::filesystem::permissions(locked.path(), std::filesystem::perms::owner_all);
 }
 
 TEST_F(PlayTest, AMenuSceneFileThatDoesNotReadEndsTheGameNamingTheScene) {

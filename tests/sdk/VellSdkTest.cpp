@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/lang/DateTime.h"
 #include "engine/lang/TimeSpan.h"
@@ -71,7 +72,9 @@ TEST_F(VellSdkTest, OperationsCallTheirNativeMethodsWithTheirArgumentsInOrder) {
         EXPECT_EQ(device().calls()[i].args, expected[i].second) << expected[i].first;
     }
     EXPECT_EQ(sdk().GetConfig(VellSdk::CONFIG_KEY_APP_ID), "10001");
-    EXPECT_TRUE(Logged("showBanner"));
+    // What the simulated phone does is an ordinary log line, not a warning.
+    EXPECT_TRUE(engine::Debug::CapturedContains("showBanner", engine::LogType::Log));
+    EXPECT_FALSE(Logged("showBanner"));
 }
 
 TEST_F(VellSdkTest, TheBackHomeAdComesOnlyAfterALongPauseTheGameDidNotCause) {

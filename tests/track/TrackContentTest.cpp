@@ -105,14 +105,14 @@ TEST_F(TrackContentTest, EverySubSceneHoldsWhatTheGeneratorReliesOn) {
             SCOPED_TRACE(name + " sub-scene " + std::to_string(key));
             // A race track's stage lays only its race pieces, in order.
             if (Of(*sub, TrackPieceType::Normal).empty() && !Of(*sub, TrackPieceType::Race).empty()) continue;
-            // The first piece can be laid at z 0 and, after a city change, at z 1. At z 0 a stage may
-            // offer its start piece alone: the next draw comes past it.
+            // The first piece can be laid at z 0 and, after a city change, at z 1. There a stage may
+            // offer its start or arrival piece alone: the next draw comes past it.
             for (float z : {0.0f, 1.0f}) {
                 TrackPieceController set;
                 set.SetTrackPieces(sub);
                 set.Initialize(z, false);
                 EXPECT_TRUE(set.CanDeliver()) << "at z " << z;
-                if (z == 0.0f && set.activeTrackPieces.size() == 1) {
+                if (set.activeTrackPieces.size() == 1) {
                     EXPECT_GE(set.activeTrackPieces[0]->zSize, 1.0f);
                     continue;
                 }
@@ -169,6 +169,43 @@ TEST_F(TrackContentTest, EverySubSceneHoldsWhatTheGeneratorReliesOn) {
         if (track->GetCity()->sceneName == "Race") race = track;
     ASSERT_NE(race, nullptr);
     EXPECT_GE(Of(*race->DefaultSubscene(), TrackPieceType::Race).size(), 2u);
+}
+
+TEST_F(TrackContentTest, ACityReachedThroughAPortalFirstLaysAPieceClearWhereTheRunnerComesOut) {
+    // The runner comes out 90 m into the city's first piece, in the lane it took the portal in.
+    std::set<int> reached;
+    for (const auto& [name, track] : controller->trackDict)
+        for (const auto& [key, sub] : track->subScenes)
+            for (TrackPieceEditor* p : Of(*sub, TrackPieceType::CityTransition))
+                for (TransltionPickup* token :
+                     p->gameObject()->GetComponentsInChildren<TransltionPickup>(true))
+                    reached.insert(token->nextTrackOrder);
+    ASSERT_FALSE(reached.empty());
+    int checked = 0;
+    for (const auto& [name, track] : controller->trackDict) {
+        const City& city = *track->GetCity();
+        if (city.special || reached.count(city.order) == 0) continue;
+        TrackPieceController set;
+        set.SetTrackPieces(track->DefaultSubscene());
+        set.Initialize(1.0f, false);
+        ASSERT_FALSE(set.activeTrackPieces.empty()) << name;
+        for (TrackPieceEditor* p : set.activeTrackPieces) {
+            ++checked;
+            p->transform()->SetPosition(Vector3(0.0f, 0.0f, 0.0f));
+            Physics::SyncTransforms();
+            for (float x : {-20.0f, 0.0f, 20.0f}) {
+                for (float up : {1.0f, 5.0f}) {
+                    RaycastHit hit;
+                    EXPECT_FALSE(
+                        Physics::Raycast(Vector3(x, up, 60.0f), Vector3(0.0f, 0.0f, 1.0f), hit, 140.0f))
+                        << name << ": " << p->name() << " has " << hit.collider->gameObject()->name()
+                        << " in the lane at x " << x << ", z " << hit.point.z;
+                }
+            }
+            p->transform()->SetPosition(Vector3(0.0f, -1000.0f, 0.0f));
+        }
+    }
+    EXPECT_GE(checked, 1);
 }
 
 TEST_F(TrackContentTest, EveryPieceHasGroundUnderEveryLane) {
