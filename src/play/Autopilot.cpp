@@ -18,9 +18,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "meta/GetFreeRewardPopup.h"
 #include "meta/HighscorePopup.h"
-#include "engine/ui/Text.h"
 #include "run/SaveMeButton.h"
 #include "run/SaveMeCancelButton.h"
 #include "run/StartGameButton.h"
@@ -30,9 +30,9 @@
 #include "ui/framework/UIButtonChangeScreen.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/CoverUI.h"
-#include "ui/screens/MatchIngameScreen.h"
 #include "ui/screens/GameOverNewUI.h"
 #include "ui/screens/GameOverScreen.h"
+#include "ui/screens/MatchIngameScreen.h"
 
 using namespace engine;
 

@@ -44,8 +44,8 @@
 #include "run/SaveMeManager.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
-#include "ui/screens/RaceGameOverScreen.h"
 #include "ui/screens/GameOverScreen.h"
+#include "ui/screens/RaceGameOverScreen.h"
 
 using namespace engine;
 

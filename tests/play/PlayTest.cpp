@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -267,7 +268,8 @@ TEST(MoveReaderTest, ADescriptorIsReadWithoutWaitingAndItsEndEndsTheMoves) {
 TEST_F(PlayTest, MovesFromAnOpenPipeThatSendsNothingArePlayedInRealTimeAndAFilesAsFastAsItPlays) {
     for (bool pipe : {true, false}) {
         testsupport::TempDir data;
-        PlayOptions options = Options(1, data.path(), 120);
+        // Past the title screen and the menu, with a second of the run left.
+        PlayOptions options = Options(1, data.path(), 180);
         options.autopilot = false;
         int fds[2] = {-1, -1};
         std::FILE* file = nullptr;
@@ -281,13 +283,21 @@ TEST_F(PlayTest, MovesFromAnOpenPipeThatSendsNothingArePlayedInRealTimeAndAFiles
             std::rewind(file);
         }
         MoveReader moves(pipe ? fds[0] : ::fileno(file));
-        PlaySession session(options, &moves, nullptr);
+        std::FILE* out = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+        PlaySession session(options, &moves, out);
         const RunSummary summary = session.Play();
         EXPECT_EQ(session.error(), "");
+        const std::string printed = Read(out);
+        std::fclose(out);
+        const size_t started = printed.find("run started at frame ");
+        ASSERT_NE(started, std::string::npos) << printed;
+        const int64_t startFrame = std::stoll(printed.substr(started + std::strlen("run started at frame ")));
         // Every frame of the run (from the start button's tap on) waits for its 1/60 s while the pipe
         // is open; a file's moves never make the game wait.
         if (pipe) {
-            EXPECT_EQ(summary.frames, 120);
+            EXPECT_EQ(summary.frames, 180);
+            EXPECT_EQ(session.pacedFrames(), summary.frames - startFrame) << summary.Text();
             EXPECT_GT(session.pacedFrames(), 60) << summary.Text();
         } else {
             EXPECT_EQ(session.pacedFrames(), 0) << summary.Text();
@@ -456,7 +466,7 @@ TEST_F(ReturningTest, NoRunOfTheFirstFiftySeedsCrashesInItsFirstFiftyMeters) {
 TEST_F(ReturningTest, ARunnerComesOutOfACityChangeOnTheStreetInEveryLane) {
     // Seeds whose runner takes the first portal in each lane.
     std::set<int> lanes;
-    for (uint32_t seed : {3u, 4u, 10u}) {
+    for (uint32_t seed : {3u, 10u, 13u}) {
         testsupport::TempDir data;
         CopyTo(data);
         PlaySession session(Options(seed, data.path(), 9000), nullptr, nullptr);
@@ -551,6 +561,9 @@ TEST_F(ReturningTest, TheAutopilotPaysTheKeyPriceTheSaveMeOfferShows) {
                 // The keys alone, as the offer shows them without a reward video to hand.
                 SaveMePopup* popup = engine::Object::FindObjectOfType<SaveMePopup>();
                 ASSERT_NE(popup, nullptr);
+                // Without a video the trial character's face is not offered either.
+                popup->TryRolePop->SetActive(false);
+                popup->Normal->SetActive(true);
                 popup->WatchVideoBtn->SetActive(false);
                 popup->freeBtn->SetActive(false);
                 popup->UseKeysBtn->SetActive(true);
@@ -716,7 +729,19 @@ TEST_F(PlayTest, HomeOnThePauseScreenEndsTheRunForTheTopMenuAndTheNextRunStartsC
     ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/PauseUI/Leaving/OK"));
     probe.Frames(5);
     ASSERT_EQ(ui->GetTopScreenName(), "EndlessGameoverUI");
-    ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/EndlessGameoverUI/Home"));
+    // As a player takes the screen: the new best's popup closed, the coins claimed, then its close.
+    const std::string over = "UIRoot/ScreenCanvas/EndlessGameoverUI/Offers/";
+    bool closed = false;
+    for (int i = 0; i < 1200 && !closed; ++i) {
+        if (ui->GetCurrentPopupName() == "HighScorePopup")
+            probe.Click("UIRoot/PopupCanvas/HighScorePopup/Panel/Close");
+        else if (ui->GetCurrentPopupName().empty() && probe.IsInteractable(over + "Down/Claim"))
+            probe.Click(over + "Down/Claim");
+        else if (ui->GetCurrentPopupName().empty() && probe.IsVisible(over + "Close"))
+            closed = probe.Click(over + "Close");
+        probe.Frames(1);
+    }
+    ASSERT_TRUE(closed) << "the game-over screen never offered its close";
     probe.Frames(5);
     EXPECT_EQ(ui->GetTopScreenName(), "FrontUI");
     EXPECT_FALSE(game->IsInGame.Value());

@@ -299,6 +299,10 @@ TEST_F(RewardVideoTest, TheBubbleAllowsFiveTapsAUtcDayAndRestsWhileItsCooldownRu
     ASSERT_TRUE(probe.Click(PopupPath(BuddlePopup::kName, "Panel/Video")));
     ASSERT_TRUE(FramesUntil([&] { return popup->offer().grants() == 1; }, 120));
     EXPECT_FALSE(WatchFreeViewSystem::Instance().IsCoolingDownOver(0));
+    // Its reward popup comes over it; Get takes it away.
+    ASSERT_TRUE(FramesUntil([&] { return ui->GetCurrentPopupName() == kRewardPopup; }, 60));
+    ASSERT_TRUE(probe.Click(PopupPath(kRewardPopup, "Panel/Get")));
+    Frames(2);
     ui->CloseActivePopup(BuddlePopup::kName);
     Frames(2);
     EXPECT_FALSE(probe.IsVisible(ball));

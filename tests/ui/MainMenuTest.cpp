@@ -45,8 +45,17 @@ struct MainMenuTest : uitest::UiFixture {
         profile.SetTutorialCompleted(true);
         profile.SetIsNewPlayer(false);
         profile.SetLastPlayDate(Clock::UtcNow().Date());
-        trials = GameObject::Create("Trials")->AddComponent<TrialManager>();
-        trials->currentTrialInfo = TrialInfo{};
+        // A calendar whose one offer is a character the player lacks, read before the manager wakes as
+        // the stage's is.
+        GameObject* stage = GameObject::Create("Trials");
+        stage->SetActive(false);
+        trials = stage->AddComponent<TrialManager>();
+        TrialInfo offer;
+        offer.characterType = Characters::CharacterType::frank;
+        offer.days = 3;
+        trials->infos = {offer};
+        stage->SetActive(true);
+        ASSERT_TRUE(trials->currentTrialInfo.has_value());
         OlmoCloud::Instance().OnStatistics.Add(this, [this](const std::string& e) { events.push_back(e); });
     }
     void TearDown() override {

@@ -344,6 +344,11 @@ TEST_F(ScreenControllerTest, MissingTemplateIsLoggedAndOpensNothing) {
     ui->QueuePopup("NoSuchPopup");
     EXPECT_EQ(Stack(), Strings({"IngameUI"}));
     EXPECT_TRUE(engine::Debug::CapturedContains("NoSuchScreen", engine::LogType::Error));
+    // A queued offer whose content is not there is skipped quietly: the log says so, nothing warns.
+    EXPECT_TRUE(engine::Debug::CapturedContains("NoSuchPopup"));
+    for (const auto& entry : engine::Debug::Captured())
+        if (entry.text.find("NoSuchPopup") != std::string::npos)
+            EXPECT_EQ(entry.type, engine::LogType::Log) << entry.text;
     ui->ClosePopup("");
     EXPECT_EQ(Queue(), Strings());
 }

@@ -134,11 +134,18 @@ void UIScreenController::ShowMainMenu() {
 UIBaseScreen* UIScreenController::_LoadScreenToCache(const std::string& screenName, bool isPopup) {
     const std::string folder = isPopup ? kPopupFolder : kScreenFolder;
     engine::GameObject* tpl = nullptr;
-    if (!uiPrefabNameSuffix.empty())
-        tpl = engine::Resources::LoadTemplate(folder + screenName + uiPrefabNameSuffix);
-    if (tpl == nullptr) tpl = engine::Resources::LoadTemplate(folder + screenName);
+    const std::string variant = folder + screenName + uiPrefabNameSuffix;
+    if (!uiPrefabNameSuffix.empty() && engine::Resources::Exists(variant))
+        tpl = engine::Resources::LoadTemplate(variant);
+    if (tpl == nullptr && (!isPopup || engine::Resources::Exists(folder + screenName)))
+        tpl = engine::Resources::LoadTemplate(folder + screenName);
     if (tpl == nullptr) {
-        engine::Debug::LogError("No screen template \"" + folder + screenName + "\"; it is not opened");
+        // A popup is an offer on top of a screen, and some are queued by rules before their content
+        // exists: the queue skips it and the player loses nothing. A missing screen is broken content.
+        if (isPopup)
+            engine::Debug::Log("No popup template \"" + folder + screenName + "\"; it is skipped");
+        else
+            engine::Debug::LogError("No screen template \"" + folder + screenName + "\"; it is not opened");
         return nullptr;
     }
     engine::GameObject* go = engine::Object::Instantiate(tpl, isPopup ? popupAnchor : screenAnchor);
