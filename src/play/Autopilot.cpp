@@ -319,8 +319,9 @@ Autopilot::Action Autopilot::OnMenus() {
 bool Autopilot::AfterRun(Vector2& at) const {
     UIScreenController* ui = UIScreenController::Instance();
     const std::string popup = ui->GetCurrentPopupName();
-    // The new-best and jigsaw popups' close buttons, and the reward popup's Get.
-    if (popup == "HighScorePopup" || popup == "JigsawPopup") {
+    // The new-best and jigsaw popups' close buttons, the rating offer's (a player plays on, rating
+    // nothing), and the reward popup's Get.
+    if (popup == "HighScorePopup" || popup == "JigsawPopup" || popup == "RatePopup") {
         const UIBaseScreen* screen = ui->GetScreenFromCache(popup);
         return screen != nullptr && ButtonUnder<UIButtonChangeScreen>(screen->gameObject(), at);
     }

@@ -592,8 +592,11 @@ TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {
     const RunSummary summary = session.Play();
     EXPECT_EQ(session.error(), "");
     EXPECT_TRUE(moves.ended());
-    // Without moves the runner goes on until it crashes; the game-over screen ends the run.
+    // Without moves the runner goes on until it crashes; the game-over screen ends the run, and the
+    // second run's rating offer on it is closed on the way home.
     EXPECT_TRUE(summary.gameOver) << summary.Text();
+    EXPECT_TRUE(summary.backAtTopMenu) << summary.Text();
+    EXPECT_EQ(summary.runs, 2);
     EXPECT_FALSE(summary.crashedInto.empty());
     EXPECT_NE(summary.Text().find("crash kind: "), std::string::npos);
     EXPECT_LT(summary.frames, 20000);
