@@ -430,6 +430,7 @@ TEST_F(RaceModeTest, TheSearchScreensNameTagsFollowTheirRacersOnTheScreen) {
     ASSERT_NE(tag->nameLbl, nullptr);
     EXPECT_EQ(tag->nameLbl->text(), ghost->data->playerName);
 
+    ASSERT_NE(Camera::main(), nullptr) << "the world camera is the main camera";
     auto expected = [&] {
         const Vector3 p = Camera::main()->WorldToScreenPoint(ghost->focus->position());
         const float halfW = std::floor(static_cast<float>(Screen::width()) / 2.0f);
@@ -447,6 +448,12 @@ TEST_F(RaceModeTest, TheSearchScreensNameTagsFollowTheirRacersOnTheScreen) {
     EXPECT_LT(after.x, before.x - 1.0f);
     EXPECT_NEAR(after.x, expected().x, 0.01f);
     EXPECT_NEAR(after.y, expected().y, 0.01f);
+    // On a canvas of two units a pixel the tag stands at half the distance from the middle.
+    tag->rate = 2.0f;
+    Frames(1, kDt);
+    const Vector3 dense = tag->transform()->localPosition();
+    EXPECT_NEAR(dense.x, expected().x, 0.01f);
+    EXPECT_NEAR(dense.y, expected().y, 0.01f);
 }
 
 TEST_F(RaceModeTest, AKeyPaidSprintLeftUnracedGivesItsKeysBack) {

@@ -82,16 +82,16 @@ TEST_F(MainMenuTest, ANewDayQueuesTheTrialOnceAndTheSecondShowThatDayNothingDail
     profile.SetGameOverScreenShowCount(6);
     ui->PushScreen("FrontUI");
     EXPECT_EQ(profile.gameOverScreenShowCount(), 0) << "the day's counters were reset";
-    // Game overs counted before the greeting would earn the game-over trial: the new day's trial is
-    // the only one of the show.
-    profile.SetGameOverScreenShowCount(6);
+    // Game overs counted before the greeting (a count the menu has not seen) would earn the game-over
+    // trial: the new day's trial is the only one of the show.
+    profile.SetGameOverScreenShowCount(5);
     Frames(3);
     ASSERT_EQ(ui->GetTopScreenName(), "FrontUI");
     EXPECT_EQ(Count("TrialPopup"), 1);
     EXPECT_EQ(Count("DiscountPopup"), 1) << "a new day offers the one-time gift";
     EXPECT_EQ(profile.showTrialPopupCount(), 1) << "the game-over trial check does not run in the same show";
     EXPECT_EQ(std::count(events.begin(), events.end(), "Try_popup_auto"), 1);
-    EXPECT_EQ(profile.gameOverScreenShowCount(), 6) << "no game-over trial took the count";
+    EXPECT_EQ(profile.gameOverScreenShowCount(), 5) << "no game-over trial took the count";
     CloseAll();
 
     Clock::Advance(TimeSpan::FromHours(2.0));
