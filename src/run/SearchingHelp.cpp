@@ -16,11 +16,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "online/OlmoCloud.h"
 #include "run/Game.h"
@@ -33,6 +30,7 @@
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISliderInController.h"
+#include "ui/screens/waypoints/CopyTransform.h"
 
 using namespace engine;
 
@@ -119,7 +117,6 @@ void SearchingHelp::SetMainCamera() {
 void SearchingHelp::Show() {
     UIBaseScreen::Show();
     playTopObjs.clear();
-    tagTargets_.clear();
     keysPaid_ = 0;
     CheckVideoBtnShow();
     ShowSearching(true);
@@ -236,39 +233,20 @@ GameObject* SearchingHelp::AddNameTag(Transform* follow, const std::string& coun
     if (playerTopPrefab == nullptr) return nullptr;
     GameObject* tag = Object::Instantiate(playerTopPrefab, topParent != nullptr ? topParent : transform());
     tag->SetActive(true);
-    if (auto* label = tag->GetComponentInChildren<ui::Text>(true)) label->SetText(name);
-    if (auto* flag = tag->GetComponentInChildren<ui::Image>(true)) {
-        if (ui::Sprite* sprite = ui::SpriteAtlas::FindSprite(country + "@3x")) flag->SetSprite(sprite);
+    if (auto* copy = tag->GetComponent<CopyTransform>()) {
+        UIScreenController* ui = UIScreenController::Instance();
+        copy->SetValue(follow, ui != nullptr ? ui->Camera2DNormal : nullptr, country, name);
+    } else {
+        Debug::LogError("the name tag template has no CopyTransform");
     }
     playTopObjs.push_back(tag);
-    tagTargets_.emplace_back(follow);
     return tag;
-}
-
-void SearchingHelp::LateUpdate() {
-    Camera* world = Camera::main();
-    if (world == nullptr) return;
-    const Camera* uiCamera = UIScreenController::mainCamera.Get();
-    for (size_t i = 0; i < playTopObjs.size() && i < tagTargets_.size(); ++i) {
-        Transform* target = tagTargets_[i].Get();
-        if (playTopObjs[i] == nullptr || target == nullptr) continue;
-        const Vector3 screen = world->WorldToScreenPoint(target->position());
-        Transform* tag = playTopObjs[i]->transform();
-        const float depth = uiCamera != nullptr
-                                ? Vector3::Dot(tag->position() - uiCamera->transform()->position(),
-                                               uiCamera->transform()->forward())
-                                : 0.0f;
-        tag->SetPosition(uiCamera != nullptr
-                             ? uiCamera->ScreenToWorldPoint(Vector3(screen.x, screen.y, depth))
-                             : Vector3(screen.x, screen.y, 0.0f));
-    }
 }
 
 void SearchingHelp::Clear() {
     for (GameObject* tag : playTopObjs)
         if (tag != nullptr) Object::Destroy(tag);
     playTopObjs.clear();
-    tagTargets_.clear();
 }
 
 RacePlayer* SearchingHelp::CreatePlayer(std::shared_ptr<SingleRaceHandleData> data, int count) {

@@ -64,8 +64,6 @@ public:
     void SetMainCamera() override;
     void OnEnable() override;
     void OnDisable() override;
-    /// The name tags follow their racers.
-    void LateUpdate() override;
 
     /// Offers the sprint for a video, else for keys, else not at all.
     void CheckVideoBtnShow();
@@ -98,7 +96,6 @@ private:
     void OnBuyClick() { BuyRaceSprint(); }
     void OnVideoClick() { WatchVideoGetRaceSprint(); }
 
-    std::vector<engine::Ref<engine::Transform>> tagTargets_;
     RewardAdOffer offer_{kSprintRewardId, false};
     /// Keys paid for the sprint not yet raced, returned when the screen closes without a race.
     int keysPaid_ = 0;

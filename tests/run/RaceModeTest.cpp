@@ -15,6 +15,8 @@
 #include "engine/io/FileSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/TemplateCache.h"
 #include "engine/ui/Text.h"
 #include "meta/FreeRewardManager.h"
@@ -36,6 +38,7 @@
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/MatchIngameScreen.h"
 #include "ui/screens/RaceGameOverScreen.h"
+#include "ui/screens/waypoints/CopyTransform.h"
 
 using namespace engine;
 
@@ -388,6 +391,69 @@ TEST_F(RaceModeTest, TheSearchScreenPlacesTwoGhostsCountsDownAndStartsTheRace) {
     Frames(3, kDt);
     EXPECT_EQ(scene.race->Character1(), nullptr);
     EXPECT_EQ(scene.race->Character2(), nullptr);
+}
+
+// The name tags of the matchmaking screen stand where their racers are seen: each tag's place on the
+// screen canvas is its racer's screen point, counted from the screen's middle, in canvas units.
+TEST_F(RaceModeTest, TheSearchScreensNameTagsFollowTheirRacersOnTheScreen) {
+    const std::string folder =
+        engine::FileSystem::Join(Application::persistentDataPath(), GlobalInit::kRaceFolder);
+    engine::FileSystem::CreateDirectories(folder);
+    for (int t : {74500, 75000, 76000}) {
+        SingleRaceHandleData r;
+        r.character = Characters::CharacterType::frank;
+        r.time = t;
+        r.playerName = "p" + std::to_string(t);
+        r.AddNode(1.0f, Type::SwipeUp);
+        char name[32];
+        std::snprintf(name, sizeof name, "time1_%07d", t);
+        engine::FileSystem::WriteAtomic(engine::FileSystem::Join(folder, name), r.ToJson());
+    }
+    record->currentRaceIndex = 0;
+    VellSdk::Instance().Init();
+    Frames(2, kDt);
+    scene.ui->PushScreen("SearchingUI");
+    auto* screen = dynamic_cast<SearchingHelp*>(scene.ui->GetScreenFromCache("SearchingUI"));
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 600 && scene.race->Character1() == nullptr; ++i)
+        Frames(1, kDt);
+    RacePlayer* ghost = scene.race->Character1();
+    ASSERT_NE(ghost, nullptr);
+    ASSERT_EQ(screen->playTopObjs.size(), 2u) << "the player's tag and the first ghost's";
+    CopyTransform* tag = nullptr;
+    for (GameObject* go : screen->playTopObjs) {
+        auto* copy = go->GetComponent<CopyTransform>();
+        ASSERT_NE(copy, nullptr) << "a tag places itself";
+        if (copy->transformToCopy.Get() == ghost->focus) tag = copy;
+    }
+    ASSERT_NE(tag, nullptr) << "the ghost's tag follows its focus point";
+    ASSERT_NE(tag->nameLbl, nullptr);
+    EXPECT_EQ(tag->nameLbl->text(), ghost->data->playerName);
+
+    ASSERT_NE(Camera::main(), nullptr) << "the world camera is the main camera";
+    auto expected = [&] {
+        const Vector3 p = Camera::main()->WorldToScreenPoint(ghost->focus->position());
+        const float halfW = std::floor(static_cast<float>(Screen::width()) / 2.0f);
+        const float halfH = std::floor(static_cast<float>(Screen::height()) / 2.0f);
+        return Vector3((p.x - halfW) / tag->rate, (p.y - halfH) / tag->rate, 0.0f);
+    };
+    const Vector3 before = tag->transform()->localPosition();
+    EXPECT_NEAR(before.x, expected().x, 0.01f);
+    EXPECT_NEAR(before.y, expected().y, 0.01f);
+    EXPECT_EQ(before.z, 0.0f);
+    // The ghost steps aside; the tag goes with it in the frame's late step.
+    ghost->transform()->SetPosition(ghost->transform()->position() + Vector3(-15.0f, 0.0f, 0.0f));
+    Frames(1, kDt);
+    const Vector3 after = tag->transform()->localPosition();
+    EXPECT_LT(after.x, before.x - 1.0f);
+    EXPECT_NEAR(after.x, expected().x, 0.01f);
+    EXPECT_NEAR(after.y, expected().y, 0.01f);
+    // On a canvas of two units a pixel the tag stands at half the distance from the middle.
+    tag->rate = 2.0f;
+    Frames(1, kDt);
+    const Vector3 dense = tag->transform()->localPosition();
+    EXPECT_NEAR(dense.x, expected().x, 0.01f);
+    EXPECT_NEAR(dense.y, expected().y, 0.01f);
 }
 
 TEST_F(RaceModeTest, AKeyPaidSprintLeftUnracedGivesItsKeysBack) {

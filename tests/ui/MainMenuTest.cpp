@@ -89,12 +89,18 @@ TEST_F(MainMenuTest, ANewDayQueuesTheTrialOnceAndTheSecondShowThatDayNothingDail
     GameDataInfo& profile = GameDataInfo::Instance();
     profile.SetLastPlayDate(DateTime(2026, 3, 9));
     profile.SetGameOverScreenShowCount(6);
-    ShowMenu();
+    ui->PushScreen("FrontUI");
+    EXPECT_EQ(profile.gameOverScreenShowCount(), 0) << "the day's counters were reset";
+    // Game overs counted before the greeting (a count the menu has not seen) would earn the game-over
+    // trial: the new day's trial is the only one of the show.
+    profile.SetGameOverScreenShowCount(5);
+    Frames(3);
+    ASSERT_EQ(ui->GetTopScreenName(), "FrontUI");
     EXPECT_EQ(Count("TrialPopup"), 1);
     EXPECT_EQ(Count("DiscountPopup"), 1) << "a new day offers the one-time gift";
     EXPECT_EQ(profile.showTrialPopupCount(), 1) << "the game-over trial check does not run in the same show";
     EXPECT_EQ(std::count(events.begin(), events.end(), "Try_popup_auto"), 1);
-    EXPECT_EQ(profile.gameOverScreenShowCount(), 0) << "the day's counters were reset";
+    EXPECT_EQ(profile.gameOverScreenShowCount(), 5) << "no game-over trial took the count";
     CloseAll();
 
     Clock::Advance(TimeSpan::FromHours(2.0));
@@ -177,6 +183,63 @@ TEST_F(MainMenuTest, ADayIsAUtcDayInEveryTimeZone) {
             << c.offsetMinutes << ": the same UTC day keeps counting";
         EXPECT_EQ(Count("TrialPopup"), 0) << c.offsetMinutes;
         CloseAll();
+    }
+}
+
+TEST_F(MainMenuTest, ANewProfileIsNotANewDayInAnyTimeZone) {
+    // Each clock has a local date other than its UTC date: the first cover show of a new player keeps
+    // the player new and the day's counters.
+    struct Case {
+        int offsetMinutes;
+        DateTime utc;
+    };
+    const Case cases[] = {{8 * 60, DateTime(2026, 3, 10, 18, 0, 0)},
+                          {-5 * 60, DateTime(2026, 3, 11, 2, 0, 0)}};
+    GameDataInfo& profile = GameDataInfo::Instance();
+    for (const Case& c : cases) {
+        Clock::SetTimeZoneOffsetMinutes(c.offsetMinutes);
+        Clock::SetFixedUtc(c.utc);
+        profile.InitNew();
+        profile.SetIsNewPlayer(true);
+        profile.SetMainScreenShowCount(2);
+        ui->PushScreen("CoverUI");
+        Frames(2);
+        EXPECT_FALSE(CoverUI::newDay) << c.offsetMinutes;
+        EXPECT_TRUE(profile.isNewPlayer()) << c.offsetMinutes;
+        EXPECT_EQ(profile.mainScreenShowCount(), 2) << c.offsetMinutes;
+        ui->PushScreen("IngameUI");
+        Frames(2);
+    }
+}
+
+TEST_F(MainMenuTest, TheCoversNewDayIsAUtcDayInEveryTimeZone) {
+    // The cover begins the UTC day; shown again an hour later it is the same day, for the cover and
+    // for the menu.
+    struct Case {
+        int offsetMinutes;
+        DateTime utc;
+    };
+    const Case cases[] = {{8 * 60, DateTime(2026, 3, 10, 18, 0, 0)},
+                          {-5 * 60, DateTime(2026, 3, 11, 2, 0, 0)}};
+    GameDataInfo& profile = GameDataInfo::Instance();
+    for (const Case& c : cases) {
+        Clock::SetTimeZoneOffsetMinutes(c.offsetMinutes);
+        Clock::SetFixedUtc(c.utc);
+        profile.SetLastPlayDate(c.utc.Date().AddDays(-1));
+        ui->PushScreen("CoverUI");
+        Frames(2);
+        EXPECT_TRUE(CoverUI::newDay) << c.offsetMinutes << ": a new UTC day";
+        ui->PushScreen("IngameUI");
+        Frames(2);
+        profile.SetGameOverScreenShowCount(3);
+        Clock::Advance(TimeSpan::FromHours(1.0));
+        ui->PushScreen("CoverUI");
+        Frames(2);
+        EXPECT_FALSE(CoverUI::newDay) << c.offsetMinutes << ": the same UTC day";
+        EXPECT_FALSE(FrontUI::IsNewDay()) << c.offsetMinutes;
+        EXPECT_EQ(profile.gameOverScreenShowCount(), 3) << c.offsetMinutes;
+        ui->PushScreen("IngameUI");
+        Frames(2);
     }
 }
 

@@ -134,7 +134,7 @@ TEST_F(SettingsPopupTest, SoundSwitchesStoreOnlyChangesAndTellTheListeners) {
 }
 
 TEST_F(SettingsPopupTest, FiveTapsOnTheHiddenButtonOpenTheCheatPanelOnceAndLeaveTheCountAtTwo) {
-    ASSERT_TRUE(HiddenSecretButton::kAvailable) << "the tests are a developer-tools build";
+    ASSERT_TRUE(HiddenSecretButton::available) << "the tests are a developer-tools build";
     OpenSettings();
     auto* button = probe.Find(std::string(kPanel) + "Settings/Secret")->GetComponent<HiddenSecretButton>();
     for (int i = 0; i < 3; ++i)
@@ -147,6 +147,31 @@ TEST_F(SettingsPopupTest, FiveTapsOnTheHiddenButtonOpenTheCheatPanelOnceAndLeave
         ASSERT_TRUE(Click("Settings/Secret"));
     EXPECT_FALSE(ui->IsPopupAlreadyQueued("SecretPopup"));
     EXPECT_EQ(button->tabs, 2);
+}
+
+// A player build: the button is not there to find, and taps that reach it anyway open nothing.
+TEST_F(SettingsPopupTest, APlayerBuildHidesTheHiddenButtonAndIgnoresItsTaps) {
+    struct PlayerBuild {
+#if TUBRAIL_DEV_TOOLS
+        PlayerBuild() {
+            HiddenSecretButton::available = false;
+        }
+        ~PlayerBuild() {
+            HiddenSecretButton::available = true;
+        }
+#endif
+    } playerBuild;
+    OpenSettings();
+    const std::string path = std::string(kPanel) + "Settings/Secret";
+    EXPECT_FALSE(probe.IsVisible(path));
+    EXPECT_FALSE(Click("Settings/Secret"));
+    auto* button = probe.Find(path)->GetComponent<HiddenSecretButton>();
+    for (int i = 0; i < 3; ++i)
+        button->OnClick();
+    Frames(1);
+    EXPECT_EQ(ui->GetCurrentPopupName(), "SettingsPopup");
+    EXPECT_FALSE(ui->IsPopupAlreadyQueued("SecretPopup"));
+    EXPECT_EQ(button->tabs, 0);
 }
 
 // The rating popup as the game-over screen offers it.

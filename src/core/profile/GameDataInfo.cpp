@@ -1612,7 +1612,7 @@ void GameDataInfo::InitNew() {
     _numberOfRunsSinceLastGuide = 0;
     _isFirstOpenUpdate = false;
     _weeklyHighestScore = 0;
-    _lastPlayDate = localToday;
+    _lastPlayDate = utcToday;
     _dailyLandingLastPayoutDayOfYear = 0;
     _amountOfGoldChestsOpened = 0;
     _sliverChestOpenTime = utcNow;

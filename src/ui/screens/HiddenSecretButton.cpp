@@ -17,11 +17,11 @@ const bool registered = [] {
 
 void HiddenSecretButton::Awake() {
     // The cheat panel edits balances and progress: a player build offers no way to it.
-    if constexpr (!kAvailable) gameObject()->SetActive(false);
+    if (!available) gameObject()->SetActive(false);
 }
 
 void HiddenSecretButton::OnClick() {
-    if constexpr (!kAvailable) return;
+    if (!available) return;
     if (tabs == 2) {
         if (UIScreenController* ui = UIScreenController::Instance()) ui->PushPopup(functionName);
         tabs = 0;

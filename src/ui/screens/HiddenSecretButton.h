@@ -13,12 +13,12 @@ public:
     std::string functionName = "SecretPopup";
     /// Taps so far.
     int tabs = 0;
-    /// Whether this build carries the developer tools.
-    static constexpr bool kAvailable =
+    /// Whether this build carries the developer tools. A developer build may switch it off (its tests
+    /// play a player build that way); a player build has no way to switch it on.
 #ifdef TUBRAIL_DEV_TOOLS
-        true;
+    static inline bool available = true;
 #else
-        false;
+    static constexpr bool available = false;
 #endif
 
     void Awake() override;

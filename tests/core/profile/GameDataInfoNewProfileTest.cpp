@@ -95,7 +95,7 @@ TEST_F(NewProfileTest, WithoutASaveFileStartsWithANewPlayersValues) {
         {"PendingRewards", ""},
         {"NewTopRunData", "<absent>"},
         {"FirstInstallDate", "01/01/0001 00:00:00"},
-        {"LastSubscriptionDate", localToday},
+        {"LastSubscriptionDate", utcToday},  // the daily check counts UTC days
         {"IsTodyBoxVideo", localToday},
         {"CollectPopupClick", "03/07/2024 00:00:00"},
         {"LastAttributerFreeViewDate", utcToday},
