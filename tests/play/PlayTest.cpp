@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "character/Character.h"
+#include "character/Elephant.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -327,6 +328,44 @@ TEST_F(ReturningTest, NoRunOfTheFirstFiftySeedsCrashesInItsFirstFiftyMeters) {
             << session.Summary().Text();
         engine::Engine::Reset();
     }
+}
+
+TEST_F(ReturningTest, AutopilotRunsMeetEveryMovementPowerUpAndPlayOnToGameOver) {
+    // Each power-up kind, by the state (or, for the elephant, the ride) it carries the runner in.
+    const std::set<std::string> kinds = {"flypack", "springjump", "boundjump",
+                                         "swing",   "speedup",    "elephant"};
+    std::set<std::string> met;
+    std::string seen;
+    for (uint32_t seed = 1; seed <= 16 && met.size() < kinds.size(); ++seed) {
+        testsupport::TempDir data;
+        CopyTo(data);
+        PlaySession session(Options(seed, data.path(), 40000), nullptr, nullptr);
+        ASSERT_TRUE(session.Boot()) << session.error();
+        std::set<std::string> pending;  // met, and not yet handed back to running
+        std::set<std::string> ran;
+        while (session.Frame()) {
+            const std::string line = session.TraceLine();
+            const size_t from = line.find(' ') + 1;
+            const std::string state = line.substr(from, line.find(' ', from) - from);
+            if (kinds.count(state) != 0) pending.insert(state);
+            if (Elephant::IsActive()) pending.insert("elephant");
+            if (state == "running" && !Elephant::IsActive()) {
+                ran.insert(pending.begin(), pending.end());
+                pending.clear();
+            }
+        }
+        const RunSummary summary = session.Summary();
+        EXPECT_EQ(session.error(), "") << "seed " << seed;
+        EXPECT_TRUE(summary.gameOver) << "seed " << seed << "\n" << summary.Text();
+        seen += "seed " + std::to_string(seed) + ":";
+        for (const std::string& kind : ran)
+            seen += " " + kind;
+        seen += "\n";
+        met.insert(ran.begin(), ran.end());
+        engine::Engine::Reset();
+    }
+    for (const std::string& kind : kinds)
+        EXPECT_EQ(met.count(kind), 1u) << kind << " was never met and left for running again:\n" << seen;
 }
 
 TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {
