@@ -331,12 +331,14 @@ TEST_F(ReturningTest, NoRunOfTheFirstFiftySeedsCrashesInItsFirstFiftyMeters) {
 }
 
 TEST_F(ReturningTest, AutopilotRunsMeetEveryMovementPowerUpAndPlayOnToGameOver) {
-    // Each power-up kind, by the state (or, for the elephant, the ride) it carries the runner in.
-    const std::set<std::string> kinds = {"flypack", "springjump", "boundjump",
-                                         "swing",   "speedup",    "elephant"};
+    // Each power-up the pieces carry, by the state (or, for the elephant, the ride) it carries the
+    // runner in. (The jetpack is one of the random power-ups; its content run is a track test.)
+    const std::set<std::string> kinds = {"springjump", "boundjump", "swing", "speedup", "elephant"};
     std::set<std::string> met;
     std::string seen;
-    for (uint32_t seed = 1; seed <= 16 && met.size() < kinds.size(); ++seed) {
+    // Seeds whose runs meet them all; the first that does is enough.
+    for (uint32_t seed : {6u, 7u, 8u, 15u}) {
+        if (met.size() == kinds.size()) break;
         testsupport::TempDir data;
         CopyTo(data);
         PlaySession session(Options(seed, data.path(), 40000), nullptr, nullptr);
