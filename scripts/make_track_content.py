@@ -278,7 +278,9 @@ def powerup_templates():
                 ("doubleScoreMultiplier", "doubleMultiplier")]]
     states = [{"Running": {}},
               {"Flypack": {"TurboHeadstartPickupPrefab": {"template": "Prefabs/Pickups/HeadStartGroup"}}},
-              {"SpringJump": {"jumpCurve": [[0, 0], [0.1, 0.45], [0.5, 1], [0.9, 0.45], [1, 0]],
+              # The jump ends above a train's roof: the runner drops onto whatever stands there and
+              # never lands inside it.
+              {"SpringJump": {"jumpCurve": [[0, 0], [0.1, 0.45], [0.5, 1], [0.9, 0.45], [1, 0.25]],
                               "chestPrefab": {"template": "Prefabs/Pickups/SpringChest"}, "weightList": weights}},
               {"BoundJump": {}}, {"Die": {}}, {"TraversingCity": {}},
               {"SpeedUp": {"speedCurve": [[0, 1], [1, 0]], "maxSpeed": 100, "speedupAheadDuration": 0.5,

@@ -337,7 +337,7 @@ TEST_F(ReturningTest, AutopilotRunsMeetEveryMovementPowerUpAndPlayOnToGameOver) 
     std::set<std::string> met;
     std::string seen;
     // Seeds whose runs meet them all; the first that does is enough.
-    for (uint32_t seed : {6u, 7u, 8u, 15u}) {
+    for (uint32_t seed : {7u, 15u, 21u}) {
         if (met.size() == kinds.size()) break;
         testsupport::TempDir data;
         CopyTo(data);

@@ -53,6 +53,7 @@ protected:
 
 TEST_F(PowerUpContentTest, EveryMainCityLaysEachMovementPowerUpByTheRulesTheStatesNeed) {
     const Layers& layers = Layers::Instance();
+    float tallest = 0.0f;  // the highest top of a solid obstacle standing on the street
     for (const auto& [name, track] : controller->trackDict) {
         const City* city = track->GetCity();
         if (city == nullptr || city->special || name == "Race") continue;
@@ -63,6 +64,7 @@ TEST_F(PowerUpContentTest, EveryMainCityLaysEachMovementPowerUpByTheRulesTheStat
                 for (TrackPieceEditor* p : list) {
                     SCOPED_TRACE(p->name());
                     const float base = p->transform()->position().z;
+                    const float floor = p->transform()->position().y;
                     float elephantZ = -1.0f, endZ = -1.0f;
                     std::vector<float> others;
                     std::vector<Collider*> solids;
@@ -110,6 +112,8 @@ TEST_F(PowerUpContentTest, EveryMainCityLaysEachMovementPowerUpByTheRulesTheStat
                             if (c->isTrigger()) continue;
                             // Whatever the runner cannot run on blocks its lane, on any layer.
                             if (go->tag() != "Ground") solids.push_back(c);
+                            if (go->layer() == layers.Hit && c->bounds().min().y - floor < 1.0f)
+                                tallest = std::max(tallest, c->bounds().max().y - floor);
                             // The mount smashes it with the knock-away its template holds.
                             const bool smashable =
                                 (go->layer() == layers.Hit || go->layer() == layers.HitBounceOnly) &&
@@ -145,6 +149,14 @@ TEST_F(PowerUpContentTest, EveryMainCityLaysEachMovementPowerUpByTheRulesTheStat
             << "spring " << spring << ", pad " << pad << ", rope " << rope << ", boost " << boost
             << ", elephant " << mount;
     }
+    // A spring jump ends wherever its distance runs out: above every obstacle, so that the runner
+    // drops onto it (or beside it) and is never left inside one.
+    GameObject* states = Object::Instantiate(TemplateCache::Load("Prefabs/Characters/States"));
+    ASSERT_NE(states, nullptr);
+    const SpringJump* jump = states->GetComponent<SpringJump>();
+    ASSERT_NE(jump, nullptr);
+    ASSERT_GT(tallest, 0.0f);
+    EXPECT_GT(jump->jumpCurve.curve.Evaluate(1.0f) * jump->jumpHeight, tallest);
 }
 
 TEST_F(PowerUpContentTest, TheStatesTemplateHoldsTheAuthoredCurvesChestGroupsAndPopup) {
