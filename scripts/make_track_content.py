@@ -62,7 +62,7 @@ def train(x, z):
 def moving_train(x, z):
     return obj("movingTrain", [x, 0, z],
                [box([16, 20, 60], [0, 10, 30]), {"TrackObject": {}}, {"MovingTrain": {"type": "Alongwith", "speed": 1}},
-                {"FlagObject": {}}],
+                {"FlagObject": {}}, SMASH],
                tag="HitMovingTrain", layer=HIT, children=[obj("carriage", [0, -200, 0])])
 
 
@@ -88,7 +88,7 @@ def ramp_slab():
 def ramp(x, z):
     return obj("rampTrain", [x, 0, z], [box([16, 4, 4], [0, 2, 0], True), {"FlagObject": {}}], tag="JumpTrain",
                children=[ramp_slab(),
-                         obj("train", [0, 0, RAMP_RUN], [box([16, 20, 60], [0, 10, 30])], tag="HitTrain", layer=HIT)])
+                         obj("train", [0, 0, RAMP_RUN], [box([16, 20, 60], [0, 10, 30]), SMASH], tag="HitTrain", layer=HIT)])
 
 
 def jump_barrier(x, z):
@@ -111,13 +111,13 @@ def high_barrier(x, z):
 
 def one_way(x, z):
     return obj("oneWay", [x, 0, z], [box([16, 10, 40], [0, 5, 20], True)], tag="OneWay", children=[
-        obj("wallLeft", [-9, 0, 0], [box([2, 10, 40], [0, 5, 20])], tag="HitLeftBoundSide", layer=HIT),
-        obj("wallRight", [9, 0, 0], [box([2, 10, 40], [0, 5, 20])], tag="HitRightBoundSide", layer=HIT)])
+        obj("wallLeft", [-9, 0, 0], [box([2, 10, 40], [0, 5, 20]), SMASH], tag="HitLeftBoundSide", layer=HIT),
+        obj("wallRight", [9, 0, 0], [box([2, 10, 40], [0, 5, 20]), SMASH], tag="HitRightBoundSide", layer=HIT)])
 
 
 def underpass(x, z):
     return obj("underpass", [x, 0, z], [box([16, 10, 30], [0, 5, 15], True)], tag="Underpass",
-               children=[obj("roof", [0, 14, 0], [box([18, 2, 30], [0, 0, 15])], tag="HitBarrier", layer=HIT)])
+               children=[obj("roof", [0, 14, 0], [box([18, 2, 30], [0, 0, 15]), SMASH], tag="HitBarrier", layer=HIT)])
 
 
 def station(x, z):
@@ -278,7 +278,9 @@ def powerup_templates():
                 ("doubleScoreMultiplier", "doubleMultiplier")]]
     states = [{"Running": {}},
               {"Flypack": {"TurboHeadstartPickupPrefab": {"template": "Prefabs/Pickups/HeadStartGroup"}}},
-              {"SpringJump": {"jumpCurve": [[0, 0], [0.1, 0.45], [0.5, 1], [0.9, 0.45], [1, 0]],
+              # The jump ends above a train's roof: the runner drops onto whatever stands there and
+              # never lands inside it.
+              {"SpringJump": {"jumpCurve": [[0, 0], [0.1, 0.45], [0.5, 1], [0.9, 0.45], [1, 0.25]],
                               "chestPrefab": {"template": "Prefabs/Pickups/SpringChest"}, "weightList": weights}},
               {"BoundJump": {}}, {"Die": {}}, {"TraversingCity": {}},
               {"SpeedUp": {"speedCurve": [[0, 1], [1, 0]], "maxSpeed": 100, "speedupAheadDuration": 0.5,
@@ -318,7 +320,7 @@ def normal_pieces(prefix, sub, rng, count):
         if i % 6 == 4:
             children.append(obj("swinger", [0, 0, length - 10], [box([16, 4, 2], [0, 2, 0]), {"TrackObject": {}},
                                                                  {"MoveRecycle": {"duration": 2, "begin": 0, "end": 2}},
-                                                                 {"FlagObject": {}}], tag="HitBarrier", layer=HIT))
+                                                                 {"FlagObject": {}}, SMASH], tag="HitBarrier", layer=HIT))
         free = [x for x in range(3) if x != lanes[0]][0]
         children.append(coin_line(LANES[free], 5))
         if i % 4 == 1:

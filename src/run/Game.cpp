@@ -52,7 +52,6 @@
 #include "sdk/PromotionGameInfoManager.h"
 #include "sdk/VellSdk.h"
 #include "sdk/VellSdkListener.h"
-#include "sdk/VideoLoadingPopup.h"
 #include "shop/CollectUpgradeManager.h"
 #include "shop/InAppData.h"
 #include "track/TrackController.h"
@@ -513,10 +512,8 @@ void Game::OnFreeReward(int event, int id, const std::string& tag, int adType) {
     const bool interstitialEnd =
         adType == VellSdk::ADTYPE_INTERTITIAL && type == VellSdk::AdEventType::FullAdClosed;
     if (videoEnd || interstitialEnd) {
-        // The loading popup by name: whatever else was pushed over it stays.
         if (closePopupOnAdEvent)
-            if (UIScreenController* ui = UIScreenController::Instance())
-                ui->CloseActivePopup(VideoLoadingPopup::kName);
+            if (UIScreenController* ui = UIScreenController::Instance()) ui->ClosePopup("");
         closePopupOnAdEvent = false;
         return;
     }
@@ -529,22 +526,21 @@ void Game::OnFreeReward(int event, int id, const std::string& tag, int adType) {
 void Game::PayResult(int result, int billId) {
     const auto type = static_cast<VellSdk::PaymentResult>(result);
     Debug::Log("PayResult:" + engine::EnumToString(type) + ", billId:" + std::to_string(billId));
-    // Both roads reduce a bill id above 10000, so that a failed 10005 also ends a purchase started
-    // from the save-me offer and the run clock and speed ramp go on.
-    if (billId > 10000) billId -= 10000;
-    const bool keyPack = billId == 5 || billId == 12;
     UIScreenController* ui = UIScreenController::Instance();
     const bool fromSaveMe =
         ui != nullptr && ui->GetTopScreenName() == "IngameUI" && SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME;
     if (type != VellSdk::PaymentResult::Success) {
         Debug::Log("GetPayReult_Faile");
-        if (keyPack && fromSaveMe) {
+        // Only a paid bill id is read minus 10000; the save-me offer bills 5 and 12 themselves.
+        if ((billId == 5 || billId == 12) && fromSaveMe) {
             SaveMeManager::SkipReviveIfPurchaseFailed();
             ui->ClosePopup("");
             ui->ClosePopup("");
         }
         return;
     }
+    if (billId > 10000) billId -= 10000;
+    const bool keyPack = billId == 5 || billId == 12;
     GameDataInfo& profile = GameDataInfo::Instance();
     const bool unlocksMonster =
         CheckRole() && !profile.IsCharacterTypeUnlock(Characters::CharacterType::monster);

@@ -253,7 +253,7 @@ TEST_F(CrashRoadTest, SaveMePricesDoubleUpToThirtyTwoAndThenNoPopup) {
     EXPECT_EQ(scene.ui->GetTopScreenName(), "EndlessGameoverUI");
 }
 
-TEST_F(CrashRoadTest, TooFewKeysStartAPurchaseAndAFailedBillAboveTenThousandEndsIt) {
+TEST_F(CrashRoadTest, TooFewKeysStartAPurchaseAndAFailedKeyBillEndsIt) {
     GameObject* popupObject = GameObject::Create("SaveMePopup");
     auto* popup = popupObject->AddComponent<SaveMePopup>();
     auto* keys = popupObject->AddComponent<SaveMeButton>();
@@ -269,7 +269,7 @@ TEST_F(CrashRoadTest, TooFewKeysStartAPurchaseAndAFailedBillAboveTenThousandEnds
     EXPECT_TRUE(PopupQueued());
     scene.ui->PushPopup("NotEnoughKeys");
     Time::SetTimeScale(0.0f);
-    game->PayResult(2, 10005);  // failed
+    game->PayResult(2, 5);  // the not-enough-keys offer's bill, failed
     EXPECT_FALSE(SaveMeManager::IS_PURCHASE_RUNNING_INGAME);
     EXPECT_FALSE(SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME);
     EXPECT_EQ(Time::timeScale(), 1.0f);

@@ -25,13 +25,16 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Text.h"
+#include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/Speed.h"
 #include "run/SpeedManager.h"
 #include "shop/Helmets.h"
 #include "support/RunnerScene.h"
@@ -74,6 +77,7 @@ protected:
         Frames(1);
     }
     void SwipeRight() { Swipe({100, 100}, {300, 100}); }
+    void SwipeLeft() { Swipe({300, 100}, {100, 100}); }
     template <class F>
     int FramesUntil(F done, int limit = 1200) {
         for (int i = 1; i <= limit; ++i) {
@@ -195,28 +199,55 @@ TEST_F(PowerUpStateTest, ABounceStartsAtTheRunnersXAndEqualDistancesLandJustBelo
 TEST_F(PowerUpStateTest, ASwingIgnoresSidewaysSwipesWhileHeldCoversItsDistanceAndDrops) {
     StartRun();
     GameObject* rope = GameObject::Create("Sling");
-    rope->transform()->SetPosition(Vector3(0.0f, 60.0f, runner->z));
     AnimationCurve arc{{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}};
     AnimationCurve faster{{0.0f, 0.0f}, {1.0f, 2.0f}};
-    const float z0 = runner->z;
-    game->StartSwing(50.0f, 350.0f, &arc, std::make_shared<AnimationClip>("swing", 1.0f), 180.0f, &faster,
-                     rope->transform());
-    SwipeRight();
-    EXPECT_EQ(runner->trackIndexTarget, 1);  // held by the sling
-    FramesUntil([&] { return game->swing->ctl; });
-    EXPECT_GT(runner->z - z0, 50.0f);
-    SwipeRight();
-    EXPECT_EQ(runner->trackIndexTarget, 2);
-    EXPECT_EQ(game->swing->endZ, z0 + 350.0f);
-    float last = runner->z;
-    FramesUntil([&] {
-        if (Running()) return true;
-        last = runner->z;
-        return false;
-    });
-    EXPECT_FLOAT_EQ(last, z0 + 350.0f);
-    EXPECT_TRUE(runner->isFalling);
-    EXPECT_TRUE(Collisions());
+    AnimationCurve slower{{0.0f, -1.0f}, {1.0f, -1.0f}};
+    game->Attachment()->Add(scene.helmet);
+    Frames(2);
+    // Whatever the speed curve, the swing ends on its distance; a faster one only takes less time.
+    int fastFrames = 0;
+    for (AnimationCurve* speedCurve : {&faster, &slower}) {
+        SCOPED_TRACE(speedCurve == &faster ? "faster" : "slower");
+        rope->transform()->SetPosition(Vector3(0.0f, 60.0f, runner->z));
+        const float z0 = runner->z;
+        const int lane = runner->trackIndexTarget;
+        const int side = lane == 0 ? 1 : -1;  // a lane there is
+        const auto swipe = [&] { side > 0 ? SwipeRight() : SwipeLeft(); };
+        game->StartSwing(50.0f, 350.0f, &arc, std::make_shared<AnimationClip>("swing", 1.0f), 180.0f,
+                         speedCurve, rope->transform());
+        swipe();
+        EXPECT_TRUE(scene.helmet->isPause());
+        EXPECT_EQ(runner->trackIndexTarget, lane);  // held by the sling
+        int frames = 2 + FramesUntil([&] { return game->swing->ctl; });
+        EXPECT_GT(runner->z - z0, 50.0f);
+        swipe();
+        frames += 2;
+        EXPECT_EQ(runner->trackIndexTarget, lane + side);  // let go: counted once
+        EXPECT_EQ(game->swing->endZ, z0 + game->swing->SwingDistance);
+        float last = runner->z;
+        float dropSpeed = 0.0f;
+        frames += FramesUntil([&] {
+            if (!Running()) {
+                last = runner->z;
+                return false;
+            }
+            dropSpeed = runner->verticalSpeed;
+            return true;
+        });
+        EXPECT_FLOAT_EQ(last - z0, game->swing->SwingDistance);
+        if (speedCurve == &faster)
+            fastFrames = frames;
+        else
+            EXPECT_GT(frames, fastFrames);
+        EXPECT_TRUE(runner->isFalling);
+        EXPECT_TRUE(Collisions());
+        EXPECT_FALSE(scene.helmet->isPause());
+        EXPECT_EQ(game->swing->endZ, -1.0f);
+        // Dropped at -100; the running state's first step has pulled once since.
+        EXPECT_LE(dropSpeed, -100.0f);
+        EXPECT_GE(dropSpeed, -100.0f - runner->gravity * kDt - 1e-3f);
+        Frames(30);
+    }
 }
 
 TEST_F(PowerUpStateTest, ASpeedUpRefusesASpeedHelmetHoldsTheRunnerAboveTheTrackAndStandsItUp) {
@@ -232,9 +263,10 @@ TEST_F(PowerUpStateTest, ASpeedUpRefusesASpeedHelmetHoldsTheRunnerAboveTheTrackA
     ASSERT_TRUE(game->StartSpeedUp());
     const float trackY = scene.track->GetPosition(runner->x, runner->z).y;
     FramesUntil([&] {
-        if (!Running())
+        if (!Running()) {
             EXPECT_NEAR(runner->transform()->position().y,
                         scene.track->GetPosition(runner->x, runner->z).y + 0.68f, 1e-3f);
+        }
         return Running();
     });
     EXPECT_NEAR(trackY, 0.0f, 1e-3f);
@@ -347,6 +379,114 @@ TEST_F(PowerUpStateTest, ACityOpeningBarsTheHelmetOnlyWhileItLasts) {
     EXPECT_TRUE(Helmet::IsActive());
 }
 
+TEST_F(PowerUpStateTest, AHeadStartFliesAtItsOwnSpeedAndLandsWithTheRampAdvanced) {
+    ASSERT_TRUE(Upgrades::LoadFile());
+    const Upgrade* headStart = Upgrades::Find(static_cast<int>(PropType::headsprint));
+    ASSERT_NE(headStart, nullptr);
+    ASSERT_EQ(headStart->speed, 400.0f);
+    ASSERT_EQ(headStart->landSpeed, 0.25f);
+    // A ramp the landing can be seen on: 100 to 300 over 200 s.
+    scene.speeds->normalSpeed = {100.0f, 300.0f, 200.0f};
+    StartRun();
+    Speed* speed = runner->speed;
+    const float rampStart = speed->internalStartTime;
+    scene.endless->Megaheadstart();
+    Frames(1);
+    ASSERT_TRUE(game->IsInFlypackMode());
+    EXPECT_TRUE(game->flypack->headStart);
+    EXPECT_FLOAT_EQ(game->flypack->headStartSpeed, 400.0f);
+    EXPECT_FLOAT_EQ(game->CurrentSpeed(), 400.0f);
+    ASSERT_GT(FramesUntil([&] { return Running(); }), 0);
+    EXPECT_FALSE(game->flypack->headStart);
+    // Landed, the ramp stands as if a quarter of its time had passed more.
+    EXPECT_FLOAT_EQ(speed->internalStartTime, rampStart - 200.0f * 0.25f);
+    Frames(1);
+    const float ran = Time::time() - rampStart;
+    EXPECT_NEAR(speed->currentLevelSpeed, 100.0f + (ran + 50.0f) * (200.0f / 200.0f), 0.5f);
+
+    // A pickup flight lands without the advance.
+    const float before = speed->internalStartTime;
+    game->StartFlypack();
+    ASSERT_GT(FramesUntil([&] { return Running(); }), 0);
+    EXPECT_FLOAT_EQ(speed->internalStartTime, before);
+}
+
+TEST_F(PowerUpStateTest, EveryPauseOfASequenceHoldsTheHelmetUntilTheLastEnds) {
+    StartRun();
+    Helmet::isActive = true;
+    game->Attachment()->Add(scene.helmet);
+    Frames(2);
+    ASSERT_NE(scene.helmet->Powerup, nullptr);
+    const auto timeLeft = [&] { return scene.helmet->Powerup->timeLeft; };
+    // A spring jump, cut short by a jetpack: the helmet waits through both.
+    game->StartSpringJump(false);
+    Frames(5);
+    EXPECT_TRUE(scene.helmet->isPause());
+    const float held = timeLeft();
+    game->StartFlypack();
+    EXPECT_FALSE(game->springJump->isActive);
+    Frames(5);
+    ASSERT_TRUE(game->IsInFlypackMode());
+    EXPECT_TRUE(scene.helmet->isPause());
+    FramesUntil([&] { return Running(); });
+    EXPECT_FALSE(scene.helmet->isPause());
+    // Two seconds of jump and flight, and at most the landing frame off the helmet's time.
+    EXPECT_NEAR(timeLeft(), held, 1.5f * kDt);
+    EXPECT_TRUE(Helmet::IsActive());
+    // The clock goes on between the pauses.
+    Frames(30);
+    EXPECT_LT(timeLeft(), held);
+    // Then a ride: paused at the pickup, continued by the end marker.
+    const float beforeRide = timeLeft();
+    game->StartElephantRun();
+    EXPECT_TRUE(scene.helmet->isPause());
+    Frames(30);
+    EXPECT_TRUE(scene.helmet->isPause());
+    EXPECT_NEAR(timeLeft(), beforeRide, 1.5f * kDt);
+    GameObject* marker = GameObject::Create("EndElephant");
+    auto* end = marker->AddComponent<BoxCollider>();
+    end->SetIsTrigger(true);
+    runner->elephantColliderTrigger->OnTriggerEnter(end);
+    EXPECT_FALSE(scene.helmet->isPause());
+    EXPECT_TRUE(Helmet::IsActive());
+    Frames(1);
+}
+
+TEST_F(PowerUpStateTest, RidingTheRunnerTakesThePickupsInItsLaneAndTheObstaclesFly) {
+    StartRun();
+    game->StartElephantRun();
+    Frames(2);
+    ASSERT_TRUE(Elephant::IsActive());
+    const Layers& layers = Layers::Instance();
+    const float z = runner->z;
+    const float x = runner->transform()->position().x;
+    // A magnet on the way, a barrier behind it, both in the runner's lane.
+    GameObject* magnet = GameObject::Create("magnetBooster");
+    magnet->AddComponent<TrackObject>();
+    auto* pickup = magnet->AddComponent<CoinMagnetPickup>();
+    auto* pickupBox = magnet->AddComponent<BoxCollider>();
+    pickupBox->SetIsTrigger(true);
+    pickupBox->SetSize(Vector3(8.0f, 8.0f, 4.0f));
+    pickupBox->SetCenter(Vector3(0.0f, 4.0f, 0.0f));
+    pickup->OnActivate();
+    magnet->transform()->SetPosition(Vector3(x, 0.0f, z + 60.0f));
+    GameObject* barrier = GameObject::Create("blocker_standard");
+    barrier->SetLayer(layers.Hit);
+    barrier->SetTag("HitBarrier");
+    auto* wall = barrier->AddComponent<BoxCollider>();
+    wall->SetSize(Vector3(16.0f, 12.0f, 2.0f));
+    wall->SetCenter(Vector3(0.0f, 6.0f, 0.0f));
+    barrier->AddComponent<HitByElephant>();
+    barrier->transform()->SetPosition(Vector3(x, 0.0f, z + 120.0f));
+    FramesUntil([&] { return runner->z > z + 160.0f; });
+    EXPECT_EQ(GameStats::Instance().coinMagnetsPickups(), 1);
+    EXPECT_FALSE(pickup->canPickup);
+    EXPECT_EQ(magnet->GetComponent<HitByElephant>(), nullptr) << "a pickup is taken, not knocked";
+    EXPECT_GT(barrier->transform()->position().y, 1.0f) << "the barrier flies";
+    EXPECT_FALSE(game->IsDead());
+    EXPECT_TRUE(Running());
+}
+
 // A template of pickups named as given, each a track object of its own.
 GameObject* PickupSet(const std::vector<std::string>& names) {
     GameObject* set = GameObject::Create("Set");
@@ -364,17 +504,52 @@ GameObject* PickupSet(const std::vector<std::string>& names) {
 
 TEST_F(PowerUpStateTest, HeadStartGroupsOfferDifferentSlotsAndSmallGroupsRepeatOne) {
     StartRun();
-    Flypack* flypack = game->flypack;
-    flypack->headStart = true;
-    flypack->TurboHeadstartPickupPrefab = PickupSet({"magnetBooster"});
-    // One pickup a group: every group shows it (a draw of three different slots never ends).
-    flypack->PlacePickups(500.0f);
-    for (const auto& group : flypack->pickupLists) {
-        ASSERT_EQ(group.size(), 1u);
-        EXPECT_TRUE(group[0]->canPickup);
+    const struct {
+        std::vector<std::string> names;
+        bool distinct;
+    } cases[] = {{{"magnetBooster", "doubleCoins", "flypack pickup"}, true}, {{"magnetBooster"}, false}};
+    Flypack* flypack = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names.size());
+        // The groups are made once from the template: a state of its own for each template.
+        flypack = GameObject::Create("HeadStart")->AddComponent<Flypack>();
+        flypack->TurboHeadstartPickupPrefab = PickupSet(c.names);
+        for (int draw = 0; draw < 8; ++draw) {
+            flypack->headStart = true;
+            flypack->PlacePickups(500.0f);
+            ASSERT_EQ(flypack->pickupLists.size(), 3u);
+            std::vector<int> slots;
+            for (int g = 0; g < 3; ++g) {
+                const Vector3 at = flypack->TurboHeadstartPickups[g]->transform()->position();
+                EXPECT_NEAR(at.x, 20.0f * g - 20.0f, 1e-4f);
+                EXPECT_NEAR(at.y, flypack->flyHeight - 5.0f, 1e-4f);
+                EXPECT_NEAR(at.z, 470.0f, 1e-4f);
+                const auto& group = flypack->pickupLists[g];
+                ASSERT_EQ(group.size(), c.names.size());
+                int shown = 0;
+                for (size_t k = 0; k < group.size(); ++k) {
+                    if (!group[k]->gameObject()->activeSelf()) continue;
+                    ++shown;
+                    slots.push_back(static_cast<int>(k));
+                    EXPECT_TRUE(group[k]->canPickup);
+                }
+                EXPECT_EQ(shown, 1) << "group " << g;
+            }
+            ASSERT_EQ(slots.size(), 3u);
+            std::sort(slots.begin(), slots.end());
+            if (c.distinct)
+                EXPECT_EQ(std::unique(slots.begin(), slots.end()) - slots.begin(), 3)
+                    << "three different slots";
+            else
+                EXPECT_EQ(slots, std::vector<int>(3, 0));
+        }
     }
-    EXPECT_NEAR(flypack->TurboHeadstartPickups[2]->transform()->position().x, 20.0f, 1e-4f);
-    EXPECT_NEAR(flypack->TurboHeadstartPickups[0]->transform()->position().z, 470.0f, 1e-4f);
+    // Outside a head start the track's call places nothing.
+    flypack->ResetPickups();
+    flypack->headStart = false;
+    flypack->PlacePickups(900.0f);
+    for (GameObject* group : flypack->TurboHeadstartPickups)
+        EXPECT_FALSE(group->activeSelf());
 }
 
 TEST_F(PowerUpStateTest, TheSpringChestNeedsAWeightedPickupAndEachCleanUpClearsOnlyItsOwnJump) {

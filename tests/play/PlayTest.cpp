@@ -14,6 +14,7 @@
 
 #include "character/Character.h"
 #include "character/TraversingCity.h"
+#include "character/Elephant.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -578,6 +579,46 @@ TEST_F(ReturningTest, TheAutopilotPaysTheKeyPriceTheSaveMeOfferShows) {
             << "shown price '" << shownPrice << "'";
         engine::Engine::Reset();
     }
+}
+
+TEST_F(ReturningTest, AutopilotRunsMeetEveryMovementPowerUpAndPlayOnToGameOver) {
+    // Each power-up the pieces carry, by the state (or, for the elephant, the ride) it carries the
+    // runner in. (The jetpack is one of the random power-ups; its content run is a track test.)
+    const std::set<std::string> kinds = {"springjump", "boundjump", "swing", "speedup", "elephant"};
+    std::set<std::string> met;
+    std::string seen;
+    // Seeds whose runs meet them all; the first that does is enough.
+    for (uint32_t seed : {7u, 15u, 21u}) {
+        if (met.size() == kinds.size()) break;
+        testsupport::TempDir data;
+        CopyTo(data);
+        PlaySession session(Options(seed, data.path(), 40000), nullptr, nullptr);
+        ASSERT_TRUE(session.Boot()) << session.error();
+        std::set<std::string> pending;  // met, and not yet handed back to running
+        std::set<std::string> ran;
+        while (session.Frame()) {
+            const std::string line = session.TraceLine();
+            const size_t from = line.find(' ') + 1;
+            const std::string state = line.substr(from, line.find(' ', from) - from);
+            if (kinds.count(state) != 0) pending.insert(state);
+            if (Elephant::IsActive()) pending.insert("elephant");
+            if (state == "running" && !Elephant::IsActive()) {
+                ran.insert(pending.begin(), pending.end());
+                pending.clear();
+            }
+        }
+        const RunSummary summary = session.Summary();
+        EXPECT_EQ(session.error(), "") << "seed " << seed;
+        EXPECT_TRUE(summary.gameOver) << "seed " << seed << "\n" << summary.Text();
+        seen += "seed " + std::to_string(seed) + ":";
+        for (const std::string& kind : ran)
+            seen += " " + kind;
+        seen += "\n";
+        met.insert(ran.begin(), ran.end());
+        engine::Engine::Reset();
+    }
+    for (const std::string& kind : kinds)
+        EXPECT_EQ(met.count(kind), 1u) << kind << " was never met and left for running again:\n" << seen;
 }
 
 TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {

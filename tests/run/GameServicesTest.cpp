@@ -5,10 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/lang/DateTime.h"
+#include "meta/FreeRewardManager.h"
 #include "run/Game.h"
+#include "run/SaveMeManager.h"
+#include "sdk/VellSdk.h"
+#include "sdk/VideoLoadingPopup.h"
 #include "shop/CollectUpgradeManager.h"
 #include "shop/Helmets.h"
 #include "support/RunnerScene.h"
+#include "ui/framework/UIScreenController.h"
 
 using namespace engine;
 
@@ -28,6 +33,15 @@ protected:
         RunnerSceneTest::TearDown();
     }
     static constexpr int kSuccess = 1;
+    static constexpr int kFailed = 2;
+    // Two popups standing for the save-me offer and the purchase popup opened over it.
+    static constexpr const char* kOffer = "RatePopup";
+    static constexpr const char* kOver = "BubblePopup";
+    static void PurchaseOverTheOffer(UIScreenController* ui) {
+        ui->QueuePopup(kOffer);
+        ui->PushPopup(kOver);
+        ASSERT_EQ(ui->popupQueue().size(), 2u);
+    }
     // The monster campaign pack, running now.
     static void MonsterCampaign() {
         CollectUpgradeManager::Pack pack;
@@ -40,34 +54,132 @@ protected:
 
 TEST_F(GameServicesTest, FixedBillsGrantTheirCoinsOrKeysAndTheMonsterOnce) {
     GameDataInfo& profile = GameDataInfo::Instance();
+    UIScreenController* ui = UIScreenController::Instance();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->GetTopScreenName(), "IngameUI");
+    FreeRewardManager& rewards = FreeRewardManager::Instance();
     const struct {
         int bill;
-        bool subscribed;
+        bool subscribed, fromSaveMe;
         int coins, keys;
-    } cases[] = {{1, false, 18000, 0}, {10001, false, 18000, 0}, {7, false, 0, 80},
-                 {7, true, 0, 120},    {5, true, 0, 15},         {99, false, 0, 0}};
+        bool popup;
+    } cases[] = {
+        {1, false, false, 18000, 0, true},  {10001, false, false, 18000, 0, true},
+        {7, false, false, 0, 80, true},     {7, true, false, 0, 120, true},
+        {10007, true, false, 0, 120, true}, {5, true, false, 0, 15, true},
+        {12, false, false, 0, 90, true},    {5, false, true, 0, 10, false},
+        {10012, false, true, 0, 90, false}, {99, false, false, 0, 0, false},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bill);
         profile.SetHasSubscribed(c.subscribed);
+        SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = c.fromSaveMe;
+        ui->CloseAllPopups();
+        if (c.fromSaveMe) PurchaseOverTheOffer(ui);
+        // The save-me offer's price is paid from the keys the bill brings.
+        SaveMeManager::_numberOfUsedKeysInCurrentRun = 1;
+        rewards.SetFreeRewardType(RewardType::Coins, 1, "before", nullptr, true);
         const int coins = profile.amountOfCoins();
         const int keys = profile.amountOfKeys();
         scene.game->PayResult(kSuccess, c.bill);
+        const int price = c.fromSaveMe ? 1 : 0;
         EXPECT_EQ(profile.amountOfCoins() - coins, c.coins);
-        EXPECT_EQ(profile.amountOfKeys() - keys, c.keys);
+        EXPECT_EQ(profile.amountOfKeys() - keys, c.keys - price);
+        const FreeRewardPopupData* popup = rewards.GetRewardPopupData();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->rewards.size(), 1u);
+        if (c.popup) {
+            EXPECT_EQ(popup->rewards[0].rewardType, c.coins > 0 ? RewardType::Coins : RewardType::Keys);
+            EXPECT_EQ(popup->rewards[0].number, c.coins > 0 ? c.coins : c.keys);
+            EXPECT_EQ(popup->statistics, "shop_buy");
+            EXPECT_TRUE(popup->awarded);
+        } else {
+            EXPECT_EQ(popup->statistics, "before");
+        }
+        if (c.fromSaveMe) {
+            // The purchase popup and the offer closed, the revive sent.
+            EXPECT_TRUE(ui->popupQueue().empty());
+            EXPECT_FALSE(SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME);
+        }
         // A failed payment grants nothing.
-        scene.game->PayResult(2, c.bill);
-        EXPECT_EQ(profile.amountOfKeys() - keys, c.keys);
+        scene.game->PayResult(kFailed, c.bill);
+        EXPECT_EQ(profile.amountOfKeys() - keys, c.keys - price);
+        EXPECT_EQ(profile.amountOfCoins() - coins, c.coins);
     }
+    SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = false;
+    SaveMeManager::ResetSaveMeForNewRun();
 
     MonsterCampaign();
     ASSERT_TRUE(scene.game->CheckRole());
     ASSERT_FALSE(profile.IsCharacterTypeUnlock(Type::monster));
     scene.game->QueuePopup("22");
+    ui->CloseAllPopups();
+    // The monster's price is far above 1: the unlock shown is an unlock given.
+    const Characters::Model* monster = Characters::Find(Type::monster);
+    ASSERT_NE(monster, nullptr);
+    ASSERT_GT(monster->Price, 1);
     scene.game->PayResult(kSuccess, 6);
     EXPECT_TRUE(profile.IsCharacterTypeUnlock(Type::monster));
     const int collected = profile.GetCollectedAmount(Type::monster);
     scene.game->PayResult(kSuccess, 2);
     EXPECT_EQ(profile.GetCollectedAmount(Type::monster), collected);
+}
+
+TEST_F(GameServicesTest, AFailedSaveMeKeyBillSkipsTheReviveAndClosesBothPopupsForItsOwnIdOnly) {
+    UIScreenController* ui = UIScreenController::Instance();
+    ASSERT_NE(ui, nullptr);
+    const struct {
+        int bill;
+        bool skipped;
+    } cases[] = {{5, true}, {12, true}, {10005, false}, {10012, false}, {7, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bill);
+        ui->CloseAllPopups();
+        PurchaseOverTheOffer(ui);
+        SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = true;
+        const int keys = GameDataInfo::Instance().amountOfKeys();
+        scene.game->PayResult(kFailed, c.bill);
+        EXPECT_EQ(GameDataInfo::Instance().amountOfKeys(), keys);
+        // An id above 10000 is read as its own bill only when paid.
+        EXPECT_EQ(SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME, !c.skipped);
+        EXPECT_EQ(ui->popupQueue().size(), c.skipped ? 0u : 2u);
+    }
+    SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = false;
+    ui->CloseAllPopups();
+}
+
+TEST_F(GameServicesTest, TheEndOfAnAdClosesTheTopPopupOnlyWhenTheLoadingPopupAskedForIt) {
+    UIScreenController* ui = UIScreenController::Instance();
+    ASSERT_NE(ui, nullptr);
+    using Ad = VellSdk::AdEventType;
+    const struct {
+        Ad event;
+        int adType;
+        bool closes;
+    } cases[] = {
+        {Ad::RewardAdShowFinished, VellSdk::ADTYPE_VIDEO, true},
+        {Ad::RewardAdShowFailed, VellSdk::ADTYPE_VIDEO, true},
+        {Ad::FullAdClosed, VellSdk::ADTYPE_INTERTITIAL, true},
+        {Ad::FullAdClosed, VellSdk::ADTYPE_VIDEO, false},
+        {Ad::RewardAdShowFinished, VellSdk::ADTYPE_INTERTITIAL, false},
+    };
+    for (const auto& c : cases) {
+        for (bool asked : {true, false}) {
+            SCOPED_TRACE(static_cast<int>(c.event) * 10 + c.adType + (asked ? 100 : 0));
+            ui->CloseAllPopups();
+            ui->QueuePopup(VideoLoadingPopup::kName);
+            ui->PushPopup(kOver);  // another popup over the loading popup
+            scene.game->closePopupOnAdEvent = asked;
+            scene.game->OnFreeReward(static_cast<int>(c.event), 1, "Default", c.adType);
+            const bool closed = c.closes && asked;
+            EXPECT_EQ(ui->popupQueue().size(), closed ? 1u : 2u);
+            if (closed) {
+                EXPECT_EQ(ui->GetCurrentPopupName(), VideoLoadingPopup::kName) << "the top one goes";
+            }
+            EXPECT_EQ(scene.game->closePopupOnAdEvent, asked && !c.closes);
+        }
+    }
+    ui->CloseAllPopups();
 }
 
 TEST_F(GameServicesTest, TrialsLeftOnByAnEndedProcessAreUndoneAtTheNextStart) {

@@ -62,13 +62,11 @@ TEST_F(RewardVideoTest, AVideoGrantsOncePerShowToTheOfferThatAskedForIt) {
     // The loading popup asks for the video a few frames after it shows, with the offer's id.
     ASSERT_TRUE(FramesUntil([&] { return device().CallCount("showRewardAd") == 1; }, 60));
     EXPECT_EQ(device().calls().back().args, (platform::NativeSdk::Args{"default", BoxVideoPopup::kRewardId}));
-    // A popup that comes over the loading popup stays when the run controller closes it on the end.
-    ui->PushPopup(WatchFreeViewPopup::kName);
+    // The run controller closes the loading popup, the top one, on the end.
     ASSERT_TRUE(FramesUntil([&] { return box->offer().grants() == 1; }, 40));
     EXPECT_FALSE(LoadingUp());
-    // The reward popup comes over it; the pushed popup stays under it.
+    // The reward popup comes over the video screen.
     EXPECT_EQ(ui->GetCurrentPopupName(), kRewardPopup);
-    EXPECT_TRUE(ui->IsPopupAlreadyQueued(WatchFreeViewPopup::kName));
     EXPECT_EQ(profile.DayFreeVideoGetCoinAmount(), 7);
     EXPECT_TRUE(profile.boxVideoGem());
     ASSERT_NE(FreeRewardManager::Instance().GetRewardPopupData(), nullptr);

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "character/Flypack.h"
+#include "character/HitByElephant.h"
 #include "character/SpeedUp.h"
 #include "character/SpringJump.h"
 #include "core/profile/GameDataInfo.h"
+#include "core/util/Layers.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Debug.h"
@@ -50,6 +52,8 @@ protected:
 };
 
 TEST_F(PowerUpContentTest, EveryMainCityLaysEachMovementPowerUpByTheRulesTheStatesNeed) {
+    const Layers& layers = Layers::Instance();
+    float tallest = 0.0f;  // the highest top of a solid obstacle standing on the street
     for (const auto& [name, track] : controller->trackDict) {
         const City* city = track->GetCity();
         if (city == nullptr || city->special || name == "Race") continue;
@@ -60,6 +64,7 @@ TEST_F(PowerUpContentTest, EveryMainCityLaysEachMovementPowerUpByTheRulesTheStat
                 for (TrackPieceEditor* p : list) {
                     SCOPED_TRACE(p->name());
                     const float base = p->transform()->position().z;
+                    const float floor = p->transform()->position().y;
                     float elephantZ = -1.0f, endZ = -1.0f;
                     std::vector<float> others;
                     std::vector<Collider*> solids;
@@ -95,9 +100,28 @@ TEST_F(PowerUpContentTest, EveryMainCityLaysEachMovementPowerUpByTheRulesTheStat
                         if (go->name() == "EndElephant") {
                             endZ = z;
                             EXPECT_EQ(go->layer(), 0);
+                            // Met in whichever lane the ride goes.
+                            const Collider* c = go->GetComponent<Collider>();
+                            ASSERT_NE(c, nullptr);
+                            EXPECT_TRUE(c->isTrigger());
+                            for (float x : {-20.0f, 0.0f, 20.0f})
+                                EXPECT_TRUE(c->bounds().min().x < x - 5.0f && x + 5.0f < c->bounds().max().x)
+                                    << "the end marker misses the lane at x " << x;
                         }
-                        for (Collider* c : go->GetComponents<Collider>())
-                            if (!c->isTrigger() && go->layer() == 14) solids.push_back(c);
+                        for (Collider* c : go->GetComponents<Collider>()) {
+                            if (c->isTrigger()) continue;
+                            // Whatever the runner cannot run on blocks its lane, on any layer.
+                            if (go->tag() != "Ground") solids.push_back(c);
+                            if (go->layer() == layers.Hit && c->bounds().min().y - floor < 1.0f)
+                                tallest = std::max(tallest, c->bounds().max().y - floor);
+                            // The mount smashes it with the knock-away its template holds.
+                            const bool smashable =
+                                (go->layer() == layers.Hit || go->layer() == layers.HitBounceOnly) &&
+                                go->tag() != "Ground" && go->tag() != "Station";
+                            if (smashable)
+                                EXPECT_NE(go->GetComponent<HitByElephant>(), nullptr)
+                                    << go->name() << " is smashed without its knock-away";
+                        }
                     });
                     if (elephantZ >= 0.0f) {
                         EXPECT_GT(endZ, elephantZ) << "the mount needs its end marker later in its piece";
@@ -125,6 +149,14 @@ TEST_F(PowerUpContentTest, EveryMainCityLaysEachMovementPowerUpByTheRulesTheStat
             << "spring " << spring << ", pad " << pad << ", rope " << rope << ", boost " << boost
             << ", elephant " << mount;
     }
+    // A spring jump ends wherever its distance runs out: above every obstacle, so that the runner
+    // drops onto it (or beside it) and is never left inside one.
+    GameObject* states = Object::Instantiate(TemplateCache::Load("Prefabs/Characters/States"));
+    ASSERT_NE(states, nullptr);
+    const SpringJump* jump = states->GetComponent<SpringJump>();
+    ASSERT_NE(jump, nullptr);
+    ASSERT_GT(tallest, 0.0f);
+    EXPECT_GT(jump->jumpCurve.curve.Evaluate(1.0f) * jump->jumpHeight, tallest);
 }
 
 TEST_F(PowerUpContentTest, TheStatesTemplateHoldsTheAuthoredCurvesChestGroupsAndPopup) {
