@@ -68,8 +68,9 @@ RacePlayerRendering::AnimationClipLists RacePlayerRendering::AnimationClipLists:
     return l;
 }
 
-std::string RacePlayerRendering::Animations::GetRandomAnimationName(const Names& names) {
-    if (names.empty()) return {};
+const std::string& RacePlayerRendering::Animations::GetRandomAnimationName(const Names& names) {
+    static const std::string none;
+    if (names.empty()) return none;
     return names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size())))];
 }
 
@@ -266,7 +267,7 @@ void RacePlayerRendering::OnRoll() {
 
 void RacePlayerRendering::PlayRollAnimation() {
     rollAnimation = animations.Roll();
-    const std::string run = animations.Run();
+    const std::string& run = animations.Run();
     AnimationState* state =
         characterAnimation != nullptr ? characterAnimation->GetState(rollAnimation) : nullptr;
     if (isRolling) {

@@ -69,35 +69,36 @@ public:
         Names STUMBLE{"stumble"};
         std::string DEFAULT_HELMET_ANIMATION;
 
-        /// A uniformly random element; the empty text for an empty array.
-        static std::string GetRandomAnimationName(const Names& names);
+        /// A uniformly random element; the empty text for an empty array. Returned by reference: the
+        /// names are played every few frames and must not be copied each time.
+        static const std::string& GetRandomAnimationName(const Names& names);
         /// One matched pair of hover jump and hangtime names.
         static std::pair<std::string, std::string> GetRandomHoverJumps(const Names& helmetJump,
                                                                        const Names& helmetHangtime);
-        std::string Run() const { return GetRandomAnimationName(RUN); }
-        std::string BackRun() const { return GetRandomAnimationName(BACKRUN); }
-        std::string Land() const { return GetRandomAnimationName(LAND); }
-        std::string LandCar() const { return GetRandomAnimationName(LANDCAR); }
-        std::string Jump() const { return GetRandomAnimationName(JUMP); }
-        std::string Hangtime() const { return GetRandomAnimationName(HANGTIME); }
-        std::string Roll() const { return GetRandomAnimationName(ROLL); }
-        std::string DodgeLeft() const { return GetRandomAnimationName(DODGE_LEFT); }
-        std::string DodgeRight() const { return GetRandomAnimationName(DODGE_RIGHT); }
-        std::string HitMid() const { return GetRandomAnimationName(HIT_MID); }
-        std::string HitUpper() const { return GetRandomAnimationName(HIT_UPPER); }
-        std::string HitLower() const { return GetRandomAnimationName(HIT_LOWER); }
-        std::string HitMoving() const { return GetRandomAnimationName(HIT_MOVING); }
-        std::string FallWater() const { return GetRandomAnimationName(FALLWATER); }
-        std::string FireHydrant() const { return GetRandomAnimationName(FIREHYDRANT); }
-        std::string StumbleMix() const { return GetRandomAnimationName(STUMBLE_MIX); }
-        std::string StumbleLeftSide() const { return GetRandomAnimationName(STUMBLE_LEFT_SIDE); }
-        std::string StumbleRightSide() const { return GetRandomAnimationName(STUMBLE_RIGHT_SIDE); }
-        std::string StumbleLeftCorner() const { return GetRandomAnimationName(STUMBLE_LEFT_CORNER); }
-        std::string StumbleRightCorner() const { return GetRandomAnimationName(STUMBLE_RIGHT_CORNER); }
-        std::string Grind() const { return GetRandomAnimationName(GRIND); }
-        std::string GetOnHelm() const { return GetRandomAnimationName(GET_ON_BOARD); }
-        std::string GetOnElephant() const { return GetRandomAnimationName(GET_ON_ELEPHANT); }
-        std::string Stumble() const { return GetRandomAnimationName(STUMBLE); }
+        const std::string& Run() const { return GetRandomAnimationName(RUN); }
+        const std::string& BackRun() const { return GetRandomAnimationName(BACKRUN); }
+        const std::string& Land() const { return GetRandomAnimationName(LAND); }
+        const std::string& LandCar() const { return GetRandomAnimationName(LANDCAR); }
+        const std::string& Jump() const { return GetRandomAnimationName(JUMP); }
+        const std::string& Hangtime() const { return GetRandomAnimationName(HANGTIME); }
+        const std::string& Roll() const { return GetRandomAnimationName(ROLL); }
+        const std::string& DodgeLeft() const { return GetRandomAnimationName(DODGE_LEFT); }
+        const std::string& DodgeRight() const { return GetRandomAnimationName(DODGE_RIGHT); }
+        const std::string& HitMid() const { return GetRandomAnimationName(HIT_MID); }
+        const std::string& HitUpper() const { return GetRandomAnimationName(HIT_UPPER); }
+        const std::string& HitLower() const { return GetRandomAnimationName(HIT_LOWER); }
+        const std::string& HitMoving() const { return GetRandomAnimationName(HIT_MOVING); }
+        const std::string& FallWater() const { return GetRandomAnimationName(FALLWATER); }
+        const std::string& FireHydrant() const { return GetRandomAnimationName(FIREHYDRANT); }
+        const std::string& StumbleMix() const { return GetRandomAnimationName(STUMBLE_MIX); }
+        const std::string& StumbleLeftSide() const { return GetRandomAnimationName(STUMBLE_LEFT_SIDE); }
+        const std::string& StumbleRightSide() const { return GetRandomAnimationName(STUMBLE_RIGHT_SIDE); }
+        const std::string& StumbleLeftCorner() const { return GetRandomAnimationName(STUMBLE_LEFT_CORNER); }
+        const std::string& StumbleRightCorner() const { return GetRandomAnimationName(STUMBLE_RIGHT_CORNER); }
+        const std::string& Grind() const { return GetRandomAnimationName(GRIND); }
+        const std::string& GetOnHelm() const { return GetRandomAnimationName(GET_ON_BOARD); }
+        const std::string& GetOnElephant() const { return GetRandomAnimationName(GET_ON_ELEPHANT); }
+        const std::string& Stumble() const { return GetRandomAnimationName(STUMBLE); }
         std::pair<std::string, std::string> HelmetJump() const { return GetRandomHoverJumps(JUMP, HANGTIME); }
     };
 

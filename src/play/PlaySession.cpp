@@ -442,7 +442,10 @@ void PlaySession::Pace() {
 
 bool PlaySession::Running() const {
     const Game* game = Game::Instance();
-    return game != nullptr && game->IsInGame.Value() && !game->IsDead();
+    if (game == nullptr || !game->IsInGame.Value() || game->IsDead()) return false;
+    // Past the finish line a race is over, as a run is at its crash: only the fade is left.
+    const RaceManager* race = game->IsInRaceGame() ? RaceManager::Instance() : nullptr;
+    return race == nullptr || !race->IsFinished();
 }
 
 bool PlaySession::Frame() {

@@ -1,5 +1,7 @@
 #include "run/RacePlayer.h"
 
+#include <vector>
+
 #include "character/Character.h"
 #include "character/RacePlayerRunning.h"
 #include "core/util/Layers.h"
@@ -40,16 +42,22 @@ void SetLayerDeep(Transform* t, int layer) {
 RacePlayer::RacePlayer(const RacePlayer& other) : BasePlayer(other), data(other.data) {}
 
 void RacePlayer::Initialize() {
-    // The ghost's body is on a layer of its own, which neither the player nor another ghost meets.
+    // The ghosts are on a layer of their own, which ignores itself: ghosts never meet each other.
     const int layer = LayerMask::NameToLayer(kLayerName);
     if (layer >= 0) {
         SetLayerDeep(transform(), layer);
         Physics::IgnoreLayerCollision(layer, layer, true);
-        if (Character* player = Character::Instance())
-            Physics::IgnoreLayerCollision(layer, player->gameObject()->layer(), true);
     } else {
         Debug::LogError(std::string("the ghost layer \"") + kLayerName +
-                        "\" is not named; ghosts meet the player");
+                        "\" is not named; ghosts meet each other");
+    }
+    // Nor the player, collider by collider: a layer rule would also hide the track's Default layer
+    // (ramps, zones, pickups), whose triggers ground a ghost.
+    if (Character* player = Character::Instance()) {
+        const std::vector<Collider*> mine = gameObject()->GetComponentsInChildren<Collider>(true);
+        for (Collider* theirs : player->gameObject()->GetComponentsInChildren<Collider>(true))
+            for (Collider* own : mine)
+                Physics::IgnoreCollision(own, theirs, true);
     }
     BasePlayer::Initialize();
     nextId = 0;

@@ -103,6 +103,7 @@ std::string Record::InitCurrentRaceData() {
     GameDataInfo& profile = GameDataInfo::Instance();
     SingleRaceHandleData& mine = Mine();
     mine.Init();
+    mine.nodes.reserve(kReservedNodes);
     mine.character = static_cast<Characters::CharacterType>(profile.currentCharacter());
     mine.themeId = profile.currentThemeIndex();
     mine.playerName = OnlinePlayerName();

@@ -28,6 +28,9 @@ public:
     static constexpr int64_t kMaxFileBytes = 256 * 1024;
     /// The energy scale without a record in the scenes.
     static constexpr int kDefaultEnergyMax = 100;
+    /// The inputs `Mine` has room for from the race start: one every tenth of a second of a 100 s
+    /// race, so that recording never grows the list in the middle of a race.
+    static constexpr size_t kReservedNodes = 1024;
 
     /// The chosen race track (0-based).
     int currentRaceIndex = 0;

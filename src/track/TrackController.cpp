@@ -23,6 +23,9 @@
 #include "track/SubScene.h"
 #include "track/Track.h"
 #include "track/TrackPieceEditor.h"
+#include "track/objects/CoinPlacer.h"
+#include "track/objects/ObjectLine.h"
+#include "track/objects/SpawnPool.h"
 #include "track/objects/TrackObject.h"
 
 using namespace engine;
@@ -461,6 +464,30 @@ void TrackController::Restart(bool race) {
     reportedNothingToLay = false;
 }
 
+void TrackController::PrepareRacePieces(const SubScene* subScene) {
+    if (subScene == nullptr) return;
+    std::vector<std::pair<SpawnPool*, int>> needs;
+    size_t pieceCount = 0;
+    for (const auto& [type, pieces] : subScene->TrackPieces()) {
+        pieceCount += pieces.size();
+        for (TrackPieceEditor* piece : pieces) {
+            if (piece == nullptr) continue;
+            piece->ReserveHiddenObstacles();
+            for (const ObjectLine* line : piece->gameObject()->GetComponentsInChildren<ObjectLine>(true)) {
+                SpawnPool* pool = line->pool != nullptr ? line->pool : CoinPlacer::FindPool(line->poolName);
+                if (pool == nullptr) continue;
+                auto it = std::find_if(needs.begin(), needs.end(),
+                                       [pool](const auto& n) { return n.first == pool; });
+                if (it == needs.end()) it = needs.insert(needs.end(), {pool, 0});
+                it->second += line->ObjectCount();
+            }
+        }
+    }
+    for (const auto& [pool, count] : needs)
+        pool->Prewarm(count);
+    activeTrackPieces.reserve(pieceCount);
+}
+
 void TrackController::SetStartCity(bool race) {
     const GlobalInit* init = GlobalInit::Instance();
     Track* start = nullptr;
@@ -483,9 +510,12 @@ void TrackController::SetStartCity(bool race) {
     mainTrack = start;
     Shader::SetGlobalVector("_Distort", start->GetCity()->distort);
     const Record* record = Record::Instance();
-    trackPieces.SetTrackPieces(
-        race ? start->GetSubSceneByName(record != nullptr ? record->currentRaceIndex : 0)
-             : start->DefaultSubscene());
+    SubScene* subScene = race ? start->GetSubSceneByName(record != nullptr ? record->currentRaceIndex : 0)
+                              : start->DefaultSubscene();
+    trackPieces.SetTrackPieces(subScene);
+    // A race track is laid whole and kept until the finish: what laying it needs is made now, while
+    // the race is being matched, so that the race itself allocates nothing.
+    if (race) PrepareRacePieces(subScene);
     allowSpecial = 0;
     start->ChangeBackgroundMusic(true);
     trackPieces.Initialize(0.0f, race);

@@ -190,6 +190,7 @@ private:
     void LeaveSpecialCity();
     TrackPieceEditor* MarathonPiece(TrackPieceEditor* drawn, float characterZ);
     void DeactivateAll();
+    void PrepareRacePieces(const SubScene* subScene);
     void ReportNothingToLay(const std::string& why);
     Track* FindTrack(bool (*match)(const City&, const void*), const void* ctx) const;
 

@@ -124,9 +124,18 @@ void TrackPieceEditor::Deactivate() {
     }
 }
 
+bool TrackPieceEditor::IsHidden(const Transform* t) const {
+    return std::any_of(hiddenObstacles.begin(), hiddenObstacles.end(),
+                       [t](const HiddenPlace& h) { return h.key == t; });
+}
+
+void TrackPieceEditor::ReserveHiddenObstacles() {
+    // The obstacles are its flagged objects; a few more for what hides itself (a roof).
+    hiddenObstacles.reserve(gameObject()->GetComponentsInChildren<FlagObject>(true).size() + 4);
+}
+
 void TrackPieceEditor::Hide(Transform* t) {
-    if (hiddenObstacles.find(t) == hiddenObstacles.end())
-        hiddenObstacles[t] = HiddenPlace{t, t->localPosition()};
+    if (!IsHidden(t)) hiddenObstacles.push_back(HiddenPlace{t, t, t->localPosition()});
     const Vector3 p = t->localPosition();
     t->SetLocalPosition(Vector3(p.x, kHiddenHeight, p.z));
 }
@@ -138,9 +147,10 @@ void TrackPieceEditor::DeactivateObstacle(Transform* t) {
 
 void TrackPieceEditor::ActivateObstacle(Transform* t) {
     if (t == nullptr || t->gameObject()->layer() == kNeverHiddenLayer) return;
-    auto it = hiddenObstacles.find(t);
+    auto it = std::find_if(hiddenObstacles.begin(), hiddenObstacles.end(),
+                           [t](const HiddenPlace& h) { return h.key == t; });
     if (it == hiddenObstacles.end()) return;
-    t->SetLocalPosition(it->second.localPosition);
+    t->SetLocalPosition(it->localPosition);
     hiddenObstacles.erase(it);
 }
 
@@ -162,7 +172,7 @@ void TrackPieceEditor::DeactivateObstaclesIn(Transform* parent, float maxZ) {
 }
 
 void TrackPieceEditor::RestoreHiddenObstacles() {
-    for (auto& [t, place] : hiddenObstacles) {
+    for (HiddenPlace& place : hiddenObstacles) {
         if (Transform* live = place.handle.Get()) live->SetLocalPosition(place.localPosition);
     }
     hiddenObstacles.clear();

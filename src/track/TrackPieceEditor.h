@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -41,11 +40,13 @@ public:
     std::vector<TrackObject*> objects;
     /// Where a hidden obstacle stood, and a handle that tells whether it still exists.
     struct HiddenPlace {
+        engine::Transform* key = nullptr;
         engine::Ref<engine::Transform> handle;
         engine::Vector3 localPosition;
     };
-    /// Obstacles moved out of sight, with the local position each had.
-    std::map<engine::Transform*, HiddenPlace> hiddenObstacles;
+    /// Obstacles moved out of sight, with the local position each had (a few per piece: a list
+    /// that keeps its room, where a map would allocate at each hit).
+    std::vector<HiddenPlace> hiddenObstacles;
     /// A piece on which the thief acts.
     bool isThiefPiece = false;
     /// How long a thief piece is held back after the runner reached it.
@@ -88,6 +89,11 @@ public:
     void DeactivateObstacles(float maxZ);
     /// Puts every hidden obstacle back and empties the record.
     void RestoreHiddenObstacles();
+    /// Whether `t` is hidden by this piece.
+    bool IsHidden(const engine::Transform* t) const;
+    /// Room in the record for every obstacle of the piece, so that hiding one in a run allocates
+    /// nothing.
+    void ReserveHiddenObstacles();
     /// Whether `t` or a descendant is a flying object of the helmet (false without a helmet).
     bool CheckFly(engine::Transform* t) const;
     /// Piece z <= z < piece z + zSize (world z).

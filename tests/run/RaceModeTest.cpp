@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -14,6 +15,8 @@
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -159,9 +162,28 @@ TEST_F(RaceModeTest, GhostLaneChangesTakeThirtyOverSpeedAndObstaclesLiftIt) {
     EXPECT_FLOAT_EQ(ghost->transform()->position().y, 7.0f);
 }
 
-TEST_F(RaceModeTest, GhostsAndThePlayerNeverMeet) {
+// The colliders that entered the triggers of its object.
+struct EnterLog : Behaviour {
+    std::vector<Collider*> met;
+    void OnTriggerEnter(Collider* other) override { met.push_back(other); }
+    int Count(const Collider* c) const { return static_cast<int>(std::count(met.begin(), met.end(), c)); }
+    bool MetSomethingOf(const Transform* root) const {
+        return std::any_of(met.begin(), met.end(),
+                           [root](Collider* c) { return c->transform()->IsChildOf(root); });
+    }
+};
+
+TEST_F(RaceModeTest, GhostsAndThePlayerNeverMeetWhileTheTracksDefaultLayerGroundsAGhost) {
     auto data = std::make_shared<SingleRaceHandleData>();
     RacePlayer* ghost = Ghost(data, 1);
+    // A zone of the track's Default layer ahead in the shared lane (as the ramps and jump zones are).
+    GameObject* zone = GameObject::Create("jumpZone");
+    zone->transform()->SetPosition(Vector3(scene.character->transform()->position().x, 2.0f, 150.0f));
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->SetSize(Vector3(10.0f, 4.0f, 10.0f));
+    box->SetIsTrigger(true);
+    auto* ghostLog = ghost->characterCollider->gameObject()->AddComponent<EnterLog>();
+    auto* playerLog = scene.character->characterCollider->gameObject()->AddComponent<EnterLog>();
     StartRace();
     for (int i = 0; i < 120; ++i)
         Frames(1, kDt);
@@ -169,6 +191,22 @@ TEST_F(RaceModeTest, GhostsAndThePlayerNeverMeet) {
     EXPECT_NEAR(ghost->x, scene.character->x, 1e-3f);
     EXPECT_GT(scene.character->z, 200.0f);
     EXPECT_GT(ghost->z, 200.0f);
+    // Both met the zone, neither met the other.
+    EXPECT_EQ(ghostLog->Count(box), 1);
+    EXPECT_EQ(playerLog->Count(box), 1);
+    EXPECT_FALSE(ghostLog->MetSomethingOf(scene.character->transform()));
+    EXPECT_FALSE(playerLog->MetSomethingOf(ghost->transform()));
+
+    // The ghost's rule for a Default-layer trigger: it grounds a grounded ghost; a trigger of
+    // another layer does not.
+    ASSERT_TRUE(ghost->characterController->isGrounded());
+    for (const auto& [layer, grounds] : {std::pair{0, true}, std::pair{14, false}, std::pair{9, false}}) {
+        SCOPED_TRACE(layer);
+        zone->SetLayer(layer);
+        ghost->IsGrounded.SetValue(false);
+        ghost->OnCharacterColliderEnter(box);
+        EXPECT_EQ(ghost->IsGrounded.Value(), grounds);
+    }
 }
 
 TEST_F(RaceModeTest, ThePlayersRecordingReplayedByAGhostFinishesWithinAQuarterSecond) {

@@ -88,6 +88,33 @@ TEST_F(SpawnPoolTest, CleanUpTrimsTheIdleObjectsNewestFirst) {
     }
 }
 
+TEST_F(SpawnPoolTest, AWarmedPoolHandsOutWithoutMakingAndItsCleanUpKeepsTheWarmedCount) {
+    SpawnPool* pool = MakePool("Energy");
+    pool->Prewarm(12);
+    ASSERT_EQ(pool->deactiveObject.size(), 12u);
+    const std::vector<SpawnObject*> warmed = pool->deactiveObject;
+    std::vector<SpawnObject*> out;
+    for (int i = 0; i < 12; ++i)
+        out.push_back(pool->Get());
+    EXPECT_EQ(out, warmed);  // none made in use
+    // Half back: the clean-ups leave them, since the warmed count is still needed.
+    pool->Put(std::vector<SpawnObject*>(out.begin(), out.begin() + 6));
+    Engine::Run(60 * 5 * 3 + 2);
+    EXPECT_EQ(pool->deactiveObject.size(), 6u);
+    // Objects beyond the warmed count are trimmed as before, down to it.
+    for (int i = 0; i < 14; ++i)
+        pool->Get();
+    ASSERT_EQ(pool->activeObject.size(), 20u);
+    pool->Put(std::vector<SpawnObject*>(pool->activeObject));
+    Engine::Run(60 * 5 * 3 + 2);
+    EXPECT_EQ(pool->deactiveObject.size(), 12u);
+    // A smaller warm-up lowers what is kept; one that is met already makes nothing.
+    pool->Prewarm(4);
+    EXPECT_EQ(pool->deactiveObject.size(), 12u);
+    Engine::Run(60 * 5 * 3 + 2);
+    EXPECT_EQ(pool->deactiveObject.size(), 4u);
+}
+
 TEST_F(SpawnPoolTest, TheLaterPoolOfANameIsFound) {
     SpawnPool* first = MakePool("Coin");
     SpawnPool* second = MakePool("Coin");

@@ -8,6 +8,7 @@
 
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
@@ -17,6 +18,9 @@
 #include "track/City.h"
 #include "track/SubScene.h"
 #include "track/TrackTestUtil.h"
+#include "track/objects/PoolManager.h"
+#include "track/objects/SpawnObject.h"
+#include "track/objects/SpawnPool.h"
 #include "track/objects/TransltionPickup.h"
 
 using namespace engine;
@@ -237,8 +241,30 @@ TEST_F(TrackContentTest, EachRaceTrackLaysInOrderToItsFinishLine) {
         record->currentRaceIndex = t;
         controller->Restart(true);
         ASSERT_EQ(controller->GetCurrentCity()->sceneName, "Race");
-        for (float z = 0.0f; z <= 11000.0f; z += 500.0f)
+        // The restart fills the pools for the whole track: laying it makes no pooled object (the
+        // clean-up may trim what an earlier track needed beyond this one).
+        auto held = [](const char* name) {
+            std::set<const SpawnObject*> objects;
+            if (const SpawnPool* pool = PoolManager::Instance()->GetSpawnPool(name)) {
+                objects.insert(pool->activeObject.begin(), pool->activeObject.end());
+                objects.insert(pool->deactiveObject.begin(), pool->deactiveObject.end());
+            }
+            return objects;
+        };
+        const std::set<const SpawnObject*> coins = held("Coin");
+        const std::set<const SpawnObject*> energy = held("Energy");
+        for (float z = 0.0f; z <= 11000.0f; z += 500.0f) {
             controller->LayRacePieces(z);
+            Engine::Run(30);
+        }
+        const SpawnPool* energyPool = PoolManager::Instance()->GetSpawnPool("Energy");
+        ASSERT_NE(energyPool, nullptr);
+        EXPECT_FALSE(energyPool->activeObject.empty());
+        for (const char* name : {"Coin", "Energy"}) {
+            const std::set<const SpawnObject*>& before = name[0] == 'C' ? coins : energy;
+            for (const SpawnObject* o : held(name))
+                EXPECT_EQ(before.count(o), 1u) << "a " << name << " object was made while the race was laid";
+        }
         const std::vector<TrackPieceEditor*>& laid = controller->ActiveTrackPieces();
         ASSERT_EQ(laid.size(), 20u);
         char name[32];

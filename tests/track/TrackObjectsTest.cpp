@@ -396,8 +396,8 @@ TEST_F(TrackObjectsTest, AFlyingObstacleIsNotHiddenAndACutSceneCameraGoesOffWith
     EXPECT_TRUE(piece->CheckFly(kicked->transform()));
     EXPECT_FALSE(piece->CheckFly(standing->transform()));
     piece->DeactivateObstacles(1000.0f);
-    EXPECT_EQ(piece->hiddenObstacles.count(kicked->transform()), 0u);
-    EXPECT_EQ(piece->hiddenObstacles.count(standing->transform()), 1u);
+    EXPECT_FALSE(piece->IsHidden(kicked->transform()));
+    EXPECT_TRUE(piece->IsHidden(standing->transform()));
 
     director->Play();
     ASSERT_TRUE(piece->camera->enabled());

@@ -48,8 +48,10 @@ public:
         InitAsynchronous();
     }
 
-    /// Makes elements until `min` are free.
+    /// Makes elements until `min` are free, with room to hand them all out without growing a list.
     void Init() {
+        actived.reserve(static_cast<size_t>(std::max(0, min)));
+        disActived.reserve(static_cast<size_t>(std::max(0, min)));
         while (static_cast<int>(disActived.size()) < min) {
             if (MakeNew() == nullptr) return;  // the template cannot make one; it was logged
         }

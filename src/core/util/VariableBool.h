@@ -10,8 +10,14 @@ public:
     /// The callback type: called with the new flag.
     using OnChangeDelegate = engine::Event<bool>;
 
-    /// No holders, false.
-    VariableBool() = default;
+    /// No holders, false; room for a few holders (a copy has it too), so that holding never
+    /// allocates.
+    VariableBool() { objects.reserve(kRoom); }
+    VariableBool(const VariableBool& other)
+        : OnChange(other.OnChange), objects(other.objects), value(other.value) {
+        objects.reserve(kRoom);
+    }
+    VariableBool& operator=(const VariableBool& other) = default;
 
     /// Adds a holder (once), then updates the flag.
     void Add(const void* o);
@@ -32,6 +38,7 @@ public:
     OnChangeDelegate OnChange;
 
 private:
+    static constexpr size_t kRoom = 4;
     // Each holder once. A few at most, so a list that keeps its room rather than a set that
     // allocates a node per hold (a roll holds the flag each time).
     std::vector<const void*> objects;

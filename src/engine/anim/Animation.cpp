@@ -71,11 +71,22 @@ const bool registered = [] {
 
 }  // namespace
 
+namespace {
+// Room for a few queued clips from the start: a runner queues its run after each jump and dodge, and
+// a model made for a race must not grow the list in the middle of it.
+constexpr size_t kQueueRoom = 4;
+}  // namespace
+
+Animation::Animation() {
+    queue_.reserve(kQueueRoom);
+}
+
 Animation::Animation(const Animation& other)
     : Behaviour(other),
       clip_(other.clip_),
       playAutomatically_(other.playAutomatically_),
       wrapMode_(other.wrapMode_) {
+    queue_.reserve(kQueueRoom);
     for (const auto& s : other.states_) {
         if (s->removed_) continue;
         std::unique_ptr<AnimationState> copy(new AnimationState(s->name_, s->clip_));
@@ -343,7 +354,7 @@ void Animation::RunQueue() {
             ++i;
             continue;
         }
-        const Queued q = queue_[i];
+        const Queued q = std::move(queue_[i]);
         queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(i));
         AnimationState* s = Find(q.name);
         if (s == nullptr) continue;

@@ -33,7 +33,7 @@ enum class QueueMode {
 /// stop. Playback is data only: nothing is posed.
 class Animation : public Behaviour {
 public:
-    Animation() = default;
+    Animation();
     Animation(const Animation& other);
     ~Animation() override;
 

@@ -23,6 +23,7 @@ Collider::Collider(const Collider& other)
 Collider::~Collider() {
     // Normally OnDisable has run already; this covers a collider freed without it.
     if (activeIndex_ >= 0) detail::PhysicsWorld::Get().Remove(this);
+    if (ignoresPairs_) detail::PhysicsWorld::Get().ForgetIgnoredPairs(this);
 }
 
 void Collider::SetIsTrigger(bool value) {

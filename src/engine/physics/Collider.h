@@ -75,6 +75,7 @@ private:
     int cellHi_[3] = {-1, -1, -1};
     bool inLarge_ = false;
     bool recent_ = false;
+    bool ignoresPairs_ = false;  // named in a pair that ignores itself (Physics::IgnoreCollision)
     bool hasPrevious_ = false;
     bool sweepThisStep_ = false;
     Vector3 previousCenter_;

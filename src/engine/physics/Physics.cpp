@@ -68,6 +68,16 @@ int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, floa
     return static_cast<int>(n);
 }
 
+void Physics::IgnoreCollision(Collider* collider1, Collider* collider2, bool ignore) {
+    if (collider1 == nullptr || collider2 == nullptr || collider1 == collider2) return;
+    detail::PhysicsWorld::Get().SetIgnorePair(collider1, collider2, ignore);
+}
+
+bool Physics::GetIgnoreCollision(const Collider* collider1, const Collider* collider2) {
+    if (collider1 == nullptr || collider2 == nullptr) return false;
+    return detail::PhysicsWorld::Get().IgnoresPair(collider1, collider2);
+}
+
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     detail::PhysicsWorld::Get().SetIgnoreLayerCollision(layer1, layer2, ignore);
 }

@@ -57,6 +57,11 @@ public:
 
     /// Makes colliders on the two layers ignore each other (no trigger pairs, no blocking), or undoes it.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    /// Makes two colliders ignore each other (no trigger pair, no blocking) whatever their layers, or
+    /// undoes it; kept until either is destroyed.
+    static void IgnoreCollision(Collider* collider1, Collider* collider2, bool ignore = true);
+    /// Whether the two colliders ignore each other by IgnoreCollision.
+    static bool GetIgnoreCollision(const Collider* collider1, const Collider* collider2);
     /// Whether colliders on the two layers ignore each other.
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
     /// Whether queries report triggers when they follow the global setting (default false).

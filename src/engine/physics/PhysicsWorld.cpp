@@ -316,6 +316,40 @@ void PhysicsWorld::Query(const Bounds& box, F&& visit) {
     }
 }
 
+namespace {
+uint64_t PairKey(const Collider* x, const Collider* y) {
+    const uint32_t a = static_cast<uint32_t>(x->GetInstanceID());
+    const uint32_t b = static_cast<uint32_t>(y->GetInstanceID());
+    const bool ordered = x->GetInstanceID() < y->GetInstanceID();
+    return (static_cast<uint64_t>(ordered ? a : b) << 32) | (ordered ? b : a);
+}
+}  // namespace
+
+void PhysicsWorld::SetIgnorePair(Collider* a, Collider* b, bool ignore) {
+    const uint64_t key = PairKey(a, b);
+    auto at = std::lower_bound(ignoredPairs_.begin(), ignoredPairs_.end(), key);
+    const bool present = at != ignoredPairs_.end() && *at == key;
+    if (ignore && !present) {
+        ignoredPairs_.insert(at, key);
+        a->ignoresPairs_ = true;
+        b->ignoresPairs_ = true;
+    } else if (!ignore && present) {
+        ignoredPairs_.erase(at);
+    }
+}
+
+bool PhysicsWorld::IgnoresPair(const Collider* a, const Collider* b) const {
+    if (ignoredPairs_.empty() || !a->ignoresPairs_ || !b->ignoresPairs_) return false;
+    return std::binary_search(ignoredPairs_.begin(), ignoredPairs_.end(), PairKey(a, b));
+}
+
+void PhysicsWorld::ForgetIgnoredPairs(const Collider* c) {
+    const uint32_t id = static_cast<uint32_t>(c->GetInstanceID());
+    std::erase_if(ignoredPairs_, [id](uint64_t key) {
+        return static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id;
+    });
+}
+
 void PhysicsWorld::SetIgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || a > 31 || b < 0 || b > 31) {
         Debug::LogError("IgnoreLayerCollision: layers must be 0..31, got " + std::to_string(a) + " and " +
@@ -376,7 +410,7 @@ void PhysicsWorld::FindPairs() {
             if (c == d || (c->body_ != nullptr && c->body_ == d->body_)) return;
             if (!d->isTrigger_ && !c->isTrigger_) return;
             if (IgnoresLayerCollision(layerD, c->gameObject()->layer())) return;
-            if (SameOrHidden(c)) return;
+            if (IgnoresPair(d, c) || SameOrHidden(c)) return;
             if (c->body_ != nullptr) {
                 // Two bodies: the pair is found once, from the swept side when there is one.
                 const bool fromOther = c->sweepThisStep_ != d->sweepThisStep_
@@ -594,7 +628,8 @@ CollisionFlags PhysicsWorld::Move(CharacterController* cc, const Vector3& motion
     const int layer = cc->gameObject()->layer();
     Query(box, [&](Collider* c) {
         if (c == cc || c->body_ == cc || c->isTrigger_) return;
-        if (IgnoresLayerCollision(layer, c->gameObject()->layer()) || SameOrHidden(c)) return;
+        if (IgnoresLayerCollision(layer, c->gameObject()->layer()) || IgnoresPair(cc, c) || SameOrHidden(c))
+            return;
         scratch_.push_back(c);
     });
 
@@ -715,6 +750,7 @@ void PhysicsWorld::OnReset() {
     scratch_.clear();
     pairs_.clear();
     found_.clear();
+    ignoredPairs_.clear();
     exits_.clear();
     enters_.clear();
     passExits_.clear();

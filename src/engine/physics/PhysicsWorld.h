@@ -52,6 +52,11 @@ public:
     /// Layer collision matrix.
     void SetIgnoreLayerCollision(int a, int b, bool ignore);
     bool IgnoresLayerCollision(int a, int b) const { return (ignore_[a] >> b & 1u) != 0; }
+    /// Pairs of colliders that ignore each other whatever their layers.
+    void SetIgnorePair(Collider* a, Collider* b, bool ignore);
+    bool IgnoresPair(const Collider* a, const Collider* b) const;
+    /// A collider goes away: its ignored pairs with it.
+    void ForgetIgnoredPairs(const Collider* c);
     /// Default trigger setting of queries.
     bool queriesHitTriggers = false;
 
@@ -114,6 +119,7 @@ private:
     std::vector<Pair> found_;
     std::vector<Delivery> exits_, enters_, passExits_;
     std::vector<RaycastHit> hitScratch_;
+    std::vector<uint64_t> ignoredPairs_;  // sorted keys of collider pairs that ignore each other
     Bounds occupied_;
     bool hasOccupied_ = false;
     uint32_t ignore_[32] = {};

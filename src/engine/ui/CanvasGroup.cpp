@@ -28,15 +28,15 @@ void NotifyTree(GameObject* go) {
         NotifyTree(child->gameObject());
 }
 
-// Walks the enabled groups from `go` upwards until one ignores its parents.
+// Walks the enabled groups from `go` upwards until one ignores its parents. Asked at every press
+// and every enabling of a control, so it reads the components in place rather than into a list.
 template <class F>
 void ForEachGroup(const GameObject* go, F&& fn) {
     for (const Transform* t = go != nullptr ? go->transform() : nullptr; t != nullptr; t = t->parent()) {
-        std::vector<CanvasGroup*> groups;
-        t->gameObject()->GetComponents(groups);
         bool stop = false;
-        for (CanvasGroup* g : groups) {
-            if (!g->enabled()) continue;
+        for (const auto& c : t->gameObject()->components()) {
+            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            if (g == nullptr || g->IsDestroyPending() || !g->enabled()) continue;
             fn(*g);
             stop = stop || g->ignoreParentGroups();
         }

@@ -104,6 +104,15 @@ void ObjectLine::OnActivate() {
     if (runnerLow || (game != nullptr && game->IsInFlypackMode())) ToggleCoinVisibility(false);
 }
 
+int ObjectLine::ObjectCount() const {
+    if (spacing <= 0.0f) return 0;
+    // The same steps as the lay, so that rounding agrees.
+    int count = 0;
+    for (float d = 0.0f; d < length; d += spacing)
+        ++count;
+    return count;
+}
+
 void ObjectLine::OnDeactivate() {
     RemoveCoins();
     // Not asked by height: a restart or a city change parks the piece far below before it is

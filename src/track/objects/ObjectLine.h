@@ -32,6 +32,8 @@ public:
     void RemoveCoins();
     /// Shows or hides the placed coins; they stay placed.
     void ToggleCoinVisibility(bool active);
+    /// The number of objects one lay of the line takes from its pool.
+    int ObjectCount() const;
 
 private:
     bool IsElevated() const;

@@ -75,6 +75,15 @@ SpawnObject* SpawnPool::MakeNewObject(int coinIndex) {
     return obj;
 }
 
+void SpawnPool::Prewarm(int count) {
+    keep_ = std::max(0, count);
+    deactiveObject.reserve(static_cast<size_t>(keep_));
+    activeObject.reserve(static_cast<size_t>(keep_));
+    while (static_cast<int>(activeObject.size() + deactiveObject.size()) < keep_) {
+        if (MakeNewObject(static_cast<int>(deactiveObject.size())) == nullptr) return;
+    }
+}
+
 void SpawnPool::Put(SpawnObject* to) {
     if (to == nullptr) return;
     if (std::find(deactiveObject.begin(), deactiveObject.end(), to) != deactiveObject.end()) {
@@ -108,7 +117,10 @@ Routine SpawnPool::CleanUpObjs() {
     while (isActiveAndEnabled()) {
         const size_t n = deactiveObject.size();
         const size_t m = static_cast<size_t>(std::max(0, numDeletedPerCleanup));
-        const size_t count = n <= m ? n : m + 1;
+        // Never below what the pool was warmed for: those objects would only be made again.
+        const size_t held = activeObject.size() + n;
+        const size_t spare = held > static_cast<size_t>(keep_) ? held - static_cast<size_t>(keep_) : 0;
+        const size_t count = std::min(n <= m ? n : m + 1, spare);
         for (size_t i = 0; i < count; ++i) {
             SpawnObject* last = deactiveObject.back();
             deactiveObject.pop_back();

@@ -48,8 +48,16 @@ public:
     void Put(const std::vector<SpawnObject*>& objs);
     /// Makes one new idle object at the creation point of index `coinIndex`.
     SpawnObject* MakeNewObject(int coinIndex);
+    /// Makes idle objects until the pool holds `count` (handed out and idle), and keeps that many
+    /// through later clean-ups: a track known to need them then lays them without making any.
+    void Prewarm(int count);
+    /// The number of objects the clean-up keeps (the last prewarm's count).
+    int KeptCount() const { return keep_; }
     /// Invokes the look change of every handed-out object, then waits a frame.
     engine::Routine OnObjectsChange(bool active);
     /// Trims the idle list every `cleanupIntervalInSeconds` while the pool is enabled.
     engine::Routine CleanUpObjs();
+
+private:
+    int keep_ = 0;
 };

@@ -186,6 +186,13 @@ TEST_F(CharacterControllerTest, TriggersAndIgnoredLayersDoNotBlock) {
     EXPECT_NEAR(cc->transform()->position().z, 20.0f, 1e-4f);
     Physics::IgnoreLayerCollision(3, 7, false);
     EXPECT_EQ(cc->Move(Vector3(0.0f, 0.0f, -20.0f)), CollisionFlags::Sides);
+    // A pair that ignores itself: the wall no longer blocks this controller, whatever the layers.
+    Physics::IgnoreCollision(cc, ghostWall);
+    EXPECT_TRUE(Physics::GetIgnoreCollision(ghostWall, cc));
+    EXPECT_EQ(cc->Move(Vector3(0.0f, 0.0f, -20.0f)), CollisionFlags::None);
+    Physics::IgnoreCollision(ghostWall, cc, false);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(cc, ghostWall));
+    EXPECT_EQ(cc->Move(Vector3(0.0f, 0.0f, 20.0f)), CollisionFlags::Sides);
 }
 
 TEST_F(CharacterControllerTest, PushesOutOfSolidsItWasPlacedInto) {

@@ -119,6 +119,7 @@ TEST_F(TriggerTest, WhichPairsCount) {
         bool sameBody;
         bool ignoreLayers;
         int expected;
+        bool ignorePair = false;
     };
     const Case cases[] = {
         {"static trigger and static solid", true, false, false, false, false, false, 0},
@@ -127,6 +128,7 @@ TEST_F(TriggerTest, WhichPairsCount) {
         {"two solids, both moving", false, true, false, true, false, false, 0},
         {"two triggers of one body", true, true, true, true, true, false, 0},
         {"layers that ignore each other", true, false, false, true, false, true, 0},
+        {"a pair that ignores itself", true, false, false, true, false, false, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,6 +150,7 @@ TEST_F(TriggerTest, WhichPairsCount) {
             Physics::IgnoreLayerCollision(9, 8);
             EXPECT_TRUE(Physics::GetIgnoreLayerCollision(8, 9));
         }
+        if (c.ignorePair) Physics::IgnoreCollision(a, b);
         auto* logA = a->gameObject()->AddComponent<TriggerLog>();
         auto* logB = b->gameObject()->AddComponent<TriggerLog>();
         Frames(2);
