@@ -167,12 +167,15 @@ def coin_template():
     model["id"] = "model"
     double = obj("double", [0, 4, 0], active=False)
     double["id"] = "double"
+    # The coin's glow: a quad whose renderer the coin's visibility switches.
+    glow = obj("glow", [0, 4, 0], [{"MeshRenderer": {}}, {"Glow": {}}])
+    glow["id"] = "glow"
     coin = obj("Coin", [0, 0, 0], [{"SpawnObject": {}},
                                     {"BoxCollider": {"size": [6, 8, 4], "center": [0, 4, 0], "isTrigger": True}},
                                     {"Coin": {"pickupCollider": {"ref": "coin"},
                                               "meshRenderer": {"ref": "model"}, "doubleRender": {"ref": "double"},
-                                              "pivot": {"ref": "model"}}}],
-               children=[model, double])
+                                              "pivot": {"ref": "model"}, "glow": {"ref": "glow", "component": "Glow"}}}],
+               children=[model, double, glow])
     coin["id"] = "coin"
     write("Prefabs/Pickups/Coin.json", coin)
 
@@ -285,6 +288,38 @@ def powerup_templates():
                            "totalDistance": 200}},
               {"Swing": {}}, {"OutController": {}}]
     write("Prefabs/Characters/States.json", {"name": "States", "components": states})
+
+
+# A thief path: markers in running order along lane x (local z; the path may run past its piece's
+# end, where the escaping thief goes on). A jump's curve covers about a hundred units, so the marker
+# after a jump lies beyond its landing.
+THIEF_PATHS = [
+    [(60, "none"), (100, "none"), (140, "jump"), (260, "none"), (300, "roll"), (340, "none"), (380, "thiefSpeedDown"),
+     (420, "none"), (480, "none"), (600, "none"), (800, "none"), (1000, "none"), (1300, "none"), (1600, "none"),
+     (2000, "none")],
+    [(60, "none"), (120, "roll"), (180, "none"), (220, "turnLeft"), (260, "none"), (300, "thiefSpeedDown"),
+     (360, "none"), (440, "none"), (560, "backRun"), (700, "none"), (900, "none"), (1200, "none"), (1600, "none"),
+     (2000, "none")],
+    [(60, "none"), (100, "jump"), (220, "none"), (260, "turnRight"), (320, "none"), (360, "thiefSpeedDown"),
+     (420, "none"), (500, "none"), (640, "none"), (800, "none"), (1100, "none"), (1500, "none"), (2000, "none")],
+]
+
+
+def thief_path(x, points):
+    markers = [obj("P%02d" % i, [0, 0, z], [{"PathPoint": {"thiefActionType": a}}]) for i, (z, a) in enumerate(points)]
+    return obj("ThiefPath", [x, 0, 0], [{"PathWay": {}}], children=markers)
+
+
+def thief_piece(prefix, sub, key):
+    """The piece on which the thief appears: the runner's trigger at its start and a one-of-N of paths,
+    all in the middle lane, kept free of obstacles and laid with the coins the thief steals."""
+    variants = [obj("Path%d" % i, [0, 0, 0], children=[thief_path(0, points)]) for i, points in enumerate(THIEF_PATHS)]
+    trigger = obj("ThiefMoveTrigger", [0, 0, 10], [box([60, 20, 4], [0, 10, 0], True)], layer=HIT)
+    return piece("%s_Thief" % prefix, {"key": key, "subscene": sub, "trackPieceType": "Normal", "probability": 3,
+                                        "zMinimum": 1, "isThiefPiece": True, "thiefPieceSpace": 15000},
+                 480, [trigger, obj("ThiefPaths", [0, 0, 0], [{"RandomizerOne": {}}], children=variants),
+                       coin_line(0, 60, 10), coin_line(0, 200, 8), train(-20, 120), jump_barrier(20, 220),
+                       train(20, 320)])
 
 
 def piece(name, fields, length, children):
@@ -508,6 +543,8 @@ def main():
             for p in power:
                 p["components"][0]["TrackPieceEditor"]["zMinimum"] = 1
         pieces += normal + power
+        if s == 0:
+            pieces.append(thief_piece(prefix, s, 180))
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
     pieces.append(transition("City_S1", 1, "CityTransition", 151, next_order=1))
@@ -518,7 +555,8 @@ def main():
 
     # The special city on the roofs of the start city: one stage, left through a portal.
     write("City/Roof.json", city("Roof", 0, True, [sub(0, -1, -1, True, False)], 0, 1500, 4000, "#C0A080FF"))
-    pieces = normal_pieces("Roof_S0", 0, rng, 14) + [transition("Roof_S0", 0, "CityTransition", 151)]
+    pieces = normal_pieces("Roof_S0", 0, rng, 14) + [thief_piece("Roof_S0", 0, 180),
+                                                     transition("Roof_S0", 0, "CityTransition", 151)]
     scene("Roof", pieces)
 
     # The second city, reached through a portal of the start city.
@@ -530,6 +568,7 @@ def main():
         pieces += normal_pieces(prefix, s, rng, 14)
         if s == 0:
             pieces += powerup_pieces(prefix, s, 170)
+            pieces.append(thief_piece(prefix, s, 180))
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
         pieces.append(transition(prefix, s, "CityTransition", 151, next_order=0))

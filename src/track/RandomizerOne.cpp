@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "run/PathWay.h"
+#include "run/ThiefMove.h"
 
 using namespace engine;
 
@@ -22,6 +24,10 @@ void RandomizerOne::PerformRandomizer(std::vector<GameObject*>& objects) {
     for (int i = 0; i < count; ++i) {
         if (i != r) transform()->GetChild(i)->gameObject()->SetActive(false);
     }
-    // Handing the kept child's thief path to the thief (ThiefMove.currentShowPathWay) comes with PathWay.
-    objects.push_back(transform()->GetChild(r)->gameObject());
+    GameObject* kept = transform()->GetChild(r)->gameObject();
+    if (PathWay* path = kept->GetComponentInChildren<PathWay>(true)) {
+        if (ThiefMove* thief = ThiefMove::instance()) thief->currentShowPathWay = path;
+        path->InitPathPoints();
+    }
+    objects.push_back(kept);
 }

@@ -368,7 +368,8 @@ TEST_F(ReturningTest, TheTraceHasOneLinePerFrameWithStateLanePositionSpeedAndEve
     std::ifstream in(path);
     const std::regex line(
         R"(^(\d+) (loading|menu|idle|intro|running|flypack|springjump|boundjump|swing|speedup|traversing|outcontrol|dead) lane=-?\d+ )"
-        R"(pos=-?\d+\.\d\d,-?\d+\.\d\d,-?\d+\.\d\d speed=\d+\.\d\d events=(-|[a-z:_A-Z0-9,-]+)$)");
+        R"(pos=-?\d+\.\d\d,-?\d+\.\d\d,-?\d+\.\d\d speed=\d+\.\d\d clip=[A-Za-z0-9_-]+ )"
+        R"(thief=(none|ahead|slowed|window|attacked|escaped|parked):\d+ events=(-|[a-z:_A-Z0-9,-]+)$)");
     std::string text;
     int64_t expected = 1;
     std::string all;
@@ -376,7 +377,7 @@ TEST_F(ReturningTest, TheTraceHasOneLinePerFrameWithStateLanePositionSpeedAndEve
         std::smatch m;
         ASSERT_TRUE(std::regex_match(text, m, line)) << text;
         EXPECT_EQ(std::stoll(m[1]), expected++);
-        all += m[3].str() + ",";
+        all += m[4].str() + ",";
     }
     EXPECT_EQ(expected - 1, summary.frames);
     // The start button's tap, the runner's own moves, the crash and the game-over screen are all there.
@@ -514,17 +515,22 @@ struct TraceLine {
     std::string state;
     float z = 0.0f;
     std::string events;
+    std::string thief;
+    int stolen = 0;
 };
 
 std::vector<TraceLine> ReadTrace(const std::string& path) {
     std::vector<TraceLine> lines;
     std::ifstream in(path);
     const std::regex line(
-        R"(^\d+ (\w+) lane=-?\d+ pos=-?[\d.]+,-?[\d.]+,(-?[\d.]+) speed=[\d.]+ events=(.*)$)");
+        R"(^\d+ (\w+) lane=-?\d+ pos=-?[\d.]+,-?[\d.]+,(-?[\d.]+) speed=[\d.]+ clip=\S+ thief=(\w+):(\d+) )"
+        R"(events=(.*)$)");
     std::string text;
     while (std::getline(in, text)) {
         std::smatch m;
-        if (std::regex_match(text, m, line)) lines.push_back({m[1].str(), std::stof(m[2].str()), m[3].str()});
+        if (std::regex_match(text, m, line))
+            lines.push_back(
+                {m[1].str(), std::stof(m[2].str()), m[5].str(), m[3].str(), std::stoi(m[4].str())});
     }
     return lines;
 }
