@@ -17,6 +17,12 @@ const bool registered = [] {
 
 }  // namespace
 
+void RandomizerOne::Awake() {
+    for (int i = 0; i < transform()->childCount(); ++i)
+        if (PathWay* path = transform()->GetChild(i)->gameObject()->GetComponentInChildren<PathWay>(true))
+            path->InitPathPoints();
+}
+
 void RandomizerOne::PerformRandomizer(std::vector<GameObject*>& objects) {
     const int count = transform()->childCount();
     if (count == 0) return;

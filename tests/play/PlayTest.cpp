@@ -574,3 +574,49 @@ TEST_F(PlayTest, TheMenusAreTappedThroughAndTheRunnerWalksItsIntoTheRunOnFreshAn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayTest, ASeededRunMeetsTheThiefWinsItsCoinsBackAndPlaysTheSameTwice) {
+    std::vector<std::vector<TraceLine>> runs;
+    for (int i = 0; i < 2; ++i) {
+        testsupport::TempDir data;
+        testsupport::TempDir folder;
+        const std::string path = folder.File("trace.txt");
+        // The thief piece comes up within the run's first 4000 frames.
+        PlayOptions options = Options(3, data.path(), 4000);
+        options.trace = path;
+        {
+            PlaySession session(options, nullptr, nullptr);
+            session.Play();
+            EXPECT_EQ(session.error(), "");
+        }
+        runs.push_back(ReadTrace(path));
+        engine::Engine::Reset();
+    }
+    ASSERT_EQ(runs[0].size(), runs[1].size());
+    for (size_t i = 0; i < runs[0].size(); ++i) {
+        EXPECT_EQ(runs[0][i].thief, runs[1][i].thief) << "frame " << i;
+        EXPECT_EQ(runs[0][i].stolen, runs[1][i].stolen) << "frame " << i;
+        EXPECT_EQ(runs[0][i].z, runs[1][i].z) << "frame " << i;
+    }
+    // The chase starts ahead of the runner, the thief steals along its path, and the chase ends.
+    const std::vector<TraceLine>& run = runs[0];
+    size_t start = 0;
+    while (start < run.size() && run[start].thief != "ahead")
+        ++start;
+    ASSERT_LT(start, run.size()) << "the run never met the thief";
+    int most = 0;
+    size_t end = start;
+    while (end < run.size() &&
+           (run[end].thief == "ahead" || run[end].thief == "slowed" || run[end].thief == "window")) {
+        EXPECT_GE(run[end].stolen, most) << "stolen coins only rise during a chase";
+        most = std::max(most, run[end].stolen);
+        ++end;
+    }
+    EXPECT_GT(most, 0);
+    ASSERT_LT(end, run.size()) << "the chase never ended";
+    EXPECT_TRUE(run[end].thief == "attacked" || run[end].thief == "escaped") << run[end].thief;
+}
+
+}  // namespace
