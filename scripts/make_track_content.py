@@ -310,16 +310,20 @@ def thief_path(x, points):
     return obj("ThiefPath", [x, 0, 0], [{"PathWay": {}}], children=markers)
 
 
-def thief_piece(prefix, sub, key):
+def thief_piece(prefix, sub, key, short=False):
     """The piece on which the thief appears: the runner's trigger at its start and a one-of-N of paths,
-    all in the middle lane, kept free of obstacles and laid with the coins the thief steals."""
+    all in the middle lane, kept free of obstacles and laid with the coins the thief steals. A city of
+    short pieces gets a short one (its paths run on past the piece's end all the same)."""
     variants = [obj("Path%d" % i, [0, 0, 0], children=[thief_path(0, points)]) for i, points in enumerate(THIEF_PATHS)]
     trigger = obj("ThiefMoveTrigger", [0, 0, 10], [box([60, 20, 4], [0, 10, 0], True)], layer=HIT)
+    if short:
+        length, rest = 120, [coin_line(0, 30, 10), train(-20, 40), jump_barrier(20, 80)]
+    else:
+        length, rest = 480, [coin_line(0, 60, 10), coin_line(0, 200, 8), train(-20, 120), jump_barrier(20, 220),
+                             train(20, 320)]
     return piece("%s_Thief" % prefix, {"key": key, "subscene": sub, "trackPieceType": "Normal", "probability": 3,
                                         "zMinimum": 1, "isThiefPiece": True, "thiefPieceSpace": 15000},
-                 480, [trigger, obj("ThiefPaths", [0, 0, 0], [{"RandomizerOne": {}}], children=variants),
-                       coin_line(0, 60, 10), coin_line(0, 200, 8), train(-20, 120), jump_barrier(20, 220),
-                       train(20, 320)])
+                 length, [trigger, obj("ThiefPaths", [0, 0, 0], [{"RandomizerOne": {}}], children=variants)] + rest)
 
 
 def piece(name, fields, length, children):
@@ -555,7 +559,7 @@ def main():
 
     # The special city on the roofs of the start city: one stage, left through a portal.
     write("City/Roof.json", city("Roof", 0, True, [sub(0, -1, -1, True, False)], 0, 1500, 4000, "#C0A080FF"))
-    pieces = normal_pieces("Roof_S0", 0, rng, 14) + [thief_piece("Roof_S0", 0, 180),
+    pieces = normal_pieces("Roof_S0", 0, rng, 14) + [thief_piece("Roof_S0", 0, 180, short=True),
                                                      transition("Roof_S0", 0, "CityTransition", 151)]
     scene("Roof", pieces)
 
