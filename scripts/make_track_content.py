@@ -559,8 +559,7 @@ def main():
 
     # The special city on the roofs of the start city: one stage, left through a portal.
     write("City/Roof.json", city("Roof", 0, True, [sub(0, -1, -1, True, False)], 0, 1500, 4000, "#C0A080FF"))
-    pieces = normal_pieces("Roof_S0", 0, rng, 14) + [thief_piece("Roof_S0", 0, 180, short=True),
-                                                     transition("Roof_S0", 0, "CityTransition", 151)]
+    pieces = normal_pieces("Roof_S0", 0, rng, 14) + [transition("Roof_S0", 0, "CityTransition", 151)]
     scene("Roof", pieces)
 
     # The second city, reached through a portal of the start city.

@@ -240,7 +240,7 @@ TEST_F(TrackContentTest, EachRaceTrackLaysInOrderToItsFinishLine) {
 
 namespace {
 
-TEST_F(TrackContentTest, EveryMainCityHasAThiefPieceWhoseVariantsEachHoldALanePath) {
+TEST_F(TrackContentTest, EachMainCityHasAThiefPieceWhoseVariantsEachHoldALanePath) {
     std::set<std::string> cities;
     for (const auto& [name, track] : controller->trackDict) {
         for (const auto& [key, sub] : track->subScenes) {
@@ -272,7 +272,8 @@ TEST_F(TrackContentTest, EveryMainCityHasAThiefPieceWhoseVariantsEachHoldALanePa
             }
         }
     }
-    EXPECT_EQ(cities, (std::set<std::string>{"City", "Mine", "Roof"}));
+    // The main cities; the short stretch on the roofs has none.
+    EXPECT_EQ(cities, (std::set<std::string>{"City", "Mine"}));
 }
 
 }  // namespace
