@@ -167,12 +167,15 @@ def coin_template():
     model["id"] = "model"
     double = obj("double", [0, 4, 0], active=False)
     double["id"] = "double"
+    # The coin's glow: a quad whose renderer the coin's visibility switches.
+    glow = obj("glow", [0, 4, 0], [{"MeshRenderer": {}}, {"Glow": {}}])
+    glow["id"] = "glow"
     coin = obj("Coin", [0, 0, 0], [{"SpawnObject": {}},
                                     {"BoxCollider": {"size": [6, 8, 4], "center": [0, 4, 0], "isTrigger": True}},
                                     {"Coin": {"pickupCollider": {"ref": "coin"},
                                               "meshRenderer": {"ref": "model"}, "doubleRender": {"ref": "double"},
-                                              "pivot": {"ref": "model"}}}],
-               children=[model, double])
+                                              "pivot": {"ref": "model"}, "glow": {"ref": "glow", "component": "Glow"}}}],
+               children=[model, double, glow])
     coin["id"] = "coin"
     write("Prefabs/Pickups/Coin.json", coin)
 
@@ -287,6 +290,42 @@ def powerup_templates():
                            "totalDistance": 200}},
               {"Swing": {}}, {"OutController": {}}]
     write("Prefabs/Characters/States.json", {"name": "States", "components": states})
+
+
+# A thief path: markers in running order along lane x (local z; the path may run past its piece's
+# end, where the escaping thief goes on). A jump's curve covers about a hundred units, so the marker
+# after a jump lies beyond its landing.
+THIEF_PATHS = [
+    [(60, "none"), (100, "none"), (140, "jump"), (260, "none"), (300, "roll"), (340, "none"), (380, "thiefSpeedDown"),
+     (420, "none"), (480, "none"), (600, "none"), (800, "none"), (1000, "none"), (1300, "none"), (1600, "none"),
+     (2000, "none")],
+    [(60, "none"), (120, "roll"), (180, "none"), (220, "turnLeft"), (260, "none"), (300, "thiefSpeedDown"),
+     (360, "none"), (440, "none"), (560, "backRun"), (700, "none"), (900, "none"), (1200, "none"), (1600, "none"),
+     (2000, "none")],
+    [(60, "none"), (100, "jump"), (220, "none"), (260, "turnRight"), (320, "none"), (360, "thiefSpeedDown"),
+     (420, "none"), (500, "none"), (640, "none"), (800, "none"), (1100, "none"), (1500, "none"), (2000, "none")],
+]
+
+
+def thief_path(x, points):
+    markers = [obj("P%02d" % i, [0, 0, z], [{"PathPoint": {"thiefActionType": a}}]) for i, (z, a) in enumerate(points)]
+    return obj("ThiefPath", [x, 0, 0], [{"PathWay": {}}], children=markers)
+
+
+def thief_piece(prefix, sub, key, short=False):
+    """The piece on which the thief appears: the runner's trigger at its start and a one-of-N of paths,
+    all in the middle lane, kept free of obstacles and laid with the coins the thief steals. A city of
+    short pieces gets a short one (its paths run on past the piece's end all the same)."""
+    variants = [obj("Path%d" % i, [0, 0, 0], children=[thief_path(0, points)]) for i, points in enumerate(THIEF_PATHS)]
+    trigger = obj("ThiefMoveTrigger", [0, 0, 10], [box([60, 20, 4], [0, 10, 0], True)], layer=HIT)
+    if short:
+        length, rest = 120, [coin_line(0, 30, 10), train(-20, 40), jump_barrier(20, 80)]
+    else:
+        length, rest = 480, [coin_line(0, 60, 10), coin_line(0, 200, 8), train(-20, 120), jump_barrier(20, 220),
+                             train(20, 320)]
+    return piece("%s_Thief" % prefix, {"key": key, "subscene": sub, "trackPieceType": "Normal", "probability": 3,
+                                        "zMinimum": 1, "isThiefPiece": True, "thiefPieceSpace": 15000},
+                 length, [trigger, obj("ThiefPaths", [0, 0, 0], [{"RandomizerOne": {}}], children=variants)] + rest)
 
 
 def piece(name, fields, length, children):
@@ -517,8 +556,8 @@ def main():
         normal = normal_pieces(prefix, s, rng, 14)
         if s == 0:
             # A run begins on the start piece alone, a city change on the arrival piece alone. The
-            # movement power-ups' pieces come in the first stage of each main city.
-            pieces += first_pieces(prefix, s, normal, powerup_pieces(prefix, s, 170))
+            # movement power-ups' and the thief's pieces come in the first stage of each main city.
+            pieces += first_pieces(prefix, s, normal, powerup_pieces(prefix, s, 170) + [thief_piece(prefix, s, 180)])
         else:
             pieces += normal
         pieces += flight_pieces(prefix, s)
@@ -542,7 +581,7 @@ def main():
         prefix = "Mine_S%d" % s
         normal = normal_pieces(prefix, s, rng, 14)
         if s == 0:
-            pieces += first_pieces(prefix, s, normal, powerup_pieces(prefix, s, 170))
+            pieces += first_pieces(prefix, s, normal, powerup_pieces(prefix, s, 170) + [thief_piece(prefix, s, 180)])
         else:
             pieces += normal
         pieces += flight_pieces(prefix, s)

@@ -28,6 +28,7 @@
 #include "run/RaceManager.h"
 #include "run/Revive.h"
 #include "run/Speed.h"
+#include "run/ThiefMove.h"
 #include "track/TrackController.h"
 #include "track/TrackPieceEditor.h"
 #include "track/objects/FlagObject.h"
@@ -274,7 +275,7 @@ void Character::OnCharacterColliderEnter(Collider* collider) {
     }
     if (collider->isTrigger()) {
         if (name == "ThiefMoveTrigger") {
-            // comes with ThiefMove.InitThiefMove: the thief starts its chase here.
+            if (ThiefMove* thief = ThiefMove::instance()) thief->InitThiefMove();
         } else if (name == "bush") {
             HandleStumble(StumbleType::Bush, StumbleHorizontalHit::Center, StumbleVerticalHit::Lower, name);
         } else if (name == "water") {

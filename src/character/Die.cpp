@@ -19,6 +19,7 @@
 #include "run/GameStats.h"
 #include "run/SaveMeManager.h"
 #include "run/SaveMePopup.h"
+#include "run/ThiefMove.h"
 #include "sdk/AdStrategy.h"
 #include "ui/framework/UIScreenController.h"
 
@@ -130,7 +131,10 @@ Routine Die::DelayGameOverScreen() {
 void Die::Revive() {
     TakeReferences();
     if (game != nullptr) game->ResetEnemy();
-    // comes with ThiefMove (IsInThiefSpeace, beAttacked, canMove): a thief in its section moves again.
+    if (ThiefMove* thief = ThiefMove::instance(); thief != nullptr && thief->IsInThiefSpeace) {
+        thief->beAttacked = false;
+        thief->canMove = true;
+    }
     if (character != nullptr && character->isStumbling) character->StopStumble();
     stats->SetPAUSEPOWERUPS(false);
     if (game != nullptr) game->IsInGame.SetValue(true);

@@ -286,6 +286,10 @@ void RacePlayerRendering::PlayRollAnimation() {
     StartRoutine(RollWatch());
 }
 
+void RacePlayerRendering::StartRollWatch() {
+    StartRoutine(RollWatch());
+}
+
 Routine RacePlayerRendering::RollWatch() {
     for (;;) {
         const AnimationState* state =

@@ -165,6 +165,10 @@ public:
     /// Unsubscribes and destroys the effects object.
     void OnDestroy() override;
 
+protected:
+    /// Watches the roll clip and ends the roll with it.
+    void StartRollWatch();
+
 private:
     engine::Routine RollWatch();
     bool subscribed_ = false;

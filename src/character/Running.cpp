@@ -21,7 +21,9 @@
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/InitAssets.h"
+#include "run/PathWay.h"
 #include "run/RaceManager.h"
+#include "run/ThiefMove.h"
 #include "track/TrackController.h"
 #include "ui/screens/waypoints/TopMenuAnimations.h"
 
@@ -124,7 +126,11 @@ void Running::HandleSwipe(SwipeDir swipeDir) {
             break;
         case SwipeDir::Down:
             if (!Elephant::IsActive()) character->Roll();
-            // comes with ThiefMove and PathWay: an attackable thief is attacked (beAttacked).
+            // Also on the elephant: the mount does not roll, but the attack goes.
+            if (game->canAttackThief) {
+                if (ThiefMove* thief = ThiefMove::instance()) thief->beAttacked = true;
+                PathWay::OnThiefChangeByChar.Invoke(PathWay::ThiefActionWithChar::beAttacked);
+            }
             break;
         case SwipeDir::Left:
         case SwipeDir::Right: {

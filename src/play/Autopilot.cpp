@@ -923,6 +923,31 @@ Autopilot::Action Autopilot::OnTrack(Character& runner, TrackController& track) 
                (feet >= p.y - 0.5f ||
                 WayClear(p.x, lanes_[target].x, feet, p.z, kCrossing * static_cast<float>(steps)));
     };
+    // The thief's aim marker over it: a player swipes down when in its lane, and goes there when the
+    // way is clear and nothing ahead asks for a move.
+    if (!aim_) aim_ = GameObject::Find("ThiefAim");
+    if (aimWait_ > 0) --aimWait_;
+    if (aim_ && aim_->activeInHierarchy() && !moveDue && here.blocked > 60.0f) {
+        const Vector3 at = aim_->transform()->position();
+        const float ahead = at.z - p.z;
+        if (ahead > 0.0f && ahead < 40.0f) {
+            if (std::fabs(at.x - p.x) < 0.5f) {
+                if (aimWait_ == 0) {
+                    aimWait_ = 20;
+                    rollFrames_ = static_cast<int>(kRollTime * 60.0f);
+                    return Swipe(SwipeDir::Down);
+                }
+            } else if (settled) {
+                const int dir = at.x < p.x ? -1 : 1;
+                if (cur + dir >= 0 && cur + dir < lanes && lanes_[cur + dir].blocked > 60.0f &&
+                    passable(cur + dir)) {
+                    lane_ = cur + dir;
+                    rollFrames_ = 0;
+                    return Swipe(dir < 0 ? SwipeDir::Left : SwipeDir::Right);
+                }
+            }
+        }
+    }
     // The route over the lanes that gets furthest: a change now when it starts with one.
     if (!moveDue || here.blocked < 40.0f) {
         // A lane change ends a roll: not while the runner is still to pass under what it rolls for.

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Collider;
+class GameObject;
 class Transform;
 struct Vector2;
 }  // namespace engine
@@ -141,6 +142,9 @@ private:
     int lane_ = -1;  // the lane the runner was last sent to
     int goal_ = -1;  // the lane it is on its way to, over one or two changes
     int rollFrames_ = 0;
+    // The thief's aim marker (found once by its name) and the frames until the next swipe at it.
+    engine::Ref<engine::GameObject> aim_;
+    int aimWait_ = 0;
     float lastZ_ = 0.0f;
     float lastY_ = 0.0f;
     float speed_ = 0.0f;

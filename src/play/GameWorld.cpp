@@ -78,6 +78,8 @@ void BuildWorld() {
         TemplateCache::Load("Prefabs/Characters/ElephantMount");
 
     Object::Instantiate(TemplateCache::Load("Prefabs/Characters/CameraRig"))->SetName("CameraRig");
+    // The thief, parked off the track until a thief piece's trigger starts its chase.
+    Object::Instantiate(TemplateCache::Load("Prefabs/Characters/Thief"))->SetName("Thief");
 
     // The sky and the shared materials the managers' top-menu routines and the track ask for.
     GameObject::Create("Assets")->AddComponent<InitAssets>();

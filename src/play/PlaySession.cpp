@@ -8,12 +8,15 @@
 #include <utility>
 
 #include "character/Character.h"
+#include "character/CharacterRendering.h"
 #include "character/Helmet.h"
 #include "character/OutController.h"
 #include "character/SpeedUp.h"
 #include "character/Swing.h"
 #include "character/TraversingCity.h"
 #include "core/profile/GameDataInfo.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +45,7 @@
 #include "run/Record.h"
 #include "run/Revive.h"
 #include "run/SaveMeManager.h"
+#include "run/ThiefMove.h"
 #include "track/TrackController.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/screens/GameOverScreen.h"
@@ -121,6 +125,16 @@ void ResetRunStatics() {
     Game::TryOrVideo_3 = 0;
     Game::alreadyWatchTryRole = false;
     Game::alreadyWatchVideo = false;
+}
+
+const char* ThiefName(const ThiefMove* thief) {
+    if (thief == nullptr) return "none";
+    if (thief->beAttacked) return "attacked";
+    if (thief->IsInThiefSpeace) {
+        if (!thief->isAttackTime) return "window";
+        return thief->thiefSpeedDown ? "slowed" : "ahead";
+    }
+    return thief->canMove ? "escaped" : "parked";
 }
 
 const char* StateName(const Game* game) {
@@ -552,11 +566,23 @@ std::string PlaySession::TraceLine() const {
         p = game->character->transform()->position();
         speed = game->CurrentSpeed();
     }
-    char buf[160];
+    // The clip the runner's model shows (the heaviest playing state), and the thief as a player sees it.
+    std::string clip = "-";
+    float heaviest = 0.0f;
+    if (game != nullptr && game->characterRendering != nullptr &&
+        game->characterRendering->characterAnimation != nullptr)
+        for (const AnimationState* state : game->characterRendering->characterAnimation->states())
+            if (state->enabled() && state->weight() > heaviest) {
+                heaviest = state->weight();
+                clip = state->name();
+            }
+    char buf[240];
     std::snprintf(buf, sizeof buf,
-                  "%lld %s lane=%d pos=%.2f,%.2f,%.2f speed=%.2f events=", static_cast<long long>(frames_),
-                  StateName(game), lane, static_cast<double>(p.x), static_cast<double>(p.y),
-                  static_cast<double>(p.z), static_cast<double>(speed));
+                  "%lld %s lane=%d pos=%.2f,%.2f,%.2f speed=%.2f clip=%s thief=%s:%d events=",
+                  static_cast<long long>(frames_), StateName(game), lane, static_cast<double>(p.x),
+                  static_cast<double>(p.y), static_cast<double>(p.z), static_cast<double>(speed),
+                  clip.c_str(), ThiefName(game != nullptr ? game->thief : nullptr),
+                  game != nullptr && game->thief != nullptr ? game->thief->thiefStealCoins : 0);
     return std::string(buf) + (events_.empty() ? "-" : events_);
 }
 

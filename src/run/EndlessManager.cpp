@@ -23,7 +23,9 @@
 #include "run/GameStats.h"
 #include "run/GlobalInit.h"
 #include "run/InitAssets.h"
+#include "run/PathWay.h"
 #include "run/Speed.h"
+#include "run/ThiefMove.h"
 #include "track/SpawnUpgradeManager.h"
 #include "track/TrackController.h"
 #include "track/objects/MovingTrain.h"
@@ -210,7 +212,8 @@ void EndlessManager::HandleCriticalHit() {
     StopAllRoutines();
     if (die == nullptr) die = Die::Instance();
     if (game != nullptr) game->ChangeState(die);
-    // comes with ThiefMove and PathWay: the thief stops (canMove) and its path hears "waiting".
+    if (ThiefMove* thief = ThiefMove::instance()) thief->canMove = false;
+    PathWay::OnThiefChangeByChar.Invoke(PathWay::ThiefActionWithChar::waiting);
 }
 
 Routine EndlessManager::BackToCheckpoint() {

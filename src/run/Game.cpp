@@ -49,6 +49,7 @@
 #include "run/Record.h"
 #include "run/SaveMeManager.h"
 #include "run/Speed.h"
+#include "run/ThiefMove.h"
 #include "sdk/PromotionGameInfoManager.h"
 #include "sdk/VellSdk.h"
 #include "sdk/VellSdkListener.h"
@@ -101,6 +102,7 @@ void Game::Awake() {
     character = Character::Instance();
     if (character != nullptr) character->Initialize();
     characterRendering = CharacterRendering::Instance();
+    if (thief == nullptr) thief = ThiefMove::instance();
     trackController = TrackController::Instance();
     characterCamera = CharacterCamera::Instance();
     running = Running::Instance();
@@ -198,7 +200,8 @@ void Game::SetGameManager(bool isInEndless) {
 }
 
 void Game::StartNewRun(bool endless) {
-    // comes with ThiefMove.ResetThiefMove: the thief parked for the new run.
+    if (thief == nullptr) thief = ThiefMove::instance();
+    if (thief != nullptr) thief->ResetThiefMove();
     GameStats& s = GameStats::Instance();
     s.RenewBlocks();
     GameDataInfo& profile = GameDataInfo::Instance();

@@ -13,6 +13,7 @@
 #include "run/Revive.h"
 #include "run/SaveMeManager.h"
 #include "run/SaveMePopup.h"
+#include "run/ThiefMove.h"
 #include "sdk/VellSdk.h"
 #include "shop/PurchaseHandler.h"
 #include "ui/framework/UIScreenController.h"
@@ -107,7 +108,8 @@ void SaveMeButton::OnFreeClick() {
 }
 
 void SaveMeButton::ReviveGameSuc(int keysPaid) {
-    // comes with ThiefMove (IsInThiefSpeace, canMove): a thief in its section moves again.
+    if (ThiefMove* thief = ThiefMove::instance(); thief != nullptr && thief->IsInThiefSpeace)
+        thief->canMove = true;
     SaveMePopup::SetPauseButtonVisible(true);
     if (Revive* revive = Revive::Instance()) revive->SendRevive();
     SaveMeManager::IncrementNumberOfUsedKeys();

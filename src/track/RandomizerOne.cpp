@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "run/PathWay.h"
+#include "run/ThiefMove.h"
 
 using namespace engine;
 
@@ -15,6 +17,12 @@ const bool registered = [] {
 
 }  // namespace
 
+void RandomizerOne::Awake() {
+    for (int i = 0; i < transform()->childCount(); ++i)
+        if (PathWay* path = transform()->GetChild(i)->gameObject()->GetComponentInChildren<PathWay>(true))
+            path->InitPathPoints();
+}
+
 void RandomizerOne::PerformRandomizer(std::vector<GameObject*>& objects) {
     const int count = transform()->childCount();
     if (count == 0) return;
@@ -22,6 +30,10 @@ void RandomizerOne::PerformRandomizer(std::vector<GameObject*>& objects) {
     for (int i = 0; i < count; ++i) {
         if (i != r) transform()->GetChild(i)->gameObject()->SetActive(false);
     }
-    // Handing the kept child's thief path to the thief (ThiefMove.currentShowPathWay) comes with PathWay.
-    objects.push_back(transform()->GetChild(r)->gameObject());
+    GameObject* kept = transform()->GetChild(r)->gameObject();
+    if (PathWay* path = kept->GetComponentInChildren<PathWay>(true)) {
+        if (ThiefMove* thief = ThiefMove::instance()) thief->currentShowPathWay = path;
+        path->InitPathPoints();
+    }
+    objects.push_back(kept);
 }

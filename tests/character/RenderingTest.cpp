@@ -41,11 +41,13 @@ struct RenderingTest : testsupport::RunnerSceneTest {};
 
 TEST_F(RenderingTest, TheRunnerTakesItsClipsFromTheAuthoredTable) {
     const RacePlayerRendering::Animations& a = scene.rendering->animations;
-    EXPECT_EQ(a.JUMP, (Names{"jump", "jump2", "jump_salto"}));
+    EXPECT_EQ(a.JUMP, (Names{"jump", "jump2", "jump_salto", "Jump_5_1"}));
     EXPECT_EQ(a.ROLL, Names{"roll"});
     EXPECT_EQ(a.RUN, Names{"run"});
-    EXPECT_TRUE(a.FIREHYDRANT.empty());
-    EXPECT_EQ(a.FireHydrant(), "");  // an empty row is never drawn from
+    EXPECT_EQ(a.FIREHYDRANT, Names{"fireHydrant"});
+    const RacePlayerRendering::Animations defaults;
+    EXPECT_TRUE(defaults.FIREHYDRANT.empty());
+    EXPECT_EQ(defaults.FireHydrant(), "");  // an empty row is never drawn from
     ASSERT_NE(scene.animation->GetState("roll"), nullptr);
     EXPECT_FLOAT_EQ(scene.animation->GetState("roll")->length(), 0.8f);
     // Registering the same clips again adds none twice.

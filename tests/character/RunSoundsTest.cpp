@@ -10,10 +10,12 @@
 #include "character/CoinMagnet.h"
 #include "character/DoubleCoins.h"
 #include "character/DoubleScore.h"
+#include "character/Flypack.h"
 #include "character/Helmet.h"
 #include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/profile/PropType.h"
+#include "core/sound/FlybackLoop.h"
 #include "core/sound/IngameLoop.h"
 #include "core/sound/ReviveLoop.h"
 #include "core/sound/SoundManager.h"
@@ -24,6 +26,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "run/EndlessManager.h"
@@ -281,6 +284,61 @@ TEST_F(RunSoundsTest, APauseButtonRequestWithoutTheInRunDisplayIsLogged) {
     SaveMePopup::SetPauseButtonVisible(true);
     EXPECT_TRUE(Debug::CapturedContains("IngameScreen == NULL", LogType::Error));
     Debug::SetCapture(false);
+}
+
+}  // namespace
+
+namespace {
+
+/// The runner's one-shot sounds, with a jetpack loop under the sound manager.
+struct RunnerSoundsTest : RunSoundsTest {
+    void Swipe(Vector2 from, Vector2 to) {
+        Input::QueueTouch(0, TouchPhase::Began, from);
+        Frames(1);
+        Input::QueueTouch(0, TouchPhase::Ended, to);
+        Frames(1);
+    }
+};
+
+TEST_F(RunnerSoundsTest, DodgesStumblesAndTheJetpackSoundByKind) {
+    GameObject* holder = GameObject::Create("FlybackLoop", sound->transform());
+    auto* flyback = holder->AddComponent<FlybackLoop>();
+    flyback->flypackLoop = Clip("flypack_loop", 2.0f);
+    sound->flyback = flyback;
+    StartRun();
+    AudioDevice::Clear();
+    Swipe({100, 100}, {300, 100});
+    EXPECT_EQ(Started("dodge_right"), 1);
+    EXPECT_EQ(Started("dodge_left"), 0);
+    Frames(30);
+    Swipe({300, 100}, {100, 100});
+    EXPECT_EQ(Started("dodge_left"), 1);
+
+    using S = BasePlayer::StumbleType;
+    struct Case {
+        S type;
+        const char* clip;
+    };
+    for (const Case& c :
+         {Case{S::Bush, "stumble_bush"}, Case{S::Side, "stumble_side"}, Case{S::Normal, "stumble"}}) {
+        SCOPED_TRACE(c.clip);
+        const int before = Started(c.clip);
+        scene.character->NotifyOnStumble(c.type, BasePlayer::StumbleHorizontalHit::Center,
+                                         BasePlayer::StumbleVerticalHit::Lower, "barrier");
+        EXPECT_EQ(Started(c.clip), before + 1);
+    }
+
+    // A head start's jetpack switches to its loop without the power-up sound; its end sounds the
+    // power-down and brings the music back.
+    Flypack* flypack = Flypack::Instance();
+    ASSERT_NE(flypack, nullptr);
+    flypack->OnStart.Invoke(true);
+    EXPECT_EQ(Started("powerup"), 0);
+    EXPECT_EQ(sound->currentSound(), static_cast<SoundLoop*>(flyback));
+    flypack->OnStart.Invoke(false);
+    EXPECT_EQ(Started("powerup"), 1);
+    flypack->OnStop.Invoke();
+    EXPECT_EQ(Started("powerdown"), 1);
 }
 
 }  // namespace

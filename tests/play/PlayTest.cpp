@@ -663,7 +663,8 @@ TEST_F(ReturningTest, TheTraceHasOneLinePerFrameWithStateLanePositionSpeedAndEve
     std::ifstream in(path);
     const std::regex line(
         R"(^(\d+) (loading|menu|idle|intro|running|flypack|springjump|boundjump|swing|speedup|traversing|outcontrol|dead) lane=-?\d+ )"
-        R"(pos=-?\d+\.\d\d,-?\d+\.\d\d,-?\d+\.\d\d speed=\d+\.\d\d events=(-|[a-z:_A-Z0-9,-]+)$)");
+        R"(pos=-?\d+\.\d\d,-?\d+\.\d\d,-?\d+\.\d\d speed=\d+\.\d\d clip=[A-Za-z0-9_-]+ )"
+        R"(thief=(none|ahead|slowed|window|attacked|escaped|parked):\d+ events=(-|[a-z:_A-Z0-9,-]+)$)");
     std::string text;
     int64_t expected = 1;
     std::string all;
@@ -671,7 +672,7 @@ TEST_F(ReturningTest, TheTraceHasOneLinePerFrameWithStateLanePositionSpeedAndEve
         std::smatch m;
         ASSERT_TRUE(std::regex_match(text, m, line)) << text;
         EXPECT_EQ(std::stoll(m[1]), expected++);
-        all += m[3].str() + ",";
+        all += m[4].str() + ",";
     }
     EXPECT_EQ(expected - 1, summary.frames);
     // The start button's tap, the runner's own moves, the crash and the game-over screen are all there.
@@ -824,17 +825,22 @@ struct TraceLine {
     std::string state;
     float z = 0.0f;
     std::string events;
+    std::string thief;
+    int stolen = 0;
 };
 
 std::vector<TraceLine> ReadTrace(const std::string& path) {
     std::vector<TraceLine> lines;
     std::ifstream in(path);
     const std::regex line(
-        R"(^\d+ (\w+) lane=-?\d+ pos=-?[\d.]+,-?[\d.]+,(-?[\d.]+) speed=[\d.]+ events=(.*)$)");
+        R"(^\d+ (\w+) lane=-?\d+ pos=-?[\d.]+,-?[\d.]+,(-?[\d.]+) speed=[\d.]+ clip=\S+ thief=(\w+):(\d+) )"
+        R"(events=(.*)$)");
     std::string text;
     while (std::getline(in, text)) {
         std::smatch m;
-        if (std::regex_match(text, m, line)) lines.push_back({m[1].str(), std::stof(m[2].str()), m[3].str()});
+        if (std::regex_match(text, m, line))
+            lines.push_back(
+                {m[1].str(), std::stof(m[2].str()), m[5].str(), m[3].str(), std::stoi(m[4].str())});
     }
     return lines;
 }
@@ -875,6 +881,52 @@ TEST_F(PlayTest, TheMenusAreTappedThroughAndTheRunnerWalksItsIntoTheRunOnFreshAn
         EXPECT_GT(introEnd, introStart + 5.0f) << install << ": and walks its intro";
         EXPECT_GT(firstRunningZ, 10.0f) << install << ": the run takes over past the line";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayTest, ASeededRunMeetsTheThiefWinsItsCoinsBackAndPlaysTheSameTwice) {
+    std::vector<std::vector<TraceLine>> runs;
+    for (int i = 0; i < 2; ++i) {
+        testsupport::TempDir data;
+        testsupport::TempDir folder;
+        const std::string path = folder.File("trace.txt");
+        // The thief piece comes up within the run's first 4000 frames.
+        PlayOptions options = Options(3, data.path(), 4000);
+        options.trace = path;
+        {
+            PlaySession session(options, nullptr, nullptr);
+            session.Play();
+            EXPECT_EQ(session.error(), "");
+        }
+        runs.push_back(ReadTrace(path));
+        engine::Engine::Reset();
+    }
+    ASSERT_EQ(runs[0].size(), runs[1].size());
+    for (size_t i = 0; i < runs[0].size(); ++i) {
+        EXPECT_EQ(runs[0][i].thief, runs[1][i].thief) << "frame " << i;
+        EXPECT_EQ(runs[0][i].stolen, runs[1][i].stolen) << "frame " << i;
+        EXPECT_EQ(runs[0][i].z, runs[1][i].z) << "frame " << i;
+    }
+    // The chase starts ahead of the runner, the thief steals along its path, and the chase ends.
+    const std::vector<TraceLine>& run = runs[0];
+    size_t start = 0;
+    while (start < run.size() && run[start].thief != "ahead")
+        ++start;
+    ASSERT_LT(start, run.size()) << "the run never met the thief";
+    int most = 0;
+    size_t end = start;
+    while (end < run.size() &&
+           (run[end].thief == "ahead" || run[end].thief == "slowed" || run[end].thief == "window")) {
+        EXPECT_GE(run[end].stolen, most) << "stolen coins only rise during a chase";
+        most = std::max(most, run[end].stolen);
+        ++end;
+    }
+    EXPECT_GT(most, 0);
+    ASSERT_LT(end, run.size()) << "the chase never ended";
+    EXPECT_TRUE(run[end].thief == "attacked" || run[end].thief == "escaped") << run[end].thief;
 }
 
 }  // namespace

@@ -14,8 +14,11 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "run/PathPoint.h"
+#include "run/PathWay.h"
 #include "run/Record.h"
 #include "track/City.h"
+#include "track/RandomizerOne.h"
 #include "track/SubScene.h"
 #include "track/TrackTestUtil.h"
 #include "track/objects/PoolManager.h"
@@ -294,6 +297,46 @@ TEST_F(TrackContentTest, EachRaceTrackLaysInOrderToItsFinishLine) {
         EXPECT_GT(speedups, 0);
         EXPECT_GT(slowdowns, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrackContentTest, EachMainCityHasAThiefPieceWhoseVariantsEachHoldALanePath) {
+    std::set<std::string> cities;
+    for (const auto& [name, track] : controller->trackDict) {
+        for (const auto& [key, sub] : track->subScenes) {
+            for (TrackPieceEditor* p : Of(*sub, TrackPieceType::Normal)) {
+                if (!p->isThiefPiece) continue;
+                cities.insert(name);
+                bool trigger = false;
+                Walk(p->transform(),
+                     [&](GameObject* go) { trigger = trigger || go->name() == "ThiefMoveTrigger"; });
+                EXPECT_TRUE(trigger) << p->name();
+                RandomizerOne* variants = p->GetComponentInChildren<RandomizerOne>(true);
+                ASSERT_NE(variants, nullptr) << p->name();
+                ASSERT_GE(variants->transform()->childCount(), 2) << p->name();
+                for (int i = 0; i < variants->transform()->childCount(); ++i) {
+                    GameObject* variant = variants->transform()->GetChild(i)->gameObject();
+                    PathWay* path = variant->GetComponentInChildren<PathWay>(true);
+                    ASSERT_NE(path, nullptr) << p->name() << " variant " << i;
+                    const auto points = path->gameObject()->GetComponentsInChildren<PathPoint>(true);
+                    ASSERT_GE(points.size(), 2u) << p->name() << " variant " << i;
+                    const float x = points.front()->transform()->position().x;
+                    EXPECT_TRUE(x == -20.0f || x == 0.0f || x == 20.0f) << p->name();
+                    bool slows = false;
+                    for (PathPoint* point : points) {
+                        EXPECT_EQ(point->transform()->position().x, x) << p->name() << " variant " << i;
+                        slows = slows || point->thiefActionType == PathPoint::ThiefActionType::thiefSpeedDown;
+                    }
+                    EXPECT_TRUE(slows) << p->name() << " variant " << i << " never lets the runner catch up";
+                }
+            }
+        }
+    }
+    // The main cities; the short stretch on the roofs has none.
+    EXPECT_EQ(cities, (std::set<std::string>{"City", "Mine"}));
 }
 
 }  // namespace

@@ -191,6 +191,22 @@ TEST_F(IngameScreenTest, StolenCoinsCountBackIntoTheRun) {
     EXPECT_FALSE(probe.Find("UIRoot/ScreenCanvas/IngameUI/CoinIcons/Coin4")->activeSelf());
 }
 
+TEST_F(IngameScreenTest, StolenCoinsAddToTheLiveCountKeepingCoinsPickedUpMeanwhile) {
+    OpenRun();
+    ThiefMove* thief = engine::GameObject::Create("Thief")->AddComponent<ThiefMove>();
+    for (const int stolen : {12, 1}) {
+        SCOPED_TRACE(stolen);
+        thief->thiefStealCoins = stolen;
+        GameStats::Instance().SetCoins(5);
+        screen->MoveCoinIcons();
+        Frames(60);
+        // The runner picks up a coin of its own while the stolen ones come back.
+        GameStats::Instance().SetCoins(GameStats::Instance().coins() + 1);
+        Frames(200);
+        EXPECT_EQ(GameStats::Instance().coins(), 5 + stolen + 1);
+    }
+}
+
 TEST_F(IngameScreenTest, PickupBoxCountsChestsAndPiecesThenHides) {
     OpenRun();
     GameStats::Instance().PickupBlocks(1);

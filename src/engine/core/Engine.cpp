@@ -17,6 +17,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 
@@ -226,6 +227,7 @@ void Engine::Reset() {
     Resources::Reset();
     Application::Reset();
     RenderSettings::Reset();
+    Mesh::ClearShared();
     Screen::Reset();
     Time::Reset();
     Random::InitState(0x5eed1234u);

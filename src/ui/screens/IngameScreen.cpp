@@ -424,12 +424,18 @@ engine::Routine IngameScreen::ChangeCoinsNum() {
     ThiefMove* thief = ThiefMove::instance();
     const int stolen = thief != nullptr ? thief->thiefStealCoins : 0;
     GameStats& stats = GameStats::Instance();
-    const int target = stats.coins() + stolen;
     stats.SetCoinsForHelm(stats.coinsForHelm() + stolen);
-    for (float t = 0.0f; t < 3.0f; t += engine::Time::deltaTime()) {
+    // The stolen coins are added to the live count, so coins picked up meanwhile stay; the count is
+    // written only when it changes (each write is a coin task), and the last coin lands at 3 s.
+    int added = 0;
+    for (float t = 0.0f;; t += engine::Time::deltaTime()) {
         const float k = engine::Mathf::Clamp01(t / 3.0f);
-        stats.SetCoins(static_cast<int>(
-            engine::Mathf::Lerp(static_cast<float>(stats.coins()), static_cast<float>(target), k)));
+        const int due = t >= 3.0f ? stolen : static_cast<int>(static_cast<float>(stolen) * k);
+        if (due > added) {
+            stats.SetCoins(stats.coins() + (due - added));
+            added = due;
+        }
+        if (t >= 3.0f) break;
         if (CoinsToIcons != nullptr) {
             const float s = 1.0f + 0.2f * engine::Mathf::Clamp01(t);
             CoinsToIcons->SetLocalScale(engine::Vector3(s, s, s));
