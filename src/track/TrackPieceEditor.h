@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/RecycledAllocator.h"
 #include "engine/math/Vector3.h"
 #include "track/TrackCheckPoint.h"
 #include "track/TrackPieceType.h"
@@ -44,8 +45,11 @@ public:
         engine::Ref<engine::Transform> handle;
         engine::Vector3 localPosition;
     };
-    /// Obstacles moved out of sight, with the local position each had.
-    std::map<engine::Transform*, HiddenPlace> hiddenObstacles;
+    /// Obstacles moved out of sight, with the local position each had. Its entries come from recycled
+    /// memory: hiding a roof or an obstacle in a run asks the heap for nothing once warm.
+    std::map<engine::Transform*, HiddenPlace, std::less<engine::Transform*>,
+             engine::RecycledAllocator<std::pair<engine::Transform* const, HiddenPlace>>>
+        hiddenObstacles;
     /// A piece on which the thief acts.
     bool isThiefPiece = false;
     /// How long a thief piece is held back after the runner reached it.
