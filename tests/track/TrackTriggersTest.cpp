@@ -238,6 +238,13 @@ TEST_F(TrackTriggersTest, RoofsHideBelowShowInASpringJumpAndAFlightClearsThem) {
     EXPECT_TRUE(HideRoofManager::Instance().topLevelPlaced.empty());
     HideRoofManager::Instance().ToggleRoofs(true);
     EXPECT_FALSE(below.Shown()) << "a roof registered before the flight came back";
+    // A registered roof whose scene goes away leaves the register (the register outlives scenes).
+    Roof gone(scene.character->z + 300.0f);
+    gone.Activate();
+    ASSERT_EQ(HideRoofManager::Instance().topLevelPlaced.size(), 1u);
+    Object::DestroyImmediate(gone.piece->gameObject());
+    EXPECT_TRUE(HideRoofManager::Instance().topLevelPlaced.empty());
+    HideRoofManager::Instance().ToggleRoofs(true);
     HideRoofManager::Instance().Reset();
 }
 
