@@ -10,6 +10,7 @@ import json
 import math
 import os
 import random
+import sys
 
 HIT = 14
 FIRST = 16
@@ -328,10 +329,243 @@ def thief_piece(prefix, sub, key, short=False):
                  length, [trigger, obj("ThiefPaths", [0, 0, 0], [{"RandomizerOne": {}}], children=variants)] + rest)
 
 
-def piece(name, fields, length, children):
+def piece(name, fields, length, children, floor=None, extra=()):
+    """A piece: its editor (and `extra` components) on the root, the ground (or the given floor
+    objects) and its children."""
     f = dict(fields)
     f["zSize"] = length
-    return obj(name, [0, 0, 0], [{"TrackPieceEditor": f}], children=[ground(length)] + children)
+    floor = [ground(length)] if floor is None else floor
+    return obj(name, [0, 0, 0], [{"TrackPieceEditor": f}] + list(extra), children=floor + children)
+
+
+def at_height(o, y):
+    o["transform"]["position"][1] = y
+    return o
+
+
+SLAB = 2.0
+
+
+def slope(name, z0, y0, z1, y1):
+    """Sloped ground across every lane, its top face running from (z0, y0) to (z1, y1)."""
+    run, rise = z1 - z0, y1 - y0
+    angle = math.atan2(rise, run)
+    centre = [0, round((y0 + y1) / 2 - math.cos(angle) * SLAB / 2, 4),
+              round((z0 + z1) / 2 + math.sin(angle) * SLAB / 2, 4)]
+    o = obj(name, centre, [box([60, SLAB, round(math.hypot(run, rise), 4)], [0, 0, 0])], tag="Ground", layer=FIRST)
+    o["transform"]["rotation"] = [round(-math.degrees(angle), 4), 0, 0]
+    return o
+
+
+def flat(name, z0, z1, y=0):
+    """Flat ground across every lane from z0 to z1, its top at y."""
+    return obj(name, [0, y, z0], [box([60, 1, z1 - z0], [0, -0.5, (z1 - z0) / 2])], tag="Ground", layer=FIRST)
+
+
+def marker(ident, pos):
+    m = obj(ident, pos)
+    m["id"] = ident
+    return m
+
+
+# A stair tunnel: down into a station passage, along it under a tunnel zone, and up again.
+STAIR_DOWN = (20, 120)
+STAIR_UP = (360, 460)
+STAIR_DEPTH = -40
+STAIR_PIECE = 480
+
+
+def stair_zone(kind, z0, y0, z1, y1):
+    """A stair's zone over [z0, z1] with its start, end and fade markers (the fade's between them)."""
+    tag = kind.lower()
+    children = [marker(tag + "Start", [0, 0, 0]), marker(tag + "End", [0, y1 - y0, z1 - z0]),
+                marker(tag + "Fade", [0, (y1 - y0) / 2, (z1 - z0) / 2])]
+    zone = {"Tunnel": {"type": kind, "start": {"ref": tag + "Start"}, "end": {"ref": tag + "End"},
+                       "fadeInOut": {"ref": tag + "Fade"}}}
+    return obj(kind, [0, y0, z0], [box([60, 120, z1 - z0], [0, 0, (z1 - z0) / 2], True), zone], children=children)
+
+
+def stair_piece(prefix, sub, key, variant):
+    low = STAIR_DEPTH
+    (d0, d1), (u0, u1) = STAIR_DOWN, STAIR_UP
+    floor = [flat("Ground", 0, d0), slope("StairDown", d0, 0, d1, low), flat("Passage", d1, u0, low),
+             slope("StairUp", u0, low, u1, 0), flat("GroundEnd", u1, STAIR_PIECE)]
+    passage = u0 - d1
+    zones = [stair_zone("Downstair", d0, 0, d1, low),
+             obj("Tunnel", [0, low, d1], [box([60, 40, passage], [0, 20, passage / 2], True), {"Tunnel": {"type": "Tunnel"}}]),
+             obj("Tubrail", [0, low, d1], [box([60, 30, passage], [0, 15, passage / 2], True)], tag="Tubrail"),
+             stair_zone("Upstair", u0, low, u1, 0)]
+    # Nothing to jump on the stairs: the passage alone has obstacles.
+    if variant == 0:
+        below = [jump_barrier(-20, 170), roll_barrier(20, 220), train(0, 260)]
+        coins = [coin_line(0, 140, 4), coin_line(-20, 240, 8)]
+    else:
+        below = [roll_barrier(0, 160), jump_barrier(-20, 230), jump_barrier(20, 290)]
+        coins = [coin_line(20, 140, 6), coin_line(0, 250, 8)]
+    children = zones + [at_height(o, low) for o in below + coins] + [coin_line(0, 465, 2)]
+    return piece("%s_Stairs%d" % (prefix, variant), {"key": key, "subscene": sub, "trackPieceType": "Normal",
+                                                    "probability": 2, "zMinimum": 1}, STAIR_PIECE, children, floor)
+
+
+def covered_street(prefix, sub, key):
+    """A street under a roof: a tunnel zone over its length, the cover scenery above."""
+    zone = obj("Tunnel", [0, 0, 20], [box([60, 40, 160], [0, 20, 80], True), {"Tunnel": {"type": "Tunnel"}}])
+    cover = obj("Cover", [0, 36, 20])
+    return piece("%s_Covered" % prefix, {"key": key, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 1},
+                 200, [zone, cover, train(-20, 40), roll_barrier(0, 100), jump_barrier(20, 140), coin_line(0, 30, 6)])
+
+
+def roof(ident, x, y, z, length):
+    """A high roof the runner may land on from a spring or bound jump; hidden while it runs below."""
+    r = obj("Roof", [x, y, z], [box([60, 4, length], [0, -2, length / 2]), {"TrackObject": {}},
+                                 {"HideRoof_run": {"trackPiece": {"ref": "piece"}}}], tag="Ground")
+    r["id"] = ident
+    return r
+
+
+def roof_pieces(prefix, sub, key):
+    out = []
+    for i in range(2):
+        height = 100 + 10 * i
+        pad = powerup("pad", "boundPad", 0, 20, "BoundJumpPickup",
+                      {"jumpHeight": height + 30, "jumpDistance": 300, "totalDistance": 300}, size=(60, 4, 4))
+        high = coin_line(LANES[i], 240, 8)
+        high["name"] = "CoinLineRoof"
+        at_height(high, height)
+        p = piece("%s_Roofs%d" % (prefix, i), {"key": key + i, "subscene": sub, "trackPieceType": "Normal",
+                                              "zMinimum": 1},
+                  400, [pad, roof("roof", 0, height, 200, 120), roof("roofNext", 0, height + 10, 320, 60), high,
+                        coin_line(LANES[(i + 1) % 3], 60, 6), jump_barrier(LANES[(i + 2) % 3], 340)])
+        p["id"] = "piece"
+        out.append(p)
+    return out
+
+
+def cut_scene_piece(prefix, sub, key, city_name):
+    """A piece whose middle trigger hands the runner to the scripted state and whose sequence trigger
+    plays the city's sequence; the sequence's end marker gives the run back."""
+    camera = obj("SequenceCamera", [0, 30, 0], [{"Camera": {"fieldOfView": 50, "enabled": False}}])
+    camera["id"] = "sequenceCamera"
+    virtual = obj("CutsceneCamera", [0, 24, -30], [{"VirtualCamera": {"enabled": False}}])
+    virtual["id"] = "cutsceneCamera"
+    start = obj("CameraStart", [10, 20, 20], [{"VirtualCamera": {"enabled": False}}])
+    start["id"] = "cameraStart"
+    middle = obj("MiddleTrigger", [0, 0, 20], [box([60, 40, 4], [0, 20, 0], True),
+                                               {"MiddleTrigger": {"mainCamera": {"ref": "cutsceneCamera"},
+                                                                  "_cameraStart": {"ref": "cameraStart"}}}])
+    sequence = obj("TimelineTrigger", [0, 0, 60], [box([60, 40, 4], [0, 20, 0], True),
+                                                   {"TimelineTrigger": {"playableDirector": {"ref": "piece"},
+                                                                        "_camera": {"ref": "sequenceCamera"}}}])
+    director = {"PlayableDirector": {"playableAsset": "Timelines/%s_Cutscene" % city_name, "playOnAwake": False}}
+    fields = {"key": key, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 1, "cantReplaceByMarathon": True,
+              "playableDirector": {"ref": "piece"}, "camera": {"ref": "sequenceCamera"}}
+    p = piece("%s_Cutscene" % prefix, fields, 240, [camera, virtual, start, middle, sequence, coin_line(0, 120, 10)],
+              extra=[director])
+    p["id"] = "piece"
+    return p
+
+
+def timeline(city_name, voice):
+    write("Timelines/%s_Cutscene.json" % city_name,
+          {"duration": 3.0, "tracks": [{"name": "Character", "type": "Animation"}, {"name": "Girl", "type": "Audio"},
+                                       {"name": voice, "type": "Audio"}],
+           "markers": [{"time": 2.9, "name": "End"}]})
+
+
+def animated_obstacle(ident, x, z, clip, follow_ups, sound):
+    """An obstacle that moves into its lane as the runner nears: a hit box switched on by its trigger
+    volume, which the lay places ahead for the run's speed."""
+    model = obj("model", [0, 0, 0], [{"Animation": {"playAutomatically": False, "clipSet": "Obstacles"}},
+                                      {"AnimationEvents": {}}])
+    model["id"] = ident + "_model"
+    hit = obj("hit", [0, 0, 0], [box([16, 12, 2], [0, 6, 0])], tag="HitBarrier", layer=HIT)
+    hit["id"] = ident + "_hit"
+    volume = obj("volume", [0, 0, -1], [box([60, 30, 4], [0, 15, 0], True), {"OnTriggerObject": {}}])
+    volume["id"] = ident + "_volume"
+    first = {"animClip": clip, "delay": 0.5, "sound": sound, "soundFrames": 10, "shake": True, "shakeFrames": 12,
+             "particlesFrames": 14}
+    pair = {"triggerObject": {"ref": ident + "_volume"}, "defaultAnimation": first,
+            "animations": [{"animClip": c, "soundFrames": 4, "shakeFrames": 0, "particlesFrames": 6} for c in follow_ups]}
+    trigger = {"AnimationAndEventTrigger": {"bCollider": [{"ref": ident + "_hit"}],
+                                            "events": {"ref": ident + "_model"},
+                                            "anim": {"ref": ident + "_model"}, "idleAnimate": True,
+                                            "defaultAnim": "idle", "pairs": [pair]}}
+    return obj("Animated", [x, 0, z], [{"TrackObject": {}}, trigger, {"FlagObject": {}}],
+               children=[model, hit, volume])
+
+
+def knocked(x, z):
+    """A crate the runner knocks ahead of itself."""
+    return obj("Crate", [x, 0, z], [box([8, 8, 8], [0, 4, 0], True), {"ObjMoveByCharHit": {"speed_y": 20, "speed_z": 60}},
+                                     {"KickObject": {}}])
+
+
+def scenery_pieces(prefix, sub, key):
+    """The animated obstacles and the knocked object."""
+    return [piece("%s_Animated0" % prefix, {"key": key, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 1},
+                  200, [animated_obstacle("shutter", -20, 120, "shutter_close", ["shutter_shake"], "obstacle_slam"),
+                        train(20, 40), coin_line(0, 20, 10)]),
+            piece("%s_Animated1" % prefix, {"key": key + 1, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 1},
+                  200, [animated_obstacle("crane", 0, 140, "crane_swing", ["crane_back", "crane_wobble"], "obstacle_crane"),
+                        jump_barrier(-20, 60), coin_line(20, 20, 10)]),
+            piece("%s_Knock" % prefix, {"key": key + 2, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 1},
+                  120, [knocked(0, 40), knocked(-20, 80), train(20, 20), coin_line(0, 60, 5)])]
+
+
+def track_scenery(prefix, sub, key, city_name=None):
+    """Every ordinary stage's zones, roofs and moving obstacles (a cut-scene in each city's first)."""
+    out = [stair_piece(prefix, sub, key, 0), stair_piece(prefix, sub, key + 1, 1), covered_street(prefix, sub, key + 2)]
+    out += roof_pieces(prefix, sub, key + 3)
+    out += scenery_pieces(prefix, sub, key + 5)
+    if city_name is not None:
+        out.append(cut_scene_piece(prefix, sub, key + 8, city_name))
+    return out
+
+
+def car_template():
+    bodies = [obj("body%d" % i, [0, 0, 0], children=[obj("shape", [0, 3 + i, 0])]) for i in range(3)]
+    write("Prefabs/Street/Car.json",
+          obj("Car", [0, 0, 0], [{"TrafficCar": {"acceleration": 5, "maxSpeed": 20}}],
+              children=[obj("train", [0, 0, 0], children=[obj("Bodies", [0, 0, 0], [{"RandomizerOne": {}}],
+                                                               children=bodies)])]))
+    write("Prefabs/Street/Cloud.json", obj("Cloud", [0, 0, 0], [{"MeshRenderer": {}}, {"Cloud": {}}]))
+
+
+def street():
+    """The start city's street in the top menu's view: two spawners crossing it along x, light posts
+    at the crossing, and the sky's clouds."""
+    def spawner(name, x, z, direction, wait_x, end_x):
+        wait = marker(name + "Wait", [wait_x, 0, z])
+        end = marker(name + "End", [end_x, 0, z])
+        s = obj(name, [x, 0, z], [{"CarSpawner": {"endPoint": {"ref": name + "End"}, "waitPoint": {"ref": name + "Wait"},
+                                                   "carPrefab": {"template": "Prefabs/Street/Car"}, "delay": 1,
+                                                   "duation": 12, "maxAmount": 5}}])
+        s["transform"]["rotation"] = [0, direction, 0]
+        return [s, wait, end]
+
+    def light(name, x, z):
+        red = obj("red", [0, 12, 0])
+        red["id"] = name + "Red"
+        green = obj("green", [0, 10, 0], active=False)
+        green["id"] = name + "Green"
+        return obj(name, [x, 0, z], [{"TrafficLight": {"redLight": {"ref": name + "Red"},
+                                                       "greenLight": {"ref": name + "Green"}}}],
+                   children=[red, green])
+
+    objects = spawner("SpawnerEast", -300, 120, 90, -60, 300) + spawner("SpawnerWest", 300, 160, -90, 60, -300)
+    objects += [light("LightEast", -40, 110), light("LightWest", 40, 170)]
+    objects.append(obj("Clouds", [0, 0, 0], [{"Clouds": {"cloudPrefab": {"template": "Prefabs/Street/Cloud"}}}]))
+    write("Prefabs/Street/Street.json", obj("Street", [0, 0, 0], children=objects))
+    return {"template": "Prefabs/Street/Street"}
+
+
+OBSTACLE_CLIPS = [("idle", 2.0, "Loop"), ("shutter_close", 1.0, "Once"), ("shutter_shake", 0.6, "Once"),
+                  ("crane_swing", 1.2, "Once"), ("crane_back", 0.8, "Once"), ("crane_wobble", 0.5, "Once")]
+
+
+def obstacle_clips():
+    write("Animation/Obstacles.json", {"clips": [{"name": n, "length": l, "wrapMode": w, "frameRate": 30}
+                                                 for n, l, w in OBSTACLE_CLIPS]})
 
 
 def normal_pieces(prefix, sub, rng, count):
@@ -546,6 +780,9 @@ def scene(name, pieces, extra=()):
 
 
 def main():
+    global ROOT
+    if len(sys.argv) > 1:
+        ROOT = sys.argv[1]
     rng = random.Random(12)
     # The start city: a first stage with the tutorial, a second that may end in a portal.
     write("City/City.json", city("City", 0, False, [sub(0, 1200, 2400, False, True), sub(1, 1200, 2400, True, True)],
@@ -556,17 +793,22 @@ def main():
         normal = normal_pieces(prefix, s, rng, 14)
         if s == 0:
             # A run begins on the start piece alone, a city change on the arrival piece alone. The
-            # movement power-ups' and the thief's pieces come in the first stage of each main city.
-            pieces += first_pieces(prefix, s, normal, powerup_pieces(prefix, s, 170) + [thief_piece(prefix, s, 180)])
+            # movement power-ups', the thief's and the scenery's pieces come after them in the first stage.
+            pieces += first_pieces(prefix, s, normal, powerup_pieces(prefix, s, 170) + [thief_piece(prefix, s, 190)]
+                                   + track_scenery(prefix, s, 180, "City"))
         else:
-            pieces += normal
+            pieces += normal + track_scenery(prefix, s, 180)
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
     pieces.append(transition("City_S1", 1, "CityTransition", 151, next_order=1))
     coin_template()
     energy_template()
     powerup_templates()
-    scene("City", pieces, [pools()])
+    car_template()
+    obstacle_clips()
+    timeline("City", "Boy")
+    timeline("Mine", "Miner")
+    scene("City", pieces, [pools(), street()])
 
     # The special city on the roofs of the start city: one stage, left through a portal.
     write("City/Roof.json", city("Roof", 0, True, [sub(0, -1, -1, True, False)], 0, 1500, 4000, "#C0A080FF"))
@@ -581,9 +823,10 @@ def main():
         prefix = "Mine_S%d" % s
         normal = normal_pieces(prefix, s, rng, 14)
         if s == 0:
-            pieces += first_pieces(prefix, s, normal, powerup_pieces(prefix, s, 170) + [thief_piece(prefix, s, 180)])
+            pieces += first_pieces(prefix, s, normal, powerup_pieces(prefix, s, 170) + [thief_piece(prefix, s, 190)]
+                                   + track_scenery(prefix, s, 180, "Mine"))
         else:
-            pieces += normal
+            pieces += normal + track_scenery(prefix, s, 180)
         pieces += flight_pieces(prefix, s)
         pieces.append(transition(prefix, s, "SubsceneTransition", 150))
         pieces.append(transition(prefix, s, "CityTransition", 151, next_order=0))

@@ -25,6 +25,7 @@
 #include "run/RaceManager.h"
 #include "run/ThiefMove.h"
 #include "track/TrackController.h"
+#include "track/Tunnel.h"
 #include "ui/screens/waypoints/TopMenuAnimations.h"
 
 using namespace engine;
@@ -468,9 +469,8 @@ void Running::EndDownstair() {
 }
 
 float Running::GetStairYAtZ() const {
-    // comes with Tunnel: the stair height of the tunnel in use (Tunnel::GetYFromZ of the runner's z
-    // from the tunnel's start); nothing hands a tunnel over yet.
-    return 0.0f;
+    if (tunnel == nullptr || character == nullptr) return 0.0f;
+    return tunnel->GetYFromZ(character->z - tunnel->StartMarkerZ());
 }
 
 float Running::GetStairYAtZ(float atZ) const {
@@ -479,7 +479,5 @@ float Running::GetStairYAtZ(float atZ) const {
 }
 
 float Running::GetDeltaY(float deltaz) const {
-    (void)deltaz;
-    // comes with Tunnel: Tunnel::GetDeltaY of the tunnel in use.
-    return 0.0f;
+    return tunnel != nullptr ? tunnel->GetDeltaY(deltaz) : 0.0f;
 }

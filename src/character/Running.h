@@ -93,8 +93,8 @@ public:
     void Speedup(float speed);
     /// The speed helmet's ramp down.
     void SpeedDown();
-    /// Tunnel and stair hooks, called by the track's tunnel volumes as the runner enters and leaves.
-    // comes with Tunnel: its trigger volume is the caller of these six.
+    /// Tunnel and stair hooks, called by the track's tunnel volumes as the runner enters and leaves
+    /// (a stair's volume then hands itself over as `tunnel`).
     void StartTunnel(float tunnelLength);
     void EndTunnel() {}
     void StartUpstair(float stairLength, float slope);

@@ -55,7 +55,9 @@
 #include "sdk/VellSdkListener.h"
 #include "shop/CollectUpgradeManager.h"
 #include "shop/InAppData.h"
+#include "track/CarSpawner.h"
 #include "track/TrackController.h"
+#include "track/TrafficSystem.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISliderInController.h"
 #include "ui/widgets/UICursorManager.h"
@@ -271,14 +273,7 @@ Routine Game::TopMenu() {
     if (springJump != nullptr) springJump->Reset();
     if (outController != nullptr) outController->Reset();
     if (raceManager != nullptr) raceManager->ClearOtherCharacter();
-    // The stage-menu sequence. comes with CarSpawner and TrafficSystem: the menu's cars and traffic on.
-    if (character != nullptr) {
-        character->StopAllRoutines();
-        if (character->characterModel != nullptr) character->characterModel->HideBlobShadow(true);
-    }
-    if (characterCamera == nullptr) characterCamera = CharacterCamera::Instance();
-    if (characterCamera != nullptr) characterCamera->SetCameraToTopMenu();
-    OnStageMenuSequence.Invoke();
+    StageMenuSequence();
     s.SetPAUSEPOWERUPS(false);
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->SetLoopState(LoopType::decorate, 0);
@@ -291,13 +286,33 @@ Routine Game::TopMenu() {
     co_await NextFrame();
 }
 
+void Game::StageMenuSequence() {
+    // The city scenes load after the controller starts: the spawners are looked up when the menu is
+    // staged, not per frame.
+    carSpawners.clear();
+    for (CarSpawner* spawner : Object::FindObjectsOfType<CarSpawner>(true))
+        carSpawners.emplace_back(spawner);
+    for (const Ref<CarSpawner>& spawner : carSpawners)
+        spawner->StartSpawn();
+    TrafficSystem::Instance()->SetActive();
+    if (character != nullptr) {
+        character->StopAllRoutines();
+        if (character->characterModel != nullptr) character->characterModel->HideBlobShadow(true);
+    }
+    if (characterCamera == nullptr) characterCamera = CharacterCamera::Instance();
+    if (characterCamera != nullptr) characterCamera->SetCameraToTopMenu();
+    OnStageMenuSequence.Invoke();
+}
+
 Routine Game::Intro() {
     _isIntroEnd = false;
     if (attachment) {
         attachment->SetAllStop();
         attachment->Update();
     }
-    // comes with CarSpawner and TrafficSystem: the menu's cars ended and the traffic off.
+    for (const Ref<CarSpawner>& spawner : carSpawners)
+        if (CarSpawner* live = spawner.Get()) live->EndSpawn();
+    if (TrafficSystem* traffic = Object::FindObjectOfType<TrafficSystem>(true)) traffic->SetDisactive();
     const float now = Time::time();
     if (gameManager != nullptr) gameManager->startTime = now;
     _lastControllerTime = now;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/util/Variable.h"
 #include "engine/core/Behaviour.h"
@@ -24,6 +25,7 @@ class Transform;
 
 class BaseGameManager;
 class BoundJump;
+class CarSpawner;
 class Character;
 class CharacterSpecialsInfo;
 class CharacterAttachmentCollection;
@@ -108,6 +110,8 @@ public:
     engine::Event<bool> OnPauseChange;
     /// Fired when the top-menu sequence starts.
     engine::Event<> OnStageMenuSequence;
+    /// The city's car spawners (found in the loaded scenes when the top menu is staged).
+    std::vector<engine::Ref<CarSpawner>> carSpawners;
     /// Fired when a run's intro starts.
     engine::Event<> OnIntroRun;
     /// Whether a run is on.
@@ -211,6 +215,9 @@ public:
     engine::Routine TopMenu();
     /// The intro routine of a run.
     engine::Routine Intro();
+    /// The top menu's stage: the street's cars and lights on, the runner's routines stopped, its blob
+    /// shadow shown, the camera in its top-menu place, `OnStageMenuSequence` fired.
+    void StageMenuSequence();
     /// The touch handling of one frame.
     void HandleControls();
     /// The direction of a gesture, or None when it is too short or there is no UI camera.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/RecycledAllocator.h"
 #include "engine/math/Vector3.h"
 #include "track/TrackCheckPoint.h"
 #include "track/TrackPieceType.h"

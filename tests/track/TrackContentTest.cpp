@@ -24,6 +24,7 @@
 #include "track/objects/PoolManager.h"
 #include "track/objects/SpawnObject.h"
 #include "track/objects/SpawnPool.h"
+#include "track/Tunnel.h"
 #include "track/objects/TransltionPickup.h"
 
 using namespace engine;
@@ -220,6 +221,11 @@ TEST_F(TrackContentTest, EveryPieceHasGroundUnderEveryLane) {
         for (const auto& [key, sub] : track->subScenes) {
             for (const auto& [type, list] : sub->TrackPieces()) {
                 for (TrackPieceEditor* p : list) {
+                    // A piece with stairs runs at their heights (its own test checks those).
+                    bool stairs = false;
+                    for (const Tunnel* zone : p->gameObject()->GetComponentsInChildren<Tunnel>(true))
+                        stairs = stairs || zone->type != Tunnel::TunnelType::Tunnel;
+                    if (stairs) continue;
                     p->transform()->SetPosition(Vector3(0.0f, 0.0f, 0.0f));
                     for (float x : {-20.0f, 0.0f, 20.0f}) {
                         for (float z = 0.5f; z < p->zSize; z += 5.0f) {

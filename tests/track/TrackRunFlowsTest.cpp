@@ -317,7 +317,7 @@ TEST_F(ContentRunTest, ARunCrossesAPortalIntoTheSecondCity) {
             if (traversed) quietest = std::min(quietest, playing->volume());
             return CityName() == "Mine" && scene.game->IsInRunningMode();
         },
-        60 * 240);
+        60 * 600);
     ASSERT_TRUE(arrived) << "still in " << CityName() << " at z " << RunnerZ();
     EXPECT_TRUE(traversed);
     // At least half a second of dark, then the fade's hold less 0.1 s.

@@ -38,6 +38,12 @@ public:
     TimelineTrack* AddTrack(std::string name, TrackType type);
     /// The tracks, in order.
     std::vector<TimelineTrack*> tracks() const;
+    /// The number of tracks.
+    int trackCount() const { return static_cast<int>(tracks_.size()); }
+    /// The track at `index` (in order), or null outside the list; asks for no memory, unlike tracks().
+    TimelineTrack* track(int index) const {
+        return index >= 0 && index < trackCount() ? tracks_[static_cast<size_t>(index)].get() : nullptr;
+    }
     /// The first track of that name, or null.
     TimelineTrack* FindTrack(std::string_view name) const;
     /// Adds a marker (kept in time order).

@@ -135,4 +135,27 @@ AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, floa
     return AnimationCurve{Keyframe(timeStart, valueStart), Keyframe(timeEnd, valueEnd)};
 }
 
+void AnimationCurve::SmoothTangents(int index, float weight) {
+    if (!ValidIndex(index, length(), "SmoothTangents")) return;
+    Keyframe& key = keyframes[static_cast<size_t>(index)];
+    const auto slope = [](const Keyframe& a, const Keyframe& b) {
+        const float dt = b.time - a.time;
+        return dt != 0.0f ? (b.value - a.value) / dt : 0.0f;
+    };
+    const bool hasPrev = index > 0;
+    const bool hasNext = index + 1 < length();
+    float m = 0.0f;
+    if (hasPrev && hasNext) {
+        const float w = std::clamp(weight, -1.0f, 1.0f);
+        const float in = slope(keyframes[static_cast<size_t>(index - 1)], key);
+        const float out = slope(key, keyframes[static_cast<size_t>(index + 1)]);
+        m = (1.0f - w) * 0.5f * in + (1.0f + w) * 0.5f * out;
+    } else if (hasPrev) {
+        m = slope(keyframes[static_cast<size_t>(index - 1)], key);
+    } else if (hasNext) {
+        m = slope(key, keyframes[static_cast<size_t>(index + 1)]);
+    }
+    key.inTangent = key.outTangent = m;
+}
+
 }  // namespace engine

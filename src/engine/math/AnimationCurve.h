@@ -36,6 +36,10 @@ public:
     /// time, the old time is kept. A bad index (error) or a time that is not finite (warning) logs
     /// and returns -1, changing nothing.
     int MoveKey(int index, const Keyframe& key);
+    /// Smooths the key at index: both its tangents take one slope, blended from the slopes towards its
+    /// neighbours by `weight` (0 averages them; -1 takes the one arriving, 1 the one leaving; values
+    /// beyond are clamped). An end key takes its one neighbour's slope; a bad index logs an error.
+    void SmoothTangents(int index, float weight);
     /// Removes the key at index; a bad index logs an error.
     void RemoveKey(int index);
     /// Number of keys.

@@ -5,7 +5,8 @@
 namespace {
 
 const bool registered = [] {
-    engine::ComponentRegistry::Register<engine::VirtualCamera>("VirtualCamera");
+    engine::ComponentRegistry::Register<engine::VirtualCamera>("VirtualCamera")
+        .Field("fieldOfView", &engine::VirtualCamera::fieldOfView);
     return true;
 }();
 

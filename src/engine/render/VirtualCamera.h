@@ -9,6 +9,9 @@ namespace engine {
 /// shows at most one of them alone (solo); by default none is.
 class VirtualCamera : public Behaviour {
 public:
+    /// The lens's vertical field of view in degrees, which the game's camera takes while this one is live.
+    float fieldOfView = 60.0f;
+
     /// The camera shown alone, or null.
     static VirtualCamera* SoloCamera() { return solo_.Get(); }
     /// Shows `camera` alone, or clears the choice with null.

@@ -10,6 +10,8 @@ class HideRoofManager {
 public:
     std::vector<HideRoof_run*> topLevelPlaced;
 
+    /// Room for every roof the laid track holds at once, so that registering asks for no memory.
+    HideRoofManager() { topLevelPlaced.reserve(64); }
     /// The single register, made on first use.
     static HideRoofManager& Instance();
     void AddRoof(HideRoof_run* roof);

@@ -35,6 +35,11 @@ void HideRoof_run::OnDeactivate() {
     HideRoofManager::Instance().RemoveRoof(this);
 }
 
+void HideRoof_run::OnDestroy() {
+    HideRoofManager::Instance().RemoveRoof(this);
+    BaseO::OnDestroy();
+}
+
 void HideRoof_run::ToggleRoofVisibility(bool active) {
     if (trackPiece == nullptr || gameObject()->layer() == kFixedLayer) return;
     if (active)

@@ -13,6 +13,8 @@ public:
 
     void OnActivate() override;
     void OnDeactivate() override;
+    /// Leaves the register: a roof destroyed while registered (its scene unloaded) is never called.
+    void OnDestroy() override;
     /// Puts the roof back in its piece (true) or moves it out of sight; a roof on layer 16 stays.
     void ToggleRoofVisibility(bool active);
 };

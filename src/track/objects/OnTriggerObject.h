@@ -11,16 +11,19 @@ class Collider;
 /// to it, and keeps the volume's collider on exactly while some handler is bound.
 class OnTriggerObject : public engine::Behaviour {
 public:
-    /// A collider entered the volume.
-    engine::Event<engine::Collider*> OnEnter;
-    /// A collider left the volume.
-    engine::Event<engine::Collider*> OnExit;
+    /// The handler kinds of the two events.
+    using OnEnterDelegate = engine::Event<engine::Collider*>;
+    using OnExitDelegate = engine::Event<engine::Collider*>;
 
-    /// Binds an entry handler.
+    /// A collider entered the volume.
+    OnEnterDelegate OnEnter;
+    /// A collider left the volume.
+    OnExitDelegate OnExit;
+
+    /// Binds an entry handler; one already bound stays bound once.
     template <class T, class M>
     void RegisterOnEnterDelegate(T* target, M method) {
-        OnEnter.Add(target, method);
-        SetBindingCount(_bindingCount + 1);
+        Rebind(OnEnter, target, method);
     }
     /// Unbinds an entry handler; one that was not bound changes nothing.
     template <class T, class M>
@@ -29,11 +32,10 @@ public:
         OnEnter.Remove(target, method);
         if (OnEnter.Count() < before) SetBindingCount(_bindingCount - 1);
     }
-    /// Binds an exit handler.
+    /// Binds an exit handler; one already bound stays bound once.
     template <class T, class M>
     void RegisterOnExitDelegate(T* target, M method) {
-        OnExit.Add(target, method);
-        SetBindingCount(_bindingCount + 1);
+        Rebind(OnExit, target, method);
     }
     /// Unbinds an exit handler; one that was not bound changes nothing.
     template <class T, class M>
@@ -54,6 +56,14 @@ public:
     void OnTriggerExit(engine::Collider* other) override { OnExit.Invoke(other); }
 
 private:
+    // A listener removes before it adds, so it never holds two: the count follows the handlers held.
+    template <class T, class M>
+    void Rebind(engine::Event<engine::Collider*>& e, T* target, M method) {
+        const int before = e.Count();
+        e.Remove(target, method);
+        e.Add(target, method);
+        SetBindingCount(_bindingCount + (e.Count() - before));
+    }
     int _bindingCount = 0;
     engine::Collider* _collider = nullptr;
 };
