@@ -478,7 +478,7 @@ def animated_obstacle(ident, x, z, clip, follow_ups, sound):
     model = obj("model", [0, 0, 0], [{"Animation": {"playAutomatically": False, "clipSet": "Obstacles"}},
                                       {"AnimationEvents": {}}])
     model["id"] = ident + "_model"
-    hit = obj("hit", [0, 0, 0], [box([16, 12, 2], [0, 6, 0])], tag="HitBarrier", layer=HIT)
+    hit = obj("hit", [0, 0, 0], [box([16, 12, 2], [0, 6, 0]), SMASH], tag="HitBarrier", layer=HIT)
     hit["id"] = ident + "_hit"
     volume = obj("volume", [0, 0, -1], [box([60, 30, 4], [0, 15, 0], True), {"OnTriggerObject": {}}])
     volume["id"] = ident + "_volume"

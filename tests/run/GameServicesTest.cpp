@@ -74,11 +74,12 @@ TEST_F(GameServicesTest, FixedBillsGrantTheirCoinsOrKeysAndTheMonsterOnce) {
         SCOPED_TRACE(c.bill);
         profile.SetHasSubscribed(c.subscribed);
         SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = c.fromSaveMe;
+        // A reward set before the bill, to tell whether the bill sets its own; its popup is closed.
+        rewards.SetFreeRewardType(RewardType::Coins, 1, "before", nullptr, true);
         ui->CloseAllPopups();
         if (c.fromSaveMe) PurchaseOverTheOffer(ui);
         // The save-me offer's price is paid from the keys the bill brings.
         SaveMeManager::_numberOfUsedKeysInCurrentRun = 1;
-        rewards.SetFreeRewardType(RewardType::Coins, 1, "before", nullptr, true);
         const int coins = profile.amountOfCoins();
         const int keys = profile.amountOfKeys();
         scene.game->PayResult(kSuccess, c.bill);
@@ -98,7 +99,7 @@ TEST_F(GameServicesTest, FixedBillsGrantTheirCoinsOrKeysAndTheMonsterOnce) {
         }
         if (c.fromSaveMe) {
             // The purchase popup and the offer closed, the revive sent.
-            EXPECT_TRUE(ui->popupQueue().empty());
+            EXPECT_TRUE(ui->popupQueue().empty()) << (ui->popupQueue().empty() ? "" : ui->popupQueue().front());
             EXPECT_FALSE(SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME);
         }
         // A failed payment grants nothing.
