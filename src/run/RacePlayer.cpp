@@ -15,6 +15,7 @@
 #include "run/Game.h"
 #include "run/RaceManager.h"
 #include "run/Speed.h"
+#include "track/TrackPieceEditor.h"
 
 using namespace engine;
 
@@ -146,6 +147,9 @@ void RacePlayer::OnCharacterColliderEnter(Collider* collider) {
             IsGrounded.SetValue(true);
         return;
     }
+    // An obstacle the player's halo has just hidden was met in the same step, but it is gone: its
+    // parked copy far below is nothing to stand on.
+    if (TrackPieceEditor::IsHiddenObstacle(collider->transform())) return;
     // A ghost is never stopped: it is lifted onto what it meets.
     const Vector3 p = transform()->position();
     transform()->SetPosition(Vector3(p.x, collider->bounds().max().y + 1.0f, p.z));

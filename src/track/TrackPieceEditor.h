@@ -88,6 +88,8 @@ public:
     void DeactivateObstacles(float maxZ);
     /// Puts every hidden obstacle back and empties the record.
     void RestoreHiddenObstacles();
+    /// Whether `t`, or an obstacle it is part of, is hidden by the track piece it belongs to.
+    static bool IsHiddenObstacle(const engine::Transform* t);
     /// Whether `t` or a descendant is a flying object of the helmet (false without a helmet).
     bool CheckFly(engine::Transform* t) const;
     /// Piece z <= z < piece z + zSize (world z).
