@@ -28,6 +28,7 @@
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/LoadScene.h"
+#include "run/RaceManager.h"
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/framework/UIMessageHelper.h"
 #include "ui/framework/UIModelController.h"
@@ -355,7 +356,13 @@ engine::Routine UIScreenController::GoToMainMenuFromGame_C() {
     if (Game* game = Game::Instance()) {
         // Ending a trial run (TrialManager.End, then Game.ResetTest) comes with TrialManager.
         TasksManager::Instance().inRun = false;
-        game->StartTopMenu();
+        // A race under way is cancelled by its manager, which returns to the top menu itself.
+        RaceManager* race =
+            game->IsInGame.Value() && game->IsInRaceGame() ? RaceManager::Instance() : nullptr;
+        if (race != nullptr)
+            race->HandleCancelRace();
+        else
+            game->StartTopMenu();
         game->TriggerPause(false);
     }
     co_await engine::NextFrame();
