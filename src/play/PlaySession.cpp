@@ -137,6 +137,14 @@ const char* ThiefName(const ThiefMove* thief) {
     return thief->canMove ? "escaped" : "parked";
 }
 
+// Whether the run proper is under way: an endless run once its intro has ended, a race once its clock
+// runs (the running state has no intro in a race, so the game never marks one as ended there).
+bool RunUnderway(const Game& game) {
+    if (!game.IsInRaceGame()) return game.IsIntroEnd();
+    const RaceManager* race = RaceManager::Instance();
+    return race != nullptr && race->IsClockStarted();
+}
+
 const char* StateName(const Game* game) {
     if (game == nullptr) return "loading";
     if (!game->IsInGame.Value()) return game->IsInTopMenu.Value() ? "menu" : "idle";
@@ -151,7 +159,7 @@ const char* StateName(const Game* game) {
         return "traversing";
     if (state != nullptr && state == static_cast<const CharacterState*>(game->outController))
         return "outcontrol";
-    if (game->IsInRunningMode()) return game->IsIntroEnd() ? "running" : "intro";
+    if (game->IsInRunningMode()) return RunUnderway(*game) ? "running" : "intro";
     return "intro";
 }
 
@@ -369,12 +377,10 @@ Autopilot::Action PlaySession::ReadMove() {
     }
     Game* game = Game::Instance();
     if (game == nullptr || !game->IsInGame.Value() || game->IsDead()) return Autopilot::Action::None;
-    // A race has no run intro of its own: its moves count once the race clock runs.
+    // A race's moves count while its clock runs, up to the finish.
     const RaceManager* race = RaceManager::Instance();
-    const bool started = game->IsInRaceGame()
-                             ? race != nullptr && race->IsClockStarted() && !race->IsFinished()
-                             : game->IsIntroEnd();
-    if (!started) return Autopilot::Action::None;
+    const bool finished = game->IsInRaceGame() && race != nullptr && race->IsFinished();
+    if (!RunUnderway(*game) || finished) return Autopilot::Action::None;
     if (Input::QueuedCount() > 0) return Autopilot::Action::None;
     std::string line;
     switch (moves_->Next(line)) {
@@ -430,7 +436,7 @@ void PlaySession::WatchProgress() {
     }
     // A hint waiting for a swipe, or the pause screen, holds the runner on purpose.
     if (z > furthestZ_ + 1.0f || askedSwipe_ != SwipeDir::None || game->isGamePaused() ||
-        !game->IsIntroEnd()) {
+        !RunUnderway(*game)) {
         furthestZ_ = std::max(furthestZ_, z);
         furthestFrame_ = frames_;
         return;

@@ -162,5 +162,8 @@ Routine RaceManager::DelayGameOverScreen() {
 }
 
 void RaceManager::HandleCancelRace() {
+    // The race clock stops with the cancel: nothing of this race is recorded or stored any more.
+    clockStarted_ = false;
+    if (game == nullptr) game = Game::Instance();
     if (game != nullptr) game->StartTopMenu();
 }

@@ -54,7 +54,8 @@ public:
     void AddHandle(SingleRaceHandleData::Type type);
     /// The player entered the finish line: stores the race once and ends it.
     void HandleFinishRace();
-    /// Leaves the race for the top menu; nothing is stored.
+    /// Leaves the race for the top menu and stops its clock; nothing is stored. The leave-the-run
+    /// routine of the screen controller (the pause menu's home in a race) calls it.
     void HandleCancelRace();
     /// Whether the finish of the current race was reached.
     bool IsFinished() const { return finished_; }

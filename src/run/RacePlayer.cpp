@@ -17,6 +17,7 @@
 #include "run/Game.h"
 #include "run/RaceManager.h"
 #include "run/Speed.h"
+#include "track/TrackPieceEditor.h"
 
 using namespace engine;
 
@@ -154,6 +155,9 @@ void RacePlayer::OnCharacterColliderEnter(Collider* collider) {
             IsGrounded.SetValue(true);
         return;
     }
+    // An obstacle the player's halo has just hidden was met in the same step, but it is gone: its
+    // parked copy far below is nothing to stand on.
+    if (TrackPieceEditor::IsHiddenObstacle(collider->transform())) return;
     // A ghost is never stopped: it is lifted onto what it meets.
     const Vector3 p = transform()->position();
     transform()->SetPosition(Vector3(p.x, collider->bounds().max().y + 1.0f, p.z));

@@ -171,6 +171,14 @@ void TrackPieceEditor::DeactivateObstaclesIn(Transform* parent, float maxZ) {
     }
 }
 
+bool TrackPieceEditor::IsHiddenObstacle(const Transform* t) {
+    const TrackPieceEditor* piece = t != nullptr ? t->GetComponentInParent<TrackPieceEditor>() : nullptr;
+    if (piece == nullptr || piece->hiddenObstacles.empty()) return false;
+    for (const Transform* a = t; a != nullptr && a != piece->transform(); a = a->parent())
+        if (piece->hiddenObstacles.count(const_cast<Transform*>(a)) != 0) return true;
+    return false;
+}
+
 void TrackPieceEditor::RestoreHiddenObstacles() {
     for (HiddenPlace& place : hiddenObstacles) {
         if (Transform* live = place.handle.Get()) live->SetLocalPosition(place.localPosition);

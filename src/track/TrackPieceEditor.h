@@ -95,6 +95,8 @@ public:
     /// Room in the record for every obstacle of the piece, so that hiding one in a run allocates
     /// nothing.
     void ReserveHiddenObstacles();
+    /// Whether `t`, or an obstacle it is part of, is hidden by the track piece it belongs to.
+    static bool IsHiddenObstacle(const engine::Transform* t);
     /// Whether `t` or a descendant is a flying object of the helmet (false without a helmet).
     bool CheckFly(engine::Transform* t) const;
     /// Piece z <= z < piece z + zSize (world z).

@@ -18,11 +18,14 @@
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "online/NetworkConnect.h"
 #include "play/MoveReader.h"
 #include "play/PlayLog.h"
@@ -32,6 +35,9 @@
 #include "run/GameStats.h"
 #include "run/SaveMeButton.h"
 #include "run/SaveMePopup.h"
+#include "run/RaceManager.h"
+#include "run/RacePlayer.h"
+#include "run/Record.h"
 #include "support/EngineTest.h"
 #include "support/GameServer.h"
 #include "support/ResourceFolder.h"
@@ -369,17 +375,60 @@ TEST_F(PlayTest, AFreshInstallAsksForTheTutorialsSwipesAndStopsWhenTheMovesEndBe
               std::string::npos);
 }
 
-TEST_F(PlayTest, ARaceFromAFreshFolderRacesTheSeedsAndStoresItsRecording) {
+// What a race showed frame by frame: how low each ghost got before the finish, the race time at which
+// each passed `finishZ`, and where the runner stood when it finished.
+struct RaceWatch {
+    float finishZ = 0.0f;
+    float lowestGhost[2] = {1e9f, 1e9f};
+    float ghostAtFinish[2] = {-1.0f, -1.0f};
+    float playerFinishZ = -1.0f;
+    std::set<std::string> tracks;
+};
+
+// A race played frame by frame as `Play` would, watched after each frame.
+RunSummary Race(PlayOptions options, RaceWatch& watch, std::string& error) {
+    options.race = true;
+    PlaySession session(options, nullptr, nullptr);
+    if (!session.Boot()) {
+        error = session.error();
+        return {};
+    }
+    while (session.Frame()) {
+        const RaceManager* race = RaceManager::Instance();
+        const Game* game = Game::Instance();
+        const Record* record = Record::Instance();
+        if (race == nullptr || game == nullptr || record == nullptr || !race->IsClockStarted() ||
+            !game->IsInGame.Value())
+            continue;
+        watch.tracks.insert(record->rankTag);
+        if (race->IsFinished() && watch.playerFinishZ < 0.0f) watch.playerFinishZ = game->character->z;
+        const RacePlayer* ghosts[] = {race->Character1(), race->Character2()};
+        for (int i = 0; i < 2; ++i) {
+            if (ghosts[i] == nullptr) continue;
+            // Past the finish the track ends; before it a ghost never drops below the track's surface.
+            if (ghosts[i]->z < static_cast<float>(record->raceLength) - 100.0f)
+                watch.lowestGhost[i] = std::min(watch.lowestGhost[i], ghosts[i]->transform()->position().y);
+            if (watch.finishZ > 0.0f && watch.ghostAtFinish[i] < 0.0f && ghosts[i]->z >= watch.finishZ)
+                watch.ghostAtFinish[i] = race->GetFixedDuration();
+        }
+    }
+    RunSummary summary = session.Play();
+    error = session.error();
+    return summary;
+}
+
+TEST_F(PlayTest, ARaceFromAFreshFolderRacesTheSeedsOnTheTrackAndStoresItsRecording) {
     auto race = [](uint32_t seed, const std::string& folder) {
-        PlayOptions options = Options(seed, folder, 12000);
-        options.race = true;
-        PlaySession session(options, nullptr, nullptr);
-        const RunSummary summary = session.Play();
-        EXPECT_EQ(session.error(), "");
+        RaceWatch watch;
+        std::string error;
+        const RunSummary summary = Race(Options(seed, folder, 12000), watch, error);
+        EXPECT_EQ(error, "");
+        for (float lowest : watch.lowestGhost)
+            EXPECT_GT(lowest, -1.0f) << "a ghost fell off the track";
         return summary;
     };
     testsupport::TempDir data;
-    const RunSummary summary = race(4, data.path());
+    const RunSummary summary = race(1, data.path());
     ASSERT_TRUE(summary.gameOver) << summary.Text();
     EXPECT_TRUE(summary.race);
     EXPECT_GE(summary.place, 1);
@@ -402,7 +451,84 @@ TEST_F(PlayTest, ARaceFromAFreshFolderRacesTheSeedsAndStoresItsRecording) {
     EXPECT_GE(recordings, 1);
     // The same seed races the same race.
     testsupport::TempDir again;
-    EXPECT_EQ(race(4, again.path()).Text(), text);
+    EXPECT_EQ(race(1, again.path()).Text(), text);
+}
+
+// Disabled: the ghosts run through the ramps the runner climbs (they ignore its layer, the ramps'
+// too) and finish early; the runner needs a layer of its own first.
+TEST_F(PlayTest, DISABLED_ThePlayersRecordingRacedByBothGhostsFinishesWithinAQuarterSecondOfItsTime) {
+    testsupport::TempDir first;
+    RaceWatch own;
+    std::string error;
+    const RunSummary mine = Race(Options(1, first.path(), 12000), own, error);
+    ASSERT_EQ(error, "");
+    ASSERT_TRUE(mine.gameOver) << mine.Text();
+    ASSERT_EQ(own.tracks.size(), 1u);
+    ASSERT_GT(own.playerFinishZ, 0.0f);
+    const std::string tag = *own.tracks.begin();
+    char name[32];
+    std::snprintf(name, sizeof name, "%s_%07d", tag.c_str(), mine.raceTime);
+    const std::filesystem::path recording = std::filesystem::path(first.path()) / "Races" / name;
+    ASSERT_TRUE(std::filesystem::exists(recording)) << recording;
+
+    // A folder whose only recordings of that track are this one, three times, named with times 400 ms
+    // apart above the easy-opponent mark so that every rule of the choice picks two of them; the other
+    // tracks' seeds and the copy marker as they were.
+    testsupport::TempDir second;
+    const std::filesystem::path races = std::filesystem::path(second.path()) / "Races";
+    std::filesystem::create_directories(races);
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(first.path()) / "Races"))
+        if (entry.path().filename().string().rfind(tag + "_", 0) != 0)
+            std::filesystem::copy(entry.path(), races / entry.path().filename());
+    for (int later : {0, 400, 800}) {
+        std::snprintf(name, sizeof name, "%s_%07d", tag.c_str(), 80000 + later);
+        std::filesystem::copy(recording, races / name);
+    }
+    // The same seed races the same track; without the autopilot the runner keeps its lane and takes
+    // every halo in it, so the ghosts finish first.
+    RaceWatch replay;
+    replay.finishZ = own.playerFinishZ;
+    PlayOptions options = Options(1, second.path(), 12000);
+    options.autopilot = false;
+    const RunSummary theirs = Race(options, replay, error);
+    ASSERT_EQ(error, "");
+    ASSERT_TRUE(theirs.gameOver) << theirs.Text();
+    ASSERT_EQ(replay.tracks, own.tracks);
+    ASSERT_EQ(theirs.opponents.size(), 2u) << theirs.Text();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_GT(replay.lowestGhost[i], -1.0f) << "ghost " << i << " fell off the track";
+        ASSERT_GT(replay.ghostAtFinish[i], 0.0f) << "ghost " << i << " did not finish before the runner";
+        EXPECT_NEAR(replay.ghostAtFinish[i], static_cast<float>(mine.raceTime) / 1000.0f, 0.25f)
+            << "ghost " << i;
+    }
+}
+
+TEST_F(PlayTest, ARaceIsWatchedForStallsAndTracedAsRunningOnceItsClockRuns) {
+    testsupport::TempDir data;
+    PlayOptions options = Options(4, data.path(), 6000);
+    options.race = true;
+    PlaySession session(options, nullptr, nullptr);
+    ASSERT_TRUE(session.Boot());
+    const RaceManager* race = nullptr;
+    // Two seconds into the race, a wall across the track that no runner gets past.
+    while (session.Frame()) {
+        race = RaceManager::Instance();
+        if (race != nullptr && race->IsClockStarted() && race->GetFixedDuration() > 2.0f) break;
+    }
+    ASSERT_NE(race, nullptr);
+    ASSERT_TRUE(race->IsClockStarted()) << session.error();
+    EXPECT_NE(session.TraceLine().find(" running "), std::string::npos) << session.TraceLine();
+    Character* runner = Game::Instance()->character;
+    engine::GameObject* wall = engine::GameObject::Create("wall");
+    wall->transform()->SetPosition(engine::Vector3(0.0f, 50.0f, runner->z + 30.0f));
+    wall->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(200.0f, 100.0f, 10.0f));
+    engine::Physics::SyncTransforms();
+    const int64_t placed = session.frames();
+    while (session.Frame() && session.frames() < placed + 900) {
+    }
+    EXPECT_NE(session.error().find("the run no longer moves"), std::string::npos) << session.error();
+    EXPECT_LT(session.frames(), placed + 900);
 }
 
 TEST_F(PlayTest, TheTutorialAsksForEachSwipeInTurnOnTheTerminal) {

@@ -9,7 +9,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Application.h"
+#include "engine/io/FileSystem.h"
 #include "run/Game.h"
+#include "run/GlobalInit.h"
 #include "run/RaceManager.h"
 #include "shop/Helmets.h"
 #include "support/RunnerScene.h"
@@ -86,10 +89,13 @@ TEST_F(PauseFlowTest, HomeInAnEndlessRunAsksFirstThenEndsOnTheGameOverScreen) {
         << "the tutorial run length is sent once";
 }
 
-TEST_F(PauseFlowTest, HomeInARaceLeavesForTheMainMenuAtOnce) {
+TEST_F(PauseFlowTest, HomeInARaceCancelsItForTheMainMenuAtOnceAndStoresNothing) {
     scene.game->StartNewRun(false);
     ui->PushScreen("IngameUI");
-    Frames(3);
+    for (int i = 0; i < 300 && !scene.race->IsClockStarted(); ++i)
+        Frames(1);
+    ASSERT_TRUE(scene.race->IsClockStarted());
+    Frames(30);
     ASSERT_TRUE(scene.game->IsInRaceGame());
     ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/IngameUI/PauseButton"));
     ASSERT_EQ(ui->GetTopScreenName(), "PauseUI");
@@ -99,6 +105,13 @@ TEST_F(PauseFlowTest, HomeInARaceLeavesForTheMainMenuAtOnce) {
     EXPECT_EQ(ui->GetTopScreenName(), "FrontUI");
     for (const std::string& name : ui->screenStack())
         EXPECT_NE(name, "EndlessGameoverUI");
+    EXPECT_TRUE(scene.game->IsInTopMenu.Value());
+    // The race manager cancelled it: its clock stopped, and nothing of the race was stored.
+    EXPECT_FALSE(scene.race->IsClockStarted());
+    EXPECT_FALSE(scene.race->IsFinished());
+    const std::string races =
+        engine::FileSystem::Join(engine::Application::persistentDataPath(), GlobalInit::kRaceFolder);
+    EXPECT_TRUE(engine::FileSystem::List(races).empty());
 }
 
 }  // namespace

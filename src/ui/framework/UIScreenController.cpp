@@ -29,6 +29,7 @@
 #include "run/GameStats.h"
 #include "run/LoadScene.h"
 #include "shop/TrialManager.h"
+#include "run/RaceManager.h"
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/framework/UIMessageHelper.h"
 #include "ui/framework/UIModelController.h"
@@ -364,7 +365,13 @@ engine::Routine UIScreenController::GoToMainMenuFromGame_C() {
         if (TrialManager* trials = TrialManager::Instance()) trials->End();
         game->ResetTest();
         TasksManager::Instance().inRun = false;
-        game->StartTopMenu();
+        // A race under way is cancelled by its manager, which returns to the top menu itself.
+        RaceManager* race =
+            game->IsInGame.Value() && game->IsInRaceGame() ? RaceManager::Instance() : nullptr;
+        if (race != nullptr)
+            race->HandleCancelRace();
+        else
+            game->StartTopMenu();
         game->TriggerPause(false);
     }
     co_await engine::NextFrame();
