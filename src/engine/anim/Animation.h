@@ -33,7 +33,7 @@ enum class QueueMode {
 /// stop. Playback is data only: nothing is posed.
 class Animation : public Behaviour {
 public:
-    Animation() = default;
+    Animation();
     Animation(const Animation& other);
     ~Animation() override;
 
@@ -108,8 +108,10 @@ public:
     void Advance(float dt);
 
 private:
+    // The state itself, not its name: queuing and starting a clip in a run copies no text. A removed
+    // state's entries go with it.
     struct Queued {
-        std::string name;
+        AnimationState* state;
         float fadeLength;
         PlayMode mode;
         int layer;
