@@ -39,6 +39,7 @@ void CharacterRendering::PlayRollAnimation() {
 }
 
 void CharacterRendering::Awake() {
+    RacePlayerRendering::Awake();
     if (!registered) registered = this;
 }
 

@@ -285,6 +285,11 @@ void RacePlayerRendering::PlayRollAnimation() {
     StartRoutine(RollWatch());
 }
 
+void RacePlayerRendering::Awake() {
+    constexpr int kRollWatches = 4;
+    Routine::Prewarm(kRollWatches, [this] { return RollWatch(); });
+}
+
 Routine RacePlayerRendering::RollWatch() {
     for (;;) {
         const AnimationState* state =

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectStorage.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "track/objects/PoolManager.h"
 #include "track/objects/SpawnObject.h"
@@ -35,6 +36,18 @@ void SpawnPool::Awake() {
 
 void SpawnPool::OnEnable() {
     StartRoutine(CleanUpObjs());
+}
+
+void SpawnPool::Start() {
+    if (objectPrefab == nullptr || !ObjectStorage::Recycles()) return;
+    std::vector<GameObject*> copies;
+    copies.reserve(kPrewarmed);
+    for (int i = 0; i < kPrewarmed; ++i)
+        copies.push_back(Object::Instantiate(objectPrefab, transform()));
+    for (GameObject* copy : copies)
+        Object::DestroyImmediate(copy);
+    activeObject.reserve(kPrewarmed);
+    deactiveObject.reserve(kPrewarmed);
 }
 
 void SpawnPool::OnDestroy() {

@@ -33,6 +33,9 @@ public:
     void Awake() override;
     /// Starts the clean-up routine.
     void OnEnable() override;
+    /// Makes room at load for the objects a run makes: copies made and destroyed at once leave their
+    /// memory to the copies the pool makes in the middle of the run (the pool itself starts empty).
+    void Start() override;
     /// Hands out the objects' per-frame update, last to first.
     void Update() override;
     /// Drops the objects it still lists that are going away with it.
@@ -46,6 +49,10 @@ public:
     void Put(SpawnObject* to);
     /// Gives back each object of the list, in order.
     void Put(const std::vector<SpawnObject*>& objs);
+    /// The copies whose room is made at load: more than a run holds at once (the coins of the
+    /// pieces ahead and of a flight's trail).
+    static constexpr int kPrewarmed = 512;
+
     /// Makes one new idle object at the creation point of index `coinIndex`.
     SpawnObject* MakeNewObject(int coinIndex);
     /// Invokes the look change of every handed-out object, then waits a frame.
