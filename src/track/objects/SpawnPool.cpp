@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectStorage.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "run/Game.h"
 #include "track/objects/PoolManager.h"
 #include "track/objects/SpawnObject.h"
 
@@ -36,9 +37,15 @@ void SpawnPool::Awake() {
 
 void SpawnPool::OnEnable() {
     StartRoutine(CleanUpObjs());
+    Game::OnGameStarted.Remove(this, &SpawnPool::OnGameStarted);
+    Game::OnGameStarted.Add(this, &SpawnPool::OnGameStarted);
 }
 
-void SpawnPool::Start() {
+void SpawnPool::OnDisable() {
+    Game::OnGameStarted.Remove(this, &SpawnPool::OnGameStarted);
+}
+
+void SpawnPool::OnGameStarted() {
     if (objectPrefab == nullptr || !ObjectStorage::Recycles()) return;
     std::vector<GameObject*> copies;
     copies.reserve(kPrewarmed);
@@ -51,6 +58,7 @@ void SpawnPool::Start() {
 }
 
 void SpawnPool::OnDestroy() {
+    Game::OnGameStarted.Remove(this, &SpawnPool::OnGameStarted);
     if (PoolManager* manager = PoolManager::Instance()) manager->RemoveSpawnPool(this);
 }
 

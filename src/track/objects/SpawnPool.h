@@ -33,9 +33,12 @@ public:
     void Awake() override;
     /// Starts the clean-up routine.
     void OnEnable() override;
-    /// Makes room at load for the objects a run makes: copies made and destroyed at once leave their
-    /// memory to the copies the pool makes in the middle of the run (the pool itself starts empty).
-    void Start() override;
+    /// Stops following the run's start.
+    void OnDisable() override;
+    /// At a run's start, once the track is loaded, makes room for the objects the run makes: copies
+    /// made and destroyed at once leave their memory to the copies the pool makes in the middle of
+    /// the run (the pool's lists are untouched).
+    void OnGameStarted();
     /// Hands out the objects' per-frame update, last to first.
     void Update() override;
     /// Drops the objects it still lists that are going away with it.
