@@ -80,6 +80,10 @@ void Character::Awake() {
     for (std::vector<Collider*>* volumes :
          {&tubrailColliders, &underpassColliders, &onewayColliders, &speedupColliders})
         volumes->reserve(4);
+    // Lane changes queued one after the other run nested, a frame each.
+    constexpr int kNestedLaneChanges = 32;
+    Routine::Prewarm(kNestedLaneChanges, [this] { return ChangeTrackCoroutine(0, 0.0f, false); });
+    Routine::Prewarm(kNestedLaneChanges, [this] { return BasePlayer::ChangeTrackCoroutine(0, 0.0f, false); });
 }
 
 void Character::OnDestroy() {

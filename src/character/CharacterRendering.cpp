@@ -136,6 +136,7 @@ CharacterRendering* CharacterRendering::Instance() {
 }
 
 void CharacterRendering::Awake() {
+    RacePlayerRendering::Awake();
     if (!registered) registered = this;
 }
 

@@ -32,6 +32,9 @@ CoinMagnet* CoinMagnet::Instance() {
 void CoinMagnet::Awake() {
     if (!registered) registered = this;
     TakeReferences();
+    // A magnet pulls a field of coins at once, a routine each.
+    constexpr int kPullsAtOnce = 64;
+    Routine::Prewarm(kPullsAtOnce, [this] { return Pull(nullptr, nullptr); });
 }
 
 void CoinMagnet::OnDestroy() {

@@ -290,6 +290,11 @@ void RacePlayerRendering::StartRollWatch() {
     StartRoutine(RollWatch());
 }
 
+void RacePlayerRendering::Awake() {
+    constexpr int kRollWatches = 4;
+    Routine::Prewarm(kRollWatches, [this] { return RollWatch(); });
+}
+
 Routine RacePlayerRendering::RollWatch() {
     for (;;) {
         const AnimationState* state =

@@ -163,6 +163,8 @@ public:
     void EndRollAnim();
 
     /// Unsubscribes and destroys the effects object.
+    /// Makes room at load for the routine that watches a roll (the first roll comes mid-run).
+    void Awake() override;
     void OnDestroy() override;
 
 protected:

@@ -49,6 +49,10 @@ Swing* Swing::Instance() {
 
 void Swing::Awake() {
     if (!registered) registered = this;
+    // A rope's curves are copied in at the pickup, in the middle of a run: room for them now.
+    constexpr int kCurveKeys = 8;
+    curve.Reserve(kCurveKeys);
+    speedcurve.Reserve(kCurveKeys);
 }
 
 void Swing::Start() {
@@ -84,10 +88,19 @@ void Swing::SetSwingData(float height, float distance, const AnimationCurve* hei
     TakeReferences();
     SwingHeight = height;
     SwingDistance = distance;
-    curve = heightCurve != nullptr ? *heightCurve : AnimationCurve();
+    // Copied into the room the curves already have.
+    if (heightCurve != nullptr) {
+        curve = *heightCurve;
+    } else {
+        curve.Clear();
+    }
     SwingAni = std::move(clip);
     SwingSpeed = speed;
-    speedcurve = speedCurve != nullptr ? *speedCurve : AnimationCurve();
+    if (speedCurve != nullptr) {
+        speedcurve = *speedCurve;
+    } else {
+        speedcurve.Clear();
+    }
     sling = rope;
     AddClip();
 }

@@ -95,6 +95,8 @@ CharacterController* Game::Charactercontroller() {
 
 void Game::Awake() {
     if (!registered) registered = this;
+    // Moving trains listen from their activation, in the middle of a run: room for a track's worth.
+    OnPauseChange.Reserve(64);
     // The time-limited character sale of the remote configuration comes with CharacterSpecialsInfo.
     GameDataInfo& profile = GameDataInfo::Instance();
     if (profile.currentCharacter() > 56) profile.SetCurrentCharacter(0);

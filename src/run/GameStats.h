@@ -20,6 +20,8 @@ public:
 
     /// The single run statistics, made on first use.
     static GameStats& Instance();
+    /// Empty statistics.
+    GameStats() { _blocks.reserve(kBlockKinds); }
 
     /// The run's duration in seconds, written at game over.
     float duration = 0.0f;
@@ -232,7 +234,7 @@ private:
     bool _scoreBoosterActivated = false;
     int _doubleCoinsPickups = 0;
     int _coins = 0;
-    std::vector<int> _blocks;
+    std::vector<int> _blocks;  // room for every kind from the start: pieces are picked up mid-run
     std::array<int, kBlockKinds> _blockStatus{};
     bool pausePowerups = false;
     int _gameOverPlayLotteryCount = 0;

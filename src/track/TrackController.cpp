@@ -74,6 +74,22 @@ TrackController* TrackController::Instance() {
 
 void TrackController::Awake() {
     if (!instance) instance = this;
+    // Room for the busiest laying a run sees (a city's pieces laid at once, each walked by its own
+    // routine), made at load rather than at the first such moment in the middle of a run.
+    constexpr size_t kPiecesAtOnce = 32;
+    constexpr size_t kObjectsPerPiece = 512;
+    activeTrackPieces.reserve(kPiecesAtOnce);
+    trackPiecesForDeactivation.reserve(kPiecesAtOnce);
+    objectsToVisit.reserve(kObjectsPerPiece * 2);
+    spareActivations.reserve(kPiecesAtOnce);
+    spareSpawnPoints.reserve(kPiecesAtOnce);
+    while (spareActivations.size() < kPiecesAtOnce) {
+        spareActivations.emplace_back().reserve(kObjectsPerPiece);
+        spareSpawnPoints.emplace_back().reserve(kObjectsPerPiece / 8);
+    }
+    Routine::Prewarm(static_cast<int>(kPiecesAtOnce), [this] { return LayTrackPieceAsync(nullptr, false); });
+    Routine::Prewarm(static_cast<int>(kPiecesAtOnce),
+                     [this] { return PerformRecursiveRandomizer(nullptr, false); });
     for (Track* track : Object::FindObjectsOfType<Track>(true)) {
         AddTrack(track->cityName, track);
     }

@@ -1,6 +1,7 @@
 // Consumable stocks, power-up values, helmets, the helmet jigsaw and the chests of the player profile.
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/profile/GameDataInfo.h"
@@ -239,14 +240,16 @@ int GameDataInfo::GetRandomJigsawBlock() const {
     const Helmets::Helm* helm = UnlockingHelm();
     if (helm == nullptr) return 0;
     const auto& run = GameStats::Instance().BlockStatus();
-    std::vector<int> open;
+    // Drawn at each pickup during a run: the candidates live on the stack.
+    std::array<int, kJigsawSlotCount> open{};
+    int count = 0;
     for (int id = 0; id < kJigsawSlotCount; ++id) {
         if (HasCollectedHelmet(id)) continue;
-        if (AddSaturated(GetBlockNum(id), run[static_cast<size_t>(id)]) < helm->blockNum) open.push_back(id);
+        if (AddSaturated(GetBlockNum(id), run[static_cast<size_t>(id)]) < helm->blockNum) open[count++] = id;
     }
-    if (open.empty()) return 0;
-    if (open.size() == 1) return open.front();
-    return open[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(open.size())))];
+    if (count == 0) return 0;
+    if (count == 1) return open[0];
+    return open[static_cast<size_t>(engine::Random::Range(0, count))];
 }
 
 void GameDataInfo::CleanStatsWhenComplete() {

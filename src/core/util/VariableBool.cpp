@@ -2,6 +2,20 @@
 
 #include <algorithm>
 
+VariableBool::VariableBool(const VariableBool& other) : OnChange(other.OnChange), value(other.value) {
+    objects.reserve(std::max(kHolders, other.objects.size()));
+    objects.assign(other.objects.begin(), other.objects.end());
+}
+
+VariableBool& VariableBool::operator=(const VariableBool& other) {
+    if (this == &other) return *this;
+    objects.reserve(std::max(kHolders, other.objects.size()));
+    objects.assign(other.objects.begin(), other.objects.end());
+    value = other.value;
+    OnChange = other.OnChange;
+    return *this;
+}
+
 void VariableBool::Add(const void* o) {
     if (std::find(objects.begin(), objects.end(), o) == objects.end()) objects.push_back(o);
     UpdateValue();

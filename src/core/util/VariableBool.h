@@ -10,14 +10,11 @@ public:
     /// The callback type: called with the new flag.
     using OnChangeDelegate = engine::Event<bool>;
 
-    /// No holders, false; room for a few holders (a copy has it too), so that holding never
-    /// allocates.
-    VariableBool() { objects.reserve(kRoom); }
-    VariableBool(const VariableBool& other)
-        : OnChange(other.OnChange), objects(other.objects), value(other.value) {
-        objects.reserve(kRoom);
-    }
-    VariableBool& operator=(const VariableBool& other) = default;
+    /// No holders, false; with room for a few holders, since holds come in the middle of a run.
+    VariableBool() { objects.reserve(kHolders); }
+    /// A copy (the holders too), with the same room.
+    VariableBool(const VariableBool& other);
+    VariableBool& operator=(const VariableBool& other);
 
     /// Adds a holder (once), then updates the flag.
     void Add(const void* o);
@@ -38,9 +35,9 @@ public:
     OnChangeDelegate OnChange;
 
 private:
-    static constexpr size_t kRoom = 4;
     // Each holder once. A few at most, so a list that keeps its room rather than a set that
     // allocates a node per hold (a roll holds the flag each time).
+    static constexpr size_t kHolders = 4;
     std::vector<const void*> objects;
     bool value = false;
 };

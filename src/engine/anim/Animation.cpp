@@ -72,13 +72,12 @@ const bool registered = [] {
 }  // namespace
 
 namespace {
-// Room for a few queued clips from the start: a runner queues its run after each jump and dodge, and
-// a model made for a race must not grow the list in the middle of it.
-constexpr size_t kQueueRoom = 4;
+// Clips queued at once; queuing happens in the middle of a run (a lane change queues its clip).
+constexpr size_t kQueuedClips = 8;
 }  // namespace
 
 Animation::Animation() {
-    queue_.reserve(kQueueRoom);
+    queue_.reserve(kQueuedClips);
 }
 
 Animation::Animation(const Animation& other)
@@ -86,7 +85,7 @@ Animation::Animation(const Animation& other)
       clip_(other.clip_),
       playAutomatically_(other.playAutomatically_),
       wrapMode_(other.wrapMode_) {
-    queue_.reserve(kQueueRoom);
+    queue_.reserve(kQueuedClips);
     for (const auto& s : other.states_) {
         if (s->removed_) continue;
         std::unique_ptr<AnimationState> copy(new AnimationState(s->name_, s->clip_));
@@ -168,7 +167,7 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string_view ne
 void Animation::RemoveClip(std::string_view name) {
     AnimationState* s = Find(name);
     if (s == nullptr) return;
-    std::erase_if(queue_, [&](const Queued& q) { return q.name == name; });
+    std::erase_if(queue_, [&](const Queued& q) { return q.state == s; });
     StopState(s);
     s->removed_ = true;
     purge_ = true;
@@ -279,7 +278,7 @@ AnimationState* Animation::Queue(std::string_view name, float fadeLength, QueueM
         StopState(s);  // a queued play starts from the clip's beginning
         Begin(s, fadeLength, mode);
     } else {
-        queue_.push_back({std::string(name), fadeLength, mode, s->layer_});
+        queue_.push_back({s, fadeLength, mode, s->layer_});
     }
     return s;
 }
@@ -356,8 +355,8 @@ void Animation::RunQueue() {
         }
         const Queued q = std::move(queue_[i]);
         queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(i));
-        AnimationState* s = Find(q.name);
-        if (s == nullptr) continue;
+        AnimationState* s = q.state;
+        if (s->removed_) continue;
         StopState(s);
         Begin(s, q.fadeLength, q.mode);
         i = 0;  // later entries of this layer now wait for it

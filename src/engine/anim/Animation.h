@@ -108,8 +108,10 @@ public:
     void Advance(float dt);
 
 private:
+    // The state itself, not its name: queuing and starting a clip in a run copies no text. A removed
+    // state's entries go with it.
     struct Queued {
-        std::string name;
+        AnimationState* state;
         float fadeLength;
         PlayMode mode;
         int layer;

@@ -85,6 +85,10 @@ struct PendingDestroy {
 };
 
 struct EngineState {
+    /// Makes room for a busy scene's routines and destroys, so a frame with more of them than any
+    /// before does not grow the lists in the middle of a run.
+    EngineState();
+
     std::vector<ObjectSlot> slots{ObjectSlot{}};  // slot 0 is never used
     std::vector<uint32_t> freeSlots;
     int liveCount = 0;

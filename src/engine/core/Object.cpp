@@ -17,6 +17,19 @@ namespace engine {
 
 namespace detail {
 
+EngineState::EngineState() {
+    constexpr size_t kRoutines = 1024;
+    constexpr size_t kDestroys = 256;
+    constexpr size_t kObjects = 16384;
+    slots.reserve(kObjects);
+    freeSlots.reserve(kObjects);
+    routines.reserve(kRoutines);
+    pendingStart.reserve(kDestroys);
+    destroyQueue.reserve(kDestroys);
+    spareDestroyQueue.reserve(kDestroys);
+    delayedDestroys.reserve(kDestroys);
+}
+
 EngineState& State() {
     static EngineState state;
     return state;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/AsyncOperation.h"
 
@@ -57,6 +58,17 @@ public:
         static void* operator new(std::size_t size);
         static void operator delete(void* frame, std::size_t size) noexcept;
     };
+
+    /// Makes `count` frames of the routine that `make()` returns and lets them go unstarted, so that
+    /// as many such routines can later run at once without asking the heap (work for load time: a
+    /// routine first started many at a time in the middle of a run, such as a magnet's pulls).
+    template <class Make>
+    static void Prewarm(int count, Make&& make) {
+        std::vector<Routine> frames;
+        frames.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
+        for (int i = 0; i < count; ++i)
+            frames.push_back(make());
+    }
 
     Routine() = default;
     Routine(Routine&& other) noexcept : h_(std::exchange(other.h_, nullptr)) {}

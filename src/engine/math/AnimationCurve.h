@@ -48,6 +48,10 @@ public:
     const std::vector<Keyframe>& keys() const { return keyframes; }
     /// Replaces every key (sorted; of keys sharing a time, the first is kept).
     void SetKeys(std::vector<Keyframe> keys);
+    /// Removes every key, keeping the room they took.
+    void Clear() { keyframes.clear(); }
+    /// Makes room for `count` keys, so that adding them later does not allocate.
+    void Reserve(int count) { keyframes.reserve(count > 0 ? static_cast<size_t>(count) : 0); }
 
     /// A straight line from (timeStart, valueStart) to (timeEnd, valueEnd); one key if the times match.
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);

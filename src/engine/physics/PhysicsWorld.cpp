@@ -63,7 +63,25 @@ bool HitBefore(const RaycastHit& a, const RaycastHit& b) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld() {
+    // Room for a busy scene's bookkeeping up front: these lists only grow at a new peak, which would
+    // otherwise come in the middle of a run (the first magnet among a field of coins).
+    constexpr size_t kColliders = 4096;
+    constexpr size_t kPairs = 512;
+    entries_.reserve(kColliders);
+    large_.reserve(64);
+    recent_.reserve(kColliders);
+    moved_.reserve(kColliders);
+    dynamic_.reserve(64);
+    controllers_.reserve(16);
+    scratch_.reserve(kPairs);
+    pairs_.reserve(kPairs);
+    found_.reserve(kPairs);
+    exits_.reserve(kPairs);
+    enters_.reserve(kPairs);
+    passExits_.reserve(kPairs);
+    hitScratch_.reserve(kPairs);
+}
 
 PhysicsWorld& PhysicsWorld::Get() {
     static PhysicsWorld world;

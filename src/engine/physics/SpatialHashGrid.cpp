@@ -13,11 +13,13 @@ uint64_t Mix(uint64_t k) {
 }
 
 // Every cell list gets this room when made: a reused cell may land where colliders crowd (a dozen
-// or so on a busy stretch of track), and a list that grows there allocates in the middle of a run.
-constexpr size_t kCellCapacity = 16;
+// or so on a busy stretch of track, a coin line's new coins where the pool makes them before they
+// are placed), and a list that grows there allocates in the middle of a run.
+constexpr size_t kCellCapacity = 32;
 // Cells made up front, with a table that holds them all at half load, so a run's first laps don't
-// make cells either.
-constexpr size_t kStockCells = 1024;
+// make cells either. A run fills a few thousand: the track ahead, and the pools' idle objects parked
+// in a row below it, a cell or so apart.
+constexpr size_t kStockCells = 4096;
 }  // namespace
 
 SpatialHashGrid::SpatialHashGrid() : table_(kStockCells * 2) {

@@ -32,14 +32,23 @@ SpawnPool* CoinPool() {
 
 }  // namespace
 
+// Room for a flight's trail, made at load: a flight lays a few hundred coins at most.
+constexpr size_t kTrailCoins = 512;
+constexpr int kTrailKeys = 256;
+
 void InAirCoinsManager::Start() {
     trackController = TrackController::Instance();
     pool = CoinPool();
     flypack = Flypack::Instance();
+    objs.reserve(kTrailCoins);
+    curve.Reserve(kTrailKeys);
 }
 
 void InAirCoinsManager::Spawn(float startZ, float length, float height) {
-    curve = AnimationCurve();
+    // A fresh curve in the room of the last one.
+    curve.Clear();
+    curve.preWrapMode = WrapMode::Clamp;
+    curve.postWrapMode = WrapMode::Clamp;
     if (startZ + length > startZ && trackController != nullptr) {
         const float change = flypack != nullptr ? flypack->characterChangeTrackLength : 0.0f;
         const int lanes = trackController->NumberOfTracks();
@@ -79,6 +88,7 @@ void InAirCoinsManager::ReleaseCoins() {
 void SpringJumpCoinsManager::Start() {
     trackController = TrackController::Instance();
     pool = CoinPool();
+    objs.reserve(kTrailCoins);
 }
 
 void SpringJumpCoinsManager::placeRow(float z, float height) {

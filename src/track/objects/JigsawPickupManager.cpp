@@ -59,6 +59,9 @@ void JigsawPickupManager::UpdateJigsaw() {
 }
 
 void JigsawPickupManager::OnGameStarted() {
+    // Pickups register at their first activation, in the middle of a run: room for every one the
+    // loaded track holds.
+    jigsawPickups.reserve(engine::Object::FindObjectsOfType<JigsawPickup>(true).size());
     const Helmets::HelmType unlocking = GameDataInfo::Instance().HelmetUnlockingType();
     if (unlocking == Helmets::HelmType::notset) return;
     helmetId = Helmets::IndexInOrder(unlocking);

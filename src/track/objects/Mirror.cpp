@@ -17,7 +17,14 @@ const bool registered = [] {
 
 void Mirror::Awake() {
     BaseO::Awake();
-    children = transform()->children();
+    // Copied into the room made at creation.
+    const std::vector<Transform*>& now = transform()->children();
+    children.assign(now.begin(), now.end());
+}
+
+void Mirror::RemapReferences(const CloneMap& map) {
+    BaseO::RemapReferences(map);
+    children.reserve(static_cast<size_t>(transform()->childCount()));
 }
 
 void Mirror::OnActivate() {

@@ -39,11 +39,19 @@ void MoveRecycle::OnActivate() {
         };
         const float xBegin = laneX(begin);
         const float xEnd = laneX(end);
-        curve = AnimationCurve{Keyframe(0.0f, xBegin), Keyframe(duration * 0.5f, xEnd),
-                               Keyframe(duration, xBegin)};
+        // Built in place, in the room made at creation.
+        curve.Clear();
+        curve.AddKey(Keyframe(0.0f, xBegin));
+        curve.AddKey(Keyframe(duration * 0.5f, xEnd));
+        curve.AddKey(Keyframe(duration, xBegin));
         curveBuilt = true;
     }
     StartRoutine(Move());
+}
+
+void MoveRecycle::RemapReferences(const CloneMap& map) {
+    BaseO::RemapReferences(map);
+    curve.Reserve(3);
 }
 
 void MoveRecycle::OnDeactivate() {

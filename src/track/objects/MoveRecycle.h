@@ -27,6 +27,9 @@ public:
     void OnActivate() override;
     /// Stops it.
     void OnDeactivate() override;
+    /// Makes room for the curve's keys when the object is copied (a piece made at load): the curve
+    /// is built at the first activation, in the middle of a run.
+    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     engine::Routine Move();

@@ -17,7 +17,12 @@
 
 using namespace engine;
 
-std::vector<MovingTrain*> MovingTrain::activeTrains;
+// Trains join at their activation, in the middle of a run: room for a track's worth from the start.
+std::vector<MovingTrain*> MovingTrain::activeTrains = [] {
+    std::vector<MovingTrain*> trains;
+    trains.reserve(32);
+    return trains;
+}();
 float MovingTrain::autoPilotActivationDistance = 200.0f;
 Ref<CharacterController> MovingTrain::characterController;
 

@@ -31,7 +31,12 @@ const bool registered = [] {
 }  // namespace
 
 LineManager& LineManager::Instance() {
-    static LineManager instance;
+    static LineManager instance = [] {
+        // Lines join as their pieces are laid, in the middle of a run: room for a long track's worth.
+        LineManager m;
+        m.topLevelPlaced.reserve(256);
+        return m;
+    }();
     return instance;
 }
 

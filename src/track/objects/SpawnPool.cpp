@@ -4,7 +4,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectStorage.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "run/Game.h"
 #include "track/objects/PoolManager.h"
 #include "track/objects/SpawnObject.h"
 
@@ -35,9 +37,28 @@ void SpawnPool::Awake() {
 
 void SpawnPool::OnEnable() {
     StartRoutine(CleanUpObjs());
+    Game::OnGameStarted.Remove(this, &SpawnPool::OnGameStarted);
+    Game::OnGameStarted.Add(this, &SpawnPool::OnGameStarted);
+}
+
+void SpawnPool::OnDisable() {
+    Game::OnGameStarted.Remove(this, &SpawnPool::OnGameStarted);
+}
+
+void SpawnPool::OnGameStarted() {
+    if (objectPrefab == nullptr || !ObjectStorage::Recycles()) return;
+    std::vector<GameObject*> copies;
+    copies.reserve(kPrewarmed);
+    for (int i = 0; i < kPrewarmed; ++i)
+        copies.push_back(Object::Instantiate(objectPrefab, transform()));
+    for (GameObject* copy : copies)
+        Object::DestroyImmediate(copy);
+    activeObject.reserve(kPrewarmed);
+    deactiveObject.reserve(kPrewarmed);
 }
 
 void SpawnPool::OnDestroy() {
+    Game::OnGameStarted.Remove(this, &SpawnPool::OnGameStarted);
     if (PoolManager* manager = PoolManager::Instance()) manager->RemoveSpawnPool(this);
 }
 

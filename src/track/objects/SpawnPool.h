@@ -33,6 +33,12 @@ public:
     void Awake() override;
     /// Starts the clean-up routine.
     void OnEnable() override;
+    /// Stops following the run's start.
+    void OnDisable() override;
+    /// At a run's start, once the track is loaded, makes room for the objects the run makes: copies
+    /// made and destroyed at once leave their memory to the copies the pool makes in the middle of
+    /// the run (the pool's lists are untouched).
+    void OnGameStarted();
     /// Hands out the objects' per-frame update, last to first.
     void Update() override;
     /// Drops the objects it still lists that are going away with it.
@@ -46,6 +52,10 @@ public:
     void Put(SpawnObject* to);
     /// Gives back each object of the list, in order.
     void Put(const std::vector<SpawnObject*>& objs);
+    /// The copies whose room is made at load: more than a run holds at once (the coins of the
+    /// pieces ahead and of a flight's trail).
+    static constexpr int kPrewarmed = 512;
+
     /// Makes one new idle object at the creation point of index `coinIndex`.
     SpawnObject* MakeNewObject(int coinIndex);
     /// Makes idle objects until the pool holds `count` (handed out and idle), and keeps that many

@@ -161,6 +161,19 @@ TEST_F(AnimationTest, QueuedClipsStartWhenTheCurrentOneEnds) {
     EXPECT_TRUE(anim->IsPlaying("jump"));
 }
 
+TEST_F(AnimationTest, AQueuedClipRemovedBeforeItsTurnNeverPlays) {
+    Clip("dodgeLeft", 0.3f);
+    Clip("jump", 0.5f);
+    anim->Play("dodgeLeft");
+    anim->PlayQueued("jump");
+    anim->RemoveClip("jump");
+    // Added again under the same name: a new clip, not the one that was queued.
+    Clip("jump", 0.5f);
+    Tenth(5);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_FALSE(anim->IsPlaying("jump"));
+}
+
 TEST_F(AnimationTest, CrossFadesStopTheOthersOfTheLayerOnly) {
     Clip("run", 1.0f, WrapMode::Loop);
     Clip("jump", 1.0f);
