@@ -175,7 +175,7 @@ bool TrackPieceEditor::IsHiddenObstacle(const Transform* t) {
     const TrackPieceEditor* piece = t != nullptr ? t->GetComponentInParent<TrackPieceEditor>() : nullptr;
     if (piece == nullptr || piece->hiddenObstacles.empty()) return false;
     for (const Transform* a = t; a != nullptr && a != piece->transform(); a = a->parent())
-        if (piece->hiddenObstacles.count(const_cast<Transform*>(a)) != 0) return true;
+        if (piece->IsHidden(a)) return true;
     return false;
 }
 

@@ -99,7 +99,8 @@ TEST_F(GameServicesTest, FixedBillsGrantTheirCoinsOrKeysAndTheMonsterOnce) {
         }
         if (c.fromSaveMe) {
             // The purchase popup and the offer closed, the revive sent.
-            EXPECT_TRUE(ui->popupQueue().empty()) << (ui->popupQueue().empty() ? "" : ui->popupQueue().front());
+            EXPECT_TRUE(ui->popupQueue().empty())
+                << (ui->popupQueue().empty() ? "" : ui->popupQueue().front());
             EXPECT_FALSE(SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME);
         }
         // A failed payment grants nothing.
