@@ -6,8 +6,8 @@
 #include "core/sound/SoundManager.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "run/EndlessManager.h"
-#include "ui/screens/SlideinPowerupHelper.h"
 #include "ui/screens/waypoints/PointFields.h"
+#include "ui/widgets/SlideinPowerupHelper.h"
 
 using namespace engine;
 

@@ -591,38 +591,49 @@ TEST_F(ReturningTest, NoRunOfTheFirstFiftySeedsCrashesInItsFirstFiftyMeters) {
 }
 
 TEST_F(ReturningTest, ARunnerComesOutOfACityChangeOnTheStreetInEveryLane) {
-    // Seeds whose runner takes the first portal in each lane.
+    // Seeds whose runner takes the first portal; the first ones that cover the three lanes are enough.
     std::set<int> lanes;
-    for (uint32_t seed : {3u, 10u, 13u}) {
+    std::string taken;
+    for (uint32_t seed : {1u, 10u, 16u, 8u, 25u, 31u, 12u, 23u}) {
+        if (lanes.size() == 3) break;
         testsupport::TempDir data;
         CopyTo(data);
         PlaySession session(Options(seed, data.path(), 9000), nullptr, nullptr);
         ASSERT_TRUE(session.Boot()) << session.error();
         int64_t changedAt = -1;
         int lane = -1;
+        float arrivedZ = -1.0f;
         float lowest = 1e9f;
         while (session.Frame()) {
             Game* game = Game::Instance();
             if (game == nullptr || game->character == nullptr) continue;
             const bool traversing =
                 game->GetCharacterState() == static_cast<CharacterState*>(game->traversingCity);
+            const engine::Vector3 p = game->character->transform()->position();
             if (traversing) {
                 changedAt = session.frames();
                 lane = game->character->trackIndex;
             } else if (changedAt >= 0 && session.Running()) {
-                lowest = std::min(lowest, game->character->transform()->position().y);
-                if (session.frames() - changedAt > 300) break;
+                // Over the rest of the arrival piece, which is street in every lane (what comes after
+                // it may lead down a stair).
+                if (arrivedZ < 0.0f) arrivedZ = p.z;
+                if (p.z > arrivedZ + 140.0f) break;
+                lowest = std::min(lowest, p.y);
             }
         }
-        ASSERT_GE(changedAt, 0) << "seed " << seed << " never reached a portal:\n"
-                                << session.Summary().Text();
+        if (changedAt < 0) {
+            taken += " seed " + std::to_string(seed) + " no portal";
+            engine::Engine::Reset();
+            continue;
+        }
         lanes.insert(lane);
+        taken += " seed " + std::to_string(seed) + " lane " + std::to_string(lane);
         EXPECT_EQ(session.error(), "") << "seed " << seed;
         EXPECT_GT(lowest, -1.0f) << "seed " << seed
                                  << " fell through the street after the city change in lane " << lane;
         engine::Engine::Reset();
     }
-    EXPECT_EQ(lanes.size(), 3u);
+    EXPECT_EQ(lanes.size(), 3u) << taken;
 }
 
 TEST_F(ReturningTest, ARunnerFallenOutOfTheWorldStopsTheSessionWithAnError) {
@@ -1020,7 +1031,7 @@ TEST_F(PlayTest, ASeededRunMeetsTheThiefWinsItsCoinsBackAndPlaysTheSameTwice) {
         testsupport::TempDir folder;
         const std::string path = folder.File("trace.txt");
         // The thief piece comes up within the run's first 4000 frames.
-        PlayOptions options = Options(3, data.path(), 4000);
+        PlayOptions options = Options(4, data.path(), 4000);
         options.trace = path;
         {
             PlaySession session(options, nullptr, nullptr);

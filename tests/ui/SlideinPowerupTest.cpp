@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "character/Flypack.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -88,6 +89,28 @@ TEST_F(SlideinPowerupTest, TheOfferHidesAfterFiveSecondsAtGameOverAndOnTheSaveMe
     ui->QueuePopup("SaveMePopup");
     Frames(1);
     EXPECT_FALSE(Touchable(1));
+}
+
+TEST_F(SlideinPowerupTest, AHiddenOrDestroyedOfferNoLongerListensForTheJetpack) {
+    GameDataInfo::Instance().SetUpgradeAmount(PropType::headsprint, 2);
+    auto* flypack = GameObject::Create("Flypack")->AddComponent<Flypack>();
+    MakePanel(true);
+    for (int i = 0; i < 3; ++i) {
+        panel->ShowPowerups();
+        panel->HidePowerups(true);
+    }
+    EXPECT_EQ(flypack->OnHidTurboHeadstartButtons.Count(), 0);
+    panel->ShowPowerups();
+    EXPECT_EQ(flypack->OnHidTurboHeadstartButtons.Count(), 1);
+    flypack->OnHidTurboHeadstartButtons.Invoke();
+    EXPECT_FALSE(Touchable(1));
+    EXPECT_EQ(flypack->OnHidTurboHeadstartButtons.Count(), 0);
+    // A panel destroyed while offering leaves nothing behind to be called.
+    panel->ShowPowerups();
+    engine::Object::Destroy(panel->gameObject());
+    Frames(1);
+    EXPECT_EQ(flypack->OnHidTurboHeadstartButtons.Count(), 0);
+    flypack->OnHidTurboHeadstartButtons.Invoke();
 }
 
 TEST_F(SlideinPowerupTest, TheTimerRowShowsEveryRunningPowerupButTheHelmet) {

@@ -99,8 +99,7 @@ void SlideinPowerupHelper::ShowPowerups() {
     }
     Unsubscribe();
     if (Flypack* flypack = Flypack::Instance())
-        flypack->OnHidTurboHeadstartButtons.Add(static_cast<const void*>(this),
-                                                [this] { HidePowerups(false); });
+        flypack->OnHidTurboHeadstartButtons.Add(this, &SlideinPowerupHelper::HideForJetpack);
     if (EndlessManager* endless = EndlessManager::Instance())
         endless->OnGameOver.Add(this, &SlideinPowerupHelper::OnGameOver);
     subscribed_ = true;
