@@ -143,9 +143,11 @@ void BM_AutopilotFrames(benchmark::State& state) {
         // Only frames that start and end on the track count as the steady state (not the crash, the
         // save-me offer or the game-over screen).
         const bool wasRunning = session->Running();
+        if (wasRunning) bench::BeginTrace();
         const uint64_t before = bench::AllocationCount();
         const bool going = session->Frame();
         const uint64_t made = bench::AllocationCount() - before;
+        bench::EndTrace(wasRunning && session->Running());
         if (wasRunning && session->Running()) {
             allocations += made;
             ++runningFrames;

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "character/Character.h"
-#include "character/TraversingCity.h"
 #include "character/Elephant.h"
+#include "character/TraversingCity.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"

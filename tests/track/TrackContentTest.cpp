@@ -21,10 +21,10 @@
 #include "track/RandomizerOne.h"
 #include "track/SubScene.h"
 #include "track/TrackTestUtil.h"
+#include "track/Tunnel.h"
 #include "track/objects/PoolManager.h"
 #include "track/objects/SpawnObject.h"
 #include "track/objects/SpawnPool.h"
-#include "track/Tunnel.h"
 #include "track/objects/TransltionPickup.h"
 
 using namespace engine;
