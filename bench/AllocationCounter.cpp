@@ -69,7 +69,7 @@ void Print() {
     std::fprintf(stderr, "allocation stacks (base %#lx):\n", static_cast<unsigned long>(base));
     for (int i = 0; i < g_stackCount; ++i) {
         std::fprintf(stderr, "== %lu\n", static_cast<unsigned long>(g_stacks[i].count));
-        for (int f = 2; f < g_stacks[i].depth; ++f)
+        for (int f = 1; f < g_stacks[i].depth; ++f)
             std::fprintf(
                 stderr, "  %#lx\n",
                 static_cast<unsigned long>(reinterpret_cast<uintptr_t>(g_stacks[i].frames[f]) - base - 1));
