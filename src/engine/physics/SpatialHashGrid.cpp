@@ -20,7 +20,7 @@ constexpr size_t kCellCapacity = 32;
 // make cells either. A run fills a few thousand: the track ahead, and the pools' idle objects parked
 // in a row below it, a cell or so apart.
 constexpr size_t kStockCells = 4096;
-// Room for the numbers of lists that grew past the stock room and are free at one time.
+// Room for this many free lists that grew past the stock room.
 constexpr size_t kRoomyCells = 256;
 }  // namespace
 
