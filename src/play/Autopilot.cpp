@@ -321,8 +321,8 @@ bool Autopilot::VisitLeaderboard(Action& action) {
     // The menu's list, its leaderboard entry, a look at the list once it has loaded (or after ten
     // seconds and a half without it), and back.
     constexpr int kReadAfter = 60;
-    // A player looks at the menu for two seconds first (the login is under way meanwhile).
-    constexpr int kMenuLook = 120;
+    // A player looks at the menu for ten seconds first: the login goes out after five.
+    constexpr int kMenuLook = 600;
     constexpr int kLoadingPatience = 630;
     if (!leaderboard_ || boardStep_ > 3) return false;
     UIScreenController* ui = UIScreenController::Instance();

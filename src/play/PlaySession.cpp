@@ -29,6 +29,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/net/WebRequest.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -490,6 +491,10 @@ bool PlaySession::Frame() {
 
     if (phase_ == Phase::Run) Pace();
     Engine::Tick(kFrameTime);
+    // A player on the menus looks at them for real seconds: the replies the leaderboard waits for
+    // come in that time, not within a few fast frames.
+    if (phase_ == Phase::Menu && options_.leaderboard && WebRequest::InFlightCount() > 0)
+        WebRequest::WaitForActivity(20);
     ++frames_;
     ++phaseFrames_;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopScrollRect.h"
@@ -30,7 +32,9 @@
 #include "online/ui/TopRun.h"
 #include "online/ui/TopRunCell.h"
 #include "online/ui/TopRunInfo.h"
+#include "online/ui/VipScrollView.h"
 #include "platform/SimulatedDevice.h"
+#include "sdk/VellSdk.h"
 #include "support/GameServer.h"
 #include "support/PumpFrames.h"
 #include "ui/UiFixture.h"
@@ -51,6 +55,7 @@ struct RankScreenTest : uitest::UiFixture {
     // A process of the game on the menu, and a game server.
     void Start() {
         UiFixture::SetUp();
+        VellSdk::Instance().Init();  // the phone's network, as start-up binds it
         engine::Clock::SetFixedUtc(engine::DateTime::FromUnixSeconds(onlinetest::kWednesday));
         server = std::make_unique<GameServer>(Network::NetworkConnect::Setting("tokenSalt"));
         ASSERT_TRUE(server->ok());
@@ -95,6 +100,7 @@ struct RankScreenTest : uitest::UiFixture {
         ASSERT_EQ(ui->GetTopScreenName(), "FriendsUI");
     }
     void Back() {
+        Frames(2);  // the loading popup closes the frame after the list came
         ASSERT_TRUE(probe.Click(std::string(kScreen) + "Back"));
         Frames(30);
         ASSERT_EQ(ui->GetTopScreenName(), "FrontUI");
@@ -152,15 +158,19 @@ struct RankScreenTest : uitest::UiFixture {
 TEST_F(RankScreenTest, FromTheMenuTheWeekTop100ShowsOnceAndAgainOnlyAfterTwoMinutes) {
     LogIn();
     Board(120);
-    // Other players' records: a name with tags, a country without a flag.
-    server->SetRecord("80002", "AURun", {{"playerName", "<color=red>Bo</color>"}, {"country", "XX"}});
+    // Other players' records: a name with tags; a country without a flag, on the row that reuses the
+    // cell of row 2 once scrolled.
+    server->SetRecord("80002", "AURun", {{"playerName", "<color=red>Bo</color>"}, {"country", "FR"}});
+    server->SetRecord("80012", "AURun", {{"playerName", "Runner 12"}, {"country", "XX"}});
+    // The in-run targets asked for the list at login already; the screen asks on its own.
+    const int asked = server->Count("/Appdata/getRankList");
     OpenFromMenu();
     EXPECT_TRUE(Loading());
     ASSERT_TRUE(Until([this] { return Global()->result == GlobalScrollView::kLoaded; }));
     Frames(2);
     EXPECT_FALSE(Loading());
     EXPECT_EQ(Banner(), "Received!");
-    EXPECT_EQ(server->Count("/Appdata/getRankList"), 1);
+    EXPECT_EQ(server->Count("/Appdata/getRankList"), asked + 1);
     EXPECT_EQ(Rows()->totalCount, 100);
     EXPECT_EQ(HighestScoreSystem::Instance()->topRunList.size(), 100u) << "the in-run targets get the list";
 
@@ -173,9 +183,18 @@ TEST_F(RankScreenTest, FromTheMenuTheWeekTop100ShowsOnceAndAgainOnlyAfterTwoMinu
     EXPECT_EQ(top[0].score, "100000");
     EXPECT_EQ(top[1].name, "<color=red>Bo</color>");
     EXPECT_FALSE(top[1].cell->nameLabel->supportRichText()) << "other players' names are plain text";
-    EXPECT_EQ(top[1].cell->flagImage->sprite()->name(), "NOTSET@3x") << "an unknown country";
-    EXPECT_EQ(top[2].cell->flagImage->sprite()->name(), "DE@3x");
+    EXPECT_EQ(top[1].cell->flagImage->sprite()->name(), "FR@3x");
     EXPECT_EQ(top[3].rank, "4");
+    const float travel = Rows()->totalCount * 130.0f - 10.0f - 1100.0f;
+    probe.Find(std::string(kScreen) + "Global")
+        ->GetComponent<engine::ui::ScrollRect>()
+        ->SetVerticalNormalizedPosition(1.0f - 11 * 130.0f / travel);
+    Frames(2);
+    const std::vector<Row> down = Shown();
+    ASSERT_FALSE(down.empty());
+    EXPECT_EQ(down.front().rank, "12");
+    EXPECT_EQ(down.front().cell, top[1].cell) << "the cell of row 2, reused";
+    EXPECT_EQ(down.front().cell->flagImage->sprite()->name(), "NOTSET@3x") << "an unknown country";
     ScrollToEnd();
     const std::vector<Row> end = Shown();
     ASSERT_FALSE(end.empty());
@@ -186,14 +205,14 @@ TEST_F(RankScreenTest, FromTheMenuTheWeekTop100ShowsOnceAndAgainOnlyAfterTwoMinu
     Back();
     OpenFromMenu();
     Frames(5);
-    EXPECT_EQ(server->Count("/Appdata/getRankList"), 1);
+    EXPECT_EQ(server->Count("/Appdata/getRankList"), asked + 1);
     EXPECT_FALSE(Loading());
     Back();
     // Meanwhile a score past 32 bits came in: that entry is skipped, not shown.
     server->SetBest(kBoard, "week", onlinetest::kWeek, "80050", 5000000000);
     Frames(240, 0.5f);
     OpenFromMenu();
-    ASSERT_TRUE(Until([this] { return server->Count("/Appdata/getRankList") == 2; }));
+    ASSERT_TRUE(Until([&] { return server->Count("/Appdata/getRankList") == asked + 2; }));
     ASSERT_TRUE(Until([this] { return Global()->result == GlobalScrollView::kLoaded; }));
     EXPECT_EQ(Rows()->totalCount, 99);
     EXPECT_EQ(Shown().front().name, "Runner 1");
@@ -276,6 +295,7 @@ TEST_F(RankScreenTest, AFriendsListWithoutScoresTimesOutAtTenSeconds) {
     Network::FacebookManger::Instance()->LoginFacebook();
     ASSERT_TRUE(Until([] { return Network::SecondManager::Instance()->facebook(); }));
     Settle();
+    Board(5);
     OpenFromMenu();
     ASSERT_TRUE(Until([this] { return Global()->result == GlobalScrollView::kLoaded; }));
     Frames(2);
@@ -299,15 +319,50 @@ TEST_F(RankScreenTest, OfflineTheSubscribersNeverShowTheKeptGlobalList) {
     OpenFromMenu();
     ASSERT_TRUE(Until([this] { return Global()->result == GlobalScrollView::kLoaded; }));
     server->Misbehave("/Appdata/getRankList", GameServer::Trouble::Fail);
+    Frames(2);
     ASSERT_TRUE(probe.Click(std::string(kScreen) + "Tabs/Vip"));
+    EXPECT_TRUE(Loading());
     ASSERT_TRUE(Until([this] { return !Loading(); }));
-    EXPECT_EQ(Banner(), "Network error, please try again");
+    // After the success banner of the global list.
+    auto* vip = probe.Find(std::string(kScreen) + "Vip")->GetComponent<VipScrollView>();
+    EXPECT_EQ(vip->result, TopRunScrollView::kNetworkError);
+    EXPECT_TRUE(Until([this] { return Banner() == "Network error, please try again"; }, 600)) << Banner();
     for (const char* row : {"Vip/Table"}) {
         engine::GameObject* table = probe.Find(std::string(kScreen) + row);
         ASSERT_NE(table, nullptr);
         for (engine::Transform* child : table->transform()->children())
             EXPECT_FALSE(child->gameObject()->activeSelf() && child->gameObject()->GetComponent<TopRunCell>())
                 << "no row shows";
+    }
+}
+
+TEST_F(RankScreenTest, TheLoadingPopupsTipGoesAfterItsDelayAndFourSecondsAndEscapeOrATapClosesIt) {
+    const std::string tip = "UIRoot/PopupCanvas/RankLoadingPopup/Panel/Tip";
+    struct Case {
+        const char* what;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"escape", [] { engine::Input::QueueKeyPress(engine::KeyCode::Escape); }},
+        {"home", [] { engine::Input::QueueKeyPress(engine::KeyCode::Home); }},
+        {"a tap on the shade",
+         [this] {
+             probe.TapAt({60, 60});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui->PushPopup(kPopup);
+        Frames(2);
+        ASSERT_TRUE(Loading());
+        EXPECT_TRUE(probe.Find(tip)->activeInHierarchy());
+        Frames(60 * 7 - 30);  // the fade's 3 s delay and 4 s, less half a second
+        EXPECT_TRUE(probe.Find(tip)->activeInHierarchy());
+        Frames(40);
+        EXPECT_FALSE(probe.Find(tip)->activeInHierarchy());
+        c.close();
+        Frames(30);
+        EXPECT_FALSE(Loading());
     }
 }
 

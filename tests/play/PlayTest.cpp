@@ -1089,7 +1089,6 @@ TEST_F(PlayTest, ThePlayerOpensTheLeaderboardFromTheMenuReadsItAndPlaysOn) {
         EXPECT_EQ(session.error(), "");
     }
     const std::string shown = Read(out);
-    EXPECT_EQ(server.Count("/Appdata/getRankList"), 1);
     EXPECT_NE(shown.find("leaderboard: 3 rows in view;"), std::string::npos) << shown;
     EXPECT_NE(shown.find("  1. Board 1 3000\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("run started"), std::string::npos) << "back on the menu, the run starts";

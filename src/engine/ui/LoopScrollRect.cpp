@@ -43,22 +43,11 @@ ScrollRect* LoopScrollRect::Scroll() const {
     return gameObject()->GetComponent<ScrollRect>();
 }
 
-void LoopScrollRect::Awake() {
-    Subscribe();
-}
-
-void LoopScrollRect::Subscribe() {
-    if (subscribed_) return;
-    if (ScrollRect* scroll = Scroll()) {
-        scroll->onValueChanged.Remove(this);
-        scroll->onValueChanged.Add(this, [this](Vector2) { OnScrolled(); });
-        subscribed_ = true;
-    }
-}
-
-void LoopScrollRect::OnDestroy() {
-    if (!subscribed_) return;
-    if (ScrollRect* scroll = Scroll()) scroll->onValueChanged.Remove(this);
+void LoopScrollRect::LateUpdate() {
+    ScrollRect* scroll = Scroll();
+    RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    if (content == nullptr || content->anchoredPosition().y == laidAt_) return;
+    Layout(false);
 }
 
 int LoopScrollRect::FirstVisibleRow() const {
@@ -73,7 +62,6 @@ void LoopScrollRect::RefillCells(int offset) {
     ScrollRect* scroll = Scroll();
     RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
     if (content == nullptr) return;
-    Subscribe();
     scroll->StopMovement();
     // The content hangs from the top of the view and is as tall as all rows together.
     content->SetAnchorMin({0.0f, 1.0f});
@@ -88,10 +76,6 @@ void LoopScrollRect::RefillCells(int offset) {
 
 void LoopScrollRect::RefreshCells() {
     Layout(true);
-}
-
-void LoopScrollRect::OnScrolled() {
-    Layout(false);
 }
 
 void LoopScrollRect::Layout(bool refill) {
@@ -111,6 +95,7 @@ void LoopScrollRect::Layout(bool refill) {
         cells_.emplace_back(Instantiate(cellTemplate, content->transform()));
         rows_.push_back(-1);
     }
+    laidAt_ = content->anchoredPosition().y;
     const int first = FirstVisibleRow();
     const int pool = static_cast<int>(cells_.size());
     for (int k = 0; k < pool; ++k) {

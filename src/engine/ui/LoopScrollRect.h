@@ -17,7 +17,8 @@ class ScrollRect;
 /// A vertical list of many rows drawn with a few cells: beside the object's ScrollRect it keeps only
 /// as many copies of `cellTemplate` as the viewport can show, places them at the rows in view and
 /// hands each cell that comes to a new row that row's item (ILoopScrollCell on the cell's
-/// components). Cells are made when the view first needs them; scrolling reuses them.
+/// components). Cells are made when the view first needs them; scrolling reuses them. It follows the
+/// content's position after the scroll view's own step (add it after the ScrollRect).
 class LoopScrollRect : public UIBehaviour {
 public:
     LoopScrollRect() = default;
@@ -43,20 +44,18 @@ public:
     /// The cells made so far (inactive ones included; a destroyed one reads null).
     const std::vector<Ref<GameObject>>& cells() const { return cells_; }
 
-    void Awake() override;
-    void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
     ScrollRect* Scroll() const;
-    void Subscribe();
     float Stride() const { return cellHeight + spacing; }
     void Layout(bool refill);
-    void OnScrolled();
 
     std::vector<Ref<GameObject>> cells_;
     /// The row each cell shows (-1: none).
     std::vector<int> rows_;
-    bool subscribed_ = false;
+    /// The content's position at the last layout.
+    float laidAt_ = 0.0f;
 };
 
 }  // namespace engine::ui
