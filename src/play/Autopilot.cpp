@@ -324,6 +324,8 @@ bool Autopilot::VisitLeaderboard(Action& action) {
     // A player looks at the menu for ten seconds first: the login goes out after five.
     constexpr int kMenuLook = 600;
     constexpr int kLoadingPatience = 630;
+    // A tap that opened nothing in five seconds: the player gives up and plays.
+    constexpr int kTapPatience = 300;
     if (!leaderboard_ || boardStep_ > 3) return false;
     UIScreenController* ui = UIScreenController::Instance();
     auto part = [ui](const char* screen, const char* path) -> GameObject* {
@@ -341,11 +343,17 @@ bool Autopilot::VisitLeaderboard(Action& action) {
             if (!CentreOf(part("FrontUI", "More/Home"), at)) return false;
             break;
         case 1:
-            if (!CentreOf(part("FrontUI", "More/List/Rank"), at)) return true;
+            if (!CentreOf(part("FrontUI", "More/List/Rank"), at)) {
+                if (++boardFrames_ > kMenuLook + kTapPatience) boardStep_ = kBoardMissed;
+                return true;
+            }
             boardFrames_ = 0;
             break;
         case 2:
-            if (!TopScreenIs("FriendsUI")) return true;
+            if (!TopScreenIs("FriendsUI")) {
+                if (++boardFrames_ > kTapPatience) boardStep_ = kBoardMissed;
+                return true;
+            }
             ++boardFrames_;
             if (boardFrames_ < kReadAfter ||
                 (ui->GetCurrentPopupName() == "RankLoadingPopup" && boardFrames_ < kLoadingPatience))

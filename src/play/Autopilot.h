@@ -54,6 +54,8 @@ public:
     /// Whether the leaderboard visit is at the point where the player reads the list (once its
     /// loading popup went, or after waiting for it).
     bool ReadingLeaderboard() const { return boardStep_ == 3; }
+    /// Whether the leaderboard visit came to nothing (the menu never opened it).
+    bool LeaderboardMissed() const { return boardStep_ == kBoardMissed; }
 
 private:
     enum class Kind { Jump, Roll, Roof, Wall, Slope };
@@ -143,6 +145,7 @@ private:
     bool acceptRevives_ = false;
     bool race_ = false;
     bool leaderboard_ = false;
+    static constexpr int kBoardMissed = 5;
     int boardStep_ = 0;
     int boardFrames_ = 0;
     bool startPressed_ = false;

@@ -513,6 +513,10 @@ bool PlaySession::Frame() {
             break;
         case Phase::Menu:
             if (autopilot_.ReadingLeaderboard() && !leaderboardPrinted_) PrintLeaderboard();
+            if (autopilot_.LeaderboardMissed() && !leaderboardPrinted_) {
+                leaderboardPrinted_ = true;
+                if (out_ != nullptr) std::fprintf(out_, "leaderboard: the menu did not open it\n");
+            }
             if (game != nullptr && game->IsInGame.Value()) {
                 if (out_ != nullptr)
                     std::fprintf(out_, "run started at frame %lld\n", static_cast<long long>(frames_));
