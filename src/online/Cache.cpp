@@ -7,6 +7,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "sdk/VellJson.h"
 
 namespace Network {
 
@@ -18,6 +19,9 @@ const bool registration = [] {
     engine::ComponentRegistry::Register<Cache>("Cache");
     return true;
 }();
+
+// The member that names a kept list's week.
+constexpr const char* kWeekMember = "week";
 
 std::string Folder() {
     return engine::FileSystem::Join(engine::Application::persistentDataPath(), Cache::kFolder);
@@ -43,16 +47,34 @@ void Cache::OnDestroy() {
     if (registered.Get() == this) registered = nullptr;
 }
 
-void Cache::ReadAllRank(Text onComplete) {
-    StartRoutine(Read(allrank, std::move(onComplete)));
+void Cache::ReadAllRank(const std::string& week, Text onComplete) {
+    if (week.empty()) return;
+    StartRoutine(Read(allrank, [week, onComplete = std::move(onComplete)](const std::string& text) {
+        if (AllRankWeek(text) != week) {
+            engine::Debug::Log("the kept global list is not of week " + week + ": not used");
+            return;
+        }
+        if (onComplete) onComplete(text);
+    }));
+}
+
+std::string Cache::AllRankWeek(const std::string& text) {
+    const VellJson::Value json = VellJson::Deserialize(text);
+    if (!json.is_object()) return {};
+    auto it = json.find(kWeekMember);
+    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 void Cache::ReadAURun(Text onComplete) {
     StartRoutine(Read(aurun, std::move(onComplete)));
 }
 
-void Cache::WriteAllRank(const std::string& data) {
-    Save(allrank, data);
+void Cache::WriteAllRank(const std::string& week, const std::string& data) {
+    if (week.empty()) return;
+    VellJson::Value json = VellJson::Deserialize(data);
+    if (!json.is_object()) return;
+    json[kWeekMember] = week;
+    Save(allrank, VellJson::Serialize(json));
 }
 
 void Cache::WriteAURun(const std::string& data) {

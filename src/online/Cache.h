@@ -8,16 +8,18 @@
 
 namespace Network {
 
-/// The rank cache: the last good rank-list reply and the last good several-user "AURun" reply, in
-/// the persistent folder "Rank", so that the leaderboards still show something when the network
-/// fails. A file missing there is fetched once from a seed copy in the streaming folder, when one
-/// ships (none does). Its reads run as routines on the object "Cache".
+/// The rank cache: the last good global week list ("allrank") with the week it belongs to, and the
+/// last good several-user "AURun" reply, in the persistent folder "Rank", so that the leaderboards
+/// still show something when the network fails. A kept list answers only for its own week: last
+/// week's or another board's list never stands in for this week's global one. A file missing there is
+/// fetched once from a seed copy in the streaming folder, when one ships (none does). Its reads run as
+/// routines on the object "Cache".
 class Cache : public engine::Behaviour {
 public:
     /// A file's text.
     using Text = std::function<void(const std::string& text)>;
 
-    /// The file of the latest good rank list.
+    /// The file of the latest good global week list.
     static constexpr const char* allrank = "allRank";
     /// The file of the latest good several-user "AURun" read.
     static constexpr const char* aurun = "auRun";
@@ -30,12 +32,15 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    /// Reads the rank-list file (nothing is called when there is none).
-    void ReadAllRank(Text onComplete);
+    /// Reads the global list kept for `week` (nothing is called when there is none, or when the kept
+    /// one belongs to another week).
+    void ReadAllRank(const std::string& week, Text onComplete);
     /// Reads the "AURun" file (nothing is called when there is none).
     void ReadAURun(Text onComplete);
-    /// Replaces the rank-list file.
-    void WriteAllRank(const std::string& data);
+    /// Keeps a global list reply (a JSON object) as the list of `week`; anything else is not kept.
+    void WriteAllRank(const std::string& week, const std::string& data);
+    /// The week a kept global list text belongs to ("" for none).
+    static std::string AllRankWeek(const std::string& text);
     /// Replaces the "AURun" file.
     void WriteAURun(const std::string& data);
     /// Reads a cache file, or fetches its seed copy and keeps it.

@@ -48,8 +48,8 @@ bool ScoreRankRequest::CanRequestList() {
 }
 
 void ScoreRankRequest::Send(C command, bool aes, const NetworkConnect::Form& form, const std::string& key,
-                            Reader reader, Handle handle) {
-    RankData data{command, UserId(), key, std::move(handle)};
+                            Reader reader, Handle handle, const std::string& date) {
+    RankData data{command, UserId(), key, date, std::move(handle)};
     auto listener = [data, reader](const std::string* reply) {
         if (reader == Reader::Upload)
             UploadScoreListener(data, reply);
@@ -206,7 +206,7 @@ void ScoreRankRequest::GetRankList_Server(const std::string& rankTag, RankType r
     if (!CanRequestList()) return;
     Send(C::GetRankList, false,
          Connect().GetRequestRankListDict_Server(UserId(), rankTag, rankType, date, order, rankCount),
-         rankTag, Reader::Get, std::move(handle));
+         rankTag, Reader::Get, std::move(handle), date);
 }
 
 void ScoreRankRequest::RequestRankListAroundUser_Server(const std::string& rankTag, RankType rankType,
@@ -276,7 +276,7 @@ void ScoreRankRequest::GetRankList_Server_AES(const std::string& rankTag, RankTy
     if (!CanRequestList()) return;
     Send(C::GetRankList, true,
          Connect().GetRequestRankListDict_Server_AES(UserId(), rankTag, rankType, date, order, rankCount, 0),
-         rankTag, Reader::Get, std::move(handle));
+         rankTag, Reader::Get, std::move(handle), date);
 }
 
 void ScoreRankRequest::RequestRankListAroundUser_Server_AES(const std::string& rankTag, RankType rankType,
@@ -345,11 +345,18 @@ void ScoreRankRequest::GetListener(const RankData& data, const std::string* repl
     if (!data.onRespondSuccessed) return;
     VellJson::Value json;
     int64_t status = 0;
-    if (data.requestCommand == C::GetRankList && !NetworkRequest::ReadEnvelope(reply, json, status)) {
-        Cache::Instance()->ReadAllRank([data](const std::string& text) { Answer(data, &text, true); });
+    if (Cacheable(data) && !NetworkRequest::ReadEnvelope(reply, json, status)) {
+        Cache::Instance()->ReadAllRank(data.date,
+                                       [data](const std::string& text) { Answer(data, &text, true); });
         return;
     }
     Answer(data, reply, false);
+}
+
+// Only the global week list is kept: the subscriber list or a list by rank key written there would
+// later stand in for the global one, and a list is only good for its own week.
+bool ScoreRankRequest::Cacheable(const RankData& data) {
+    return data.requestCommand == C::GetRankList && data.key == "allrank" && !data.date.empty();
 }
 
 void ScoreRankRequest::Answer(const RankData& data, const std::string* text, bool cached) {
@@ -369,7 +376,7 @@ void ScoreRankRequest::Answer(const RankData& data, const std::string* text, boo
         data.onRespondSuccessed(-1, "no data");
         return;
     }
-    if (data.requestCommand == C::GetRankList && !cached) Cache::Instance()->WriteAllRank(*text);
+    if (Cacheable(data) && !cached) Cache::Instance()->WriteAllRank(data.date, *text);
     data.onRespondSuccessed(cached ? 2 : 1, *it);
 }
 

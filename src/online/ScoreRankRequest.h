@@ -15,8 +15,8 @@ enum class RankOrder;
 /// The score and rank requests of the game server, as the current login (SecondManager) sends them,
 /// with the forwarded campaign and promotion requests. Each operation comes plain (by rank key),
 /// encrypted (_AES), week-tagged (_Server: tag, period and date) and both. The rank-list reads go out
-/// only after login and once the server time is known, and a failed rank list falls back to the last
-/// good one kept in the rank cache.
+/// only after login and once the server time is known, and a failed global week list ("allrank")
+/// falls back to the last good one kept in the rank cache for the same week.
 class ScoreRankRequest {
 public:
     /// (result code, payload): -1 no usable reply, 0 refused ("msg"), 1 fresh data, 2 cached data.
@@ -30,6 +30,8 @@ public:
         std::string userId;
         /// The rank key or tag.
         std::string key;
+        /// The week string of a week-tagged request ("" otherwise).
+        std::string date;
         Handle onRespondSuccessed;
     };
 
@@ -114,7 +116,9 @@ private:
     static std::string UserId();
     static bool CanRequestList();
     void Send(NetworkConnect::RequestCommand command, bool aes, const NetworkConnect::Form& form,
-              const std::string& key, Reader reader, Handle handle);
+              const std::string& key, Reader reader, Handle handle, const std::string& date = {});
+    /// Whether the request's list is the one the rank cache keeps.
+    static bool Cacheable(const RankData& data);
     static void UploadScoreListener(const RankData& data, const std::string* reply);
     static void GetListener(const RankData& data, const std::string* reply);
     static void Answer(const RankData& data, const std::string* text, bool cached);

@@ -303,6 +303,7 @@ Autopilot::Action Autopilot::OnMenus() {
         cooldown_ = kCoverTapGap;
         return Action::Tap;
     }
+    if (Action visit = Action::None; VisitLeaderboard(visit)) return visit;
     const StartGameButton::GameMessage start = race_ ? StartGameButton::GameMessage::StartNewRun_Race
                                                      : StartGameButton::GameMessage::StartNewRun_Endless;
     if (startPressed_ || !TopScreenIs("FrontUI") ||
@@ -314,6 +315,62 @@ Autopilot::Action Autopilot::OnMenus() {
     ++gestures_;
     cooldown_ = kGestureGap;
     return Action::Tap;
+}
+
+bool Autopilot::VisitLeaderboard(Action& action) {
+    // The menu's list, its leaderboard entry, a look at the list once it has loaded (or after ten
+    // seconds and a half without it), and back.
+    constexpr int kReadAfter = 60;
+    // A player looks at the menu for ten seconds first: the login goes out after five.
+    constexpr int kMenuLook = 600;
+    constexpr int kLoadingPatience = 630;
+    // A tap that opened nothing in five seconds: the player gives up and plays.
+    constexpr int kTapPatience = 300;
+    if (!leaderboard_ || boardStep_ > 3) return false;
+    UIScreenController* ui = UIScreenController::Instance();
+    auto part = [ui](const char* screen, const char* path) -> GameObject* {
+        const UIBaseScreen* shown = ui->GetScreenFromCache(screen);
+        if (shown == nullptr) return nullptr;
+        Transform* found = shown->transform()->Find(path);
+        return found != nullptr ? found->gameObject() : nullptr;
+    };
+    Vector2 at;
+    const bool popup = !ui->GetCurrentPopupName().empty();
+    switch (boardStep_) {
+        case 0:
+            if (popup || !TopScreenIs("FrontUI")) return false;
+            if (++boardFrames_ < kMenuLook) return true;
+            if (!CentreOf(part("FrontUI", "More/Home"), at)) return false;
+            break;
+        case 1:
+            if (!CentreOf(part("FrontUI", "More/List/Rank"), at)) {
+                if (++boardFrames_ > kMenuLook + kTapPatience) boardStep_ = kBoardMissed;
+                return true;
+            }
+            boardFrames_ = 0;
+            break;
+        case 2:
+            if (!TopScreenIs("FriendsUI")) {
+                if (++boardFrames_ > kTapPatience) boardStep_ = kBoardMissed;
+                return true;
+            }
+            ++boardFrames_;
+            if (boardFrames_ < kReadAfter ||
+                (ui->GetCurrentPopupName() == "RankLoadingPopup" && boardFrames_ < kLoadingPatience))
+                return true;
+            ++boardStep_;
+            return true;
+        default:
+            // One frame to read the list, then back.
+            if (!CentreOf(part("FriendsUI", "Back"), at)) return true;
+            break;
+    }
+    ++boardStep_;
+    QueueTapAt(at.x, at.y);
+    ++gestures_;
+    cooldown_ = 10;
+    action = Action::Tap;
+    return true;
 }
 
 bool Autopilot::AfterRun(Vector2& at) const {

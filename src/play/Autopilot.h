@@ -30,9 +30,10 @@ public:
     /// What the autopilot did in a frame.
     enum class Action { None, Tap, Left, Right, Up, Down };
 
-    /// Settings: accept save-me offers while keys last (otherwise every offer is declined).
-    explicit Autopilot(bool acceptRevives = false, bool race = false)
-        : acceptRevives_(acceptRevives), race_(race) {}
+    /// Settings: accept save-me offers while keys last (otherwise every offer is declined); visit the
+    /// leaderboard from the menu before the run.
+    explicit Autopilot(bool acceptRevives = false, bool race = false, bool leaderboard = false)
+        : acceptRevives_(acceptRevives), race_(race), leaderboard_(leaderboard) {}
 
     /// Looks at the screen and queues this frame's touches; returns what it did.
     Action Look();
@@ -50,6 +51,11 @@ public:
 
     /// How many touches were queued so far.
     int gestures() const { return gestures_; }
+    /// Whether the leaderboard visit is at the point where the player reads the list (once its
+    /// loading popup went, or after waiting for it).
+    bool ReadingLeaderboard() const { return boardStep_ == 3; }
+    /// Whether the leaderboard visit came to nothing (the menu never opened it).
+    bool LeaderboardMissed() const { return boardStep_ == kBoardMissed; }
 
 private:
     enum class Kind { Jump, Roll, Roof, Wall, Slope };
@@ -116,6 +122,8 @@ private:
     };
     void Watch(const Character& runner);
     Action OnMenus();
+    /// The leaderboard visit's next tap, or None while the player waits; false once it is over.
+    bool VisitLeaderboard(Action& action);
     Action OnTrack(Character& runner, TrackController& track);
     void ReadLane(Lane& lane, float z, float feet, float range, const Character& runner) const;
     void Plan(Lane& lane, float speed, const Flight& now, float supportEnd) const;
@@ -136,6 +144,10 @@ private:
 
     bool acceptRevives_ = false;
     bool race_ = false;
+    bool leaderboard_ = false;
+    static constexpr int kBoardMissed = 5;
+    int boardStep_ = 0;
+    int boardFrames_ = 0;
     bool startPressed_ = false;
     int cooldown_ = 0;
     int gestures_ = 0;

@@ -36,6 +36,8 @@ const char* PlayOptions::Usage() {
            "  --revive        accept save-me offers while keys last\n"
            "  --race          race two recorded runs instead of an endless run: the race button,\n"
            "                  the search and countdown, the race to the finish line, the results\n"
+           "  --leaderboard   before the run, open the leaderboard from the menu, print the rows it\n"
+           "                  shows once its list has loaded (or after ten seconds), and go back\n"
            "  --trace FILE    write one line per frame: state, lane, position, speed, events\n"
            "  --server URL    play online against the game server at URL (http or https); without it\n"
            "                  the game runs offline\n"
@@ -103,6 +105,8 @@ bool PlayOptions::Parse(const std::vector<std::string>& args, PlayOptions& out, 
             out.revive = true;
         } else if (arg == "--race") {
             out.race = true;
+        } else if (arg == "--leaderboard") {
+            out.leaderboard = true;
         } else {
             error = "unknown option: " + arg;
             return false;

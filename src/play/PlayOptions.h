@@ -20,6 +20,8 @@ struct PlayOptions {
     bool revive = false;
     /// Race two recordings instead of an endless run.
     bool race = false;
+    /// Open the leaderboard from the menu before the run and print what it shows.
+    bool leaderboard = false;
     /// Where the per-frame trace goes; empty: no trace.
     std::string trace;
     /// The game server every online address points at; empty: the game runs offline.

@@ -1,11 +1,13 @@
 #include "play/PlaySession.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "character/Character.h"
 #include "character/CharacterRendering.h"
@@ -27,13 +29,17 @@
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/net/WebRequest.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "online/NetworkConnect.h"
 #include "online/SecondManager.h"
+#include "online/ui/TopRun.h"
+#include "online/ui/TopRunCell.h"
 #include "play/GameWorld.h"
 #include "play/MoveReader.h"
 #include "run/BaseGameManager.h"
@@ -233,7 +239,7 @@ PlaySession::PlaySession(PlayOptions options, MoveReader* moves, std::FILE* out,
       moves_(moves),
       out_(out),
       err_(err),
-      autopilot_(options_.revive, options_.race) {
+      autopilot_(options_.revive, options_.race, options_.leaderboard) {
     events_.reserve(256);
 }
 
@@ -487,6 +493,10 @@ bool PlaySession::Frame() {
 
     if (phase_ == Phase::Run) Pace();
     Engine::Tick(kFrameTime);
+    // A player on the menus looks at them for real seconds: the replies the leaderboard waits for
+    // come in that time, not within a few fast frames.
+    if (phase_ == Phase::Menu && options_.leaderboard && WebRequest::InFlightCount() > 0)
+        WebRequest::WaitForActivity(20);
     ++frames_;
     ++phaseFrames_;
 
@@ -504,6 +514,11 @@ bool PlaySession::Frame() {
             }
             break;
         case Phase::Menu:
+            if (autopilot_.ReadingLeaderboard() && !leaderboardPrinted_) PrintLeaderboard();
+            if (autopilot_.LeaderboardMissed() && !leaderboardPrinted_) {
+                leaderboardPrinted_ = true;
+                if (out_ != nullptr) std::fprintf(out_, "leaderboard: the menu did not open it\n");
+            }
             if (game != nullptr && game->IsInGame.Value()) {
                 if (out_ != nullptr)
                     std::fprintf(out_, "run started at frame %lld\n", static_cast<long long>(frames_));
@@ -610,6 +625,34 @@ bool PlaySession::RunToTopMenu() {
         if (!Frame()) return false;
     }
     return true;
+}
+
+// What the leaderboard shows: its rows in view, top first, and the player's own row.
+void PlaySession::PrintLeaderboard() {
+    leaderboardPrinted_ = true;
+    UIScreenController* ui = UIScreenController::Instance();
+    const UIBaseScreen* board = ui != nullptr ? ui->GetScreenFromCache("FriendsUI") : nullptr;
+    if (out_ == nullptr || board == nullptr) return;
+    auto text = [board](const char* path) {
+        Transform* at = board->transform()->Find(path);
+        const auto* label = at != nullptr ? at->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
+        return label != nullptr ? label->text() : std::string();
+    };
+    std::vector<std::pair<float, const TopRunCell*>> rows;
+    Transform* content = board->transform()->Find("Global/Content");
+    if (content != nullptr)
+        for (const TopRunCell* cell : content->gameObject()->GetComponentsInChildren<TopRunCell>(false))
+            rows.emplace_back(-cell->transform()->localPosition().y, cell);
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::fprintf(out_, "leaderboard: %zu rows in view; mine: rank %s, score %s\n", rows.size(),
+                 text("MyRank/Rank").c_str(), text("MyRank/Score").c_str());
+    for (size_t i = 0; i < rows.size() && i < 3; ++i) {
+        const TopRunCell& cell = *rows[i].second;
+        const int rank = cell.topRun ? cell.topRun->rank : 0;
+        std::fprintf(out_, "  %d. %s %s\n", rank,
+                     cell.nameLabel != nullptr ? cell.nameLabel->text().c_str() : "",
+                     cell.scoreLabel != nullptr ? cell.scoreLabel->text().c_str() : "");
+    }
 }
 
 void PlaySession::PrintProfile(const char* when) {

@@ -115,6 +115,7 @@ private:
     void Pace();
     void Shutdown();
     void PrintProfile(const char* when);
+    void PrintLeaderboard();
 
     PlayOptions options_;
     MoveReader* moves_ = nullptr;
@@ -130,6 +131,7 @@ private:
     int lastPercent_ = -1;
     bool sawGameOver_ = false;
     bool backAtTopMenu_ = false;
+    bool leaderboardPrinted_ = false;
     int moveWait_ = 0;
     bool booted_ = false;
     bool movesEnded_ = false;

@@ -154,12 +154,17 @@ TEST_F(RequestReadersTest, EveryReaderTurnsTheEnvelopeIntoItsResultCode) {
 
 TEST_F(RequestReadersTest, OfflineTheWeekListAnswersTwoFromTheLastGoodListOrNever) {
     LoggedIn();
-    const std::string list = R"({"status":1,"msg":"ok","data":{"70002":{"playerName":"Bo","score":900}}})";
+    const std::string list =
+        R"({"status":1,"msg":"ok","data":{"70002":{"playerName":"Bo","score":900}},"week":"202611"})";
     auto ask = [this] {
         return Run([](Answer& a) {
             Network::ScoreRankRequest::Instance().GetRankList_Server(
                 "allrank", Network::RankType::week, "202611", 100, Network::RankOrder::Desc, Into(a));
         });
+    };
+    auto kept = [] {
+        return VellJson::Deserialize(
+            engine::FileSystem::ReadText(Network::Cache::GetPersistentPath("allRank")).value_or(""));
     };
     // Neither a kept list nor a seed copy: no answer at all.
     EXPECT_FALSE(ask().came);
@@ -170,7 +175,7 @@ TEST_F(RequestReadersTest, OfflineTheWeekListAnswersTwoFromTheLastGoodListOrNeve
     ASSERT_TRUE(seeded.came);
     EXPECT_EQ(seeded.code, 2);
     EXPECT_EQ(seeded.payload["70002"]["score"], 900);
-    EXPECT_EQ(engine::FileSystem::ReadText(Network::Cache::GetPersistentPath("allRank")).value_or(""), list);
+    EXPECT_EQ(kept(), VellJson::Deserialize(list));
 
     // Online, a good list replaces the kept one; offline again, that one answers.
     Online();
@@ -178,11 +183,50 @@ TEST_F(RequestReadersTest, OfflineTheWeekListAnswersTwoFromTheLastGoodListOrNeve
     server.On("/Appdata/getRankList", {200, fresh, "application/json"});
     EXPECT_EQ(ask().code, 1);
     EXPECT_FALSE(engine::Debug::CapturedContains("Cyrilla")) << "other players' names stay out of the log";
-    EXPECT_EQ(engine::FileSystem::ReadText(Network::Cache::GetPersistentPath("allRank")).value_or(""), fresh);
+    EXPECT_EQ(kept()["data"], VellJson::Deserialize(fresh)["data"]);
+    EXPECT_EQ(kept()["week"], "202611");
     server.On("/Appdata/getRankList", {500, "", "text/plain"});
     Answer cached = ask();
     EXPECT_EQ(cached.code, 2);
     EXPECT_TRUE(cached.payload.contains("70003"));
+}
+
+TEST_F(RequestReadersTest, OnlyTheGlobalListIsKeptAndOnlyForItsOwnWeek) {
+    LoggedIn();
+    Online();
+    const std::string global = R"({"status":1,"data":{"70003":{"playerName":"Cyrilla","score":5}}})";
+    const std::string subscribers = R"({"status":1,"data":{"70009":{"playerName":"Vi","score":7}}})";
+    auto ask = [this](const char* tag, const char* week) {
+        return Run([tag, week](Answer& a) {
+            Network::ScoreRankRequest::Instance().GetRankList_Server(tag, Network::RankType::week, week, 100,
+                                                                     Network::RankOrder::Desc, Into(a));
+        });
+    };
+    server.On("/Appdata/getRankList", {200, global, "application/json"});
+    ASSERT_EQ(ask("allrank", "202611").code, 1);
+    // A later good subscriber list does not replace the kept global one.
+    server.On("/Appdata/getRankList", {200, subscribers, "application/json"});
+    ASSERT_EQ(ask("viprank", "202611").code, 1);
+
+    server.On("/Appdata/getRankList", {500, "", "text/plain"});
+    struct Case {
+        const char* tag;
+        const char* week;
+        int code;  // -9: no answer
+    };
+    const Case cases[] = {
+        {"allrank", "202611", 2},   // the kept list, its own week
+        {"viprank", "202611", -1},  // the subscribers never get the global list
+        {"allrank", "202612", -9},  // a new week: last week's list is not this week's
+    };
+    for (const Case& c : cases) {
+        Answer a = ask(c.tag, c.week);
+        EXPECT_EQ(a.code, c.code) << c.tag << " " << c.week;
+        if (c.code == 2) {
+            EXPECT_TRUE(a.payload.contains("70003"));
+            EXPECT_FALSE(a.payload.contains("70009"));
+        }
+    }
 }
 
 TEST_F(RequestReadersTest, ASeveralUserRecordReadFallsBackToItsCacheAndASingleUserOneDoesNot) {

@@ -1067,3 +1067,30 @@ TEST_F(PlayTest, ASeededRunMeetsTheThiefWinsItsCoinsBackAndPlaysTheSameTwice) {
 }
 
 }  // namespace
+
+TEST_F(PlayTest, ThePlayerOpensTheLeaderboardFromTheMenuReadsItAndPlaysOn) {
+    testsupport::GameServer server(Network::NetworkConnect::Setting("tokenSalt"));
+    ASSERT_TRUE(server.ok());
+    server.SetTime(1773230400);
+    for (int i = 0; i < 3; ++i) {
+        const std::string id = std::to_string(90001 + i);
+        server.SetBest("1", "week", "202611", id, 3000 - 1000 * i);
+        server.SetRecord(id, "AURun", {{"playerName", "Board " + std::to_string(i + 1)}});
+    }
+    testsupport::TempDir data;
+    PlayOptions options = Options(2, data.path(), 4000);
+    options.server = server.Url();
+    options.leaderboard = true;
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    {
+        PlaySession session(options, nullptr, out);
+        session.Play();
+        EXPECT_EQ(session.error(), "");
+    }
+    const std::string shown = Read(out);
+    EXPECT_NE(shown.find("leaderboard: 3 rows in view;"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("  1. Board 1 3000\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("run started"), std::string::npos) << "back on the menu, the run starts";
+    std::fclose(out);
+}

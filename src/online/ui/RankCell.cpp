@@ -1,0 +1,3 @@
+#include "online/ui/RankCell.h"
+
+void RankCell::RefreshUI(const TopRun&) {}
