@@ -75,6 +75,7 @@ void HighestScoreHelper::StartWalk() {
     _highestScore->lastBeatenTopRun = nullptr;
     _topRun = _highestScore->Init();
     newHighScoreText_ = Localization::Get("NewHighScore");
+    login_ = Network::SecondManager::Instance();
     if (!GameDataInfo::Instance().tutorialCompleted()) return;
     SetNewHighScore();
     ShowPoints(_HighestScore);
@@ -139,7 +140,7 @@ void HighestScoreHelper::SetNewHighScore() {
     }
     _HighestScore = GameDataInfo::Instance().highestScore();
     _playerName = newHighScoreText_;
-    if (Network::SecondManager::Instance()->facebook())
+    if (login_ != nullptr && login_->facebook())
         if (Network::PictureUrl* own = server.PictureUrl()) _image = own->Image();
 }
 

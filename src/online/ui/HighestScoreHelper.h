@@ -16,6 +16,9 @@ class Text;
 }  // namespace engine
 
 class Game;
+namespace Network {
+class SecondManager;
+}
 class HighestScoreSystem;
 class TopRun;
 
@@ -78,8 +81,10 @@ private:
     float ClipLength(const char* clip) const;
 
     engine::Ref<Game> game_;
-    // The localised "NewHighScore", read at the intro so that no running frame reads the table.
+    // The localised "NewHighScore" and the login, taken at the intro so that no running frame reads
+    // the table or makes the login object.
     std::string newHighScoreText_;
+    engine::Ref<Network::SecondManager> login_;
     // The number on the points label, so that an unchanged one is not written again.
     int shownPoints_ = -1;
     bool pointsShown_ = false;
