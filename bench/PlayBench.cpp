@@ -13,7 +13,11 @@
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/io/FileSystem.h"
+#include "online/ui/HighestScoreHelper.h"
+#include "online/ui/HighestScoreSystem.h"
 #include "play/PlaySession.h"
 
 namespace {
@@ -139,6 +143,23 @@ void BM_AutopilotFrames(benchmark::State& state) {
     int64_t frames = 0;
     int64_t runningFrames = 0;
     int64_t restarts = 0;
+    // The top-run marker as the player sees it: running frames with it on the screen, and the targets
+    // passed (each a new last beaten target).
+    engine::Ref<HighestScoreHelper> marker;
+    const TopRun* lastBeaten = nullptr;
+    int64_t markerFrames = 0;
+    int64_t targetsPassed = 0;
+    const auto watchMarker = [&] {
+        if (!marker) marker = engine::Object::FindObjectOfType<HighestScoreHelper>(true);
+        if (!marker || !session->Running()) return;
+        using S = HighestScoreHelper::AnimatingState;
+        const S shown = marker->currentAnimationState;
+        if (shown == S::OnScreen || shown == S::AnimatingIn || shown == S::AnimatingOut) ++markerFrames;
+        const TopRun* beaten =
+            marker->_highestScore ? marker->_highestScore->lastBeatenTopRun.get() : nullptr;
+        if (beaten != nullptr && beaten != lastBeaten) ++targetsPassed;
+        lastBeaten = beaten;
+    };
     for (auto _ : state) {
         // Only frames that start and end on the track count as the steady state (not the crash, the
         // save-me offer or the game-over screen).
@@ -148,6 +169,7 @@ void BM_AutopilotFrames(benchmark::State& state) {
         const bool going = session->Frame();
         const uint64_t made = bench::AllocationCount() - before;
         bench::TraceAllocations(false);
+        watchMarker();
         if (wasRunning && session->Running()) {
             allocations += made;
             ++runningFrames;
@@ -158,6 +180,8 @@ void BM_AutopilotFrames(benchmark::State& state) {
         if (!going) {
             state.PauseTiming();
             ++restarts;
+            marker = nullptr;
+            lastBeaten = nullptr;
             while (!fresh() && seed < 400) {
             }
             state.ResumeTiming();
@@ -168,6 +192,9 @@ void BM_AutopilotFrames(benchmark::State& state) {
     state.counters["allocs_per_run_frame"] =
         runningFrames > 0 ? static_cast<double>(allocations) / static_cast<double>(runningFrames) : 0.0;
     state.counters["restarts"] = static_cast<double>(restarts);
+    state.counters["marker_shown_share"] =
+        runningFrames > 0 ? static_cast<double>(markerFrames) / static_cast<double>(runningFrames) : 0.0;
+    state.counters["targets_passed"] = static_cast<double>(targetsPassed);
     state.counters["dropped_sessions"] = static_cast<double>(dropped);
     state.counters["peak_MB"] = PeakMegabytes();
     session.reset();

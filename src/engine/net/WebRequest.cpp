@@ -207,6 +207,22 @@ void WebRequest::SetTimeout(float seconds) {
     timeout_ = seconds;
 }
 
+void WebRequest::SetMaxBodyBytes(size_t bytes) {
+    if (sent_) {
+        Debug::LogWarning("WebRequest: the body limit of " + url_ + " cannot change once it was sent");
+        return;
+    }
+    maxBodyBytes_ = std::min(bytes, kMaxBodyBytes);
+}
+
+void WebRequest::SetMaxImageSide(int side) {
+    if (sent_) {
+        Debug::LogWarning("WebRequest: the image limit of " + url_ + " cannot change once it was sent");
+        return;
+    }
+    maxImageSide_ = side;
+}
+
 std::shared_ptr<WebRequest> WebRequest::SendWebRequest() {
     std::shared_ptr<WebRequest> self = shared_from_this();
     if (sent_) {
@@ -276,7 +292,8 @@ void WebRequest::Complete(long status) {
     }
     if (wantsTexture_) {
         auto image = std::make_shared<Texture2D>();
-        if (!ImageConversion::LoadImage(*image, data_)) {
+        const int side = maxImageSide_ > 0 ? maxImageSide_ : ImageConversion::kMaxSide;
+        if (!ImageConversion::LoadImage(*image, data_.data(), data_.size(), side)) {
             result_ = Result::DataProcessingError;
             error_ = "Cannot decode the image of " + url_;
             return;

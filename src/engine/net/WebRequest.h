@@ -61,6 +61,13 @@ public:
     float timeout() const { return timeout_; }
     /// Sets the timeout before sending; a value that is not a positive number keeps the old one.
     void SetTimeout(float seconds);
+    /// The largest body this request accepts (kMaxBodyBytes unless lowered).
+    size_t maxBodyBytes() const { return maxBodyBytes_; }
+    /// Lowers that limit before sending, for bodies of a known kind (a picture); a longer body fails.
+    void SetMaxBodyBytes(size_t bytes);
+    /// The largest width or height the image of a texture request may have; a larger one fails to
+    /// decode (nothing of its size is allocated).
+    void SetMaxImageSide(int side);
 
     /// Whether the request has finished, one way or another.
     bool isDone() const override { return done_; }
@@ -107,6 +114,8 @@ private:
     std::vector<WebForm::Field> fields_;
     bool wantsTexture_ = false;
     float timeout_ = kDefaultTimeout;
+    size_t maxBodyBytes_ = kMaxBodyBytes;
+    int maxImageSide_ = 0;
 
     bool sent_ = false;
     bool done_ = false;

@@ -68,7 +68,7 @@ void WebRequestSystem::Start(const std::shared_ptr<WebRequest>& request) {
 size_t WebRequestSystem::OnBody(char* data, size_t size, size_t count, void* user) {
     auto* request = static_cast<WebRequest*>(user);
     const size_t n = size * count;
-    if (request->data_.size() + n > WebRequest::kMaxBodyBytes) {
+    if (request->data_.size() + n > request->maxBodyBytes_) {
         request->tooLarge_ = true;
         return 0;  // makes curl stop with a write error
     }
@@ -102,7 +102,7 @@ bool WebRequestSystem::BeginTransfer(WebRequest& request) {
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(WebRequest::kMaxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes_));
     static const std::string noProxy = NoProxyList();
     curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxy.c_str());
     static const std::string userAgent = "Tubrail/" + Application::version();
@@ -151,7 +151,7 @@ void WebRequestSystem::ReadFile(WebRequest& request) {
         request.Fail("Cannot read file: " + request.url_);
         return;
     }
-    if (static_cast<uint64_t>(size) > WebRequest::kMaxBodyBytes) {
+    if (static_cast<uint64_t>(size) > request.maxBodyBytes_) {
         request.Fail("File too large: " + request.url_);
         return;
     }
@@ -187,8 +187,7 @@ void WebRequestSystem::Poll() {
                 request->Complete(status);
             } else if (request->tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
                 request->Fail(
-                    "Response too large (over " + std::to_string(WebRequest::kMaxBodyBytes) + " bytes)",
-                    status);
+                    "Response too large (over " + std::to_string(request->maxBodyBytes_) + " bytes)", status);
                 // Up to the whole limit may have arrived; a request nobody can use keeps none of it.
                 std::vector<uint8_t>().swap(request->data_);
             } else {

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -44,7 +45,7 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
     return out;
 }
 
-bool ImageConversion::LoadImage(Texture2D& texture, const uint8_t* data, size_t size) {
+bool ImageConversion::LoadImage(Texture2D& texture, const uint8_t* data, size_t size, int maxSide) {
     if (data == nullptr || size == 0) {
         Debug::LogError("LoadImage: no image bytes");
         return false;
@@ -59,7 +60,8 @@ bool ImageConversion::LoadImage(Texture2D& texture, const uint8_t* data, size_t 
     }
     const int64_t width = image.width;
     const int64_t height = image.height;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
+    const int64_t side = std::min(maxSide, kMaxSide);
+    if (width <= 0 || height <= 0 || width > side || height > side || width * height > kMaxPixels) {
         Debug::LogError("LoadImage: refused an image of " + std::to_string(width) + " x " +
                         std::to_string(height));
         png_image_free(&image);

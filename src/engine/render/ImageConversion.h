@@ -20,8 +20,9 @@ public:
     /// The texture as an RGBA PNG file; empty for an empty texture or on failure.
     static std::vector<uint8_t> EncodeToPNG(const Texture2D& texture);
     /// Decodes a PNG into `texture`, which takes the image's size; false (texture unchanged) when
-    /// the bytes are not a whole, sane PNG.
-    static bool LoadImage(Texture2D& texture, const uint8_t* data, size_t size);
+    /// the bytes are not a whole, sane PNG or a side is over `maxSide` (read from the header, before
+    /// any pixel memory is taken).
+    static bool LoadImage(Texture2D& texture, const uint8_t* data, size_t size, int maxSide = kMaxSide);
     /// LoadImage over a byte vector.
     static bool LoadImage(Texture2D& texture, const std::vector<uint8_t>& bytes) {
         return LoadImage(texture, bytes.data(), bytes.size());

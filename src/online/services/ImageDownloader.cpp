@@ -1,6 +1,10 @@
 #include "online/services/ImageDownloader.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture.h"
@@ -17,10 +21,35 @@ void ImageDownloader::DownloadComplete(bool success) {
     onDownloadComplete.Invoke(success, this);
 }
 
+namespace {
+
+bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ImageDownloader::IsWebAddress(const std::string& url) {
+    return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+}
+
 engine::Routine ImageDownloader::Download() {
     const float start = engine::Time::realtimeSinceStartup();
     if (url_.empty()) co_return;
+    // Picture addresses come from other players: never a file of this device.
+    if (!IsWebAddress(url_)) {
+        engine::Debug::LogWarning("the picture address " + url_ + " is refused: only http and https");
+        DownloadComplete(false);
+        co_return;
+    }
     auto request = engine::WebRequest::GetTexture(url_);
+    request->SetMaxBodyBytes(ImageManager::kMaxPictureBytes);
+    request->SetMaxImageSide(ImageManager::kMaxPictureSide);
     request->SendWebRequest();
     for (;;) {
         if (request->isDone()) {
@@ -31,6 +60,10 @@ engine::Routine ImageDownloader::Download() {
             if (good) {
                 image_ = texture;
                 ImageManager::Instance().Add(url_, image_);
+            } else {
+                engine::Debug::Log(
+                    "the picture of " + url_ + " did not come: " +
+                    (request->error().empty() ? std::string("an 8 x 8 placeholder") : request->error()));
             }
             DownloadComplete(good);
             co_return;

@@ -14,7 +14,8 @@ class Texture2D;
 }  // namespace engine
 
 /// One picture download with a time-out; a good picture goes into ImageManager. Its routine runs on a
-/// long-lived object (the online request runner).
+/// long-lived object (the online request runner). Only http and https addresses are fetched, and a
+/// body over 2 MB or a side over 2048 pixels counts as no picture.
 class ImageDownloader {
 public:
     /// (success, loader).
@@ -30,6 +31,8 @@ public:
     engine::Routine Download();
     /// Raises the event.
     void DownloadComplete(bool success);
+    /// Whether an address is one a picture may be downloaded from (http or https).
+    static bool IsWebAddress(const std::string& url);
     /// Runs the download on `host`, keeping the downloader alive until it ends.
     static void StartOn(engine::Behaviour* host, std::shared_ptr<ImageDownloader> downloader);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,14 +25,21 @@ public:
     void Add(const std::string& url, std::shared_ptr<engine::Texture2D> image);
     /// Writes the file "texture2D." + `number` (the next free number when that one is taken).
     void Save(const std::string& url, const engine::Texture2D& image, int number);
-    /// Reads every file of the folder into the dictionary (nothing when the folder is missing); a file
-    /// that cannot be read, or repeats a URL, is skipped.
+    /// Reads every file of the folder into the dictionary in the order of their numbers (nothing when
+    /// the folder is missing); a file that cannot be read, is too large, holds no picture or repeats a
+    /// URL is logged and skipped.
     void Load();
     /// The number of pictures held.
     int Count() const { return static_cast<int>(loaderDict.size()); }
 
     /// The folder below the persistent folder.
     static constexpr const char* kFolder = "Images";
+    /// Pictures come from other players' addresses: a body over this many bytes, or a side over this
+    /// many pixels, is no picture of ours.
+    static constexpr size_t kMaxPictureBytes = 2u * 1024u * 1024u;
+    static constexpr int kMaxPictureSide = 2048;
+    /// The longest address a picture file may hold.
+    static constexpr size_t kMaxUrlBytes = 64u * 1024u;
 
 private:
     std::map<std::string, std::shared_ptr<engine::Texture2D>> loaderDict;

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "engine/scene/LoadContext.h"
+#include "engine/scene/TemplateCache.h"
 #include "online/RankOrder.h"
 #include "online/RankType.h"
 #include "online/ScoreRankRequest.h"
@@ -21,15 +23,60 @@ namespace {
 
 engine::Ref<HighestScoreSystem> registered;
 
+// Each built-in target is {"userId": localisation key, "highestScore": n}.
+bool ReadTargets(HighestScoreSystem& system, const engine::SceneJson& v, engine::LoadContext& ctx) {
+    if (!v.is_array()) {
+        ctx.Error("topRuns_AI is a list of {\"userId\", \"highestScore\"}");
+        return false;
+    }
+    system.topRuns_AI.clear();
+    bool ok = true;
+    for (const engine::SceneJson& entry : v) {
+        const auto id = entry.is_object() ? entry.find("userId") : entry.end();
+        const auto score = entry.is_object() ? entry.find("highestScore") : entry.end();
+        if (id == entry.end() || !id->is_string() || score == entry.end() || !score->is_number_integer() ||
+            score->get<int64_t>() < INT32_MIN || score->get<int64_t>() > INT32_MAX) {
+            ctx.Error("a built-in target needs a text userId and a 32-bit highestScore, found " +
+                      entry.dump());
+            ok = false;
+            continue;
+        }
+        auto target = std::make_shared<TopRun>(id->get<std::string>());
+        target->highestScore = static_cast<int32_t>(score->get<int64_t>());
+        system.topRuns_AI.push_back(std::move(target));
+    }
+    return ok;
+}
+
 const bool registration = [] {
-    engine::ComponentRegistry::Register<HighestScoreSystem>("HighestScoreSystem");
+    engine::ComponentRegistry::Register<HighestScoreSystem>("HighestScoreSystem")
+        .Custom("topRuns_AI", &ReadTargets)
+        .Field("minimumInterval", &HighestScoreSystem::minimumInterval);
     return true;
 }();
 
 }  // namespace
 
+HighestScoreSystem::HighestScoreSystem(const HighestScoreSystem& other)
+    : engine::Behaviour(other),
+      minimumInterval(other.minimumInterval),
+      topRunList(other.topRunList),
+      rankId(other.rankId),
+      isAI(other.isAI) {
+    topRuns_AI.reserve(other.topRuns_AI.size());
+    for (const std::shared_ptr<TopRun>& ai : other.topRuns_AI)
+        topRuns_AI.push_back(ai != nullptr ? std::make_shared<TopRun>(*ai) : nullptr);
+}
+
 HighestScoreSystem* HighestScoreSystem::Instance() {
     if (!registered) registered = engine::Object::FindObjectOfType<HighestScoreSystem>(true);
+    if (!registered) {
+        if (engine::GameObject* tpl = engine::TemplateCache::Load(kTemplate)) {
+            engine::GameObject* made = engine::Object::Instantiate(tpl);
+            made->SetName("HighestScoreSystem");
+            if (!registered) registered = made->GetComponent<HighestScoreSystem>();
+        }
+    }
     if (!registered)
         registered = engine::GameObject::Create("HighestScoreSystem")->AddComponent<HighestScoreSystem>();
     return registered.Get();
@@ -122,9 +169,30 @@ std::shared_ptr<TopRun> HighestScoreSystem::Next() {
     }
 }
 
+bool HighestScoreSystem::Locate(const std::shared_ptr<TopRun>& entry) {
+    for (size_t i = 0; i < topRuns_AI.size(); ++i)
+        if (topRuns_AI[i] == entry) {
+            isAI = true;
+            rankId = static_cast<int>(i);
+            return true;
+        }
+    const Network::ServerManager& server = Network::ServerManager::Instance();
+    for (size_t i = 0; i < topRunList.size(); ++i)
+        if (topRunList[i] == entry->userId && server.GetGlobalTopRun(topRunList[i]) == entry) {
+            isAI = false;
+            rankId = static_cast<int>(i);
+            return true;
+        }
+    return false;
+}
+
 void HighestScoreSystem::End(int score) {
     if (lastBeatenTopRun == nullptr) return;
-    std::shared_ptr<TopRun> examined = lastBeatenTopRun;
+    // From the entry above the last beaten one, so that neither the current target nor what Next
+    // passed within the least lead is skipped. An entry no list holds any more (the global list was
+    // replaced during the run) leaves the walk where it stands.
+    if (Locate(lastBeatenTopRun) && !StepDown()) return;
+    std::shared_ptr<TopRun> examined = AtWalk();
     while (examined != nullptr && examined->highestScore < score) {
         lastBeatenTopRun = examined;
         if (!StepDown()) return;

@@ -11,9 +11,16 @@ class TopRun;
 
 /// The targets to beat during a run: a built-in list of made-up runners, then the week's global top
 /// list (by user id; the entries themselves are ServerManager's global TopRuns), walked from low to
-/// high. The in-run marker that drives the walk during a run comes with HighestScoreHelper.
+/// high. The in-run marker (HighestScoreHelper) drives the walk during a run.
 class HighestScoreSystem : public engine::Behaviour {
 public:
+    /// The template the instance is made from when no loaded scene holds one.
+    static constexpr const char* kTemplate = "Prefabs/Managers/HighestScoreSystem";
+
+    HighestScoreSystem() = default;
+    /// A copy owns copies of the built-in targets: naming them must not rename the template's.
+    HighestScoreSystem(const HighestScoreSystem& other);
+
     /// The built-in targets, highest score first; their user ids hold localisation keys.
     std::vector<std::shared_ptr<TopRun>> topRuns_AI;
     /// The least lead of a new target over the current score.
@@ -27,7 +34,7 @@ public:
     /// The highest target passed in this run, or null.
     std::shared_ptr<TopRun> lastBeatenTopRun;
 
-    /// The one in the loaded scenes, else a new object "HighestScoreSystem".
+    /// The one in the loaded scenes, else a copy of the template (a bare object without one).
     static HighestScoreSystem* Instance();
 
     /// Registers the first system, keeps it across scene loads and names the built-in targets.
@@ -46,12 +53,15 @@ public:
     /// The next target at least `minimumInterval` above the run's score, or null; those passed below
     /// the score count as beaten.
     std::shared_ptr<TopRun> Next();
-    /// At the end of a new-best run: moves the last beaten target on past every one below `score`.
+    /// At the end of a new-best run: moves the last beaten target up the lists, from the entry above
+    /// it, past every one below `score`.
     void End(int score);
 
 private:
     /// One step down the walk, into the global list after the built-in one; false at the end.
     bool StepDown();
     std::shared_ptr<TopRun> AtWalk() const;
+    /// Puts the walk on `entry`'s place in the lists; false when neither list holds it.
+    bool Locate(const std::shared_ptr<TopRun>& entry);
     void GlobalListener(int code, const VellJson::Value& data);
 };
