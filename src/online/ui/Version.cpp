@@ -78,21 +78,26 @@ void Version::OnEnable() {
 
 void Version::Check() {
     checked_ = true;
-    if (GlobalInit::CheckNetwork())
+    if (GlobalInit::CheckNetwork()) {
         CheckUpdate();
-    else
+    } else {
+        engine::Debug::Log("No network: no update is offered");
         CancelUpdate();
+    }
 }
 
 void Version::CheckUpdate() {
     const std::string remote = VellSdk::Instance().GetRemoteConfigString(kRemoteKey);
     const std::string installed = VellSdk::Instance().GetConfig(VellSdk::CONFIG_KEY_VERSION_NAME);
     if (remote.empty()) {
+        engine::Debug::Log("No version announced: no update is offered");
         CancelUpdate();
         return;
     }
     GameDataInfo& profile = GameDataInfo::Instance();
     if (remote == installed) {
+        engine::Debug::Log("Version " + installed + " is the newest" +
+                           (profile.UpdateFromLastApp() ? ": the update reward is paid" : ""));
         if (profile.UpdateFromLastApp()) GetReward();
         profile.SetUpdateFromLastApp(false);
         CancelUpdate();
