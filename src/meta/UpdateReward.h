@@ -17,4 +17,7 @@ public:
     static bool TryParse(std::string_view json, std::optional<UpdateReward>& reward);
     /// The table text.
     std::string ToJson() const;
+    /// The positions of the pair an update grants at the profile's `index`: the row at `index` mod n and
+    /// the one after it, round the ring. False for an empty table.
+    bool PairAt(int index, int& first, int& second) const;
 };

@@ -115,8 +115,8 @@ float NetworkConnect::RequestTimeout() {
 }
 
 void NetworkConnect::UseServer(const std::string& baseUrl) {
-    for (const char* name :
-         {"rankingServer", "timeServer", "campaignServer", "geoLocationService", "ipAddressService"})
+    for (const char* name : {"rankingServer", "timeServer", "campaignServer", "geoLocationService",
+                             "ipAddressService", "analyticsServer"})
         OverrideSetting(name, baseUrl);
 }
 

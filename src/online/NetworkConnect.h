@@ -211,7 +211,8 @@ public:
     /// Puts `value` in the place of the setting `name` for the process (a server chosen at start,
     /// tests); Engine::Reset forgets it.
     static void OverrideSetting(const std::string& name, std::string value);
-    /// Points every server address at `baseUrl` (a game server that answers all five kinds).
+    /// Points every server address at `baseUrl` (a game server that answers all six kinds, the
+    /// analytics endpoint among them).
     static void UseServer(const std::string& baseUrl);
 
 private:

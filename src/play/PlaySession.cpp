@@ -64,6 +64,9 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
 // Menus that never offer a run within this many frames are a fault, not a long wait.
 constexpr int64_t kMenuPatience = 6000;
+// Back at the menu the player looks at it for four seconds before closing the game, so what the menu
+// shows only after a while (the update prompt) gets its time.
+constexpr int64_t kMenuLook = 240;
 // Frames between two typed moves, so that each one plays out before the next is read.
 constexpr int kTypedMoveGap = 12;
 // A run whose runner gets no further for this many frames (ten seconds) no longer moves.
@@ -558,11 +561,13 @@ bool PlaySession::Frame() {
         case Phase::GameOver: {
             // The autopilot taps through the screen (new best, claim, home) as a player would.
             UIScreenController* ui = UIScreenController::Instance();
-            if (game != nullptr && game->IsInTopMenu.Value() && ui != nullptr &&
-                ui->GetTopScreenName() == "FrontUI" && ui->GetCurrentPopupName().empty()) {
+            if (backAtTopMenu_) {
+                if (phaseFrames_ >= kMenuLook) phase_ = Phase::Over;
+            } else if (game != nullptr && game->IsInTopMenu.Value() && ui != nullptr &&
+                       ui->GetTopScreenName() == "FrontUI" && ui->GetCurrentPopupName().empty()) {
                 Event("topmenu");
                 backAtTopMenu_ = true;
-                phase_ = Phase::Over;
+                phaseFrames_ = 0;
             } else if (phaseFrames_ > kMenuPatience) {
                 phase_ = Phase::Over;
             }

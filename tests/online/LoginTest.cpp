@@ -134,6 +134,7 @@ TEST_F(LoginTest, TheWeekStringFollowsTheServerClockPastMonday) {
 TEST_F(LoginTest, WithoutAddressesTheLoginAndTheClockStayIdle) {
     Network::NetworkConnect::OverrideSetting("rankingServer", "");
     Network::NetworkConnect::OverrideSetting("timeServer", "");
+    Network::NetworkConnect::OverrideSetting("analyticsServer", "");
     Boot();
     Frames(2000);
     EXPECT_FALSE(Login()->enabled());

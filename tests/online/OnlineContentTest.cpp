@@ -4,10 +4,21 @@
 #include <string>
 
 #include "core/text/Localization.h"
+#include "core/text/Localize.h"
 #include "core/util/RealTimeTracker.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/TemplateCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "meta/UIRewardHelp.h"
 #include "online/DateManager.h"
+#include "online/ui/NewUpdatePopup.h"
+#include "online/ui/Version.h"
 #include "support/EngineTest.h"
+#include "ui/framework/UIButtonChangeScreen.h"
+#include "ui/widgets/VerticleLayout.h"
 
 namespace {
 
@@ -24,7 +35,7 @@ TEST_F(OnlineContentTest, TheOnlineSettingsHoldSecureOrEmptyAddressesTheSaltTheP
     const auto settings = engine::Resources::LoadJson("Settings/Online");
     ASSERT_TRUE(settings && settings->is_object());
     for (const char* name : {"rankingServer", "timeServer", "campaignServer", "geoLocationService",
-                             "ipAddressService", "socialPage"}) {
+                             "ipAddressService", "analyticsServer", "socialPage"}) {
         ASSERT_TRUE(settings->contains(name) && (*settings)[name].is_string()) << name;
         const std::string address = (*settings)[name];
         EXPECT_TRUE(address.empty() || address.rfind("https://", 0) == 0) << name << ": " << address;
@@ -51,6 +62,45 @@ TEST_F(OnlineContentTest, TheWordBehindTheWeekCountdownIsAPlainWordInEveryLangua
             << language;
     }
     Localization::Reset();
+}
+
+TEST_F(OnlineContentTest, TheUpdatePromptLeadsTheMenuColumnAndOpensTheUpdatePopup) {
+    engine::Debug::ClearCaptured();
+    engine::GameObject* menu =
+        engine::Object::Instantiate(engine::TemplateCache::Load("Prefabs/UGUI/Screens/FrontUI"));
+    engine::GameObject* popup =
+        engine::Object::Instantiate(engine::TemplateCache::Load("Prefabs/UGUI/Popups/NewUpdatePopup"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(popup, nullptr);
+    const auto prompts = menu->GetComponentsInChildren<Version>(true);
+    ASSERT_EQ(prompts.size(), 1u);
+    const Version* prompt = prompts[0];
+    ASSERT_NE(prompt->layout, nullptr);
+    ASSERT_NE(prompt->child, nullptr);
+    ASSERT_FALSE(prompt->layout->rectTransforms.empty());
+    EXPECT_EQ(prompt->layout->rectTransforms.front(), prompt->GetComponent<engine::ui::RectTransform>());
+    for (const engine::ui::RectTransform* entry : prompt->layout->rectTransforms) {
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->transform()->parent(), prompt->layout->transform())
+            << "the column places its children";
+    }
+    const auto* opens = prompt->child->GetComponent<UIButtonChangeScreen>();
+    ASSERT_NE(opens, nullptr);
+    EXPECT_EQ(opens->ScreenNameToOpen, NewUpdatePopup::kName);
+
+    const auto* screen = popup->GetComponent<NewUpdatePopup>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->destroyWhenHide) << "each opening reads the index anew";
+    EXPECT_NE(screen->uiReward1, nullptr);
+    EXPECT_NE(screen->uiReward2, nullptr);
+    EXPECT_NE(screen->uiReward1, screen->uiReward2);
+    EXPECT_NE(screen->updateButton, nullptr);
+    EXPECT_NE(screen->closeButton, nullptr);
+
+    for (engine::GameObject* go : {prompt->child, popup})
+        for (Localize* text : go->GetComponentsInChildren<Localize>(true))
+            EXPECT_TRUE(Localization::Exists(text->key)) << text->key;
+    EXPECT_FALSE(engine::Debug::CapturedContains("", engine::LogType::Warning)) << "a reference is missing";
 }
 
 }  // namespace

@@ -46,6 +46,48 @@ std::vector<std::string> Split(const std::string& text) {
     return parts;
 }
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Percent-decoding; a "%" without two hex digits stays as it is.
+std::string Decoded(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+            HexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The pairs of a target's query, split at "&" and the first "=" of each, then decoded.
+std::vector<std::pair<std::string, std::string>> QueryPairs(const std::string& target) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const size_t mark = target.find('?');
+    if (mark == std::string::npos) return pairs;
+    size_t start = mark + 1;
+    while (start < target.size()) {
+        size_t end = target.find('&', start);
+        if (end == std::string::npos) end = target.size();
+        const std::string pair = target.substr(start, end - start);
+        const size_t equals = pair.find('=');
+        if (equals == std::string::npos)
+            pairs.emplace_back(Decoded(pair), "");
+        else
+            pairs.emplace_back(Decoded(pair.substr(0, equals)), Decoded(pair.substr(equals + 1)));
+        start = end + 1;
+    }
+    return pairs;
+}
+
 bool IsRaw(const std::string& path) {
     return path.rfind("/api/promotion/", 0) == 0 || path.rfind("/api/campaign/", 0) == 0;
 }
@@ -198,9 +240,10 @@ std::optional<std::string> GameServer::Refusal(const Call& call, bool severalUse
 }
 
 Reply GameServer::Answer(const LoopbackServer::Request& request) {
-    Call call{request.method, request.path, {}};
+    Call call{request.method, request.path, {}, request.target};
     for (const LoopbackServer::Part& part : request.parts)
         call.fields.emplace_back(part.name, part.value);
+    if (request.method == "GET") call.fields = QueryPairs(request.target);
     std::lock_guard lock(mutex_);
     calls_.push_back(call);
     std::optional<Mischief> trouble;

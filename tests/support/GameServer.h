@@ -31,11 +31,14 @@ public:
         Drop,       ///< the connection closes mid-body
         Malformed,  ///< a body that is no reply
     };
-    /// One request as received, with its form fields in wire order.
+    /// One request as received, with its form fields (or, for a GET, its query pairs decoded) in wire
+    /// order.
     struct Call {
         std::string method;
         std::string path;
         std::vector<std::pair<std::string, std::string>> fields;
+        /// The path and query as sent, still escaped.
+        std::string target;
         /// The value of a field ("" when absent).
         std::string Field(const std::string& name) const;
         /// The field names in order.

@@ -7,7 +7,11 @@
 
 namespace testsupport {
 
-ResourceFolder::ResourceFolder() : previousRoot_(engine::Resources::Root()) {
+ResourceFolder::ResourceFolder(Start start) : previousRoot_(engine::Resources::Root()) {
+    if (start == Start::CopyOfCurrent) {
+        std::error_code ec;
+        std::filesystem::copy(previousRoot_, dir_.path(), std::filesystem::copy_options::recursive, ec);
+    }
     engine::Resources::SetRoot(dir_.path());
 }
 

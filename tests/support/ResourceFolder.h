@@ -11,8 +11,13 @@ namespace testsupport {
 /// data files they need ("Prefabs/Coin.json") and load them by resource path.
 class ResourceFolder {
 public:
+    /// What the folder holds at first.
+    enum class Start {
+        Empty,          ///< nothing
+        CopyOfCurrent,  ///< a copy of the Resources folder in use (to replace one of the game's files)
+    };
     /// Makes the folder and points Resources at it.
-    ResourceFolder();
+    explicit ResourceFolder(Start start = Start::Empty);
     /// Points Resources back at the folder it used before.
     ~ResourceFolder();
     ResourceFolder(const ResourceFolder&) = delete;
