@@ -29,6 +29,8 @@
 #include "run/GameStats.h"
 #include "run/LoadScene.h"
 #include "run/RaceManager.h"
+#include "sdk/AdStrategy.h"
+#include "shop/InAppManager.h"
 #include "shop/TrialManager.h"
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/framework/UIMessageHelper.h"
@@ -563,8 +565,14 @@ void UIScreenController::_RemovePopup(const std::string& screenName) {
 }
 
 void UIScreenController::PopupClosed(const std::string& screenName) {
-    // The discount offer after the coin shop comes with InAppManager (it also sets
-    // AdStrategy::autoShowPopup).
+    if (screenName == "CoinsUI_shop") {
+        const GameDataInfo& profile = GameDataInfo::Instance();
+        if (!profile.isNewPlayer() && InAppManager::instance()->showOnceCount == 0 &&
+            profile.openAppCountPerDay() % 2 == 0 && InAppManager::CheckOnceGiftExist()) {
+            if (AdStrategy* ads = AdStrategy::Instance()) ads->autoShowPopup = true;
+            QueuePopup("DiscountPopup");
+        }
+    }
     OnPopupClosed.Invoke(screenName);
     _popupActive = false;
     if (_popupQueue.empty()) {
