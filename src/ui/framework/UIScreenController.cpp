@@ -24,6 +24,7 @@
 #include "meta/CelebrationReward.h"
 #include "meta/CelebrationRewardManager.h"
 #include "meta/TasksManager.h"
+#include "meta/UIGuildHelper.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
@@ -404,10 +405,13 @@ void UIScreenController::RaceGameOverTriggered() {
     _ActivateScreen("MatchGameoverUI");
 }
 
-void UIScreenController::SetGuild(bool state, int /*guild*/, int /*index*/) {
+void UIScreenController::SetGuild(bool state, int guild, int index) {
     if (state) {
-        // The guide's own check of whether the step is already done comes with the new-player guide.
-        if (UIBaseScreen* panel = _LoadPanel("GuildPanel", overlayAnchor)) panel->Show();
+        UIBaseScreen* panel = _LoadPanel("GuildPanel", overlayAnchor);
+        if (panel == nullptr) return;
+        // An overlay busy with a step keeps it.
+        auto* helper = panel->gameObject()->GetComponent<UIGuildHelper>();
+        if (helper == nullptr || !helper->CheckGuilding(guild, index)) panel->Show();
     } else if (UIBaseScreen* panel = GetScreenFromCache("GuildPanel")) {
         panel->Hide();
     }
