@@ -61,6 +61,7 @@
 #include "track/TrafficSystem.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISliderInController.h"
+#include "ui/screens/IngameScreen.h"
 #include "ui/widgets/UICursorManager.h"
 
 using namespace engine;
@@ -262,7 +263,8 @@ void Game::StartNewRun(bool endless) {
     marathon.marathonNextFreshDistanceLoop = 0.0f;
     marathon.marathonCurrentFreshCollectCount = 0;
     marathon.marathonTotalCollectCount = 0;
-    // comes with IngameScreen's marathon token counter: the total (0) shown while the event is open.
+    if (marathon.IsOpen() && IngameScreen::instance != nullptr)
+        IngameScreen::instance->SetMarathonTokenCount(marathon.marathonTotalCollectCount);
 }
 
 void Game::GameStart() {
