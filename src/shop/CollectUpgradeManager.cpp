@@ -2,15 +2,19 @@
 
 #include <memory>
 
+#include "core/profile/GameDataInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Singletons.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/lang/Parse.h"
 #include "engine/render/Camera.h"
+#include "meta/UIGuildNotify.h"
 #include "online/ScoreRankRequest.h"
+#include "track/CollectUpgrade.h"
 #include "ui/framework/UIScreenController.h"
 
 using namespace engine;
@@ -243,6 +247,37 @@ bool CollectUpgradeManager::Analysis(const VellJson::Value& dict) {
 void CollectUpgradeManager::Restart() {
     rolePack.reset();
     if (const Pack* pack = GetActiveRolePack()) rolePack = *pack;
+}
+
+namespace {
+
+GameObject* ItemObject(const CollectUpgrade* collect, std::string_view itemName) {
+    const std::pair<const char*, GameObject*> items[] = {
+        {"Bracelet", collect->Bracelet}, {"Headset", collect->Headset}, {"Lollipop", collect->Lollipop},
+        {"NewYear", collect->NewYear},   {"Lovely", collect->Lovely},   {"Clover", collect->Clover},
+        {"Easter", collect->Easter},     {"Sport", collect->Sport}};
+    for (const auto& [name, object] : items)
+        if (itemName == name) return object;
+    return nullptr;
+}
+
+}  // namespace
+
+void CollectUpgradeManager::PerformSelection(CollectUpgrade* collect,
+                                             std::vector<GameObject*>& objectsToVisit) const {
+    if (collect == nullptr) return;
+    const UIGuildNotify* guide = UIGuildNotify::Instance();
+    const bool open = rolePack.has_value() && GameDataInfo::Instance().tutorialCompleted() &&
+                      guide != nullptr && guide->IsFinished(UIGuildNotify::Type::Once, 1);
+    for (const Collect& row : campaignInfoList) {
+        GameObject* item = ItemObject(collect, row.itemName);
+        if (item == nullptr) continue;
+        if (open && row.title == rolePack->title) {
+            objectsToVisit.push_back(item);
+        } else {
+            item->SetActive(false);
+        }
+    }
 }
 
 int CollectUpgradeManager::Item(std::string_view title) const {

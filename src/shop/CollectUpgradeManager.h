@@ -14,8 +14,10 @@
 #include "sdk/VellJson.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
+class CollectUpgrade;
 
 /// The collection campaigns: the fixed table of role-collect campaigns, the packs of the latest
 /// campaign reply (asked of the server, cached in the settings store), the item counts, the campaign
@@ -121,6 +123,10 @@ public:
     bool Analysis(const VellJson::Value& dict);
     /// At an endless run's start: the first running role-collect pack becomes the run's campaign.
     void Restart();
+    /// For a campaign spawn point: with a campaign in the run, past the tutorial and the first one-time
+    /// guide step, the campaign's item joins the candidates and the others are switched off; otherwise all
+    /// are switched off.
+    void PerformSelection(CollectUpgrade* collect, std::vector<engine::GameObject*>& objectsToVisit) const;
     /// The item count of a role-collect title (0 for any other title).
     int Item(std::string_view title) const;
     /// Sets the item count of a role-collect title; other titles are not counted.

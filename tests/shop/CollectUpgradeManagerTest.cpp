@@ -1,13 +1,19 @@
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/catalogue/Characters.h"
+#include "core/profile/GameDataInfo.h"
+#include "core/store/PlayerPrefsDict.h"
 #include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/lang/DateTime.h"
 #include "engine/lang/TimeSpan.h"
+#include "meta/UIGuildNotify.h"
 #include "shop/CollectUpgradeManager.h"
 #include "support/EngineTest.h"
+#include "track/CollectUpgrade.h"
 
 using namespace engine;
 
@@ -108,6 +114,43 @@ TEST_F(CollectUpgradeManagerTest, AClockSetBackBeforeTheLastReplyRunsNoCampaign)
     const std::string again = PlayerPrefs::GetString("CampaignKey");
     ASSERT_TRUE(m.Analysis(&again, false));
     EXPECT_EQ(m.GetActiveRolePack(), nullptr);
+}
+
+TEST_F(CollectUpgradeManagerTest,
+       ASpawnPointOffersOnlyTheRunningCampaignsItemPastTheTutorialAndTheGuideStep) {
+    CollectUpgradeManager& m = CollectUpgradeManager::Instance();
+    auto* notify = GameObject::Create("Guide")->AddComponent<UIGuildNotify>();
+    Guild step;
+    step.key = "OnceGuide1";
+    notify->once = {Guild(), step};
+    auto* spot = GameObject::Create("Spot")->AddComponent<CollectUpgrade>();
+    spot->Bracelet = GameObject::Create("Bracelet");
+    spot->Headset = GameObject::Create("Headset");
+    CollectUpgradeManager::Pack music;
+    music.title = "Collect_Activite_Music";
+    const struct {
+        bool campaign, tutorial, guide, offered;
+    } cases[] = {
+        {true, true, true, true},
+        {false, true, true, false},
+        {true, false, true, false},
+        {true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.campaign << c.tutorial << c.guide);
+        m.rolePack.reset();
+        if (c.campaign) m.rolePack = music;
+        GameDataInfo::Instance().SetTutorialCompleted(c.tutorial);
+        PlayerPrefsDict::SetInt("OnceGuide1", c.guide ? 1 : -1);
+        spot->Bracelet->SetActive(true);
+        spot->Headset->SetActive(true);
+        std::vector<GameObject*> candidates;
+        spot->PerformRandomizer(candidates);
+        EXPECT_FALSE(spot->Bracelet->activeSelf());
+        EXPECT_EQ(spot->Headset->activeSelf(), c.offered);
+        EXPECT_EQ(candidates,
+                  c.offered ? std::vector<GameObject*>{spot->Headset} : std::vector<GameObject*>{});
+    }
 }
 
 TEST_F(CollectUpgradeManagerTest, ACharacterIsSoldByTheLastRowThatHoldsIt) {
