@@ -26,6 +26,7 @@
 #include "run/PathWay.h"
 #include "run/Speed.h"
 #include "run/ThiefMove.h"
+#include "shop/CollectUpgradeManager.h"
 #include "track/SpawnUpgradeManager.h"
 #include "track/TrackController.h"
 #include "track/objects/MovingTrain.h"
@@ -105,8 +106,8 @@ Routine EndlessManager::Intro() {
     if (character == nullptr) character = Character::Instance();
     if (game == nullptr) game = Game::Instance();
     TakeCharacterAnimation();
-    // comes with CollectUpgradeManager (Restart) and SideMissions (ResetProgressForMissionIndex): the
-    // campaign and side missions restart.
+    CollectUpgradeManager::Instance().Restart();
+    // comes with SideMissions (ResetProgressForMissionIndex): the side missions restart.
     if (UIScreenController* ui = UIScreenController::Instance();
         ui != nullptr && !GameDataInfo::Instance().tutorialCompleted()) {
         if (auto* ingame = dynamic_cast<IngameScreen*>(ui->GetScreenFromCache("IngameUI")))

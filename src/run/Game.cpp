@@ -53,6 +53,7 @@
 #include "sdk/PromotionGameInfoManager.h"
 #include "sdk/VellSdk.h"
 #include "sdk/VellSdkListener.h"
+#include "shop/CharacterSpecialsInfo.h"
 #include "shop/CollectUpgradeManager.h"
 #include "shop/InAppData.h"
 #include "track/CarSpawner.h"
@@ -60,6 +61,7 @@
 #include "track/TrafficSystem.h"
 #include "ui/framework/UIScreenController.h"
 #include "ui/framework/UISliderInController.h"
+#include "ui/screens/IngameScreen.h"
 #include "ui/widgets/UICursorManager.h"
 
 using namespace engine;
@@ -97,7 +99,7 @@ void Game::Awake() {
     if (!registered) registered = this;
     // Moving trains listen from their activation, in the middle of a run: room for a track's worth.
     OnPauseChange.Reserve(64);
-    // The time-limited character sale of the remote configuration comes with CharacterSpecialsInfo.
+    ReadCharacterSales();
     GameDataInfo& profile = GameDataInfo::Instance();
     if (profile.currentCharacter() > 56) profile.SetCurrentCharacter(0);
     profile.isScreenChange = false;
@@ -128,6 +130,33 @@ void Game::Awake() {
     campaignInfoPair["22"] = "PurchasedRolePopup";
     PromotionGameInfoManager::Instance().RequestPromotionGameInfo();
     awakeDone = true;
+}
+
+void Game::ReadCharacterSales() {
+    canGetRemoteConfigCharacterSales = false;
+    const std::optional<VellSdk::CharacterSalesInfo> sale =
+        VellSdk::Instance().getCharacterSpecialsConfigJson("role_sale");
+    if (!sale) return;
+    characterSpecialsInfo = std::make_shared<CharacterSpecialsInfo>();
+    if (!TryParseEnum(sale->characterType, characterSpecialsInfo->characterType)) {
+        Debug::LogError("GetRemoteConfig 'role_sale' -- Parse 'role' Error, Please Check this config!");
+        return;
+    }
+    if (!TryParseEnum(sale->unlockType, characterSpecialsInfo->unlockType)) {
+        Debug::LogError("GetRemoteConfig 'role_sale' -- Parse 'type' Error, Please Check this config!");
+        return;
+    }
+    characterSpecialsInfo->price = sale->price;
+    characterSpecialsInfo->discount = sale->discount;
+    characterSpecialsInfo->videocount = sale->videocount;
+    characterSpecialsInfo->start_date = sale->start_date;
+    characterSpecialsInfo->end_date = sale->end_date;
+    const std::string endText = sale->end_date.ToString();
+    if (PlayerPrefs::GetString("CharacterSpecialsPackLastEndTime") != endText) {
+        PlayerPrefs::SetInt("CharSpecialsPopupVideoWatchTimes", 0);
+        PlayerPrefs::SetString("CharacterSpecialsPackLastEndTime", endText);
+    }
+    canGetRemoteConfigCharacterSales = true;
 }
 
 void Game::OnEnable() {
@@ -235,7 +264,8 @@ void Game::StartNewRun(bool endless) {
     marathon.marathonNextFreshDistanceLoop = 0.0f;
     marathon.marathonCurrentFreshCollectCount = 0;
     marathon.marathonTotalCollectCount = 0;
-    // comes with IngameScreen's marathon token counter: the total (0) shown while the event is open.
+    if (marathon.IsOpen() && IngameScreen::instance != nullptr)
+        IngameScreen::instance->SetMarathonTokenCount(marathon.marathonTotalCollectCount);
 }
 
 void Game::GameStart() {

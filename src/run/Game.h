@@ -266,6 +266,10 @@ public:
     Character* GetCharacter() const { return character; }
     CharacterState* GetCharacterState() const { return characterState; }
     CharacterAttachmentCollection* Attachment() const { return attachment.get(); }
+    bool CanGetRemoteConfigCharacterSales() const { return canGetRemoteConfigCharacterSales; }
+    const std::shared_ptr<CharacterSpecialsInfo>& GetCharacterSpecialsInfo() const {
+        return characterSpecialsInfo;
+    }
 
     /// Freezes the whole controller (and mutes the listener) while `active`.
     void Pause(bool active);
@@ -320,6 +324,8 @@ public:
     bool CheckRole() const;
 
 private:
+    /// Reads the time-limited character sale "role_sale" of the remote configuration.
+    void ReadCharacterSales();
     /// Lets the current state undo its start steps when `next` replaces it before its end.
     void LeaveState(const CharacterState* next);
     engine::Routine GameIntro();

@@ -26,6 +26,7 @@
 #include "run/SingleRaceHandleData.h"
 #include "sdk/VellSdk.h"
 #include "shop/Helmets.h"
+#include "shop/InAppManager.h"
 #include "track/City.h"
 #include "track/Upgrades.h"
 #include "ui/framework/NotificationsObserver.h"
@@ -101,8 +102,7 @@ void GlobalInit::Awake() {
 
     // Making the profile reads every one of these catalogues, so they all come first.
     // Reading the decoration XML comes with XMLFurnitureDataReader, the tasks with TasksData, the side
-    // missions with SideMissions, the reward templates with RewardsData.LoadRewardTemplates and the
-    // in-app products with InAppManager.
+    // missions with SideMissions and the reward templates with RewardsData.LoadRewardTemplates.
     Achievements::LoadFile();
     Upgrades::LoadFile();
     Characters::LoadFile();
@@ -110,6 +110,7 @@ void GlobalInit::Awake() {
     CharacterThemes::LoadFile();
     RewardsData::LoadDailyLandingAwards();
     Helmets::Load();
+    InAppManager::Init();
 
     GameDataInfo& profile = GameDataInfo::Instance();
     profile.Init();

@@ -407,7 +407,8 @@ std::optional<VellSdk::CharacterSalesInfo> VellSdk::getCharacterSpecialsConfigJs
     const std::string& remoteKey) {
     const std::string text = GetRemoteConfigString(remoteKey);
     if (text.empty()) {
-        engine::Debug::LogWarning("getCharacterSpecialsConfigJson is Null");
+        // Most builds configure no sale: a plain log line, not a warning on every start.
+        engine::Debug::Log("getCharacterSpecialsConfigJson is Null");
         return std::nullopt;
     }
     const VellJson::Value config = VellJson::Deserialize(text);

@@ -10,9 +10,11 @@ public:
     Characters::CharacterType characterType = Characters::CharacterType::slick;
     /// The currency it is sold for.
     Characters::UnlockType unlockType = Characters::UnlockType::coins;
-    /// The sale price, the discount shown, and the videos that also unlock it.
+    /// The full price.
     int price = 0;
-    int discount = 0;
+    /// The fraction taken off (0.3 is 30 %).
+    float discount = 0.0f;
+    /// The videos that unlock it for free.
     int videocount = 0;
     /// The sale's window (UTC).
     engine::DateTime start_date;

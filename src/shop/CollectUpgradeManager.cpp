@@ -2,11 +2,19 @@
 
 #include <memory>
 
+#include "core/profile/GameDataInfo.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Singletons.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/lang/Parse.h"
 #include "engine/render/Camera.h"
+#include "meta/UIGuildNotify.h"
+#include "online/ScoreRankRequest.h"
+#include "track/CollectUpgrade.h"
 #include "ui/framework/UIScreenController.h"
 
 using namespace engine;
@@ -105,7 +113,10 @@ CollectUpgradeManager::CollectUpgradeManager()
           Row("Collect_Activite_Ocean", "BATHTUB", T::Lobster, B::Coin, -1, 60000, T::Crab, B::Coin, -1,
               80000, "collect_role41", "collect_role42", "21", "Shell"),
           Row("Collect_Activite_Thanksgiving", "BATHTUB", T::ElephantChef, B::Coin, -1, 60000, T::FarmerCow,
-              B::Coin, -1, 80000, "collect_role26", "collect_role43", "13", "Drumsticks")} {}
+              B::Coin, -1, 80000, "collect_role26", "collect_role43", "13", "Drumsticks")} {
+    const std::string cached = PlayerPrefs::GetString(CampaignKey);
+    Analysis(&cached, false);
+}
 
 bool CollectUpgradeManager::Pack::Check() const {
     const DateTime now = Clock::UtcNow();
@@ -135,7 +146,172 @@ void CollectUpgradeManager::RequestCampaignInfo() {
     const float now = engine::Time::time();
     if (packTime > now) return;
     packTime = now + 30.0f;
-    // Sending the request and reading its reply come with Network::ScoreRankRequest's campaign command.
+    Network::ScoreRankRequest::Instance().RequestGetCampaignInfo_Server(
+        [](const std::string* reply) { Instance().Analysis(reply, true); });
+}
+
+namespace {
+
+std::string Text(const VellJson::Value& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_null()) return {};
+    return value.dump();
+}
+
+// Milliseconds since 1970-01-01 00:00 UTC, as a number or as its text.
+DateTime Millis(const VellJson::Value& value) {
+    double ms = 0.0;
+    if (!TryParseDouble(Text(value), ms)) ms = 0.0;
+    return DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc).AddMilliseconds(ms);
+}
+
+}  // namespace
+
+bool CollectUpgradeManager::Analysis(const std::string* data, bool server) {
+    Debug::Log("Campaign reply: " + (data != nullptr ? *data : std::string("(none)")));
+    if (data == nullptr || data->empty()) return false;
+    const VellJson::Value reply = VellJson::Deserialize(*data);
+    if (!reply.is_object()) return false;
+    auto status = reply.find("status");
+    if (status != reply.end()) {
+        int code = 1;
+        if (TryParseInt(Text(*status), code) && code == 0) return false;
+    }
+    if (!reply.contains("data") || !Analysis(reply)) return false;
+    if (server) {
+        PlayerPrefs::SetString(CampaignKey, *data);
+        campaignInfoFromServer = true;
+    }
+    campaignInfo = true;
+
+    // A clock set back before the last accepted reply runs no campaign.
+    const DateTime now = Clock::UtcNow();
+    const std::string stored = PlayerPrefs::GetString("Collect_LocalDateTime", now.AddDays(-1).ToString());
+    DateTime parsed;
+    const bool known = DateTime::TryParse(stored, parsed);
+    if (known) lastLocalTime = parsed;
+    if (!known || now > parsed) PlayerPrefs::SetString("Collect_LocalDateTime", now.ToString());
+
+    const Pack* pack = GetRolePack();
+    if (pack == nullptr) return true;
+    lastCollectTitle = PlayerPrefs::GetString(std::string(LastCollectKey) + "_Title");
+    lastCollectEnd =
+        PlayerPrefs::GetString(std::string(LastCollectKey) + "_End", DateTime::MinValue().ToString());
+    const std::string end = pack->endPackTime.ToString();
+    if (pack->title == lastCollectTitle && end == lastCollectEnd) return true;
+    // A new campaign: the old and the new counts start again.
+    if (IsRole(lastCollectTitle)) SetItem(lastCollectTitle, 0);
+    SetItem(pack->title, 0);
+    if (pack->Check()) {
+        lastCollectTitle = pack->title;
+        lastCollectEnd = end;
+        PlayerPrefs::SetString(std::string(LastCollectKey) + "_Title", lastCollectTitle);
+        PlayerPrefs::SetString(std::string(LastCollectKey) + "_End", lastCollectEnd);
+        PlayerPrefs::SetInt("AutoShowCollect", 1);
+    }
+    return true;
+}
+
+bool CollectUpgradeManager::Analysis(const VellJson::Value& dict) {
+    auto data = dict.find("data");
+    if (data == dict.end() || !data->is_array()) return false;
+    packs.clear();
+    for (const VellJson::Value& entry : *data) {
+        Pack pack;
+        if (!entry.is_object()) {
+            packs.push_back(pack);
+            continue;
+        }
+        if (auto v = entry.find("title"); v != entry.end()) pack.title = Text(*v);
+        if (auto v = entry.find("position"); v != entry.end()) pack.version = Text(*v);
+        if (auto v = entry.find("cgid"); v != entry.end() && !Text(*v).empty())
+            TryParseInt(Text(*v), pack.cgId);
+        if (auto v = entry.find("start_time"); v != entry.end()) pack.startPackTime = Millis(*v);
+        if (auto v = entry.find("end_time"); v != entry.end()) pack.endPackTime = Millis(*v);
+        if (auto v = entry.find("goods"); v != entry.end() && v->is_array()) {
+            for (const VellJson::Value& g : *v) {
+                Good good;
+                if (g.is_object()) {
+                    if (auto f = g.find("goods_type"); f != g.end()) TryParseInt(Text(*f), good.type);
+                    if (auto f = g.find("goods_id"); f != g.end()) TryParseInt(Text(*f), good.id);
+                    if (auto f = g.find("goods_num"); f != g.end()) TryParseInt(Text(*f), good.number);
+                }
+                pack.goods.push_back(good);
+            }
+        }
+        packs.push_back(std::move(pack));
+    }
+    return true;
+}
+
+void CollectUpgradeManager::Restart() {
+    rolePack.reset();
+    if (const Pack* pack = GetActiveRolePack()) rolePack = *pack;
+}
+
+namespace {
+
+GameObject* ItemObject(const CollectUpgrade* collect, std::string_view itemName) {
+    const std::pair<const char*, GameObject*> items[] = {
+        {"Bracelet", collect->Bracelet}, {"Headset", collect->Headset}, {"Lollipop", collect->Lollipop},
+        {"NewYear", collect->NewYear},   {"Lovely", collect->Lovely},   {"Clover", collect->Clover},
+        {"Easter", collect->Easter},     {"Sport", collect->Sport}};
+    for (const auto& [name, object] : items)
+        if (itemName == name) return object;
+    return nullptr;
+}
+
+}  // namespace
+
+void CollectUpgradeManager::PerformSelection(CollectUpgrade* collect,
+                                             std::vector<GameObject*>& objectsToVisit) const {
+    if (collect == nullptr) return;
+    const UIGuildNotify* guide = UIGuildNotify::Instance();
+    const bool open = rolePack.has_value() && GameDataInfo::Instance().tutorialCompleted() &&
+                      guide != nullptr && guide->IsFinished(UIGuildNotify::Type::Once, 1);
+    for (const Collect& row : campaignInfoList) {
+        GameObject* item = ItemObject(collect, row.itemName);
+        if (item == nullptr) continue;
+        if (open && row.title == rolePack->title) {
+            objectsToVisit.push_back(item);
+        } else {
+            item->SetActive(false);
+        }
+    }
+}
+
+int CollectUpgradeManager::Item(std::string_view title) const {
+    return IsRole(title) ? PlayerPrefs::GetInt(title, 0) : 0;
+}
+
+void CollectUpgradeManager::SetItem(std::string_view title, int value) {
+    if (IsRole(title)) PlayerPrefs::SetInt(title, value);
+}
+
+const CollectUpgradeManager::Collect* CollectUpgradeManager::GetRoleCollect(
+    Characters::CharacterType characterType, int& billId, int& buyPrice) const {
+    for (auto it = campaignInfoList.rbegin(); it != campaignInfoList.rend(); ++it) {
+        if (it->characterType1 == characterType) {
+            billId = it->character1BillId;
+            buyPrice = it->buyPrice1;
+            return &*it;
+        }
+        if (it->characterType2 == characterType) {
+            billId = it->character2BillId;
+            buyPrice = it->buyPrice2;
+            return &*it;
+        }
+    }
+    billId = 0;
+    buyPrice = 0;
+    return nullptr;
+}
+
+int CollectUpgradeManager::GetBillIdInCollect(const Collect& collect,
+                                              Characters::CharacterType characterType) const {
+    if (collect.characterType1 == characterType) return collect.character1BillId;
+    if (collect.characterType2 == characterType) return collect.character2BillId;
+    return 0;
 }
 
 const CollectUpgradeManager::Pack* CollectUpgradeManager::GetPack(std::string_view title) const {

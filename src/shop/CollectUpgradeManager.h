@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,15 +11,17 @@
 #include "engine/lang/DateTime.h"
 #include "engine/lang/EnumTable.h"
 #include "engine/math/Vector3.h"
+#include "sdk/VellJson.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
+class CollectUpgrade;
 
 /// The collection campaigns: the fixed table of role-collect campaigns, the packs of the latest
-/// campaign reply and the start point of a collected item's flight to the in-run counter. So far the
-/// table, the pack look-ups and the flight start; reading and requesting replies, the item counts and
-/// the track's item choice come with the campaign's own screens.
+/// campaign reply (asked of the server, cached in the settings store), the item counts, the campaign
+/// of the current run and the start point of a collected item's flight to the in-run counter.
 class CollectUpgradeManager {
 public:
     /// The currency a campaign character sells for.
@@ -67,8 +70,23 @@ public:
         std::string itemName;
     };
 
-    /// The single manager, made on first use.
+    /// The pack titles the pack offers read.
+    static constexpr const char* packageTitle = "11";
+    static constexpr const char* roleTitle = "22";
+    /// Settings-store keys: the last server reply, and the prefix of the campaign whose count is current.
+    static constexpr const char* CampaignKey = "CampaignKey";
+    static constexpr const char* LastCollectKey = "LastCollectKey";
+
+    /// The single manager, made on first use; it accepts the cached reply.
     static CollectUpgradeManager& Instance();
+
+    /// A reply has been accepted in this process.
+    bool campaignInfo = false;
+    /// The role-collect campaign of the current run; none outside a campaign.
+    std::optional<Pack> rolePack;
+    /// The role-collect campaign (title and end-time text) whose item count is current.
+    std::string lastCollectTitle;
+    std::string lastCollectEnd;
 
     /// The fixed table, in table order.
     std::vector<Collect> campaignInfoList;
@@ -99,6 +117,25 @@ public:
     const Collect* GetCollect(std::string_view title) const;
     /// Sets flyStart from the transform's place on screen.
     void FlyStart(const engine::Transform* trans);
+    /// Accepts or rejects one reply text; a server's is cached.
+    bool Analysis(const std::string* data, bool server);
+    /// Reads the "data" array of a parsed reply into `packs`.
+    bool Analysis(const VellJson::Value& dict);
+    /// At an endless run's start: the first running role-collect pack becomes the run's campaign.
+    void Restart();
+    /// For a campaign spawn point: with a campaign in the run, past the tutorial and the first one-time
+    /// guide step, the campaign's item joins the candidates and the others are switched off; otherwise all
+    /// are switched off.
+    void PerformSelection(CollectUpgrade* collect, std::vector<engine::GameObject*>& objectsToVisit) const;
+    /// The item count of a role-collect title (0 for any other title).
+    int Item(std::string_view title) const;
+    /// Sets the item count of a role-collect title; other titles are not counted.
+    void SetItem(std::string_view title, int value);
+    /// The last table row that sells the character (slot 1 before slot 2), with that slot's bill and
+    /// price; null with 0 and 0 when no row does.
+    const Collect* GetRoleCollect(Characters::CharacterType characterType, int& billId, int& buyPrice) const;
+    /// The bill of the character's slot in the row; 0 when it stands in neither.
+    int GetBillIdInCollect(const Collect& collect, Characters::CharacterType characterType) const;
 
 private:
     CollectUpgradeManager();

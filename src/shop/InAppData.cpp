@@ -1,6 +1,11 @@
 #include "shop/InAppData.h"
 
+#include <cstdint>
 #include <string>
+
+#include "engine/core/Debug.h"
+#include "sdk/VellJson.h"
+#include "sdk/VellSdk.h"
 
 namespace {
 
@@ -51,11 +56,45 @@ std::map<int, InAppProfile> MakeTable() {
     return t;
 }
 
+std::map<int, InAppProfile>& Table() {
+    static std::map<int, InAppProfile> table = MakeTable();
+    return table;
+}
+
 }  // namespace
 
 const std::map<int, InAppProfile>& InAppData::inAppData() {
-    static const std::map<int, InAppProfile> table = MakeTable();
-    return table;
+    if (!hasReset) Reset();
+    return Table();
+}
+
+void InAppData::Reset() {
+    const std::string text = VellSdk::Instance().GetPaymentDatas();
+    engine::Debug::Log("GetPaymentDatas: " + text);
+    const VellJson::Value data = VellJson::Deserialize(text);
+    std::map<int, InAppProfile>& table = Table();
+    auto apply = [&](int bill, bool withAmount) {
+        if (!data.is_object()) return;
+        auto entry = data.find(std::to_string(bill));
+        if (entry == data.end() || !entry->is_object()) return;
+        InAppProfile& product = table[bill];
+        auto price = entry->find("price");
+        if (price != entry->end() && price->is_string()) product.price = price->get<std::string>();
+        if (!withAmount) return;
+        auto amount = entry->find("price_amount");
+        if (amount != entry->end() && amount->is_number())
+            product.priceAmount = amount->is_number_integer() ? static_cast<float>(amount->get<int64_t>())
+                                                              : static_cast<float>(amount->get<double>());
+        if (bill >= 18) engine::Debug::Log("GetPaymentDatas: " + std::to_string(bill));
+    };
+    apply(16, false);
+    for (int bill = 1; bill <= 13; ++bill)
+        apply(bill, false);
+    apply(14, true);
+    apply(15, true);
+    for (int bill = 17; bill <= 28; ++bill)
+        apply(bill, true);
+    hasReset = true;
 }
 
 const InAppProfile* InAppData::Find(int billId) {

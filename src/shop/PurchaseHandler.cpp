@@ -6,6 +6,7 @@
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Singletons.h"
+#include "shop/InAppManager.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ PurchaseHandler& PurchaseHandler::Instance() {
 
 void PurchaseHandler::PurchaseKeysIfNeeded(int amountToSaveMe) {
     keyRequests_.push_back(amountToSaveMe);
-    // comes with InAppManager: SetupNativePopup(amountToSaveMe, current keys, Key) opens the popup.
-    engine::Debug::Log("not enough keys: " + std::to_string(amountToSaveMe) + " asked, " +
-                       std::to_string(GameDataInfo::Instance().amountOfKeys()) + " held");
+    InAppManager::instance()->SetupNativePopup(amountToSaveMe, GameDataInfo::Instance().amountOfKeys(),
+                                               InAppDataType::Key);
 }

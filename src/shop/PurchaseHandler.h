@@ -2,8 +2,8 @@
 
 #include <vector>
 
-/// The shop's single spender of coins and keys. So far only the request for keys a caller cannot pay;
-/// the not-enough popup that answers it comes with InAppManager.
+/// The shop's single spender of coins and keys. So far only the request for keys a caller cannot pay,
+/// answered by the not-enough popup.
 class PurchaseHandler {
 public:
     /// The single handler, made on first use.
@@ -11,7 +11,7 @@ public:
 
     /// Asks for the not-enough-keys popup for a price of `amountToSaveMe` keys.
     void PurchaseKeysIfNeeded(int amountToSaveMe);
-    /// The key prices asked for so far (the popup's requests until InAppManager opens it).
+    /// The key prices asked for so far.
     const std::vector<int>& keyRequests() const { return keyRequests_; }
 
 private:

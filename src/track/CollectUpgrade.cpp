@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "shop/CollectUpgradeManager.h"
 
 using namespace engine;
 
@@ -23,9 +24,5 @@ const bool registered = [] {
 }  // namespace
 
 void CollectUpgrade::PerformRandomizer(std::vector<GameObject*>& objects) {
-    (void)objects;
-    // Keeping the item of an open character-pack campaign comes with CollectUpgradeManager; without
-    // it no campaign is open, and no item shows.
-    for (GameObject* item : {Bracelet, Headset, Lollipop, NewYear, Lovely, Clover, Easter, Sport})
-        if (item != nullptr) item->SetActive(false);
+    CollectUpgradeManager::Instance().PerformSelection(this, objects);
 }

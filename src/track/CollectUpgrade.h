@@ -15,6 +15,6 @@ public:
     engine::GameObject* Easter = nullptr;
     engine::GameObject* Sport = nullptr;
 
-    /// Keeps the item of the campaign on now; with none on, every item is switched off.
+    /// The campaign manager chooses the item.
     void PerformRandomizer(std::vector<engine::GameObject*>& objects) override;
 };

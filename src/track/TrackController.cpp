@@ -674,9 +674,9 @@ bool TrackController::Compare(const TrackObject* x, const TrackObject* y) {
 }
 
 bool TrackController::Compare(const SceneObjectWrapper& x, const SceneObjectWrapper& y) {
-    const bool xFirst = x.gameObject->layer() == kFirstLayer;
-    const bool yFirst = y.gameObject->layer() == kFirstLayer;
-    if (xFirst != yFirst) return xFirst;
+    const int xLayer = x.gameObject->layer();
+    const int yLayer = y.gameObject->layer();
+    if ((xLayer == kFirstLayer) != (yLayer == kFirstLayer)) return xLayer == kFirstLayer;
     return x.z < y.z;
 }
 

@@ -1,5 +1,6 @@
 #include "core/store/PlayerPrefsDict.h"
 #include "engine/core/GameObject.h"
+#include "meta/UIGuildHelper.h"
 #include "meta/UIGuildNotify.h"
 #include "support/EngineTest.h"
 
@@ -38,6 +39,21 @@ TEST_F(UIGuildNotifyTest, ProgressStartsAndOnlyRises) {
 
 TEST_F(UIGuildNotifyTest, WithoutANotifierInTheScenesThereIsNoInstance) {
     EXPECT_EQ(UIGuildNotify::Instance(), nullptr);
+}
+
+TEST_F(UIGuildNotifyTest, TheOverlayKeepsItsStepWhileInUseAndTakesTheNextOnceHidden) {
+    auto* overlay = engine::GameObject::Create("GuildPanel")->AddComponent<UIGuildHelper>();
+    EXPECT_FALSE(overlay->CheckGuilding(2, 3));
+    overlay->Show();
+    EXPECT_TRUE(overlay->isUsing);
+    EXPECT_TRUE(overlay->CheckGuilding(0, 1));
+    EXPECT_EQ(overlay->guild, 2);
+    EXPECT_EQ(overlay->index, 3);
+    overlay->Hide();
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
+    EXPECT_FALSE(overlay->CheckGuilding(0, 1));
+    EXPECT_EQ(overlay->guild, 0);
+    EXPECT_EQ(overlay->index, 1);
 }
 
 }  // namespace

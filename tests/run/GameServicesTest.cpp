@@ -6,10 +6,12 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/lang/DateTime.h"
 #include "meta/FreeRewardManager.h"
+#include "platform/SimulatedDevice.h"
 #include "run/Game.h"
 #include "run/SaveMeManager.h"
 #include "sdk/VellSdk.h"
 #include "sdk/VideoLoadingPopup.h"
+#include "shop/CharacterSpecialsInfo.h"
 #include "shop/CollectUpgradeManager.h"
 #include "shop/Helmets.h"
 #include "support/RunnerScene.h"
@@ -203,6 +205,46 @@ TEST_F(GameServicesTest, TrialsLeftOnByAnEndedProcessAreUndoneAtTheNextStart) {
     EXPECT_EQ(profile.currentCharacter(), static_cast<int>(Type::slick));
     EXPECT_EQ(profile.currentHelmet(), Helmets::HelmType::normal);
     EXPECT_EQ(PlayerPrefs::GetInt("isTestChar", 1), 0);
+}
+
+TEST_F(GameServicesTest, TheRemoteCharacterSaleIsOfferedOnlyWhenItParsesAndANewSaleRestartsItsVideos) {
+    const struct {
+        const char* remote;
+        bool offered;
+        int videosAfter;
+    } cases[] = {
+        // A sale already seen keeps its watched videos; a new end date starts them again.
+        {R"({"role":"football","price":175,"type":"coins","off":0.65,"video":7,)"
+         R"("start_date":"2024-01-12","end_date":"2024-08-23"})",
+         true, 3},
+        {R"({"role":"football","price":175,"type":"coins","off":0.65,"video":7,)"
+         R"("start_date":"2024-01-12","end_date":"2024-09-30"})",
+         true, 0},
+        {R"({"role":"nobody","type":"coins","end_date":"2024-10-01"})", false, 3},
+        {R"({"role":"football","type":"cash","end_date":"2024-10-01"})", false, 3},
+        {"", false, 3},
+    };
+    VellSdk::Instance().Init();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remote);
+        PlayerPrefs::SetString("CharacterSpecialsPackLastEndTime", DateTime(2024, 8, 23, 0, 0, 0).ToString());
+        PlayerPrefs::SetInt("CharSpecialsPopupVideoWatchTimes", 3);
+        platform::SimulatedDevice::Instance().SetRemoteConfig("role_sale", c.remote);
+        Object::Destroy(scene.game->gameObject());
+        Frames(1);
+        scene.game = GameObject::Create("Game")->AddComponent<Game>();
+        EXPECT_EQ(scene.game->CanGetRemoteConfigCharacterSales(), c.offered);
+        EXPECT_EQ(PlayerPrefs::GetInt("CharSpecialsPopupVideoWatchTimes"), c.videosAfter);
+        if (!c.offered) continue;
+        ASSERT_NE(scene.game->GetCharacterSpecialsInfo(), nullptr);
+        const CharacterSpecialsInfo& sale = *scene.game->GetCharacterSpecialsInfo();
+        EXPECT_EQ(sale.characterType, Type::football);
+        EXPECT_EQ(sale.unlockType, Characters::UnlockType::coins);
+        EXPECT_EQ(sale.price, 175);
+        EXPECT_FLOAT_EQ(sale.discount, 0.65f);
+        EXPECT_EQ(sale.videocount, 7);
+        EXPECT_EQ(PlayerPrefs::GetString("CharacterSpecialsPackLastEndTime"), sale.end_date.ToString());
+    }
 }
 
 }  // namespace

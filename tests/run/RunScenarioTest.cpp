@@ -35,6 +35,7 @@
 #include "run/Revive.h"
 #include "run/SaveMeManager.h"
 #include "run/StartGameButton.h"
+#include "shop/InAppManager.h"
 #include "shop/PurchaseHandler.h"
 #include "support/RunnerScene.h"
 #include "support/UiProbe.h"
@@ -316,6 +317,11 @@ TEST_F(RunScenarioTest, AKeysTapWithTooFewKeysAsksTheShopForThemAndKeepsTheOffer
     ASSERT_TRUE(probe->Click(kKeysButton));
     ASSERT_EQ(PurchaseHandler::Instance().keyRequests().size(), asked + 1);
     EXPECT_EQ(PurchaseHandler::Instance().keyRequests().back(), 2);
+    const InAppManager::PopupData* asking = InAppManager::instance()->GetPopupData();
+    ASSERT_NE(asking, nullptr);
+    EXPECT_EQ(asking->type, InAppDataType::Key);
+    EXPECT_EQ(asking->amount, 0);
+    EXPECT_NE(asking->popupDescription.find("<color=#FC8800>2</color>"), std::string::npos);
     EXPECT_TRUE(OfferShown());
     EXPECT_EQ(GameDataInfo::Instance().amountOfKeys(), 0);
 }

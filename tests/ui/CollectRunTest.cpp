@@ -66,6 +66,9 @@ TEST_F(CollectRunTest, ACollectiblePickedUpInARunFliesToTheCounter) {
     for (; frames < 60 * 20 && GameStats::Instance().collectPickups() == 0; ++frames)
         Frames(1);
     ASSERT_EQ(GameStats::Instance().collectPickups(), 1) << "after " << frames << " frames";
+    EXPECT_EQ(CollectUpgradeManager::Instance().Item(pack.title), 1) << "the campaign counts the item";
+    ASSERT_TRUE(CollectUpgradeManager::Instance().rolePack.has_value()) << "the run's campaign";
+    EXPECT_EQ(CollectUpgradeManager::Instance().rolePack->title, pack.title);
     EXPECT_EQ(counter->collectLabel->text(), "0");
     Frames(1);
     const Vector3 start = CollectUpgradeManager::Instance().flyStart;

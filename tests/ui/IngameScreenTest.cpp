@@ -22,6 +22,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/MarathonSpinManager.h"
 #include "meta/TasksManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
@@ -218,6 +219,45 @@ TEST_F(IngameScreenTest, PickupBoxCountsChestsAndPiecesThenHides) {
     EXPECT_EQ(probe.GetText("UIRoot/ScreenCanvas/IngameUI/PickBox/Num"), "X 2");
     Frames(40);
     EXPECT_FALSE(probe.Find("UIRoot/ScreenCanvas/IngameUI/PickBox")->activeSelf());
+}
+
+TEST_F(IngameScreenTest, AMarathonTokenPopsUpThenArcsDownToTheCounterWhichTakesTheRunTotal) {
+    constexpr const char* kCounter = "UIRoot/ScreenCanvas/IngameUI/MarathonToken";
+    constexpr const char* kFly = "UIRoot/ScreenCanvas/IngameUI/MarathonTokenFly";
+    MarathonSpinManager& marathon = MarathonSpinManager::Instance();
+    marathon.open = true;
+    marathon.marathonTotalCollectCount = 0;
+    OpenRun();
+    Frames(1);
+    ASSERT_TRUE(probe.Find(kCounter)->activeSelf());
+    EXPECT_EQ(probe.GetText(kCounter), "0");
+
+    engine::GameObject* fly = probe.Find(kFly);
+    const engine::Vector3 start = fly->transform()->position();
+    const engine::Vector3 end = probe.Find(std::string(kCounter) + "/Icon")->transform()->position();
+    marathon.marathonTotalCollectCount = 3;
+    marathon.OnTokenCollectEvent.Invoke(3);
+    EXPECT_TRUE(fly->activeSelf());
+    EXPECT_EQ(probe.GetText(std::string(kFly) + "/Amount"), "X3");
+    // The token stays put while it pops up, then goes below the straight line to the counter.
+    Frames(27);
+    EXPECT_EQ(fly->transform()->position(), start);
+    bool below = false;
+    for (int i = 0; i < 30 && fly->activeSelf(); ++i) {
+        Frames(1);
+        const engine::Vector3 at = fly->transform()->position();
+        const float along = (at.x - start.x) / (end.x - start.x);
+        if (along > 0.05f && along < 0.95f && at.y < start.y + along * (end.y - start.y) - 1.0f) below = true;
+    }
+    EXPECT_TRUE(below);
+    Frames(10);
+    EXPECT_FALSE(fly->activeSelf());
+    EXPECT_LT((fly->transform()->position() - end).magnitude(), 0.01f);
+    EXPECT_EQ(probe.GetText(kCounter), "3");
+    EXPECT_TRUE(probe.Find(std::string(kCounter) + "/Icon")
+                    ->GetComponent<engine::Animation>()
+                    ->IsPlaying("InGameCollectGet"));
+    marathon.open = false;
 }
 
 TEST_F(IngameScreenTest, FirstAttackHintShowsOncePerProfile) {

@@ -1,11 +1,13 @@
 #include "core/util/DeviceInfo.h"
 
+#include <cmath>
 #include <memory>
 #include <string_view>
 
 #include "engine/core/Singletons.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/lang/Parse.h"
+#include "engine/render/Screen.h"
 
 namespace {
 std::unique_ptr<DeviceInfo>& Slot() {
@@ -30,6 +32,14 @@ DeviceInfo& DeviceInfo::Instance() {
         engine::Singletons::Register([] { Slot().reset(); });
     }
     return *slot;
+}
+
+bool DeviceInfo::isTablet() {
+    const float reported = engine::SystemInfo::screenDpi();
+    const float scale = reported > 0.0f ? reported : 1.0f;
+    const float width = static_cast<float>(engine::Screen::currentResolutionWidth()) / scale;
+    const float height = static_cast<float>(engine::Screen::currentResolutionHeight()) / scale;
+    return std::sqrt(width * width + height * height) >= 6.0f;
 }
 
 bool DeviceInfo::isDeviceLowPerformance() {

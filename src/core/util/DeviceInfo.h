@@ -26,6 +26,9 @@ public:
     static DeviceInfo& Instance();
     /// Whether the processor count, processor description and memory sizes mark a low-end device.
     static bool isDeviceLowPerformance();
+    /// Whether the display measures 6 inches or more across (pixels over the reported density, or taken as
+    /// inches when the system reports none).
+    static bool isTablet();
 
     /// High, or Low when the device is low-end.
     PerformanceLevel performanceLevel = PerformanceLevel::High;

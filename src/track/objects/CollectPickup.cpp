@@ -18,13 +18,14 @@ const bool registered = [] {
 
 void CollectPickup::NotifyPickup(PickupParticles* pickupParticles) {
     if (!canPickup) return;
-    // The campaign's count of `title` comes with CollectUpgradeManager.
+    CollectUpgradeManager& campaign = CollectUpgradeManager::Instance();
+    campaign.SetItem(title, campaign.Item(title) + 1);
     GameStats& stats = GameStats::Instance();
     stats.SetCollectPickups(stats.collectPickups() + 1);
     std::string event2 = "Collect_activity_" + title;
     const engine::DateTime today = engine::Clock::Today();
     OlmoCloud::Instance().Statistics("", event2, today.ToString("d"), 0, 1, nullptr);
-    CollectUpgradeManager::Instance().FlyStart(transform());
+    campaign.FlyStart(transform());
     if (pickupParticles != nullptr) pickupParticles->PickedupPowerUp();
     IPickup::NotifyPickup(pickupParticles);
 }

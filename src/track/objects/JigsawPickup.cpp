@@ -1,6 +1,7 @@
 #include "track/objects/JigsawPickup.h"
 
 #include "core/profile/PropType.h"
+#include "engine/render/MeshFilter.h"
 #include "run/GameStats.h"
 #include "track/objects/JigsawPickupManager.h"
 #include "track/objects/PickupParticles.h"
@@ -10,7 +11,9 @@
 namespace {
 
 const bool registered = [] {
-    RegisterPickup<JigsawPickup>("JigsawPickup").Field("id", &JigsawPickup::id);
+    RegisterPickup<JigsawPickup>("JigsawPickup")
+        .Field("id", &JigsawPickup::id)
+        .Field("meshFilter", &JigsawPickup::meshFilter);
     return true;
 }();
 

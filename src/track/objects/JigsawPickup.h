@@ -2,10 +2,16 @@
 
 #include "track/objects/IPickup.h"
 
+namespace engine {
+class MeshFilter;
+}
+
 /// A helmet jigsaw block. Every block on the track shows the same block, drawn by the manager.
 class JigsawPickup : public IPickup {
 public:
     int id = 0;
+    /// The block's model (the mesh is not swapped headless).
+    engine::MeshFilter* meshFilter = nullptr;
     int blockId = 0;
     int helmetId = 0;
 

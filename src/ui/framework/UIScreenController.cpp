@@ -24,11 +24,14 @@
 #include "meta/CelebrationReward.h"
 #include "meta/CelebrationRewardManager.h"
 #include "meta/TasksManager.h"
+#include "meta/UIGuildHelper.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/LoadScene.h"
 #include "run/RaceManager.h"
+#include "sdk/AdStrategy.h"
+#include "shop/InAppManager.h"
 #include "shop/TrialManager.h"
 #include "ui/framework/UIBaseScreen.h"
 #include "ui/framework/UIMessageHelper.h"
@@ -402,10 +405,13 @@ void UIScreenController::RaceGameOverTriggered() {
     _ActivateScreen("MatchGameoverUI");
 }
 
-void UIScreenController::SetGuild(bool state, int /*guild*/, int /*index*/) {
+void UIScreenController::SetGuild(bool state, int guild, int index) {
     if (state) {
-        // The guide's own check of whether the step is already done comes with the new-player guide.
-        if (UIBaseScreen* panel = _LoadPanel("GuildPanel", overlayAnchor)) panel->Show();
+        UIBaseScreen* panel = _LoadPanel("GuildPanel", overlayAnchor);
+        if (panel == nullptr) return;
+        // An overlay busy with a step keeps it.
+        auto* helper = panel->gameObject()->GetComponent<UIGuildHelper>();
+        if (helper == nullptr || !helper->CheckGuilding(guild, index)) panel->Show();
     } else if (UIBaseScreen* panel = GetScreenFromCache("GuildPanel")) {
         panel->Hide();
     }
@@ -563,8 +569,14 @@ void UIScreenController::_RemovePopup(const std::string& screenName) {
 }
 
 void UIScreenController::PopupClosed(const std::string& screenName) {
-    // The discount offer after the coin shop comes with InAppManager (it also sets
-    // AdStrategy::autoShowPopup).
+    if (screenName == "CoinsUI_shop") {
+        const GameDataInfo& profile = GameDataInfo::Instance();
+        if (!profile.isNewPlayer() && InAppManager::instance()->showOnceCount == 0 &&
+            profile.openAppCountPerDay() % 2 == 0 && InAppManager::CheckOnceGiftExist()) {
+            if (AdStrategy* ads = AdStrategy::Instance()) ads->autoShowPopup = true;
+            QueuePopup("DiscountPopup");
+        }
+    }
     OnPopupClosed.Invoke(screenName);
     _popupActive = false;
     if (_popupQueue.empty()) {

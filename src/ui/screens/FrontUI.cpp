@@ -273,8 +273,8 @@ void FrontUI::InShowAfterTween() {
     }
     Game* game = Game::Instance();
     if (profile.numberOfRuns() == 5 && !trialQueued && !profile.hasShowCharacterSpectialsPopup() &&
-        game != nullptr && game->characterSpecialsInfo != nullptr && game->canGetRemoteConfigCharacterSales &&
-        game->characterSpecialsInfo->end_date > Clock::UtcNow() &&
+        game != nullptr && game->characterSpecialsInfo != nullptr &&
+        game->CanGetRemoteConfigCharacterSales() && game->characterSpecialsInfo->end_date > Clock::UtcNow() &&
         !profile.IsCharacterTypeUnlock(game->characterSpecialsInfo->characterType)) {
         profile.SetHasShowCharacterSpectialsPopup(true);
         Queue("CharSpecialsPopup");

@@ -14,6 +14,7 @@
 #include "character/Running.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/store/PlayerPrefsDict.h"
+#include "core/util/EMath.h"
 #include "core/util/Utility.h"
 #include "decoration/DataBase.h"
 #include "decoration/Multiple.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "meta/MarathonSpinManager.h"
 #include "meta/TasksManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
@@ -99,11 +101,14 @@ void IngameScreen::OnEnable() {
         helmetButton->onClick.Remove(this, &IngameScreen::ThemeBtnClick);
         helmetButton->onClick.Add(this, &IngameScreen::ThemeBtnClick);
     }
-    // Attaching the flying token to the marathon's token event comes with MarathonSpinManager.
+    IntUnityEvent& tokens = MarathonSpinManager::Instance().OnTokenCollectEvent;
+    tokens.Remove(this);
+    tokens.Add(this, [this](int32_t amount) { FlyMarathonTokenAni(amount); });
 }
 
 void IngameScreen::OnDisable() {
     if (helmetButton != nullptr) helmetButton->onClick.Remove(this, &IngameScreen::ThemeBtnClick);
+    MarathonSpinManager::Instance().OnTokenCollectEvent.Remove(this);
     HideCoinIcons();
     StopHint();
     StopAllRoutines();
@@ -192,8 +197,14 @@ void IngameScreen::Show() {
         engine::Debug::LogError("You must be running the wrong scene");
         return;
     }
-    // The token counter of an open marathon comes with MarathonSpinManager; closed, it is hidden.
-    if (marathonTokenObj != nullptr) marathonTokenObj->SetActive(false);
+    MarathonSpinManager& marathon = MarathonSpinManager::Instance();
+    if (marathon.IsOpen()) {
+        if (marathonTokenObj != nullptr) marathonTokenObj->SetActive(true);
+        SetMarathonTokenCount(marathon.marathonTotalCollectCount);
+        // The token's sprite on the counter and the flying icon comes with MarathonSpinGoldCharacter.
+    } else if (marathonTokenObj != nullptr) {
+        marathonTokenObj->SetActive(false);
+    }
     if (collectFlyHelper != nullptr) collectFlyHelper->Hide();
     if ((game->isGamePaused() || game->isPaused()) && UIScreenController::GameIsFocused()) {
         _countdownSeconds = kCountdownStart;
@@ -452,6 +463,48 @@ engine::Routine IngameScreen::ChangeCoinsNum() {
     if (ThiefMove* again = ThiefMove::instance()) again->thiefStealCoins = 0;
 }
 
+void IngameScreen::SetMarathonTokenCount(int total) {
+    if (tokenText != nullptr) tokenText->SetText(std::to_string(total));
+}
+
+void IngameScreen::FlyMarathonTokenAni(int amount) {
+    if (marathonTokenFlyObj == nullptr) return;
+    marathonTokenFlyObj->SetActive(true);
+    if (tokenFlyText != nullptr) tokenFlyText->SetText("X" + std::to_string(amount));
+    StartRoutine(FlyMarathonToken());
+}
+
+engine::Routine IngameScreen::FlyMarathonToken() {
+    engine::Transform* token = marathonTokenFlyObj->transform();
+    float popUp = 0.0f;
+    if (auto* anim = marathonTokenFlyObj->GetComponent<engine::Animation>()) {
+        anim->Play("Marathon_fly");
+        if (auto clip = anim->GetClip("Marathon_fly")) popUp = clip->length();
+    }
+    co_await engine::WaitForSeconds(popUp);
+    const engine::Vector3 start = token->position();
+    const engine::Vector3 end = marathonTokenIcon != nullptr ? marathonTokenIcon->position() : start;
+    const float dx = end.x - start.x;
+    const float dy = end.y - start.y;
+    // A negative height bends the arc downward.
+    const float height = -std::sqrt(dx * dx + dy * dy) / 7.0f;
+    constexpr float kDuration = 0.6f;
+    for (float t = 0.0f;; t += engine::Time::deltaTime()) {
+        const float k = engine::Mathf::Clamp01(t / kDuration);
+        const float v = 1.0f - std::cos(k * engine::Mathf::PI * 0.5f);  // ease-in sine
+        token->SetPosition(EMath::Parabola(start, end, height, v));
+        const float scale = 1.0f - 0.5f * v;
+        token->SetLocalScale(engine::Vector3(scale, scale, scale));
+        if (k >= 1.0f) break;
+        co_await engine::NextFrame();
+    }
+    SetMarathonTokenCount(MarathonSpinManager::Instance().marathonTotalCollectCount);
+    marathonTokenFlyObj->SetActive(false);
+    if (marathonTokenIcon != nullptr)
+        if (auto* anim = marathonTokenIcon->gameObject()->GetComponent<engine::Animation>())
+            anim->Play("InGameCollectGet");
+}
+
 engine::Routine IngameScreen::MoveCoinsToIcon() {
     for (size_t i = 0; i < CoinsIcons.size(); ++i) {
         engine::ui::RectTransform* icon = CoinsIcons[i];
@@ -630,6 +683,11 @@ const bool registered = [] {
         .Field("CoinsIcons", &IngameScreen::CoinsIcons)
         .Field("CoinsToIcons", &IngameScreen::CoinsToIcons)
         .Field("marathonTokenObj", &IngameScreen::marathonTokenObj)
+        .Field("marathonTokenIcon", &IngameScreen::marathonTokenIcon)
+        .Field("tokenText", &IngameScreen::tokenText)
+        .Field("marathonTokenFlyObj", &IngameScreen::marathonTokenFlyObj)
+        .Field("tokenFlyIcon", &IngameScreen::tokenFlyIcon)
+        .Field("tokenFlyText", &IngameScreen::tokenFlyText)
         .Field("helmetButton", &IngameScreen::helmetButton)
         .Field("collectFlyHelper", &IngameScreen::collectFlyHelper)
         .Field("ingameHelmetHelper", &IngameScreen::ingameHelmetHelper)

@@ -15,6 +15,7 @@ namespace engine {
 class Animation;
 class GameObject;
 class ParticleSystem;
+class Transform;
 namespace ui {
 class Button;
 class Image;
@@ -75,8 +76,14 @@ public:
     std::vector<engine::Vector2> CoinsIconOriLocPos;
     /// The coin counter they fly to.
     engine::ui::RectTransform* CoinsToIcons = nullptr;
-    /// The marathon token counter (hidden while the event is closed).
+    /// The marathon token counter (hidden while the event is closed): its icon and its count.
     engine::GameObject* marathonTokenObj = nullptr;
+    engine::Transform* marathonTokenIcon = nullptr;
+    engine::ui::Text* tokenText = nullptr;
+    /// The token that flies from a pickup to the counter, its icon and its amount.
+    engine::GameObject* marathonTokenFlyObj = nullptr;
+    engine::ui::Image* tokenFlyIcon = nullptr;
+    engine::ui::Text* tokenFlyText = nullptr;
     /// The helmet button, when the layout has one.
     engine::ui::Button* helmetButton = nullptr;
     /// The power-up slide-in panels: the player's stock and the ones to buy.
@@ -136,6 +143,11 @@ public:
     void SetCountDown();
     /// Real seconds since the last call, in whole milliseconds (0 on the first call after a reset).
     float UpdateRealTimeDelta();
+    /// A marathon token pickup of `amount`: the token pops up, arcs down to the counter and the counter
+    /// takes the run's total.
+    void FlyMarathonTokenAni(int amount);
+    /// Writes the run's marathon token total into the counter.
+    void SetMarathonTokenCount(int total);
     /// The pickup box sequence for a picked chest or jigsaw piece.
     void ShowPickBox(PropType pickType, float blockId, float helmetId);
     /// Puts the flying icon back and disables it.
@@ -180,6 +192,7 @@ private:
     engine::Routine SetCoinsIconPos(engine::ui::RectTransform* icon, int index);
     engine::Routine ShowMesh(SwipeDir dir);
     engine::Routine ShowMeshThief(SwipeDir dir);
+    engine::Routine FlyMarathonToken();
 
     std::string stringBuilder;
     std::vector<engine::Animation*> _mesh;

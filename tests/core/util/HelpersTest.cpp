@@ -203,6 +203,26 @@ TEST_F(HelpersTest, DeviceFacts) {
     EXPECT_EQ(fresh.dpi, engine::SystemInfo::screenDpi());
 }
 
+TEST_F(HelpersTest, TabletsMeasureSixInchesAcrossOrMore) {
+    const struct {
+        int width, height;
+        float dpi;
+        bool tablet;
+    } cases[] = {
+        {1080, 1920, 441.0f, false},  // a phone: 5 inches
+        {1536, 2048, 264.0f, true},   // 9.7 inches
+        {480, 640, 100.0f, true},     // 8 inches
+        {300, 400, 100.0f, false},    // 5 inches
+        {4, 5, 0.0f, true},           // no density: the pixels are taken as inches
+        {3, 5, -1.0f, false},
+    };
+    for (const auto& c : cases) {
+        engine::Screen::SetCurrentResolution(c.width, c.height);
+        engine::SystemInfo::SetScreenDpi(c.dpi);
+        EXPECT_EQ(DeviceInfo::isTablet(), c.tablet) << c.width << "x" << c.height << " at " << c.dpi;
+    }
+}
+
 TEST_F(HelpersTest, ButtonColorSchemes) {
     engine::GameObject* owner = engine::GameObject::Create("PlayButton");
     const ButtonColorScheme primary = GlobalColors::GetButtonColorScheme(ButtonType::Primary, owner);
