@@ -82,8 +82,6 @@ void TrackPieceEditor::Awake() {
     }
     for (Randomizer* r : gameObject()->GetComponentsInChildren<Randomizer>(true))
         r->InitializeRandomizer();
-    // The hiding place of every obstacle (and roof) made while the scene loads, not at a lay in a run.
-    ReserveHiddenObstacles();
     std::stable_sort(CheckPoints.begin(), CheckPoints.end(),
                      [](const TrackCheckPoint& a, const TrackCheckPoint& b) { return a.Z < b.Z; });
     OrderObjects();
