@@ -133,6 +133,11 @@ def coin_line(x, z, n=5):
     return obj("CoinLine", [x, 0, z], [{"TrackObject": {}}, {"ObjectLine": {"length": n * 8, "spacing": 8}}])
 
 
+def jump_arc(x, z):
+    """Coins along the runner's own jump, its top over local z (an obstacle jumped there)."""
+    return obj("CoinJumpCurve", [x, 0, z], [{"TrackObject": {}}, {"ObjectJumpCurve": {"curveOffset": 0.5}}])
+
+
 # The power-up kinds of a spawn point: its field, the child's name and the pickup on it. The spawn
 # choice knows the jigsaw block by the name "JigsawPopup" and the flypack by "flypack pickup".
 SPAWN_KINDS = [("jigsaBlockwPickup", "JigsawPopup", "JigsawPickup"),
@@ -412,7 +417,8 @@ def covered_street(prefix, sub, key):
     zone = obj("Tunnel", [0, 0, 20], [box([60, 40, 160], [0, 20, 80], True), {"Tunnel": {"type": "Tunnel"}}])
     cover = obj("Cover", [0, 36, 20])
     return piece("%s_Covered" % prefix, {"key": key, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 1},
-                 200, [zone, cover, train(-20, 40), roll_barrier(0, 100), jump_barrier(20, 140), coin_line(0, 30, 6)])
+                 200, [zone, cover, train(-20, 40), roll_barrier(0, 100), jump_barrier(20, 140), jump_arc(20, 140),
+                       coin_line(0, 30, 6)])
 
 
 def roof(ident, x, y, z, length):
@@ -423,19 +429,54 @@ def roof(ident, x, y, z, length):
     return r
 
 
+# A roof run: the pad's arc lets go of the runner a little above the first roof, which it then runs
+# along; it drops onto a second, lower roof across a gap and comes down to the street after it. The
+# arc lets go at ROOF_LET_GO of its full length, with the height that leaves the runner ROOF_CLEARANCE
+# above the first roof (the pad lifts its arc's start by its offset, 10).
+ROOF_PIECE = 640
+ROOF_PAD = 20
+ROOF_ARC = 300
+ROOF_LET_GO = 0.75
+ROOF_CLEARANCE = 6
+ROOF_PAD_LIFT = 10
+ROOF_FIRST = (150, 300)
+ROOF_SECOND = (320, 390)
+ROOF_STEP = 8
+
+
+def roof_arc_height(top):
+    """The pad's jump height whose arc stands ROOF_CLEARANCE above `top` where it lets go."""
+    return round((top + ROOF_CLEARANCE - ROOF_PAD_LIFT) / (4 * ROOF_LET_GO * (1 - ROOF_LET_GO)), 2)
+
+
 def roof_pieces(prefix, sub, key):
     out = []
     for i in range(2):
-        height = 100 + 10 * i
-        pad = powerup("pad", "boundPad", 0, 20, "BoundJumpPickup",
-                      {"jumpHeight": height + 30, "jumpDistance": 300, "totalDistance": 300}, size=(60, 4, 4))
-        high = coin_line(LANES[i], 240, 8)
+        top = 110 + 10 * i
+        height = roof_arc_height(top)
+        pad = powerup("pad", "boundPad", 0, ROOF_PAD, "BoundJumpPickup",
+                      {"jumpHeight": height, "jumpDistance": ROOF_ARC * ROOF_LET_GO, "totalDistance": ROOF_ARC},
+                      size=(60, 4, 4))
+        # Coins along the rising arc in the middle lane. A coin stands at the marker's height plus its
+        # arc height plus the marker's own local height less 5: at 7.5 that is the runner's height.
+        arc_coins = obj("BoundJumpCoins", [0, (ROOF_PAD_LIFT + 5) / 2, ROOF_PAD],
+                        [{"TrackObject": {}}, {"BoundJumpCoins": {"jumpHeight": height, "jumpDistance": ROOF_ARC,
+                                                                  "rows": 18, "startRowPosition": 2,
+                                                                  "endRowPosition": 10}}])
+        (a0, a1), (b0, b1) = ROOF_FIRST, ROOF_SECOND
+        high = coin_line(LANES[i], ROOF_PAD + ROOF_ARC * ROOF_LET_GO + 10, 5)
         high["name"] = "CoinLineRoof"
-        at_height(high, height)
+        at_height(high, top)
+        second = coin_line(LANES[(i + 1) % 3], b0 + 10, 5)
+        second["name"] = "CoinLineRoof"
+        at_height(second, top - ROOF_STEP)
+        # Below the roofs the street has obstacles of its own; past them it stays clear for the fall.
+        street = [coin_line(LANES[(i + 1) % 3], 60, 6), jump_barrier(LANES[(i + 2) % 3], 200),
+                  roll_barrier(LANES[i], 250), coin_line(LANES[(i + 2) % 3], b1 + 40, 10)]
         p = piece("%s_Roofs%d" % (prefix, i), {"key": key + i, "subscene": sub, "trackPieceType": "Normal",
                                               "zMinimum": 1},
-                  400, [pad, roof("roof", 0, height, 200, 120), roof("roofNext", 0, height + 10, 320, 60), high,
-                        coin_line(LANES[(i + 1) % 3], 60, 6), jump_barrier(LANES[(i + 2) % 3], 340)])
+                  ROOF_PIECE, [pad, arc_coins, roof("roof", 0, top, a0, a1 - a0),
+                               roof("roofNext", 0, top - ROOF_STEP, b0, b1 - b0), high, second] + street)
         p["id"] = "piece"
         out.append(p)
     return out
@@ -507,9 +548,35 @@ def scenery_pieces(prefix, sub, key):
                         train(20, 40), coin_line(0, 20, 10)]),
             piece("%s_Animated1" % prefix, {"key": key + 1, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 1},
                   200, [animated_obstacle("crane", 0, 140, "crane_swing", ["crane_back", "crane_wobble"], "obstacle_crane"),
-                        jump_barrier(-20, 60), coin_line(20, 20, 10)]),
+                        jump_barrier(-20, 60), jump_arc(-20, 60), coin_line(20, 20, 10)]),
             piece("%s_Knock" % prefix, {"key": key + 2, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 1},
                   120, [knocked(0, 40), knocked(-20, 80), train(20, 20), coin_line(0, 60, 5)])]
+
+
+BRIDGE_PIECE = 320
+BRIDGE_Z = 120
+
+
+def bridge_piece(prefix, sub, key):
+    """A canal crossed in one lane, chosen at each lay: trains stand on the water in the other two, and
+    a barrier with its jump's coins follows on the far bank. The piece's checkpoint takes the lane of
+    the bridge laid, so that a revive beside it puts the runner back on it."""
+    bridges, lists = [], []
+    for k in range(3):
+        deck = marker("deck%d" % k, [LANES[k], 0, 0])
+        blocked = [train(LANES[j], 0) for j in range(3) if j != k]
+        bridge = obj("Bridge%d" % k, [0, 0, BRIDGE_Z],
+                     children=[deck] + blocked + [jump_barrier(LANES[k], 130), jump_arc(LANES[k], 130)])
+        bridge["id"] = "bridge%d" % k
+        bridges.append(bridge)
+        lists.append({"muiqaos": [{"ref": "deck%d" % k}],
+                      "checkPoints": [{"TrackNumber": 1, "y": 0, "Z": BRIDGE_Z}]})
+    crossing = obj("Crossing", [0, 0, 0], [{"RandomizerOne": {}}], children=bridges)
+    extra = [{"Bridge": {"isSingle": True, "bridges": [{"ref": "bridge%d" % k} for k in range(3)],
+                         "checkPoints": lists}}]
+    return piece("%s_Bridge" % prefix, {"key": key, "subscene": sub, "trackPieceType": "Normal", "zMinimum": 1,
+                                        "CheckPoints": [{"TrackNumber": 1, "y": 0, "Z": BRIDGE_Z}]},
+                 BRIDGE_PIECE, [crossing, coin_line(0, 20, 8)], extra=extra)
 
 
 def track_scenery(prefix, sub, key, city_name=None):
@@ -517,6 +584,7 @@ def track_scenery(prefix, sub, key, city_name=None):
     out = [stair_piece(prefix, sub, key, 0), stair_piece(prefix, sub, key + 1, 1), covered_street(prefix, sub, key + 2)]
     out += roof_pieces(prefix, sub, key + 3)
     out += scenery_pieces(prefix, sub, key + 5)
+    out.append(bridge_piece(prefix, sub, key + 9))
     if city_name is not None:
         out.append(cut_scene_piece(prefix, sub, key + 8, city_name))
     return out

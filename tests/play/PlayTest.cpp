@@ -14,6 +14,7 @@
 
 #include "character/Character.h"
 #include "character/Elephant.h"
+#include "character/Running.h"
 #include "character/TraversingCity.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Debug.h"
@@ -24,7 +25,9 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/ui/Text.h"
 #include "online/NetworkConnect.h"
 #include "play/MoveReader.h"
@@ -42,8 +45,14 @@
 #include "support/GameServer.h"
 #include "support/ResourceFolder.h"
 #include "support/UiProbe.h"
+#include "track/Bridge.h"
 #include "track/TrackController.h"
 #include "track/TrackPieceEditor.h"
+#include "track/Tunnel.h"
+#include "track/objects/BoundJumpCoins.h"
+#include "track/objects/Coin.h"
+#include "track/objects/ObjectJumpCurve.h"
+#include "track/objects/SpawnObject.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
@@ -594,7 +603,7 @@ TEST_F(ReturningTest, ARunnerComesOutOfACityChangeOnTheStreetInEveryLane) {
     // Seeds whose runner takes the first portal; the first ones that cover the three lanes are enough.
     std::set<int> lanes;
     std::string taken;
-    for (uint32_t seed : {1u, 10u, 16u, 8u, 25u, 31u, 12u, 23u}) {
+    for (uint32_t seed : {31u, 18u, 82u, 13u, 19u, 20u}) {
         if (lanes.size() == 3) break;
         testsupport::TempDir data;
         CopyTo(data);
@@ -681,7 +690,7 @@ TEST_F(ReturningTest, TheAutopilotPaysTheKeyPriceTheSaveMeOfferShows) {
     for (const char* shownPrice : {"", "99"}) {
         testsupport::TempDir data;
         CopyTo(data);
-        PlayOptions options = Options(1, data.path(), 20000);
+        PlayOptions options = Options(2, data.path(), 20000);
         options.revive = true;
         PlaySession session(options, nullptr, nullptr);
         ASSERT_TRUE(session.Boot()) << session.error();
@@ -756,6 +765,169 @@ TEST_F(ReturningTest, AutopilotRunsMeetEveryMovementPowerUpAndPlayOnToGameOver) 
     }
     for (const std::string& kind : kinds)
         EXPECT_EQ(met.count(kind), 1u) << kind << " was never met and left for running again:\n" << seen;
+}
+
+// What an autopilot run did on the stair and roof pieces it met.
+struct SceneryWatch {
+    int stairPieces = 0;
+    float worstOnStairs = 0.0f;  // the runner's height off the stairs' own
+    int roofPieces = 0;
+    std::set<int> roofHeights;  // heights the runner ran along on a roof piece, rounded
+    bool cameDown = false;      // back on the street on a roof piece after running on a roof
+    int arcCoinsTaken = 0;      // coins of a bound jump's arc taken on the way up to a roof
+    int jumpArcs = 0;           // coin arcs over jumped obstacles, laid on the pieces met
+    int bridges = 0;            // bridge pieces met whose checkpoint lies in the lane of the bridge laid
+    int wrongBridges = 0;
+    std::string trouble;  // stumbles and crashes met on either
+
+    void Frame(Game& game, int64_t frame) {
+        Character* runner = game.character;
+        TrackPieceEditor* piece = runner != nullptr ? runner->GetOnTrackPiece() : nullptr;
+        if (piece == nullptr) return;
+        const std::string& name = piece->name();
+        const bool stairs = name.find("_Stairs") != std::string::npos;
+        const bool roofs = name.find("_Roofs") != std::string::npos;
+        if (piece != last) {
+            Left();
+            last = piece;
+            roofRun = false;
+            stairPieces += stairs ? 1 : 0;
+            roofPieces += roofs ? 1 : 0;
+            Entered(*piece, name);
+        }
+        if (runner != heard) {
+            heard = runner;
+            runner->OnStumble.Add(this, &SceneryWatch::Stumbled);
+        }
+        const bool stumbling = runner->IsStumbling();
+        if ((stairs || roofs) && stumbling && !wasStumbling)
+            trouble += "stumble on " + name + " at frame " + std::to_string(frame) + " z " +
+                       std::to_string(runner->z) + " y " + std::to_string(runner->transform()->position().y) +
+                       " into " + lastStumble + "\n";
+        wasStumbling = stumbling;
+        if ((stairs || roofs) && game.IsDead() && !dead)
+            trouble += "crash on " + name + " at frame " + std::to_string(frame) + "\n";
+        dead = game.IsDead();
+        const bool running = game.GetCharacterState() == static_cast<CharacterState*>(game.running);
+        const float y = runner->transform()->position().y;
+        const bool grounded =
+            runner->characterController != nullptr && runner->characterController->isGrounded();
+        if (stairs && running && grounded && game.running->inStair && game.running->tunnel != nullptr &&
+            OnStairs(*runner)) {
+            const Tunnel* t = game.running->tunnel;
+            const float from = t->StartMarkerZ();
+            // The top and bottom few units, where a stair meets the flat, are left out.
+            const float off = std::fabs(y - game.running->GetStairYAtZ());
+            if (runner->z > from + 5.0f && runner->z < from + t->tunnelLength - 5.0f && off > worstOnStairs) {
+                worstOnStairs = off;
+                worstAt = name + " at frame " + std::to_string(frame) + ", z " + std::to_string(runner->z) +
+                          ", y " + std::to_string(y);
+            }
+        }
+        if (roofs && running && grounded) {
+            if (y > 50.0f) {
+                roofRun = true;
+                roofHeights.insert(static_cast<int>(std::lround(y)));
+            } else if (roofRun && y < 1.0f) {
+                cameDown = true;
+            }
+        }
+    }
+
+    std::string worstAt;
+
+private:
+    void Entered(TrackPieceEditor& piece, const std::string& name) {
+        for (const ObjectJumpCurve* arc : piece.gameObject()->GetComponentsInChildren<ObjectJumpCurve>(false))
+            jumpArcs += arc->objs.empty() ? 0 : 1;
+        const std::vector<BoundJumpCoins*> arcs =
+            piece.gameObject()->GetComponentsInChildren<BoundJumpCoins>(false);
+        arcCoins = arcs.empty() ? nullptr : arcs.front();
+        if (name.find("_Bridge") == std::string::npos) return;
+        const Bridge* bridge = piece.GetComponent<Bridge>();
+        if (bridge == nullptr || piece.CheckPoints.empty()) return;
+        for (engine::Transform* b : bridge->bridges) {
+            if (b == nullptr || !b->gameObject()->activeInHierarchy()) continue;
+            // The deck is the bridge's first child; its lane is the checkpoint's.
+            const bool same =
+                Bridge::LaneOf(b->GetChild(0)->position().x) == piece.CheckPoints.front().TrackNumber;
+            bridges += same ? 1 : 0;
+            wrongBridges += same ? 0 : 1;
+        }
+    }
+    void Left() {
+        if (arcCoins == nullptr) return;
+        for (SpawnObject* coin : arcCoins->activeobjs)
+            if (const Coin* c = coin->GetComponent<Coin>(); c != nullptr && !c->canPickup) ++arcCoinsTaken;
+        arcCoins = nullptr;
+    }
+
+    // Whether the street under the whole of the runner's feet is a stair (not, say, the end of a
+    // train's roof over it).
+    static bool OnStairs(const Character& runner) {
+        const engine::Vector3 p = runner.transform()->position();
+        for (const engine::Vector3 d :
+             {engine::Vector3(-2.0f, 1.0f, -2.0f), engine::Vector3(2.0f, 1.0f, -2.0f),
+              engine::Vector3(-2.0f, 1.0f, 2.0f), engine::Vector3(2.0f, 1.0f, 2.0f)}) {
+            engine::RaycastHit hit;
+            if (!engine::Physics::Raycast(p + d, engine::Vector3(0.0f, -1.0f, 0.0f), hit, 200.0f,
+                                          engine::Physics::DefaultRaycastLayers,
+                                          engine::QueryTriggerInteraction::Ignore) ||
+                hit.collider == nullptr || hit.collider->gameObject()->name().rfind("Stair", 0) != 0)
+                return false;
+        }
+        return true;
+    }
+    void Stumbled(BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHit h,
+                  BasePlayer::StumbleVerticalHit v, const std::string& what) {
+        lastStumble = what + " (" + std::to_string(static_cast<int>(h)) + "," +
+                      std::to_string(static_cast<int>(v)) + ")";
+    }
+    Character* heard = nullptr;
+    BoundJumpCoins* arcCoins = nullptr;
+    std::string lastStumble;
+    TrackPieceEditor* last = nullptr;
+    bool roofRun = false;
+    bool wasStumbling = false;
+    bool dead = false;
+};
+
+TEST_F(ReturningTest, AutopilotRunsTakeTheStairsAndRunAlongTheRoofsAndComeDown) {
+    SceneryWatch watch;
+    std::string seen;
+    // Seeds whose runs meet both a stair tunnel and a roof piece; the first that does is enough.
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        if (watch.stairPieces > 0 && watch.cameDown && watch.bridges > 0) break;
+        testsupport::TempDir data;
+        CopyTo(data);
+        PlaySession session(Options(seed, data.path(), 30000), nullptr, nullptr);
+        ASSERT_TRUE(session.Boot()) << session.error();
+        while (session.Frame()) {
+            if (Game* game = Game::Instance(); game != nullptr && session.Running())
+                watch.Frame(*game, session.frames());
+        }
+        EXPECT_EQ(session.error(), "") << "seed " << seed;
+        seen += "seed " + std::to_string(seed) + ": stairs " + std::to_string(watch.stairPieces) +
+                ", roofs " + std::to_string(watch.roofPieces) + (watch.cameDown ? ", came down" : "") + "\n";
+        engine::Engine::Reset();
+    }
+    EXPECT_GT(watch.stairPieces, 0) << seen;
+    EXPECT_LT(watch.worstOnStairs, 1.0f) << "the runner left the stairs on " << watch.worstAt;
+    // Both roofs of a piece, the first 8 above the second, and then the street again.
+    bool pair = false;
+    for (int h : watch.roofHeights)
+        pair = pair || (h > 100 && watch.roofHeights.count(h - 8) != 0);
+    std::string heights;
+    for (int h : watch.roofHeights)
+        heights += std::to_string(h) + " ";
+    EXPECT_TRUE(pair) << "heights run along: " << heights << "\n" << seen;
+    EXPECT_TRUE(watch.cameDown) << seen;
+    EXPECT_EQ(watch.trouble, "");
+    // On the way: the coins of a bound jump's arc, coin arcs over jumps, a bridge.
+    EXPECT_GT(watch.arcCoinsTaken, 0) << seen;
+    EXPECT_GT(watch.jumpArcs, 0) << seen;
+    EXPECT_GT(watch.bridges, 0) << seen;
+    EXPECT_EQ(watch.wrongBridges, 0);
 }
 
 TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {
@@ -1031,7 +1203,7 @@ TEST_F(PlayTest, ASeededRunMeetsTheThiefWinsItsCoinsBackAndPlaysTheSameTwice) {
         testsupport::TempDir folder;
         const std::string path = folder.File("trace.txt");
         // The thief piece comes up within the run's first 4000 frames.
-        PlayOptions options = Options(4, data.path(), 4000);
+        PlayOptions options = Options(1, data.path(), 4000);
         options.trace = path;
         {
             PlaySession session(options, nullptr, nullptr);

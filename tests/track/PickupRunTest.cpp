@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
+#include "run/InitAssets.h"
 #include "shop/Helmets.h"
 #include "support/RunnerScene.h"
 #include "track/SpawnUpgradeManager.h"
@@ -23,6 +24,7 @@
 #include "track/objects/Coin.h"
 #include "track/objects/IPickup.h"
 #include "track/objects/PickupParticles.h"
+#include "ui/framework/SpriteAtlasManager.h"
 
 using namespace engine;
 
@@ -43,6 +45,10 @@ protected:
         for (const char* name : {"City", "Roof", "Mine", "Race"})
             ASSERT_NE(SceneManager::LoadScene(name, LoadSceneMode::Additive), nullptr) << name;
         GameDataInfo::Instance().SetTutorialCompleted(true);
+        // What the game's own scenes carry besides: the theme's assets (a stair fades their fog) and
+        // the in-run screen's atlas manager (a power-up shows its icon through it).
+        GameObject::Create("Assets")->AddComponent<InitAssets>();
+        GameObject::Create("Atlases")->AddComponent<SpriteAtlasManager>();
         SpawnUpgradeManager::Instance().randomGen = RandomSource(3u);
         // Obstacles do not end this run, so that it shows what the pickups do: the runner passes
         // through them, and its hit capsule takes the pickups.

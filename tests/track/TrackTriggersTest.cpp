@@ -4,15 +4,20 @@
 #include <cmath>
 #include <vector>
 
+#include "character/CameraShakeController.h"
 #include "character/Character.h"
+#include "character/CharacterCamera.h"
 #include "core/profile/GameDataInfo.h"
+#include "core/sound/SoundManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClipLibrary.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/TemplateCache.h"
 #include "run/Game.h"
 #include "run/Speed.h"
@@ -120,17 +125,24 @@ struct Obstacle {
     }
 };
 
-class Counter {
-public:
-    void Count() { ++n; }
-    int n = 0;
-};
-
 TEST_F(TrackTriggersTest, AnAnimatedObstacleIsTimedToTheRunsSpeedAndFiresEachEventOnce) {
     StartRun();
     Obstacle o(scene.character->z + 2000.0f);
     EXPECT_FALSE(o.hit->enabled());
     EXPECT_FALSE(o.anim->enabled());
+    // What the three events set off: the slam's sound, the camera's shake and the dust.
+    auto* sounds = GameObject::Create("Sounds")->AddComponent<SoundManager>();
+    auto* shaker = scene.camera->CameraShakeController;
+    if (shaker == nullptr) {
+        shaker = scene.camera->gameObject()->AddComponent<CameraShakeController>();
+        scene.camera->CameraShakeController = shaker;
+    }
+    auto* dust = GameObject::Create("dust", o.root->transform())->AddComponent<ParticleSystem>();
+    dust->Stop();
+    AnimationAndEventTrigger::TriggerPair& pair = o.trigger->pairs[0];
+    pair.defaultAnimation.sound.Clip = std::make_shared<AudioClip>("slam", 0.3f);
+    pair.defaultAnimation.shake = true;
+    pair.defaultAnimation.pses = {dust};
     // Twice the minimum speed: normalised speed 2.
     const float speed = 2.0f * scene.speed->speed().min;
     scene.speed->currentSpeed = speed;
@@ -138,28 +150,63 @@ TEST_F(TrackTriggersTest, AnAnimatedObstacleIsTimedToTheRunsSpeedAndFiresEachEve
     o.root->GetComponent<TrackObject>()->Activate();
     // The volume keeps its side of the obstacle: (1 s / 2) x speed + speed x the default 0.5 s delay.
     EXPECT_NEAR(o.volume->localPosition().z, -(0.5f * speed + 0.5f * speed), 0.01f);
-    Counter sounds;
-    o.events->OnPlaySound.Add(&sounds, &Counter::Count);
-    AnimationAndEventTrigger::TriggerPair& pair = o.trigger->pairs[0];
+    // The frame of the clip's run each event fires at, and how often.
+    struct Seen {
+        int frame = -1;
+        int times = 0;
+    } sound, shake, particles;
+    int frames = 0;
+    struct Recorder {
+        Seen* seen;
+        const int* frames;
+        void Record() {
+            if (seen->times++ == 0) seen->frame = *frames;
+        }
+    } recSound{&sound, &frames}, recShake{&shake, &frames}, recParticles{&particles, &frames};
+    o.events->OnPlaySound.Add(&recSound, &Recorder::Record);
+    o.events->OnShake.Add(&recShake, &Recorder::Record);
+    o.events->OnPlayParticles.Add(&recParticles, &Recorder::Record);
     // Entering twice binds the clip's handlers once.
     pair.OnEnter(Runner());
     pair.OnEnter(Runner());
     EXPECT_EQ(o.events->OnPlaySound.Count(), 2);
+    EXPECT_EQ(o.events->OnShake.Count(), 2);
+    EXPECT_EQ(o.events->OnPlayParticles.Count(), 2);
     EXPECT_TRUE(o.hit->enabled());
     ASSERT_TRUE(o.anim->IsPlaying("shutter_close"));
+    bool heard = false, shook = false;
     scene.speed->currentSpeed = speed;
-    int frames = 0;
     while (o.anim->IsPlaying("shutter_close") && frames < 120) {
         Frames(1);
-        scene.speed->currentSpeed = speed;
         ++frames;
+        scene.speed->currentSpeed = speed;
+        for (const auto& entry : sounds->soundList())
+            heard = heard || (!entry->available && entry->name == "slam");
+        shook = shook || shaker->AnimationTime < 1.0f;
+        if (particles.times > 0) EXPECT_TRUE(dust->isPlaying());
     }
     EXPECT_NEAR(frames, 30, 1) << "a 1 s clip at normalised speed 2 plays in 0.5 s";
-    EXPECT_EQ(sounds.n, 1);
+    // Clip frames 10, 12 and 14 at 30 a second, played twice as fast: the same frames at 60 a second.
+    struct Case {
+        const char* name;
+        const Seen& seen;
+        int frame;
+    } cases[] = {{"sound", sound, 10}, {"shake", shake, 12}, {"particles", particles, 14}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.seen.times, 1) << c.name;
+        EXPECT_NEAR(c.seen.frame, c.frame, 1) << c.name;
+    }
+    EXPECT_LT(sound.frame, shake.frame);
+    EXPECT_LT(shake.frame, particles.frame);
+    EXPECT_TRUE(heard) << "the slam was not played";
+    EXPECT_TRUE(shook) << "the camera did not shake";
+    EXPECT_TRUE(dust->isPlaying());
     // Deactivated: hit box off, subscribers gone.
     o.root->GetComponent<TrackObject>()->Deactivate();
     EXPECT_FALSE(o.hit->enabled());
     EXPECT_EQ(o.events->OnPlaySound.Count(), 0);
+    EXPECT_EQ(o.events->OnShake.Count(), 0);
+    EXPECT_EQ(o.events->OnPlayParticles.Count(), 0);
 }
 
 TEST_F(TrackTriggersTest, AnObstacleWithoutPairsDoesNothingOnActivation) {

@@ -13,6 +13,8 @@
 #include "support/EngineTest.h"
 #include "support/RunnerScene.h"
 #include "track/CarSpawner.h"
+#include "track/OpenSceneCar.h"
+#include "track/RandomizerOne.h"
 #include "track/TrafficCar.h"
 #include "track/TrafficLight.h"
 #include "track/TrafficSystem.h"
@@ -162,6 +164,66 @@ TEST_F(TrafficTest, ACarStopsBeforeTheCrossingWhileGreenAndLeavesAtTheEnd) {
         Frames(1);
     EXPECT_FALSE(car->isActive);
     EXPECT_EQ(spawner->inactiveCars.size(), 1u) << "back in reserve at the end point";
+}
+
+TEST_F(TrafficTest, AnOpenSceneCarStopsAtTheWaitPointForItsWaitOrDrivesThroughAndSwitchesOffAtTheEnd) {
+    // The car's kind is drawn at its spawn; each kind is set after it here.
+    for (OpenSceneCar::Type kind : {OpenSceneCar::Type::Moving, OpenSceneCar::Type::MovingUntil}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        CarSpawner* spawner = MakeSpawner(1);
+        GameObject* root = GameObject::Create("OpenCar");
+        root->SetActive(false);
+        root->transform()->SetRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+        GameObject* train = GameObject::Create("train", root->transform());
+        GameObject* bodies = GameObject::Create("Bodies", train->transform());
+        bodies->AddComponent<RandomizerOne>();
+        for (const char* name : {"a", "b", "c"})
+            GameObject::Create(name, bodies->transform())->SetActive(false);
+        auto* car = root->AddComponent<OpenSceneCar>();
+        car->waitTime = 5.0f;
+        car->OnSpawn(spawner);
+        car->type = kind;
+        EXPECT_TRUE(root->activeSelf());
+        int shown = 0;
+        for (Transform* body : bodies->transform()->children())
+            shown += body->gameObject()->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, 1) << "one body";
+        EXPECT_GE(car->curMaxSpeed, 0.66f * car->maxSpeed - 1e-4f);
+        EXPECT_LE(car->curMaxSpeed, car->maxSpeed);
+        EXPECT_EQ(car->state, OpenSceneCar::State::Moving);
+        float stoppedAt = -1.0f, idleFrom = -1.0f, idleFor = 0.0f, last = car->train->position().x;
+        bool backwards = false;
+        int frames = 0;
+        while (car->isActive && ++frames < 60 * 200) {
+            Frames(1);
+            const float x = car->train->position().x;
+            backwards = backwards || x < last - 1e-4f;
+            last = x;
+            if (car->state == OpenSceneCar::State::Idle) {
+                if (idleFrom < 0.0f) {
+                    idleFrom = Time::time();
+                    stoppedAt = x;
+                }
+                EXPECT_EQ(car->curSpeed, 0.0f);
+                idleFor = Time::time() - idleFrom;
+            }
+        }
+        EXPECT_FALSE(car->isActive) << "never reached the end point";
+        EXPECT_FALSE(root->activeSelf());
+        EXPECT_FALSE(backwards);
+        EXPECT_NEAR(last, 1000.0f, car->maxSpeed / 60.0f + 1e-3f);
+        if (kind == OpenSceneCar::Type::Moving) {
+            // Braked from the limit's braking distance: it halts around the wait point, and waits.
+            EXPECT_NEAR(stoppedAt, 400.0f, 40.0f);
+            EXPECT_NEAR(idleFor, car->waitTime, 2.0f / 60.0f);
+            EXPECT_EQ(car->curSpeed, car->maxSpeed) << "up to speed again";
+        } else {
+            EXPECT_LT(idleFrom, 0.0f) << "a car of the other kind never stops";
+        }
+        // Not handed back: the spawner's own reserve is as it was.
+        EXPECT_EQ(spawner->inactiveCars.size(), 1u);
+        EXPECT_TRUE(spawner->activeCars.empty());
+    }
 }
 
 // The top menu of the content's start city: the cars cross the menu camera's view.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "character/Character.h"
+#include "character/CharacterState.h"
 #include "character/OutController.h"
 #include "character/Running.h"
 #include "core/profile/GameDataInfo.h"
@@ -18,8 +21,10 @@
 #include "engine/scene/TemplateCache.h"
 #include "run/Game.h"
 #include "run/InitAssets.h"
+#include "run/SpeedManager.h"
 #include "support/RunnerScene.h"
 #include "track/Tunnel.h"
+#include "ui/widgets/SwipeDir.h"
 
 using namespace engine;
 
@@ -186,6 +191,61 @@ TEST_F(StairRunTest, ARunGoesDownAndUpTheStairsWithTheFogFadingAndNoJumps) {
     ASSERT_TRUE(RunUntil([&] { return Z() > kPieceZ + 560.0f; }));
     EXPECT_NEAR(Y(), 0.0f, 0.5f);
 }
+
+class StumbleLog {
+public:
+    void Heard(BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHit, BasePlayer::StumbleVerticalHit,
+               const std::string& name) {
+        names += name + " ";
+    }
+    std::string names;
+};
+
+// The run's whole speed range and a speed helmet's beyond, held, each with the stairs laid a little
+// nearer so that the runner's frame steps fall on the tops of the stairs at every phase; the runner
+// changes lanes as it goes over each top. Neither top is a hit at any of them.
+class StairSpeedTest : public StairRunTest, public ::testing::WithParamInterface<std::tuple<float, float>> {};
+
+TEST_P(StairSpeedTest, TheRunnerGoesOverTheTopsOfTheStairsAtAnySpeedWithoutAStumble) {
+    const auto [speed, nearer] = GetParam();
+    // A band that holds the speed from the run's start.
+    scene.speeds->normalSpeed.min = scene.speeds->normalSpeed.max = speed;
+    stairs->transform()->SetPosition(Vector3(0.0f, 0.0f, kPieceZ - nearer));
+    StartRun();
+    StumbleLog stumbles;
+    scene.character->OnStumble.Add(&stumbles, &StumbleLog::Heard);
+    const float downStart = down->start->position().z, downEnd = down->end->position().z;
+    const float upEnd = up->end->position().z;
+    float worst = 0.0f;
+    bool wentDown = false, overDown = false, overUp = false;
+    ASSERT_TRUE(RunUntil([&] {
+        // A lane change under way over each top.
+        if (!overDown && Z() > downStart - 8.0f) {
+            overDown = true;
+            scene.game->characterState->HandleSwipe(SwipeDir::Right);
+        }
+        if (!overUp && Z() > upEnd - 8.0f) {
+            overUp = true;
+            scene.game->characterState->HandleSwipe(SwipeDir::Left);
+        }
+        if (scene.running->inStair && scene.running->tunnel == down) {
+            wentDown = true;
+            if (Z() > downStart + 5.0f && Z() < downEnd - 5.0f)
+                worst = std::max(worst, std::fabs(Y() - scene.running->GetStairYAtZ()));
+        }
+        return Z() > upEnd + 40.0f;
+    }));
+    EXPECT_TRUE(wentDown);
+    EXPECT_EQ(stumbles.names, "") << "at speed " << speed << ", stairs " << nearer << " nearer";
+    EXPECT_FALSE(scene.character->IsStumbling());
+    EXPECT_LT(worst, 1.0f) << "the runner left the stairs at speed " << speed;
+    EXPECT_NEAR(Y(), 0.0f, 0.5f);
+    scene.character->OnStumble.Remove(&stumbles, &StumbleLog::Heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, StairSpeedTest,
+                         ::testing::Combine(::testing::Values(110.0f, 160.0f, 185.0f, 220.0f, 320.0f),
+                                            ::testing::Range(0.0f, 4.8f, 0.4f)));
 
 TEST_F(StairRunTest, LeavingTheDownstairEarlyEndsItsFadeAtTheNextStepAndOthersAreIgnored) {
     StartRun();

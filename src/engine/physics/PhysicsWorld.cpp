@@ -17,6 +17,9 @@ namespace engine::detail {
 
 namespace {
 
+// A step's controller passes kept apart for the trigger sweep; beyond it a pass joins the one before.
+constexpr size_t kMoveSegments = 256;
+
 constexpr int64_t kMaxCellsPerCollider = 512;  // bigger colliders go to the list every query tests
 constexpr int64_t kMaxCellsPerQuery = 4096;    // bigger queries test every collider instead
 constexpr int kMaxRayCells = 8192;
@@ -81,6 +84,7 @@ PhysicsWorld::PhysicsWorld() {
     enters_.reserve(kPairs);
     passExits_.reserve(kPairs);
     hitScratch_.reserve(kPairs);
+    moveSegments_.reserve(kMoveSegments);
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -409,6 +413,7 @@ void PhysicsWorld::OnFixedStep() {
     for (CharacterController* cc : controllers_)
         cc->movedSinceStep_ = Vector3::zero();
     FindPairs();
+    moveSegments_.clear();
     Deliver();
 }
 
@@ -418,10 +423,21 @@ void PhysicsWorld::FindPairs() {
         Collider* d = dynamic_[di];
         if (SameOrHidden(d)) continue;
         Bounds box = d->aabb_;
+        // Whether the capsule is swept pass by pass: only when the passes lead to where it stands.
+        bool byPasses = false;
         if (d->sweepThisStep_) {
-            Bounds before = d->aabb_;
-            before.center -= d->sweepDelta_;
-            box.Encapsulate(before);
+            Bounds at = d->aabb_;
+            at.center -= d->sweepDelta_;
+            box.Encapsulate(at);
+            Vector3 sum = Vector3::zero();
+            for (const MoveSegment& m : moveSegments_) {
+                if (m.controller != d->bodyController_) continue;
+                at.center += m.delta;
+                sum += m.delta;
+                box.Encapsulate(at);
+            }
+            const float len = d->sweepDelta_.magnitude();
+            byPasses = (sum - d->sweepDelta_).magnitude() <= 1e-3f * std::max(1.0f, len);
         }
         const int layerD = d->gameObject()->layer();
         Query(box, [&](Collider* c) {
@@ -439,8 +455,20 @@ void PhysicsWorld::FindPairs() {
             const bool now = PhysicsGeometry::Overlap(d->shape_, c->shape_);
             bool touched = now;
             if (!now && d->sweepThisStep_) {
-                const PhysicsShape before = d->shape_.Translated(-d->sweepDelta_);
-                touched = PhysicsGeometry::SweepCapsule(before, d->sweepDelta_, c->shape_, 0.0f, true).hit;
+                // Pass by pass from where the capsule stood at the last step.
+                Vector3 from = -d->sweepDelta_;
+                for (const MoveSegment& m : moveSegments_) {
+                    if (!byPasses || m.controller != d->bodyController_ || touched) continue;
+                    touched = PhysicsGeometry::SweepCapsule(d->shape_.Translated(from), m.delta, c->shape_,
+                                                            0.0f, true)
+                                  .hit;
+                    from += m.delta;
+                }
+                if (!byPasses) {
+                    const PhysicsShape before = d->shape_.Translated(-d->sweepDelta_);
+                    touched =
+                        PhysicsGeometry::SweepCapsule(before, d->sweepDelta_, c->shape_, 0.0f, true).hit;
+                }
             }
             if (!touched) return;
             Collider* lo = d->GetInstanceID() < c->GetInstanceID() ? d : c;
@@ -732,18 +760,29 @@ CollisionFlags PhysicsWorld::Move(CharacterController* cc, const Vector3& motion
 
     Vector3 normal;
     float climbed = 0.0f;
+    Vector3 passStart = shape.center;
+    auto passDone = [&] {
+        AddMoveSegment(cc, center - passStart);
+        passStart = center;
+    };
+    passDone();  // the push out of an overlap
     if (up + stepUp > 0.0f) {
         const float before = center.y;
         slide(Vector3(0.0f, up + stepUp, 0.0f), Pass::Up, normal);
         const float rose = center.y - before;
         if (up > 0.0f && rose < up - 1e-4f) flags |= CollisionFlags::Above;
         climbed = std::max(0.0f, rose - up);
+        passDone();
     }
-    if (side.sqrMagnitude() > 0.0f) slide(side, Pass::Side, normal);
+    if (side.sqrMagnitude() > 0.0f) {
+        slide(side, Pass::Side, normal);
+        passDone();
+    }
     if (down + climbed > 0.0f) {
         if (slide(Vector3(0.0f, -(down + climbed), 0.0f), Pass::Down, normal)) {
             flags |= normal.y > 1e-3f ? CollisionFlags::Below : CollisionFlags::Sides;
         }
+        passDone();
     }
 
     const Vector3 endPos = center - offset;
@@ -754,6 +793,21 @@ CollisionFlags PhysicsWorld::Move(CharacterController* cc, const Vector3& motion
     Sync(cc);
     MarkChanged(cc);
     return flags;
+}
+
+void PhysicsWorld::AddMoveSegment(const CharacterController* cc, const Vector3& delta) {
+    if (delta.sqrMagnitude() <= 0.0f) return;
+    if (moveSegments_.size() < kMoveSegments) {
+        moveSegments_.push_back({cc, delta});
+        return;
+    }
+    // Full: the pass joins this controller's last one (a straight line over both).
+    for (size_t i = moveSegments_.size(); i-- > 0;) {
+        if (moveSegments_[i].controller == cc) {
+            moveSegments_[i].delta += delta;
+            return;
+        }
+    }
 }
 
 void PhysicsWorld::OnReset() {
@@ -772,6 +826,7 @@ void PhysicsWorld::OnReset() {
     exits_.clear();
     enters_.clear();
     passExits_.clear();
+    moveSegments_.clear();
     grid_.Clear();
     hasOccupied_ = false;
     std::fill(ignore_, ignore_ + 32, 0u);

@@ -114,6 +114,14 @@ private:
     std::vector<Collider*> moved_;    // changed since the last full refresh
     std::vector<Collider*> dynamic_;  // colliders with a body, this step
     std::vector<CharacterController*> controllers_;
+    // The passes of this step's controller moves, in order: a carried trigger capsule is swept along
+    // them, not along the straight line from its last place, which cuts the corners a runner went round.
+    struct MoveSegment {
+        const CharacterController* controller;
+        Vector3 delta;
+    };
+    std::vector<MoveSegment> moveSegments_;
+    void AddMoveSegment(const CharacterController* cc, const Vector3& delta);
     std::vector<Collider*> scratch_;
     std::vector<Pair> pairs_;  // overlapping at the end of the last step, sorted by key
     std::vector<Pair> found_;

@@ -276,8 +276,13 @@ void Trigger::Awake() {
     BaseO::Awake();
     SetCollider(false);
     if (anim != nullptr) anim->SetEnabled(false);
-    for (TriggerPair& pair : pairs)
+    for (TriggerPair& pair : pairs) {
         pair.Init(this);
+        // The clips' events are set while the scene loads: a lay then finds them in place.
+        pair.defaultAnimation.OnResetEvent(*this);
+        for (AnimationWithEvents& a : pair.animations)
+            a.OnResetEvent(*this);
+    }
 }
 
 void Trigger::OnDestroy() {

@@ -39,6 +39,8 @@ BoundJumpCoinManager* BoundJumpCoinManager::Instance() {
 }
 
 void BoundJumpCoinManager::Awake() {
+    // Room for every arc laid at once, made while the scene loads.
+    topLevelPlaced.reserve(64);
     if (!registeredManager) registeredManager = this;
 }
 
@@ -67,6 +69,10 @@ void BoundJumpCoins::Awake() {
     if (pool == nullptr) return;
     boundJumpCoinManager = BoundJumpCoinManager::Instance();
     Subscribe();
+    // Room for the arc's coins while the scene loads rather than at its first lay in a run.
+    const int coins = std::max(0, endRowPosition - startRowPosition + 1);
+    activeobjs.reserve(static_cast<size_t>(coins));
+    transform()->ReserveChildren(coins);
 }
 
 void BoundJumpCoins::OnActivate() {

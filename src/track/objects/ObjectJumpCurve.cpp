@@ -1,5 +1,6 @@
 #include "track/objects/ObjectJumpCurve.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "character/Character.h"
@@ -17,6 +18,9 @@
 using namespace engine;
 
 namespace {
+
+// Above any run's speed, a speed helmet's boost included.
+constexpr float kFastestSpeed = 400.0f;
 
 const bool registered = [] {
     ComponentRegistry::Register<ObjectJumpCurve>("ObjectJumpCurve")
@@ -56,6 +60,13 @@ void ObjectJumpCurve::Awake() {
     if (pool == nullptr) pool = CoinPlacer::FindPool(poolName);
     if (pool == nullptr) return;
     Subscribe();
+    // Room for the arc's coins at the fastest run while the scene loads, not at its first lay in a run.
+    if (coinSpacing > 0.0f) {
+        const float longest = JumpLength(kFastestSpeed) * std::max(0.0f, endRatio - beginRatio);
+        const int coins = static_cast<int>(std::ceil(std::min(longest / coinSpacing, 256.0f))) + 1;
+        objs.reserve(static_cast<size_t>(coins));
+        transform()->ReserveChildren(coins);
+    }
 }
 
 Vector3 ObjectJumpCurve::CalcJumpCurve(float ratio) const {
