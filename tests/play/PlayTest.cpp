@@ -373,7 +373,8 @@ TEST_F(PlayTest, AFreshInstallAsksForTheTutorialsSwipesAndStopsWhenTheMovesEndBe
     EXPECT_EQ(session.error(), "");
     EXPECT_NE(printed.find("loading 100%"), std::string::npos) << printed;
     EXPECT_NE(printed.find("run started at frame"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("unknown move 'sideways' (left, right, up, down)"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("unknown move 'sideways' (left, right, up, down, sprint)"), std::string::npos)
+        << printed;
     // The tutorial's first zone asks for a jump; with no moves left the run cannot go on.
     EXPECT_NE(printed.find("swipe up to jump"), std::string::npos) << printed;
     EXPECT_FALSE(summary.gameOver);
@@ -536,6 +537,49 @@ TEST_F(PlayTest, ARaceIsWatchedForStallsAndTracedAsRunningOnceItsClockRuns) {
     }
     EXPECT_NE(session.error().find("the run no longer moves"), std::string::npos) << session.error();
     EXPECT_LT(session.frames(), placed + 900);
+}
+
+TEST_F(PlayTest, ATypedSprintInARaceTapsTheSprintButtonOnceTheEnergyBarIsFull) {
+    testsupport::TempDir data;
+    PlayOptions options = Options(3, data.path(), 6000);
+    options.race = true;
+    options.autopilot = false;
+    std::string typed;
+    for (int i = 0; i < 80; ++i)
+        typed += "sprint\n";
+    std::istringstream lines(typed);
+    MoveReader moves(lines);
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    PlaySession session(options, &moves, out);
+    ASSERT_TRUE(session.Boot()) << session.error();
+    const RaceManager* race = nullptr;
+    auto sprinted = [] {
+        const Record* record = Record::Instance();
+        if (record == nullptr) return false;
+        for (const SingleRaceHandleData::Node& node : record->Mine().nodes)
+            if (node.type == SingleRaceHandleData::Type::StartSprint) return true;
+        return false;
+    };
+    // Three seconds into the race the bar is full, as if the runner had picked up its energy.
+    bool filled = false;
+    while (session.Frame() && !sprinted()) {
+        race = RaceManager::Instance();
+        if (race == nullptr || !race->IsClockStarted()) continue;
+        if (!filled && race->GetFixedDuration() > 3.0f) {
+            filled = true;
+            GameStats::Instance().SetEnergy(Record::Instance()->energyMax);
+        }
+        if (race->GetFixedDuration() > 10.0f) break;
+    }
+    EXPECT_TRUE(sprinted()) << session.error();
+    // The taps before found no button to tap; the first after it took the sprint.
+    ASSERT_NE(race, nullptr);
+    EXPECT_GT(race->GetFixedDuration(), 3.0f);
+    EXPECT_LT(race->GetFixedDuration(), 3.5f);
+    std::fflush(out);
+    EXPECT_NE(Read(out).find("no sprint to take: the energy bar is not full"), std::string::npos);
+    std::fclose(out);
 }
 
 TEST_F(PlayTest, EachDamagedRaceRecordingHasItsOwnLineOnTheTerminal) {
