@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Records the seed races carried in StreamingAssets: races each track headless (`tubrail --race`) on
-fresh data folders, then keeps for each track ten recordings inside the race band (70 to 80 s), more
-than 300 ms apart, spread over the band on both sides of 74300 ms. Run from the repository root with
+fresh data folders, then keeps for each track ten recordings more than 300 ms apart, spread over the
+race band (70 to 80 s; the nearest outside it only where too few races fall inside) on both sides of
+74300 ms. Run from the repository root with
 the path of a built tubrail; the same build gives the same recordings.
 
 The fastest races are the autopilot's own. The slower ones are players who follow a clean race's
@@ -26,10 +27,11 @@ BAND = (70000, 80000)
 AUTOPILOT_SEEDS = 12
 # How much of a clean race's line a slower player follows before it lets go, and how it meets a
 # move's time on the lines it types (the line before it, the nearest, the one after).
-FOLLOWED = [i / 10 for i in range(11)]
+FOLLOWED = [0.6, 0.8, 0.9, 1.0]
 TIMING = {"early": math.floor, "near": round, "late": math.ceil}
-# Players who follow the whole line, each move a line early or late now and then (seeded).
-JITTERED = 20
+# Players who follow the whole line, each move on the line before, nearest or after its time
+# (seeded).
+JITTERED = 16
 # A typed move is read, then the game waits this many frames before reading the next line.
 FRAMES_PER_LINE = 13
 # The typed moves of a recording's inputs: its swipes, and the sprint button's tap.
@@ -78,7 +80,7 @@ def follow(doc, share, timing, jitter=None):
             continue
         at = TIMING[timing]((node["time"] * 60.0 - 1.0) / FRAMES_PER_LINE)
         if jitter is not None:
-            at += jitter.choice([-1, 0, 0, 1])
+            at = jitter.choice(list(TIMING.values()))((node["time"] * 60.0 - 1.0) / FRAMES_PER_LINE)
         at = max(at, len(lines))
         lines += [""] * (at - len(lines))
         lines.append(MOVES[node["type"]])
@@ -86,15 +88,19 @@ def follow(doc, share, timing, jitter=None):
 
 
 def choose(records):
-    """Ten times inside the band, more than GAP apart, each the nearest free one to its share of the band."""
-    inside = sorted((r for r in records if BAND[0] <= r[1]["time"] <= BAND[1]), key=lambda r: r[1]["time"])
+    """Ten times more than GAP apart, each the nearest free one to its share of the band; times inside
+    the band first, the nearest outside it only where the band has too few."""
+    def outside(r):
+        return max(BAND[0] - r[1]["time"], r[1]["time"] - BAND[1], 0)
+
+    ordered = sorted(records, key=lambda r: r[1]["time"])
     chosen = []
     for i in range(PER_TRACK):
         target = BAND[0] + (BAND[1] - BAND[0]) * (i + 0.5) / PER_TRACK
-        free = [r for r in inside if all(abs(r[1]["time"] - c[1]["time"]) > GAP for c in chosen)]
+        free = [r for r in ordered if all(abs(r[1]["time"] - c[1]["time"]) > GAP for c in chosen)]
         if not free:
             break
-        chosen.append(min(free, key=lambda r: abs(r[1]["time"] - target)))
+        chosen.append(min(free, key=lambda r: (outside(r), abs(r[1]["time"] - target))))
     return sorted(chosen, key=lambda r: r[1]["time"])
 
 
