@@ -23,6 +23,9 @@ public:
     /// Fired with the description of each task completed (the in-run banners listen).
     engine::Event<const std::string&> onTaskComplete;
 
+    /// Fired with each action reported through `PlayerDidThis` and its amount, before anything counts it.
+    engine::Event<TaskTarget, int> onPlayerDidThis;
+
     /// Reports an action of kind `myTask` with an amount; `taskToIgnore` is a task index to skip (-1: none).
     void PlayerDidThis(TaskTarget myTask, int magnitude, int taskToIgnore);
     /// Reports a side-mission action; the side missions come with the task tables, so it counts nothing yet.

@@ -236,6 +236,13 @@ Autopilot::Action Autopilot::Swipe(SwipeDir dir) {
     return a;
 }
 
+bool Autopilot::QueueSprintTap() {
+    Vector2 at;
+    if (!SprintButtonCentre(at)) return false;
+    QueueTapAt(at.x, at.y);
+    return true;
+}
+
 Autopilot::Action Autopilot::Look() {
     if (cooldown_ > 0) --cooldown_;
     if (rollFrames_ > 0) --rollFrames_;
@@ -250,9 +257,7 @@ Autopilot::Action Autopilot::Look() {
         return OnMenus();
     if (race_ && TopScreenIs("MatchIngameUI")) {
         // A full energy bar shows the sprint button: a player taps it.
-        Vector2 at;
-        if (SprintButtonCentre(at)) {
-            QueueTapAt(at.x, at.y);
+        if (QueueSprintTap()) {
             ++gestures_;
             cooldown_ = kGestureGap;
             return Action::Tap;

@@ -37,9 +37,12 @@ public:
 
     /// Looks at the screen and queues this frame's touches; returns what it did.
     Action Look();
-    /// Queues the gesture of a move typed by a player (left, right, up, down): a swipe, or nothing
+    /// Queues the gesture of a swipe typed by a player (left, right, up, down): a swipe, or nothing
     /// for None and Tap.
     static void QueueMove(Action move);
+    /// Queues a tap on the race's sprint button when the in-race screen shows it (a full energy bar);
+    /// false when it is not there.
+    static bool QueueSprintTap();
     /// Queues a tap on the screen point at `x`, `y` pixels.
     static void QueueTapAt(float x, float y);
     /// The swipe the in-run screen's tutorial hint shows (its arrow's direction), or None when no

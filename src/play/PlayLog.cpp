@@ -63,8 +63,10 @@ void PlayLog::Sink(void* context, LogType type, std::string_view text) {
 
 std::string_view PlayLog::Shape(std::string_view text, char* out, size_t size) {
     size_t n = 0;
+    bool quoted = false;
     for (size_t i = 0; i < text.size() && n < size; ++i) {
-        if (std::isdigit(static_cast<unsigned char>(text[i]))) {
+        if (text[i] == '"') quoted = !quoted;
+        if (!quoted && std::isdigit(static_cast<unsigned char>(text[i]))) {
             if (n == 0 || out[n - 1] != '#') out[n++] = '#';
             continue;
         }

@@ -11,7 +11,8 @@
 /// The executable's log while it plays: every line goes to a file in the data folder; the terminal
 /// gets warnings and errors (every line when verbose). A warning or error that comes again, or again
 /// with other numbers in it (a path with a counter, a time), is written once; the log file ends with
-/// how often each one came.
+/// how often each one came. Numbers inside double quotes are part of a name ("time1_0071350", a damaged
+/// file of its own): lines that quote different names are different lines.
 class PlayLog {
 public:
     PlayLog() = default;
@@ -50,8 +51,8 @@ private:
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
     };
     static void Sink(void* context, engine::LogType type, std::string_view text);
-    // The line with every run of digits as one '#' (lines that differ only in their numbers are one),
-    // written to `out`; the view of what fits.
+    // The line with every run of digits outside double quotes as one '#' (lines that differ only in
+    // their numbers are one), written to `out`; the view of what fits.
     static std::string_view Shape(std::string_view text, char* out, size_t size);
 
     std::FILE* file_ = nullptr;

@@ -12,7 +12,7 @@ struct PlayOptions {
     std::string data;
     /// The most frames to run; 0: until the game-over screen.
     int64_t frames = 0;
-    /// False: moves come from standard input, one of left, right, up, down per line.
+    /// False: moves come from standard input, one of left, right, up, down (sprint in a race) per line.
     bool autopilot = true;
     /// The whole log on the terminal, not only its warnings and errors.
     bool verbose = false;

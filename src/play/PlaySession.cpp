@@ -415,8 +415,12 @@ Autopilot::Action PlaySession::ReadMove() {
         move = Autopilot::Action::Up;
     else if (line == "down")
         move = Autopilot::Action::Down;
+    else if (line == "sprint" && Autopilot::QueueSprintTap())
+        return Autopilot::Action::Tap;
+    else if (line == "sprint" && out_ != nullptr)
+        std::fprintf(out_, "no sprint to take: the energy bar is not full\n");
     else if (!line.empty() && out_ != nullptr)
-        std::fprintf(out_, "unknown move '%s' (left, right, up, down)\n", line.c_str());
+        std::fprintf(out_, "unknown move '%s' (left, right, up, down, sprint)\n", line.c_str());
     Autopilot::QueueMove(move);
     return move;
 }

@@ -46,6 +46,7 @@
 #include "run/GameStats.h"
 #include "run/InitAssets.h"
 #include "run/RaceManager.h"
+#include "run/RacePlayer.h"
 #include "run/Record.h"
 #include "run/SaveMeManager.h"
 #include "run/Speed.h"
@@ -457,10 +458,17 @@ bool Game::IsRunningOnTutorialTrack() const {
 
 void Game::LayTrackChunks() {
     if (trackController == nullptr || character == nullptr) return;
-    if (IsInRaceGame())
-        trackController->LayRacePieces(character->z);
-    else
+    if (!IsInRaceGame()) {
         trackController->LayTrackPieces(character->z);
+        return;
+    }
+    // Ahead of the foremost racer: a ghost far ahead of the runner must not run off the laid track's
+    // end (a race's pieces stay laid behind the runner, so one behind it is on track too).
+    float z = character->z;
+    if (const RaceManager* race = RaceManager::Instance())
+        for (const RacePlayer* ghost : {race->Character1(), race->Character2()})
+            if (ghost != nullptr && ghost->IsActive()) z = std::max(z, ghost->z);
+    trackController->LayRacePieces(z);
 }
 
 void Game::UpdateMeters() {

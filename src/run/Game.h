@@ -230,7 +230,7 @@ public:
     bool EnableHandle(SwipeDir dir) const;
     /// The track generator's tutorial flag.
     bool IsRunningOnTutorialTrack() const;
-    /// Lays track ahead of the runner.
+    /// Lays track ahead of the runner (in a race, ahead of the foremost racer, ghosts included).
     void LayTrackChunks();
     /// The runner's distance in whole meters into the statistics.
     void UpdateMeters();

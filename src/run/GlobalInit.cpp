@@ -294,7 +294,7 @@ Routine GlobalInit::CopyRaceFiles(int raceId) {
         co_await request->SendWebRequest();
         if (request->result() == WebRequest::Result::Success) {
             SingleRaceHandleData record;
-            record.Parse(request->text());
+            record.Parse(request->text(), source);
             const std::string target = FileSystem::Join(folder, RecordingName(raceId, record.time));
             const std::vector<uint8_t>& bytes = request->data();
             if (FileSystem::WriteAtomic(

@@ -51,6 +51,12 @@ std::string RecordingFileName(const std::string& tag, int time) {
     return "/" + tag + "_" + digits;
 }
 
+// A recording as its log lines name it: the file in quotes, so that each damaged file is a line of its
+// own and not a repeat of the last one that differs only in its digits.
+std::string Named(const std::string& file) {
+    return "race recording \"" + file + "\"";
+}
+
 // One readable recording of the listing, with the time its name carries.
 struct Listed {
     std::string path;
@@ -131,38 +137,38 @@ int Record::TimeOfFileName(const std::string& name) {
 bool Record::ReadRecording(const std::string& path, SingleRaceHandleData& out) {
     const int64_t size = FileSystem::Size(path);
     if (size < 0) {
-        Debug::LogWarning("race recording " + path + " cannot be read; skipped");
+        Debug::LogWarning(Named(path) + " cannot be read; skipped");
         return false;
     }
     if (size > kMaxFileBytes) {
-        Debug::LogWarning("race recording " + path + " is " + std::to_string(size) + " bytes, over " +
+        Debug::LogWarning(Named(path) + " is " + std::to_string(size) + " bytes, over " +
                           std::to_string(kMaxFileBytes) + "; skipped");
         return false;
     }
     const std::optional<std::string> text = FileSystem::ReadText(path);
     if (!text) {
-        Debug::LogWarning("race recording " + path + " cannot be read; skipped");
+        Debug::LogWarning(Named(path) + " cannot be read; skipped");
         return false;
     }
     if (!nlohmann::ordered_json::parse(*text, nullptr, false).is_object()) {
-        Debug::LogWarning("race recording " + path + " is not a JSON object; skipped");
+        Debug::LogWarning(Named(path) + " is not a JSON object; skipped");
         return false;
     }
     SingleRaceHandleData record;
-    record.Parse(*text);
+    record.Parse(*text, path);
     if (Characters::Find(record.character) == nullptr) {
-        Debug::LogWarning("race recording " + path + " is of the unknown character " +
+        Debug::LogWarning(Named(path) + " is of the unknown character " +
                           std::to_string(static_cast<int>(record.character)) + "; skipped");
         return false;
     }
     if (record.time <= 0) {
-        Debug::LogWarning("race recording " + path + " has no positive time; skipped");
+        Debug::LogWarning(Named(path) + " has no positive time; skipped");
         return false;
     }
     if (record.themeId != 0 &&
         CharacterThemes::GetThemeForCharacter(record.character, record.themeId) == nullptr) {
-        Debug::LogWarning("race recording " + path + " names the unknown outfit " +
-                          std::to_string(record.themeId) + "; read as 0");
+        Debug::LogWarning(Named(path) + " names the unknown outfit " + std::to_string(record.themeId) +
+                          "; read as 0");
         record.themeId = 0;
     }
     out = std::move(record);
@@ -178,12 +184,12 @@ bool Record::GetOtherPlayerData(const std::string& path, std::string& one, std::
     const std::string prefix = rankTag + "_";
     for (const std::string& name : FileSystem::List(path)) {
         if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string full = FileSystem::Join(path, name);
         const int time = TimeOfFileName(name);
         if (time <= 0) {
-            Debug::LogWarning("race recording " + name + " has no time in its name; skipped");
+            Debug::LogWarning(Named(full) + " has no time in its name; skipped");
             continue;
         }
-        const std::string full = FileSystem::Join(path, name);
         if (FileSystem::IsDirectory(full)) continue;
         SingleRaceHandleData check;
         if (!ReadRecording(full, check)) continue;

@@ -27,8 +27,15 @@ bool ReadInt(const Json& v, int& out) {
     return true;
 }
 
-void Bad(const char* key) {
-    Debug::LogWarning(std::string("race recording: \"") + key + "\" is not readable; kept");
+// "race recording" and, when known, the quoted name of its file.
+std::string Where(std::string_view source) {
+    std::string where = "race recording";
+    if (!source.empty()) where.append(" \"").append(source).append("\"");
+    return where;
+}
+
+void Bad(std::string_view source, const char* key) {
+    Debug::LogWarning(Where(source) + ": \"" + key + "\" is not readable; kept");
 }
 
 // A node's time must be seconds of the race: a finite number from 0 on.
@@ -60,8 +67,8 @@ SingleRaceHandleData::Node& SingleRaceHandleData::Node::Parse(std::string_view j
         Debug::LogWarning("race recording node: not a JSON object; nothing read");
         return *this;
     }
-    if (o.contains("time") && !ReadTime(o["time"], time)) Bad("time");
-    if (o.contains("type") && !ReadType(o["type"], type)) Bad("type");
+    if (o.contains("time") && !ReadTime(o["time"], time)) Bad({}, "time");
+    if (o.contains("type") && !ReadType(o["type"], type)) Bad({}, "type");
     return *this;
 }
 
@@ -84,10 +91,10 @@ std::string SingleRaceHandleData::ToJson() const {
     return o.dump();
 }
 
-SingleRaceHandleData& SingleRaceHandleData::Parse(std::string_view json) {
+SingleRaceHandleData& SingleRaceHandleData::Parse(std::string_view json, std::string_view source) {
     const Json o = Json::parse(json, nullptr, false);
     if (!o.is_object()) {
-        Debug::LogWarning("race recording: not a JSON object; nothing read");
+        Debug::LogWarning(Where(source) + ": not a JSON object; nothing read");
         return *this;
     }
     if (o.contains("character")) {
@@ -95,9 +102,9 @@ SingleRaceHandleData& SingleRaceHandleData::Parse(std::string_view json) {
         if (ReadInt(o["character"], n))
             character = static_cast<Characters::CharacterType>(n);
         else
-            Bad("character");
+            Bad(source, "character");
     }
-    if (o.contains("themeId") && !ReadInt(o["themeId"], themeId)) Bad("themeId");
+    if (o.contains("themeId") && !ReadInt(o["themeId"], themeId)) Bad(source, "themeId");
     if (o.contains("nodes")) {
         if (o["nodes"].is_array()) {
             nodes.clear();
@@ -112,25 +119,25 @@ SingleRaceHandleData& SingleRaceHandleData::Parse(std::string_view json) {
                 nodes.push_back(node);
             }
             if (dropped > 0)
-                Debug::LogWarning("race recording: " + std::to_string(dropped) +
+                Debug::LogWarning(Where(source) + ": " + std::to_string(dropped) +
                                   " unreadable nodes (a time that is not a finite number from 0 on, or an "
                                   "unknown type) dropped");
         } else {
-            Bad("nodes");
+            Bad(source, "nodes");
         }
     }
     if (o.contains("playerName")) {
         if (o["playerName"].is_string())
             playerName = o["playerName"].get<std::string>();
         else
-            Bad("playerName");
+            Bad(source, "playerName");
     }
     if (o.contains("coutryCode")) {
         if (o["coutryCode"].is_string())
             coutryCode = o["coutryCode"].get<std::string>();
         else
-            Bad("coutryCode");
+            Bad(source, "coutryCode");
     }
-    if (o.contains("time") && !ReadInt(o["time"], time)) Bad("time");
+    if (o.contains("time") && !ReadInt(o["time"], time)) Bad(source, "time");
     return *this;
 }

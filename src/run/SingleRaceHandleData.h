@@ -66,7 +66,8 @@ public:
     /// Overwrites the fields found in `json` (a missing or ill-typed key keeps the field, logged) and
     /// returns the record. Text that is not a JSON object changes nothing and is logged. Nodes whose
     /// time is not a finite number of seconds from 0 on, or whose type is unknown, are dropped.
-    SingleRaceHandleData& Parse(std::string_view json);
+    /// `source` (a file's path) is named in each log line, so that each damaged file has its own.
+    SingleRaceHandleData& Parse(std::string_view json, std::string_view source = {});
 };
 
 /// Names of the recorded input kinds.

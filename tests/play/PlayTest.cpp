@@ -340,6 +340,9 @@ TEST(PlayLogTest, TheFileGetsEverythingTheTerminalWarningsAndErrorsEachOnce) {
         engine::Debug::LogWarning("could not write the race file /data/Races/time1_0062213");
         engine::Debug::LogWarning("could not write the race file /data/Races/time1_0065394");
         engine::Debug::LogWarning("seed races copied 0 of 10");
+        // A quoted name is a thing of its own: two damaged files are two lines, the same one again none.
+        for (const char* name : {"time1_0071350", "time1_0081517", "time1_0071350"})
+            engine::Debug::LogWarning(std::string("race recording \"/data/Races/") + name + "\" is damaged");
         EXPECT_EQ(log.errors(), 50);
         log.Close();
         engine::Debug::LogError("after the close");
@@ -348,6 +351,11 @@ TEST(PlayLogTest, TheFileGetsEverythingTheTerminalWarningsAndErrorsEachOnce) {
         EXPECT_EQ(Count(shown, "error: Cannot write /data/playerprefs.json.tmp\n"), 1) << shown;
         EXPECT_EQ(Count(shown, "warning: could not write the race file"), 1) << shown;
         EXPECT_EQ(Count(shown, "seed races copied 0 of 10"), 1) << shown;
+        for (const char* name : {"time1_0071350", "time1_0081517"})
+            EXPECT_EQ(
+                Count(shown, std::string("warning: race recording \"/data/Races/") + name + "\" is damaged"),
+                1)
+                << shown;
         EXPECT_EQ(Count(shown, "InitNew"), verbose ? 1 : 0) << shown;
         EXPECT_EQ(shown.find("after the close"), std::string::npos);
         const std::string file = engine::FileSystem::ReadText(folder.File("tubrail.log")).value_or("");
@@ -374,7 +382,8 @@ TEST_F(PlayTest, AFreshInstallAsksForTheTutorialsSwipesAndStopsWhenTheMovesEndBe
     EXPECT_EQ(session.error(), "");
     EXPECT_NE(printed.find("loading 100%"), std::string::npos) << printed;
     EXPECT_NE(printed.find("run started at frame"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("unknown move 'sideways' (left, right, up, down)"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("unknown move 'sideways' (left, right, up, down, sprint)"), std::string::npos)
+        << printed;
     // The tutorial's first zone asks for a jump; with no moves left the run cannot go on.
     EXPECT_NE(printed.find("swipe up to jump"), std::string::npos) << printed;
     EXPECT_FALSE(summary.gameOver);
@@ -463,9 +472,7 @@ TEST_F(PlayTest, ARaceFromAFreshFolderRacesTheSeedsOnTheTrackAndStoresItsRecordi
     EXPECT_EQ(race(1, again.path()).Text(), text);
 }
 
-// Disabled: the ghosts run through the ramps the runner climbs (they ignore its layer, the ramps'
-// too) and finish early; the runner needs a layer of its own first.
-TEST_F(PlayTest, DISABLED_ThePlayersRecordingRacedByBothGhostsFinishesWithinAQuarterSecondOfItsTime) {
+TEST_F(PlayTest, ThePlayersRecordingRacedByBothGhostsFinishesWithinAQuarterSecondOfItsTime) {
     testsupport::TempDir first;
     RaceWatch own;
     std::string error;
@@ -495,7 +502,8 @@ TEST_F(PlayTest, DISABLED_ThePlayersRecordingRacedByBothGhostsFinishesWithinAQua
         std::filesystem::copy(recording, races / name);
     }
     // The same seed races the same track; without the autopilot the runner keeps its lane and takes
-    // every halo in it, so the ghosts finish first.
+    // every halo in it, so the ghosts finish first, hundreds of units ahead of it: the track must lie
+    // ahead of them too.
     RaceWatch replay;
     replay.finishZ = own.playerFinishZ;
     PlayOptions options = Options(1, second.path(), 12000);
@@ -538,6 +546,89 @@ TEST_F(PlayTest, ARaceIsWatchedForStallsAndTracedAsRunningOnceItsClockRuns) {
     }
     EXPECT_NE(session.error().find("the run no longer moves"), std::string::npos) << session.error();
     EXPECT_LT(session.frames(), placed + 900);
+}
+
+TEST_F(PlayTest, ATypedSprintInARaceTapsTheSprintButtonOnceTheEnergyBarIsFull) {
+    testsupport::TempDir data;
+    PlayOptions options = Options(3, data.path(), 6000);
+    options.race = true;
+    options.autopilot = false;
+    std::string typed;
+    for (int i = 0; i < 80; ++i)
+        typed += "sprint\n";
+    std::istringstream lines(typed);
+    MoveReader moves(lines);
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    PlaySession session(options, &moves, out);
+    ASSERT_TRUE(session.Boot()) << session.error();
+    const RaceManager* race = nullptr;
+    auto sprinted = [] {
+        const Record* record = Record::Instance();
+        if (record == nullptr) return false;
+        for (const SingleRaceHandleData::Node& node : record->Mine().nodes)
+            if (node.type == SingleRaceHandleData::Type::StartSprint) return true;
+        return false;
+    };
+    // Three seconds into the race the bar is full, as if the runner had picked up its energy.
+    bool filled = false;
+    while (session.Frame() && !sprinted()) {
+        race = RaceManager::Instance();
+        if (race == nullptr || !race->IsClockStarted()) continue;
+        if (!filled && race->GetFixedDuration() > 3.0f) {
+            filled = true;
+            GameStats::Instance().SetEnergy(Record::Instance()->energyMax);
+        }
+        if (race->GetFixedDuration() > 10.0f) break;
+    }
+    EXPECT_TRUE(sprinted()) << session.error();
+    // The taps before found no button to tap; the first after it took the sprint.
+    ASSERT_NE(race, nullptr);
+    EXPECT_GT(race->GetFixedDuration(), 3.0f);
+    EXPECT_LT(race->GetFixedDuration(), 3.5f);
+    std::fflush(out);
+    EXPECT_NE(Read(out).find("no sprint to take: the energy bar is not full"), std::string::npos);
+    std::fclose(out);
+}
+
+TEST_F(PlayTest, EachDamagedRaceRecordingHasItsOwnLineOnTheTerminal) {
+    // Two recordings on every track damaged alike, named alike but for their digits.
+    testsupport::TempDir data;
+    const std::filesystem::path races = std::filesystem::path(data.path()) / "Races";
+    std::filesystem::create_directories(races);
+    const char* damaged[] = {"0070001", "0070002"};
+    for (int track = 1; track <= 3; ++track)
+        for (const char* time : damaged)
+            std::ofstream(races / ("time" + std::to_string(track) + "_" + time)) << "[1, 2, 3]";
+    std::FILE* terminal = std::tmpfile();
+    ASSERT_NE(terminal, nullptr);
+    PlayOptions options = Options(2, data.path(), 6000);
+    options.race = true;
+    {
+        PlaySession session(options, nullptr, nullptr, terminal);
+        ASSERT_TRUE(session.Boot()) << session.error();
+        const RaceManager* race = nullptr;
+        while (session.Frame()) {
+            race = RaceManager::Instance();
+            if (race != nullptr && race->IsClockStarted()) break;
+        }
+        ASSERT_NE(race, nullptr);
+        ASSERT_TRUE(race->IsClockStarted()) << session.error();
+        const std::string tag = Record::Instance()->rankTag;
+        std::fflush(terminal);
+        const std::string shown = Read(terminal);
+        for (const char* time : damaged) {
+            const std::string name = tag + "_" + time;
+            EXPECT_EQ(Count(shown, "warning: race recording \"" + (races / name).string() +
+                                       "\" is not a JSON object"),
+                      1)
+                << name << "\n"
+                << shown;
+        }
+        // The seeds of the track are still there to race.
+        EXPECT_EQ(shown.find("error: "), std::string::npos) << shown;
+    }
+    std::fclose(terminal);
 }
 
 TEST_F(PlayTest, TheTutorialAsksForEachSwipeInTurnOnTheTerminal) {

@@ -27,6 +27,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/TemplateCache.h"
 #include "engine/ui/Text.h"
+#include "meta/TasksManager.h"
 #include "run/ActiveProp.h"
 #include "run/EndlessManager.h"
 #include "run/Game.h"
@@ -328,8 +329,12 @@ TEST_F(RunScenarioTest, AKeysTapWithTooFewKeysAsksTheShopForThemAndKeepsTheOffer
 
 TEST_F(RunScenarioTest, ASecondRunInTheSameProcessIsOfferedTheSaveMeAtTwoKeysAgain) {
     GameDataInfo::Instance().SetAmountOfKeys(100);
+    std::vector<int> spent;
+    TasksManager::Instance().onPlayerDidThis.Add(this, [&](TaskTarget target, int amount) {
+        if (target == TaskTarget::SpendKeys) spent.push_back(amount);
+    });
     StartFromButton();
-    // Five revives bought with keys, at 2, 4, 8, 16 and 32.
+    // Five revives bought with keys, at 2, 4, 8, 16 and 32, each told to the tasks at its price.
     for (int price : {2, 4, 8, 16, 32}) {
         Seconds(1.0f);
         Crash();
@@ -339,6 +344,8 @@ TEST_F(RunScenarioTest, ASecondRunInTheSameProcessIsOfferedTheSaveMeAtTwoKeysAga
         ASSERT_TRUE(RunOnAfterRevive()) << price;
     }
     EXPECT_EQ(GameDataInfo::Instance().amountOfKeys(), 100 - 62);
+    TasksManager::Instance().onPlayerDidThis.Remove(this);
+    EXPECT_EQ(spent, (std::vector<int>{2, 4, 8, 16, 32}));
     // The sixth crash is offered nothing: a tap goes on to the game-over screen.
     Seconds(1.0f);
     Crash();

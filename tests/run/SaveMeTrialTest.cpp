@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/RectTransform.h"
+#include "meta/TasksManager.h"
+#include "run/SaveMeManager.h"
 #include "run/SaveMePopup.h"
 #include "run/SaveMe_TryRole.h"
+#include "sdk/VellSdk.h"
 #include "shop/CharacterScreenManager.h"
 #include "shop/TrycharacterSystem.h"
 #include "support/EngineTest.h"
@@ -99,6 +104,27 @@ TEST_F(SaveMeTrialTest, WithNothingToDrawTheFaceRotatesFromTheFirst) {
     EXPECT_EQ(shown[0], CharacterType::frank);
     EXPECT_EQ(shown[1], CharacterType::lee);
     EXPECT_EQ(shown[2], CharacterType::frank);
+}
+
+TEST_F(SaveMeTrialTest, ATrialReviveSpendsNoKeysAndReportsNoneToTheTasks) {
+    Entries({{CharacterType::frank, 1}});
+    popup->ChooseTrialCharacter();
+    face->show();
+    GameDataInfo& profile = GameDataInfo::Instance();
+    profile.SetAmountOfKeys(10);
+    SaveMeManager::ResetSaveMeForNewRun();
+    std::vector<std::pair<TaskTarget, int>> reports;
+    TasksManager::Instance().onPlayerDidThis.Add(
+        this, [&](TaskTarget t, int amount) { reports.emplace_back(t, amount); });
+    face->OnFreeReward(VellSdk::AdEventType::RewardAdShowFinished, SaveMe_TryRole::kRewardId, "default",
+                       VellSdk::ADTYPE_VIDEO);
+    TasksManager::Instance().onPlayerDidThis.Remove(this);
+    // The revive went through (the next save-me costs double) and took no key.
+    EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 4);
+    EXPECT_EQ(TrycharacterSystem::LastTryCharacter, CharacterType::frank);
+    EXPECT_EQ(profile.amountOfKeys(), 10);
+    for (const auto& [target, amount] : reports)
+        EXPECT_NE(target, TaskTarget::SpendKeys) << amount;
 }
 
 }  // namespace

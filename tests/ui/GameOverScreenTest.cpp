@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "core/profile/GameDataInfo.h"
@@ -119,6 +120,19 @@ TEST_F(GameOverScreenTest, TheRunsCoinsArePaidWhenTheScreenShowsAndTheClaimAddsN
     ui->EndlessGameOver();
     Frames(3);
     EXPECT_EQ(profile.amountOfCoins(), before + 300);
+}
+
+TEST_F(GameOverScreenTest, AtTheLargestRunCountEveryRunIsStillPaidOnce) {
+    GameDataInfo& profile = GameDataInfo::Instance();
+    profile.SetNumberOfRuns(INT_MAX);
+    const int before = profile.amountOfCoins();
+    EndRun(100);
+    EXPECT_EQ(profile.amountOfCoins(), before + 100);
+    // The next run leaves the count where it stands, and its screen still does the run's work.
+    EndRun(40);
+    EXPECT_EQ(profile.numberOfRuns(), INT_MAX);
+    EXPECT_EQ(profile.amountOfCoins(), before + 140);
+    EXPECT_EQ(screen->creditedCoins(), 40);
 }
 
 TEST_F(GameOverScreenTest, TheCoinFigureShowsWhatTheHelmetBonusCredited) {

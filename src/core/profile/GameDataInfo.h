@@ -655,8 +655,11 @@ public:
     void CheckIfWeShouldRemoveProgressForDailyQuestInRow();
     /// The end of a run: reports its length and makes the daily-login popup due when today is unpaid.
     void RunCompleted();
-    /// Counts a started run.
+    /// Counts a started run (the stored count stops at its largest value).
     void StartNewRun();
+    /// Runs started since the process started; unlike the stored count it never stops rising, so that
+    /// work done once per run can tell two runs apart.
+    uint64_t runsStarted() const { return _runsStarted; }
     /// Whether the daily-login popup was shown since the application started.
     bool hasShowDailyLandingPopup() const { return _hasShowDailyLandingPopup; }
     /// Stores whether the daily-login popup was shown (not saved).
@@ -1095,6 +1098,7 @@ private:
     bool _firstGameOverNoRemind = false;
     bool _gameOverDoubleConfirmNoRemind = false;
     int _numberOfRunsSinceLastGuide = 0;
+    uint64_t _runsStarted = 0;
     bool _menuSliderShow = false;
     int _updateRewardIndex = 0;
     bool _updateFromLastApp = false;

@@ -206,6 +206,7 @@ void GameDataInfo::RunCompleted() {
 void GameDataInfo::StartNewRun() {
     _numberOfRuns = AddSaturated(_numberOfRuns, 1);
     _numberOfRunsSinceLastGuide = AddSaturated(_numberOfRunsSinceLastGuide, 1);
+    ++_runsStarted;
     // Marked at once: a run the app does not live to finish still counts.
     _dirty = true;
 }

@@ -203,12 +203,12 @@ void GameOverScreen::Show() {
     ShowBadge(false, false);
     if (selectUI != nullptr) selectUI->Show();
     // A return to the screen (pushed again in the same run) only redraws: the run's work is done once.
-    if (servedRun_ != profile.numberOfRuns()) ShowRunWork();
+    if (servedRun_ != profile.runsStarted()) ShowRunWork();
 }
 
 void GameOverScreen::ShowRunWork() {
     GameDataInfo& profile = GameDataInfo::Instance();
-    servedRun_ = profile.numberOfRuns();
+    servedRun_ = profile.runsStarted();
     creditedCoins_ = 0;
     doubled_ = false;
     doubledCoins_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -128,8 +129,8 @@ private:
     RewardAdOffer trialOffer_{kTrialRewardId, false};
     engine::RoutineHandle countUp_;
     engine::RoutineHandle foot_;
-    /// The run (the profile's run number) whose work this screen has done.
-    int servedRun_ = -1;
+    /// The run (the profile's runs started in this process) whose work this screen has done.
+    uint64_t servedRun_ = UINT64_MAX;
     int creditedCoins_ = 0;
     bool doubled_ = false;
     /// The coin figure after a doubled reward: the credited coins and the bonus.

@@ -297,6 +297,12 @@ TEST_F(RewardsTest, TheDailyLoginPopupIsDueAfterARunOnlyWhileTodayIsUnpaid) {
     profile->StartNewRun();
     EXPECT_EQ(profile->numberOfRuns(), runs + 1);
     EXPECT_EQ(A::RunsSinceLastGuide(*profile), sinceGuide + 1);
+    // At their largest values both counts stay there.
+    profile->SetNumberOfRuns(INT_MAX);
+    A::RunsSinceLastGuide(*profile) = INT_MAX;
+    profile->StartNewRun();
+    EXPECT_EQ(profile->numberOfRuns(), INT_MAX);
+    EXPECT_EQ(A::RunsSinceLastGuide(*profile), INT_MAX);
 }
 
 // ---- Achievements ----
