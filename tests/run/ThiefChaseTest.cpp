@@ -307,6 +307,29 @@ TEST_F(ThiefChaseTest, AChaseSoonAfterAnAttackIsNotParkedByTheLastOnesTimer) {
 TEST_F(ThiefChaseTest, ARunStartParksTheThief) {
     StartRun();
     Path(0.0f, kLongPath);
+TEST_F(ThiefChaseTest, AChaseWhileTheLastOnesCoinsComeBackKeepsItsOwnStolenCoins) {
+    StartRun();
+    Path(0.0f, kLongPath);
+    CoinAhead(0.0f, 120.0f);
+    Trigger(5.0f);
+    ASSERT_GT(FramesUntil([&] { return scene.game->canAttackThief; }), 0);
+    ASSERT_EQ(thief->thiefStealCoins, 1);
+    const int before = GameStats::Instance().coins();
+    SwipeDown();
+    // The next thief piece comes 1 s later and its thief steals while the first coin comes back.
+    Frames(60, kDt);
+    Path(0.0f, kLongPath);
+    for (float ahead : {100.0f, 120.0f})
+        CoinAhead(0.0f, ahead);
+    Trigger(5.0f);
+    ASSERT_GT(FramesUntil([&] { return thief->IsInThiefSpeace; }, 60), 0);
+    ASSERT_GT(FramesUntil([&] { return thief->thiefStealCoins == 2; }, 120), 0);
+    Frames(4 * 60, kDt);  // the first return has ended
+    ASSERT_TRUE(thief->IsInThiefSpeace);
+    EXPECT_EQ(thief->thiefStealCoins, 2) << "the second chase's coins were cleared";
+    EXPECT_EQ(GameStats::Instance().coins(), before + 1);
+}
+
     Trigger(5.0f);
     ASSERT_GT(FramesUntil([&] { return thief->IsInThiefSpeace; }, 60), 0);
     scene.game->StartTopMenu();
