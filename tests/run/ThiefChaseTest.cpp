@@ -259,6 +259,8 @@ TEST_F(ThiefChaseTest, TheRunnerTouchingTheThiefAttacksItOnlyDuringTheChase) {
     const int before = GameStats::Instance().coins();
     ASSERT_GT(FramesUntil([&] { return !thief->IsInThiefSpeace; }, 120), 0);
     EXPECT_EQ(thief->thiefStealCoins, 1);
+    EXPECT_FALSE(thief->beAttacked);
+    EXPECT_TRUE(thief->IsKnockedBack()) << "a touch attack reads as no attack";
     // Once knocked before the camera it comes down in the runner's way while its coin is still
     // coming back: that touch is no second attack.
     Frames(70, kDt);
@@ -266,6 +268,7 @@ TEST_F(ThiefChaseTest, TheRunnerTouchingTheThiefAttacksItOnlyDuringTheChase) {
     Frames(30, kDt);
     Frames(4 * 60, kDt);
     EXPECT_EQ(GameStats::Instance().coins(), before + 1);
+    EXPECT_FALSE(thief->IsKnockedBack());
 }
 
 TEST_F(ThiefChaseTest, ACrashStopsTheThiefAndARevivesLetsItGoOn) {
@@ -304,9 +307,6 @@ TEST_F(ThiefChaseTest, AChaseSoonAfterAnAttackIsNotParkedByTheLastOnesTimer) {
     EXPECT_GT(thief->distanceofChar, 0.0f);
 }
 
-TEST_F(ThiefChaseTest, ARunStartParksTheThief) {
-    StartRun();
-    Path(0.0f, kLongPath);
 TEST_F(ThiefChaseTest, AChaseWhileTheLastOnesCoinsComeBackKeepsItsOwnStolenCoins) {
     StartRun();
     Path(0.0f, kLongPath);
@@ -330,6 +330,9 @@ TEST_F(ThiefChaseTest, AChaseWhileTheLastOnesCoinsComeBackKeepsItsOwnStolenCoins
     EXPECT_EQ(GameStats::Instance().coins(), before + 1);
 }
 
+TEST_F(ThiefChaseTest, ARunStartParksTheThief) {
+    StartRun();
+    Path(0.0f, kLongPath);
     Trigger(5.0f);
     ASSERT_GT(FramesUntil([&] { return thief->IsInThiefSpeace; }, 60), 0);
     scene.game->StartTopMenu();
