@@ -423,29 +423,12 @@ def roof(ident, x, y, z, length):
     return r
 
 
-# The roof pieces' bound pad and where its arc ends on the first roof (piece z).
-ROOF_PAD_Z = 20
-ROOF_LANDING_Z = 240
-ROOF_PAD_LIFT = 10  # the pad's start offset above the ground
-
-
-def roof_pad_arc(height, jump_height):
-    """The pad's jumpDistance and totalDistance: the arc, h = 4 b (1 - b) jumpHeight over the fraction b of
-    totalDistance, is cut at jumpDistance 5 above the roof, on its falling side, so the runner drops
-    onto the roof rather than flying on past it to the ground."""
-    over = height + 5 - ROOF_PAD_LIFT
-    fraction = (1 + math.sqrt(1 - over / jump_height)) / 2
-    jump = ROOF_LANDING_Z - ROOF_PAD_Z
-    return jump, round(jump / fraction, 1)
-
-
 def roof_pieces(prefix, sub, key):
     out = []
     for i in range(2):
         height = 100 + 10 * i
-        jump, total = roof_pad_arc(height, height + 30)
-        pad = powerup("pad", "boundPad", 0, ROOF_PAD_Z, "BoundJumpPickup",
-                      {"jumpHeight": height + 30, "jumpDistance": jump, "totalDistance": total}, size=(60, 4, 4))
+        pad = powerup("pad", "boundPad", 0, 20, "BoundJumpPickup",
+                      {"jumpHeight": height + 30, "jumpDistance": 300, "totalDistance": 300}, size=(60, 4, 4))
         high = coin_line(LANES[i], 240, 8)
         high["name"] = "CoinLineRoof"
         at_height(high, height)
