@@ -56,6 +56,14 @@ void TrackPieceController::SetTrackPieces(SubScene* subScene) {
     if (subScene == nullptr) return;
     source = &subScene->TrackPieces();
     reportedFallback.clear();
+    // The candidate lists never hold more than the source's pieces: room for them all now keeps the
+    // draws of a run from growing them.
+    size_t pieces = 0;
+    for (const auto& entry : *source)
+        pieces += entry.second.size();
+    activeTrackPieces.reserve(pieces);
+    heldBack.reserve(pieces);
+    randomSpace.reserve(pieces);
 }
 
 void TrackPieceController::MoveForward(float z, bool changeEnvEnable, bool forceChangeEnv,

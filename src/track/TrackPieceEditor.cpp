@@ -109,7 +109,9 @@ void TrackPieceEditor::Init() {
     Object* animator = model->GetComponentInChildren<Animator>(true);
     if (animator == nullptr) animator = model->GetAnimation();
     if (animator == nullptr) return;
-    for (const TimelineTrack* track : playableDirector->playableAsset()->tracks()) {
+    const TimelineAsset& asset = *playableDirector->playableAsset();
+    for (int i = 0; i < asset.trackCount(); ++i) {
+        const TimelineTrack* track = asset.track(i);
         if (track != nullptr && track->type() == TrackType::Animation && track->name() == "Character")
             playableDirector->SetGenericBinding(track, animator);
     }

@@ -6,8 +6,12 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "meta/CelebrationRewardManager.h"
 #include "meta/FreeRewardManager.h"
+#include "online/ServerManager.h"
+#include "online/ui/TopRun.h"
+#include "online/ui/TopRunInfo.h"
 #include "run/BaseGameManager.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
@@ -16,6 +20,7 @@
 #include "ui/screens/GameOverNewUI.h"
 #include "ui/screens/GameOverOldUI.h"
 #include "ui/screens/GameOverScreen.h"
+#include "ui/screens/NewHighScoreHandler.h"
 
 using engine::Clock;
 using engine::DateTime;
@@ -116,6 +121,19 @@ TEST_F(GameOverScreenTest, TheRunsCoinsArePaidWhenTheScreenShowsAndTheClaimAddsN
     EXPECT_EQ(profile.amountOfCoins(), before + 300);
 }
 
+TEST_F(GameOverScreenTest, TheCoinFigureShowsWhatTheHelmetBonusCredited) {
+    GameDataInfo& profile = GameDataInfo::Instance();
+    profile.ResetHighestScoreTo(1000000000);
+    game->helemAdditionType = Helmets::HelemAdditionType::Coin;
+    // 1.05 is not exact in binary: a float and a double factor cut 20 coins apart.
+    game->currentAdditionRatio = 5.0f;
+    const int before = profile.amountOfCoins();
+    EndRun(20);
+    ASSERT_TRUE(UntilOffer());
+    EXPECT_EQ(profile.amountOfCoins(), before + 21);
+    EXPECT_EQ(probe.GetText(Path("Coins")), "21");
+}
+
 TEST_F(GameOverScreenTest, ADoubledRewardShowsAndGrantsTheCoinsAndTheBonusOnce) {
     GameDataInfo& profile = GameDataInfo::Instance();
     const int before = profile.amountOfCoins();
@@ -141,6 +159,17 @@ TEST_F(GameOverScreenTest, ADoubledRewardShowsAndGrantsTheCoinsAndTheBonusOnce) 
     // No upper panel after a doubled reward: only the close button.
     ASSERT_TRUE(FramesUntil([&] { return Active("Offers/Close"); }, 600));
     EXPECT_FALSE(Active("Offers/Up"));
+
+    // Back at the screen in the same run: still the doubled figure, and still no upper panel.
+    ui->PushScreen("IngameUI");
+    Frames(3);
+    ui->EndlessGameOver();
+    Frames(3);
+    ASSERT_TRUE(FramesUntil([&] { return Active("Offers/Close"); }, 600));
+    Frames(30);
+    EXPECT_EQ(probe.GetText(Path("Coins")), "750");
+    EXPECT_FALSE(Active("Offers/Up"));
+    EXPECT_EQ(profile.amountOfCoins(), before + 750);
 }
 
 TEST_F(GameOverScreenTest, ARunWithoutCoinsGoesStraightToTheFooterAndTheUpperPanel) {
@@ -172,12 +201,32 @@ TEST_F(GameOverScreenTest, TheBestScoreOnlyRisesAndAnEqualScoreIsNoNewBest) {
     GameDataInfo& profile = GameDataInfo::Instance();
     profile.ResetHighestScoreTo(GameStats::CoinToScoreConversion(40));
     EndRun(40);
-    EXPECT_EQ(CelebrationRewardManager::highestScoreReward, nullptr);
+    EXPECT_NE(ui->GetCurrentPopupName(), "HighScorePopup");
+    EXPECT_FALSE(ui->IsPopupAlreadyQueued("HighScorePopup"));
     EXPECT_EQ(profile.highestScore(), GameStats::CoinToScoreConversion(40));
     ui->PushScreen("IngameUI");
     Frames(3);
     EndRun(41);
     EXPECT_EQ(profile.highestScore(), GameStats::CoinToScoreConversion(41));
+}
+
+TEST_F(GameOverScreenTest, TheNewBestPanelNamesAPassedServerEntryByItsPlayerNameElseDashes) {
+    engine::GameObject* go = engine::GameObject::Create("NewBest");
+    auto* handler = go->AddComponent<NewHighScoreHandler>();
+    handler->_otherNameLbl =
+        engine::GameObject::Create("OtherName", go->transform())->AddComponent<engine::ui::Text>();
+    Network::ServerManager::Instance().GetTopRunInfo("70001")->playerName = "Ann";
+    Network::ServerManager::Instance().GetTopRunInfo("70002")->playerName = "";
+    struct Case {
+        const char* userId;
+        const char* shown;
+    };
+    for (const Case c : {Case{"70001", "Ann"}, Case{"70002", "----"}}) {
+        TopRun passed(c.userId);
+        passed.rank = 4;
+        handler->RefreshUI(passed);
+        EXPECT_EQ(handler->_otherNameLbl->text(), c.shown) << c.userId;
+    }
 }
 
 TEST_F(GameOverScreenTest, TheOlderOffersPartPaysASubscriberFourTimesTheCoins) {

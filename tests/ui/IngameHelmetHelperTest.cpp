@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "character/BoundJump.h"
+#include "character/Elephant.h"
 #include "character/Flypack.h"
+#include "character/OutController.h"
+#include "character/SpringJump.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -42,7 +48,7 @@ TEST_F(IngameHelmetHelperTest, AChargeFilledDuringAJetpackStaysGreyUntilItStops)
     ASSERT_NE(display, nullptr);
     display->Init();
     ASSERT_EQ(display->state, IngameHelmetHelper::State::InProgressing);
-    display->OnFlypackStart(false);
+    flypack->OnStart.Invoke(false);
     GameStats& stats = GameStats::Instance();
     stats.SetCoinsForHelm(display->full);
     Frames(2);
@@ -53,6 +59,44 @@ TEST_F(IngameHelmetHelperTest, AChargeFilledDuringAJetpackStaysGreyUntilItStops)
     flypack->OnStop.Invoke();
     EXPECT_FALSE(display->gray);
     EXPECT_TRUE(display->btn->interactable());
+}
+
+TEST_F(IngameHelmetHelperTest, EveryMovementPowerUpGreysItWhileItRuns) {
+    engine::GameObject* states = engine::GameObject::Create("States");
+    auto* spring = states->AddComponent<SpringJump>();
+    auto* bound = states->AddComponent<BoundJump>();
+    auto* elephant = states->AddComponent<Elephant>();
+    auto* out = states->AddComponent<OutController>();
+    GameDataInfo::Instance().SetCurrentHelmet(Helmets::HelmType::normal);
+    ui->PushScreen("IngameUI");
+    Frames(2);
+    IngameHelmetHelper* display = Display();
+    ASSERT_NE(display, nullptr);
+    display->Init();
+    struct Case {
+        const char* name;
+        std::function<void()> start, stop;
+    };
+    const Case cases[] = {
+        {"spring jump", [&] { spring->OnStart.Invoke(); }, [&] { spring->OnStop.Invoke(); }},
+        {"bound jump", [&] { bound->OnStart.Invoke(); }, [&] { bound->OnStop.Invoke(); }},
+        {"elephant", [&] { elephant->OnSwitchToElephant.Invoke(); },
+         [&] { elephant->OnEndElephant.Invoke(); }},
+        {"elephant ended by the helmet", [&] { elephant->OnSwitchToElephant.Invoke(); },
+         [&] { elephant->OnEndElephantByHelmet.Invoke(nullptr); }},
+        {"scripted sequence", [&] { out->OnStart.Invoke(true); }, [&] { out->OnStop.Invoke(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.start();
+        EXPECT_TRUE(display->gray);
+        c.stop();
+        EXPECT_FALSE(display->gray);
+    }
+    // A sequence that stops as a start keeps the display greyed.
+    out->OnStart.Invoke(true);
+    out->OnStop.Invoke(true);
+    EXPECT_TRUE(display->gray);
 }
 
 TEST_F(IngameHelmetHelperTest, TheStockButtonSlidesOutWithTheLastHelmetAndReversesMidSlide) {

@@ -39,7 +39,14 @@ PlayableDirector::PlayableDirector(const PlayableDirector& other)
       bindings_(other.bindings_),
       playOnAwake_(other.playOnAwake_),
       wrapMode_(other.wrapMode_),
-      updateMode_(other.updateMode_) {}
+      updateMode_(other.updateMode_) {
+    ReserveBindings();
+}
+
+void PlayableDirector::ReserveBindings() {
+    // One binding per track at most: a piece that binds its tracks when laid asks for no memory then.
+    if (asset_) bindings_.reserve(static_cast<size_t>(asset_->trackCount()));
+}
 
 PlayableDirector::~PlayableDirector() {
     if (registered_) detail::AnimationSystem::Get().Remove(this);
@@ -64,6 +71,7 @@ void PlayableDirector::SetPlayableAsset(std::shared_ptr<TimelineAsset> asset) {
     if (started_) Stop();
     asset_ = std::move(asset);
     time_ = 0.0;
+    ReserveBindings();
 }
 
 void PlayableDirector::SetTime(double seconds) {

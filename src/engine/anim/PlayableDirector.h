@@ -92,6 +92,7 @@ public:
 
 private:
     void Signals(double from, double to);
+    void ReserveBindings();
     std::shared_ptr<TimelineAsset> asset_;
     std::vector<std::pair<const TimelineTrack*, Ref<Object>>> bindings_;
     double time_ = 0.0;

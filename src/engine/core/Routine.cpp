@@ -22,9 +22,26 @@ struct FreeFrame {
 
 // Freed frames by size class. Routines run on the engine's thread only, so no lock is needed; kept
 // frames stay reachable from here until the process ends.
+constexpr std::size_t kWarmClasses = 16;  // frames up to 1 KiB, where most routines fall
+constexpr int kFramesWarm = 8;
+
 struct FramePool {
     FreeFrame* free[kFrameClasses] = {};
     int count[kFrameClasses] = {};
+    // A few frames of each common size are made up front: the first routine of a size that a run
+    // starts (a fog fade, an icon flight) then takes a kept frame instead of asking the heap.
+    FramePool() {
+        for (std::size_t c = 0; c < kWarmClasses; ++c) {
+            for (int k = 0; k < kFramesWarm; ++k) {
+                auto* f = static_cast<FreeFrame*>(::operator new((c + 1) * kFrameGrain));
+                f->next = free[c];
+                free[c] = f;
+                ++count[c];
+                ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(f) + sizeof(FreeFrame),
+                                          (c + 1) * kFrameGrain - sizeof(FreeFrame));
+            }
+        }
+    }
 };
 FramePool framePool;
 

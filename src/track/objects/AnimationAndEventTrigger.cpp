@@ -173,8 +173,11 @@ void Trigger::AnimationWithEvents::OnResetEvent(Trigger& trigger) {
     };
     std::array<AnimationEvent, 3> wanted = {event(soundFrames, "PlaySound"), event(shakeFrames, "Shake"),
                                             event(particlesFrames, "PlayParticles")};
-    std::stable_sort(wanted.begin(), wanted.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    // In time order, ties kept as listed; an insertion sort, since a stable sort takes a buffer from the
+    // heap.
+    for (size_t i = 1; i < wanted.size(); ++i)
+        for (size_t j = i; j > 0 && wanted[j].time < wanted[j - 1].time; --j)
+            std::swap(wanted[j], wanted[j - 1]);
     // Clips are shared by every obstacle that plays them: a clip that has its events already keeps
     // them, so that a lay asks for no memory.
     const auto& have = clip->events();

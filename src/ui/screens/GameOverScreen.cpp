@@ -111,10 +111,14 @@ void SetText(ui::Text* label, int value) {
 
 }  // namespace
 
-float GameOverScreen::HelmetCoinFactor() {
+double GameOverScreen::AdditionFactor(float ratio) {
+    return 1.0 + static_cast<double>(ratio) / 100.0;
+}
+
+double GameOverScreen::HelmetCoinFactor() {
     const Game* game = Game::Instance();
-    if (game == nullptr || game->helemAdditionType != Helmets::HelemAdditionType::Coin) return 1.0f;
-    return 1.0f + game->currentAdditionRatio / 100.0f;
+    if (game == nullptr || game->helemAdditionType != Helmets::HelemAdditionType::Coin) return 1.0;
+    return AdditionFactor(game->currentAdditionRatio);
 }
 
 int GameOverScreen::FactoredRunCoins() {
@@ -207,6 +211,7 @@ void GameOverScreen::ShowRunWork() {
     servedRun_ = profile.numberOfRuns();
     creditedCoins_ = 0;
     doubled_ = false;
+    doubledCoins_ = 0;
     claimed_ = false;
     trialStarted_ = false;
     afterChestDone_ = false;
@@ -287,9 +292,16 @@ void GameOverScreen::SetupAfterChest() {
     if (afterChestDone_) {
         // A later pass of the same run only redraws its final figures.
         SetText(scoreLabel, scoreTo);
-        SetText(collectedCoinLabel, collectedCoinsTo);
-        if (selectUI != nullptr)
-            selectUI->RefreshUI(showTryRole, claimed_ || doubled_ ? 0 : collectedCoinsTo);
+        SetText(collectedCoinLabel, doubled_ ? doubledCoins_ : collectedCoinsTo);
+        if (doubled_ && collectedCoinLabel != nullptr) collectedCoinLabel->SetColor(yellow);
+        if (!claimed_ && !doubled_) {
+            if (selectUI != nullptr) selectUI->RefreshUI(showTryRole, collectedCoinsTo);
+        } else if (newUI != nullptr) {
+            // Settled offers: the footer and the close button again, the upper panel only after a claim.
+            newUI->HideDown(doubled_);
+        } else if (selectUI != nullptr) {
+            selectUI->RefreshUI(showTryRole, 0);
+        }
         return;
     }
     afterChestDone_ = true;
@@ -374,7 +386,7 @@ Routine GameOverScreen::CountUpCoins() {
         if (label != nullptr) label->SetText(BonusText(ratio));
         if (animation != nullptr) animation->Play(kBadgeClip);
         co_await WaitForSeconds(ClipLength(animation, kBadgeClip));
-        const double factor = 1.0 + ratio / 100.0;
+        const double factor = AdditionFactor(ratio);
         auto raise = [factor](int value) {
             return static_cast<int>(std::clamp(value * factor, -2147483648.0, 2147483647.0));
         };
@@ -495,9 +507,10 @@ void GameOverScreen::AfterDoubleCoinsSet() {
     const int m = FactoredRunCoins();
     const int bonus = newUI != nullptr ? newUI->gameOverDoubleCoinView
                                        : GameDataInfo::Instance().CheckGameOverDoubleCoinView(m);
+    doubledCoins_ = GameDataInfo::AddSaturated(m, bonus);
     if (collectedCoinLabel != nullptr) {
         collectedCoinLabel->SetColor(yellow);
-        collectedCoinLabel->SetText(std::to_string(GameDataInfo::AddSaturated(m, bonus)));
+        collectedCoinLabel->SetText(std::to_string(doubledCoins_));
     }
     if (selectUI != nullptr) selectUI->AfterDoubleCoins(m);
 }

@@ -66,8 +66,10 @@ public:
     bool showTryRole = false;
     ScoreCounterSoundPlayer* scoreCounterSoundPlayer = nullptr;
 
+    /// 1 + ratio / 100: the one factor of a helmet bonus, for the credited coins and the figures alike.
+    static double AdditionFactor(float ratio);
     /// The coin factor of the run's helmet bonus: 1 + ratio / 100 for a coin bonus, else 1.
-    static float HelmetCoinFactor();
+    static double HelmetCoinFactor();
     /// The run's coins with the helmet factor, cut to a whole number.
     static int FactoredRunCoins();
     /// Seconds the count-up takes towards `coins`.
@@ -130,6 +132,8 @@ private:
     int servedRun_ = -1;
     int creditedCoins_ = 0;
     bool doubled_ = false;
+    /// The coin figure after a doubled reward: the credited coins and the bonus.
+    int doubledCoins_ = 0;
     bool claimed_ = false;
     bool trialStarted_ = false;
     bool afterChestDone_ = false;

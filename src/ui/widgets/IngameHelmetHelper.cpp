@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "character/BoundJump.h"
 #include "character/CharacterAttachmentCollection.h"
+#include "character/Elephant.h"
 #include "character/Flypack.h"
 #include "character/Helmet.h"
+#include "character/OutController.h"
+#include "character/SpringJump.h"
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -54,29 +58,44 @@ void IngameHelmetHelper::Start() {
 }
 
 void IngameHelmetHelper::OnEnable() {
-    // The jetpack reports only its stop so far; the other movement states report neither start nor
-    // stop, and the scripted-movement state does not exist: their greying waits for their events.
-    if (Flypack* flypack = Flypack::Instance()) {
-        flypack->OnStop.Remove(this, &IngameHelmetHelper::OnFlypackStop);
-        flypack->OnStop.Add(this, &IngameHelmetHelper::OnFlypackStop);
-    }
-    if (Helmet* helmet = Helmet::Instance()) {
-        helmet->OnSwitchToHelmet.Remove(this, &IngameHelmetHelper::OnSwitchToHelmet);
-        helmet->OnSwitchToHelmet.Add(this, &IngameHelmetHelper::OnSwitchToHelmet);
-        helmet->OnUpdateHelmet.Remove(this, &IngameHelmetHelper::OnUpdateHelmet);
-        helmet->OnUpdateHelmet.Add(this, &IngameHelmetHelper::OnUpdateHelmet);
-        helmet->OnEndHelmet.Remove(this, &IngameHelmetHelper::OnEndHelmet);
-        helmet->OnEndHelmet.Add(this, &IngameHelmetHelper::OnEndHelmet);
-    }
+    Subscribe(true);
 }
 
 void IngameHelmetHelper::OnDisable() {
-    if (Flypack* flypack = Flypack::Instance())
-        flypack->OnStop.Remove(this, &IngameHelmetHelper::OnFlypackStop);
+    Subscribe(false);
+}
+
+void IngameHelmetHelper::Subscribe(bool on) {
+    // Removing first keeps one subscription however often the display is enabled.
+    const auto bind = [this, on](auto& event, auto handler) {
+        event.Remove(this, handler);
+        if (on) event.Add(this, handler);
+    };
+    if (Flypack* flypack = Flypack::Instance()) {
+        bind(flypack->OnStart, &IngameHelmetHelper::OnFlypackStart);
+        bind(flypack->OnStop, &IngameHelmetHelper::OnFlypackStop);
+    }
+    if (SpringJump* spring = SpringJump::Instance()) {
+        bind(spring->OnStart, &IngameHelmetHelper::OnSpringJumpStart);
+        bind(spring->OnStop, &IngameHelmetHelper::OnSpringJumpStop);
+    }
+    if (BoundJump* bound = BoundJump::Instance()) {
+        bind(bound->OnStart, &IngameHelmetHelper::OnBoundJumpStart);
+        bind(bound->OnStop, &IngameHelmetHelper::OnBoundJumpStop);
+    }
+    if (Elephant* elephant = Elephant::Instance()) {
+        bind(elephant->OnSwitchToElephant, &IngameHelmetHelper::OnElephantStart);
+        bind(elephant->OnEndElephant, &IngameHelmetHelper::OnElephantStop);
+        bind(elephant->OnEndElephantByHelmet, &IngameHelmetHelper::OnElephantByHelmnetStop);
+    }
     if (Helmet* helmet = Helmet::Instance()) {
-        helmet->OnSwitchToHelmet.Remove(this, &IngameHelmetHelper::OnSwitchToHelmet);
-        helmet->OnUpdateHelmet.Remove(this, &IngameHelmetHelper::OnUpdateHelmet);
-        helmet->OnEndHelmet.Remove(this, &IngameHelmetHelper::OnEndHelmet);
+        bind(helmet->OnSwitchToHelmet, &IngameHelmetHelper::OnSwitchToHelmet);
+        bind(helmet->OnUpdateHelmet, &IngameHelmetHelper::OnUpdateHelmet);
+        bind(helmet->OnEndHelmet, &IngameHelmetHelper::OnEndHelmet);
+    }
+    if (OutController* out = OutController::Instance()) {
+        bind(out->OnStart, &IngameHelmetHelper::OnOutControllerStart);
+        bind(out->OnStop, &IngameHelmetHelper::OnOutControllerStop);
     }
 }
 

@@ -74,5 +74,7 @@ public:
     void OnOutControllerStop(bool start);
 
 private:
+    void Subscribe(bool on);
+
     bool bound_ = false;
 };
