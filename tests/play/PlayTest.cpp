@@ -594,7 +594,7 @@ TEST_F(ReturningTest, ARunnerComesOutOfACityChangeOnTheStreetInEveryLane) {
     // Seeds whose runner takes the first portal; the first ones that cover the three lanes are enough.
     std::set<int> lanes;
     std::string taken;
-    for (uint32_t seed : {1u, 10u, 16u, 8u, 25u, 31u, 12u, 23u}) {
+    for (uint32_t seed : {5u, 12u, 33u, 9u, 17u, 35u}) {
         if (lanes.size() == 3) break;
         testsupport::TempDir data;
         CopyTo(data);
@@ -1031,7 +1031,7 @@ TEST_F(PlayTest, ASeededRunMeetsTheThiefWinsItsCoinsBackAndPlaysTheSameTwice) {
         testsupport::TempDir folder;
         const std::string path = folder.File("trace.txt");
         // The thief piece comes up within the run's first 4000 frames.
-        PlayOptions options = Options(4, data.path(), 4000);
+        PlayOptions options = Options(1, data.path(), 4000);
         options.trace = path;
         {
             PlaySession session(options, nullptr, nullptr);
