@@ -21,9 +21,8 @@ TasksManager& TasksManager::Instance() {
 }
 
 void TasksManager::PlayerDidThis(TaskTarget myTask, int magnitude, int taskToIgnore) {
+    onPlayerDidThis.Invoke(myTask, magnitude);
     // Without task templates there is nothing a report could advance yet.
-    (void)myTask;
-    (void)magnitude;
     (void)taskToIgnore;
 }
 

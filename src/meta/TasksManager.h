@@ -23,6 +23,8 @@ public:
     /// Fired with the description of each task completed (the in-run banners listen).
     engine::Event<const std::string&> onTaskComplete;
 
+    /// Fired with the target and amount of each action reported (before it is counted).
+    engine::Event<TaskTarget, int> onPlayerDidThis;
     /// Reports an action of kind `myTask` with an amount; `taskToIgnore` is a task index to skip (-1: none).
     void PlayerDidThis(TaskTarget myTask, int magnitude, int taskToIgnore);
     /// Reports a side-mission action; the side missions come with the task tables, so it counts nothing yet.
