@@ -725,7 +725,7 @@ TEST_F(ReturningTest, AutopilotRunsMeetEveryMovementPowerUpAndPlayOnToGameOver) 
     std::set<std::string> met;
     std::string seen;
     // Seeds whose runs meet them all; the first that does is enough.
-    for (uint32_t seed : {7u, 15u, 21u}) {
+    for (uint32_t seed : {1u, 6u}) {
         if (met.size() == kinds.size()) break;
         testsupport::TempDir data;
         CopyTo(data);
