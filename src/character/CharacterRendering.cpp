@@ -707,19 +707,20 @@ void CharacterRendering::OnStumble(BasePlayer::StumbleType stumbleType,
         StarsOn();
         return;
     }
-    std::string clip;
+    // Pointed at, not copied: a long clip name would be a copy on the heap.
+    const std::string* clip = nullptr;
     switch (horizontalHit) {
         case H::Left:
-            clip = helmetOn ? animations.StumbleLeftCorner() : animations.StumbleLeftSide();
+            clip = helmetOn ? &animations.StumbleLeftCorner() : &animations.StumbleLeftSide();
             break;
         case H::LeftCorner:
-            clip = animations.StumbleLeftCorner();
+            clip = &animations.StumbleLeftCorner();
             break;
         case H::RightCorner:
-            clip = animations.StumbleRightCorner();
+            clip = &animations.StumbleRightCorner();
             break;
         case H::Right:
-            clip = helmetOn ? animations.StumbleRightCorner() : animations.StumbleRightSide();
+            clip = helmetOn ? &animations.StumbleRightCorner() : &animations.StumbleRightSide();
             break;
         case H::Center:
             switch (verticalHit) {
@@ -735,7 +736,7 @@ void CharacterRendering::OnStumble(BasePlayer::StumbleType stumbleType,
             }
             return;
     }
-    characterAnimation->Play(clip);
+    characterAnimation->Play(*clip);
     characterAnimation->PlayQueued(animations.Run());
     StarsOn();
 }

@@ -18,6 +18,7 @@
 #include "engine/scene/ComponentRegistration.h"
 #include "run/Game.h"
 #include "track/TrackController.h"
+#include "track/objects/SwingPickup.h"
 #include "ui/widgets/SwipeDir.h"
 
 using namespace engine;
@@ -59,6 +60,12 @@ void Swing::Start() {
     TakeReferences();
 }
 
+void Swing::PrepareRopeClips() {
+    TakeReferences();
+    for (const SwingPickup* rope : Object::FindObjectsOfType<SwingPickup>(true))
+        PrepareClip(rope->SwingAni[0]);
+}
+
 void Swing::OnDestroy() {
     if (registered.Get() == this) registered = nullptr;
 }
@@ -76,10 +83,14 @@ void Swing::TakeReferences() {
 }
 
 void Swing::AddClip() {
-    if (SwingAni == nullptr || character == nullptr || character->characterModel == nullptr) return;
+    PrepareClip(SwingAni);
+}
+
+void Swing::PrepareClip(const std::shared_ptr<AnimationClip>& clip) {
+    if (clip == nullptr || character == nullptr || character->characterModel == nullptr) return;
     Animation* animation = character->characterModel->GetAnimation();
-    if (animation != nullptr && animation->GetClip(SwingAni->name()) == nullptr)
-        animation->AddClip(SwingAni, SwingAni->name());
+    if (animation != nullptr && animation->GetClip(clip->name()) == nullptr)
+        animation->AddClip(clip, clip->name());
 }
 
 void Swing::SetSwingData(float height, float distance, const AnimationCurve* heightCurve,

@@ -66,6 +66,12 @@ public:
     /// The runner lets go: it drops into the running state.
     void EndSwing();
 
+    /// Adds a rope's clip to the runner's animation (when not there yet).
+    void PrepareClip(const std::shared_ptr<engine::AnimationClip>& clip);
+    /// Adds the clips of every rope loaded to the runner's animation, so that a first swing in the
+    /// middle of a run asks for no memory.
+    void PrepareRopeClips();
+
 private:
     void TakeReferences();
     void AddClip();

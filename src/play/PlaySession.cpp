@@ -300,6 +300,8 @@ void PlaySession::Subscribe() {
     c->OnChangeTrack.Add(this, [this](BasePlayer::OnChangeTrackDirection d) {
         Event(d == BasePlayer::OnChangeTrackDirection::Left ? "lane-left" : "lane-right");
     });
+    // Room for an obstacle's name: the runner stumbles in the middle of a run.
+    stumbledOn_.reserve(64);
     c->OnStumble.Add(this, [this](BasePlayer::StumbleType, BasePlayer::StumbleHorizontalHit,
                                   BasePlayer::StumbleVerticalHit, const std::string& name) {
         stumbledOn_ = name;

@@ -219,6 +219,7 @@ void Game::StartNewRun(bool endless) {
         --intervalAdd;
     }
     SetGameManager(endless);
+    if (swing != nullptr) swing->PrepareRopeClips();
     if (InitAssets* assets = InitAssets::Instance()) assets->ApplyFogShaderGlobals(1.0f);
     if (gameManager != nullptr) gameManager->StartNewGame();
     IsInGame.SetValue(true);

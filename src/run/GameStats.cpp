@@ -25,6 +25,11 @@ namespace {
 
 std::unique_ptr<GameStats> stats;
 
+// Made at start-up: a gem picked up in the middle of a run is counted without asking for memory.
+const std::string kNoEvent;
+const std::string kGemsTotal = "get_gems_total";
+const std::string kGemsFromEndless = "get_gems_from_endless";
+
 void Report(TaskTarget target, int amount) {
     TasksManager::Instance().PlayerDidThis(target, amount, -1);
 }
@@ -291,8 +296,8 @@ void GameStats::SetSpringJumperPickups(int value) {
 void GameStats::SetSaveMeSymbolPickup(int value) {
     _saveMeSymbolPickup = value;
     if (value == 0) return;
-    OlmoCloud::Instance().Statistics("", "", "get_gems_total", 0, 1, nullptr);
-    OlmoCloud::Instance().Statistics("", "", "get_gems_from_endless", 0, 1, nullptr);
+    OlmoCloud::Instance().Statistics(kNoEvent, kNoEvent, kGemsTotal, 0, 1, nullptr);
+    OlmoCloud::Instance().Statistics(kNoEvent, kNoEvent, kGemsFromEndless, 0, 1, nullptr);
     Report(TaskTarget::PickupKeys, 1);
 }
 

@@ -19,6 +19,7 @@
 #include "track/Track.h"
 #include "track/TrackController.h"
 #include "track/objects/FlagObject.h"
+#include "track/objects/HideRoof_run.h"
 #include "track/objects/TrackObject.h"
 
 using namespace engine;
@@ -84,6 +85,8 @@ void TrackPieceEditor::Awake() {
     std::stable_sort(CheckPoints.begin(), CheckPoints.end(),
                      [](const TrackCheckPoint& a, const TrackCheckPoint& b) { return a.Z < b.Z; });
     OrderObjects();
+    // Obstacles are hidden as the piece is laid, in the middle of a run: their list has room now.
+    ReserveHiddenObstacles();
 }
 
 void TrackPieceEditor::OnDestroy() {
@@ -132,8 +135,10 @@ bool TrackPieceEditor::IsHidden(const Transform* t) const {
 }
 
 void TrackPieceEditor::ReserveHiddenObstacles() {
-    // The obstacles are its flagged objects; a few more for what hides itself (a roof).
-    hiddenObstacles.reserve(gameObject()->GetComponentsInChildren<FlagObject>(true).size() + 4);
+    // The obstacles are its flagged objects and the roofs that hide themselves; a few more for the
+    // obstacles the runner hides on its own.
+    hiddenObstacles.reserve(gameObject()->GetComponentsInChildren<FlagObject>(true).size() +
+                            gameObject()->GetComponentsInChildren<HideRoof_run>(true).size() + 4);
 }
 
 void TrackPieceEditor::Hide(Transform* t) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ public:
     /// Adds an event (kept in time order; events at one time keep the order they were added in).
     void AddEvent(const AnimationEvent& e);
     /// Replaces every event.
-    void SetEvents(std::vector<AnimationEvent> events);
+    void SetEvents(std::span<const AnimationEvent> events);
     /// Counts changes to the events (playback stops firing a clip's events when they change under it).
     uint32_t eventsVersion() const { return eventsVersion_; }
 

@@ -11,6 +11,18 @@ bool Before(int order, uint64_t seq, int otherOrder, uint64_t otherSeq) {
 }
 }  // namespace
 
+namespace {
+// Room made up front: behaviours come and go as the track is laid, and a list that grows at a new
+// high in the middle of a run asks for memory there.
+constexpr size_t kEntryRoom = 1024;
+constexpr size_t kPendingRoom = 256;
+}  // namespace
+
+CallbackList::CallbackList() {
+    entries_.reserve(kEntryRoom);
+    pending_.reserve(kPendingRoom);
+}
+
 void CallbackList::Insert(const Entry& e) {
     auto it = std::upper_bound(entries_.begin(), entries_.end(), e, [](const Entry& a, const Entry& b) {
         return Before(a.order, a.sequence, b.order, b.sequence);

@@ -23,6 +23,7 @@ namespace detail {
 /// Removal during iteration blanks the entry; additions during iteration wait until it ends.
 class CallbackList {
 public:
+    CallbackList();
     void Add(Behaviour* b);
     void Remove(Behaviour* b);
     template <class F>

@@ -1,10 +1,12 @@
 #include "engine/io/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -47,9 +49,25 @@ bool WriteAll(int fd, std::string_view contents) {
     return true;
 }
 
+// The folder part of a path, written into `out` (as the parent path would give it); false when it
+// does not fit. Built in place: a save in the middle of a run asks for no memory.
+bool FolderOf(const std::string& path, char (&out)[PATH_MAX]) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        out[0] = '\0';
+        return true;
+    }
+    const size_t length = slash == 0 ? 1 : slash;
+    if (length >= sizeof out) return false;
+    std::memcpy(out, path.data(), length);
+    out[length] = '\0';
+    return true;
+}
+
 void SyncFolderOf(const std::string& path) {
-    const fs::path parent = fs::path(path).parent_path();
-    const int dfd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY);
+    char parent[PATH_MAX];
+    if (!FolderOf(path, parent)) return;
+    const int dfd = ::open(parent[0] == '\0' ? "." : parent, O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
@@ -66,22 +84,33 @@ bool FileSystem::WriteAtomic(const std::string& path, std::string_view contents)
 }
 
 bool FileSystem::WriteAtomic(const std::string& path, std::string_view contents, std::string& error) {
-    std::error_code ec;
-    const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    char parent[PATH_MAX];
+    char temp[PATH_MAX];
+    constexpr std::string_view kTempSuffix = ".tmp";
+    if (!FolderOf(path, parent) || path.size() + kTempSuffix.size() >= sizeof temp) {
+        error = "Cannot write " + path + ": " + std::strerror(ENAMETOOLONG);
+        return false;
+    }
+    struct stat folder {};
+    if (parent[0] != '\0' && (::stat(parent, &folder) != 0 || !S_ISDIR(folder.st_mode))) {
+        std::error_code ec;
+        fs::create_directories(parent, ec);
+    }
+    std::memcpy(temp, path.data(), path.size());
+    std::memcpy(temp + path.size(), kTempSuffix.data(), kTempSuffix.size());
+    temp[path.size() + kTempSuffix.size()] = '\0';
+    const int fd = ::open(temp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) {
-        error = "Cannot write " + temp + ": " + std::strerror(errno);
+        error = "Cannot write " + std::string(temp) + ": " + std::strerror(errno);
         return false;
     }
     int cause = 0;
     if (!WriteAll(fd, contents) || ::fsync(fd) != 0) cause = errno;
     if (::close(fd) != 0 && cause == 0) cause = errno;
-    if (cause == 0 && ::rename(temp.c_str(), path.c_str()) != 0) cause = errno;
+    if (cause == 0 && ::rename(temp, path.c_str()) != 0) cause = errno;
     if (cause != 0) {
         error = "Cannot write " + path + ": " + std::strerror(cause);
-        ::unlink(temp.c_str());
+        ::unlink(temp);
         return false;
     }
     SyncFolderOf(path);

@@ -20,11 +20,14 @@ constexpr size_t kCellCapacity = 32;
 // make cells either. A run fills a few thousand: the track ahead, and the pools' idle objects parked
 // in a row below it, a cell or so apart.
 constexpr size_t kStockCells = 4096;
+// Room for this many free lists that grew past the stock room.
+constexpr size_t kRoomyCells = 256;
 }  // namespace
 
 SpatialHashGrid::SpatialHashGrid() : table_(kStockCells * 2) {
     cells_.reserve(kStockCells);
     freeCells_.reserve(kStockCells);
+    roomyCells_.reserve(kRoomyCells);
     for (size_t i = 0; i < kStockCells; ++i) {
         cells_.emplace_back().reserve(kCellCapacity);
         freeCells_.push_back(static_cast<int>(kStockCells - 1 - i));
@@ -66,6 +69,9 @@ void SpatialHashGrid::Insert(int x, int y, int z, Collider* c) {
         if (!freeCells_.empty()) {
             cell = freeCells_.back();
             freeCells_.pop_back();
+        } else if (!roomyCells_.empty()) {
+            cell = roomyCells_.back();
+            roomyCells_.pop_back();
         } else {
             cell = static_cast<int>(cells_.size());
             cells_.emplace_back().reserve(kCellCapacity);
@@ -74,7 +80,40 @@ void SpatialHashGrid::Insert(int x, int y, int z, Collider* c) {
         table_[i].cell = cell;
         ++used_;
     }
-    cells_[static_cast<size_t>(table_[i].cell)].push_back(c);
+    const int cell = table_[i].cell;
+    if (cells_[static_cast<size_t>(cell)].size() == cells_[static_cast<size_t>(cell)].capacity())
+        MakeRoom(cell);
+    cells_[static_cast<size_t>(cell)].push_back(c);
+}
+
+void SpatialHashGrid::MakeRoom(int cell) {
+    std::vector<Collider*>& list = cells_[static_cast<size_t>(cell)];
+    size_t best = roomyCells_.size();
+    for (size_t k = 0; k < roomyCells_.size(); ++k) {
+        const size_t room = cells_[static_cast<size_t>(roomyCells_[k])].capacity();
+        if (room > list.size() &&
+            (best == roomyCells_.size() || room > cells_[static_cast<size_t>(roomyCells_[best])].capacity()))
+            best = k;
+    }
+    if (best == roomyCells_.size()) return;  // none has more room: the list grows
+    // The colliders move into the roomier list, which takes this cell's place; the smaller one is free.
+    const int spare = roomyCells_[best];
+    std::vector<Collider*>& roomy = cells_[static_cast<size_t>(spare)];
+    roomy.assign(list.begin(), list.end());
+    roomy.swap(list);
+    roomy.clear();
+    if (roomy.capacity() > kCellCapacity) return;  // stays among the roomy ones
+    roomyCells_[best] = roomyCells_.back();
+    roomyCells_.pop_back();
+    freeCells_.push_back(spare);
+}
+
+void SpatialHashGrid::GiveBack(int cell) {
+    if (cells_[static_cast<size_t>(cell)].capacity() > kCellCapacity) {
+        roomyCells_.push_back(cell);
+    } else {
+        freeCells_.push_back(cell);
+    }
 }
 
 void SpatialHashGrid::Remove(int x, int y, int z, Collider* c) {
@@ -87,7 +126,7 @@ void SpatialHashGrid::Remove(int x, int y, int z, Collider* c) {
     *it = list.back();
     list.pop_back();
     if (!list.empty()) return;
-    freeCells_.push_back(table_[i].cell);
+    GiveBack(table_[i].cell);
     --used_;
     // Backward-shift deletion keeps every probe chain unbroken without tombstones.
     const size_t mask = table_.size() - 1;
@@ -115,9 +154,10 @@ const std::vector<Collider*>* SpatialHashGrid::Find(int x, int y, int z) const {
 void SpatialHashGrid::Clear() {
     std::fill(table_.begin(), table_.end(), Slot{});
     freeCells_.clear();
+    roomyCells_.clear();
     for (size_t i = 0; i < cells_.size(); ++i) {
         cells_[i].clear();
-        freeCells_.push_back(static_cast<int>(i));
+        GiveBack(static_cast<int>(i));
     }
     used_ = 0;
 }

@@ -13,7 +13,9 @@ namespace engine::detail {
 /// A sparse uniform grid of colliders keyed by integer cell coordinates (an open-addressing hash
 /// table). Cells come from a stock made up front, each with room for a crowd of colliders; emptied
 /// cells are given back and their lists reused, so a scene that moves on (a track laid ahead and
-/// removed behind) allocates nothing once made.
+/// removed behind) allocates nothing once made. A list that grew past the stock room (a spot where
+/// many colliders gather) keeps its room when its cell empties, and the next crowded cell takes it
+/// over rather than growing a list of its own.
 class SpatialHashGrid {
 public:
     SpatialHashGrid();
@@ -40,7 +42,11 @@ private:
 
     std::vector<Slot> table_;
     std::vector<std::vector<Collider*>> cells_;
-    std::vector<int> freeCells_;
+    void MakeRoom(int cell);
+    void GiveBack(int cell);
+
+    std::vector<int> freeCells_;   // free cells with the stock room
+    std::vector<int> roomyCells_;  // free cells whose lists grew past it
     int used_ = 0;
 };
 

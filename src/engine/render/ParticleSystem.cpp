@@ -5,12 +5,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/ComponentRegistration.h"
 
 namespace engine {
 
 namespace {
+
+// Room for particles is made at most this large up front.
+constexpr int kMostParticles = 100000;
 
 float Finite(float v, float fallback) {
     return std::isfinite(v) ? v : fallback;
@@ -32,7 +36,10 @@ const bool registered = [] {
         .Custom("duration", Setting<float>([](ParticleSystem& p, float v) { p.main().duration = v; }))
         .Custom("loop", Setting<bool>([](ParticleSystem& p, bool v) { p.main().loop = v; }))
         .Custom("playOnAwake", Setting<bool>([](ParticleSystem& p, bool v) { p.main().playOnAwake = v; }))
-        .Custom("maxParticles", Setting<int>([](ParticleSystem& p, int v) { p.main().maxParticles = v; }))
+        .Custom("maxParticles", Setting<int>([](ParticleSystem& p, int v) {
+                    p.main().maxParticles = v;
+                    p.ReserveParticles();
+                }))
         .Custom("simulationSpeed",
                 Setting<float>([](ParticleSystem& p, float v) { p.main().simulationSpeed = v; }))
         .Custom("startLifetime",
@@ -62,7 +69,13 @@ void MinMaxCurve::SetMultiplier(float value) {
 }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Behaviour(other), main_(other.main_), emission_(other.emission_) {}
+    : Behaviour(other), main_(other.main_), emission_(other.emission_) {
+    ReserveParticles();
+}
+
+void ParticleSystem::ReserveParticles() {
+    lifetimes_.reserve(static_cast<size_t>(std::clamp(main_.maxParticles, 0, kMostParticles)));
+}
 
 ParticleSystem::~ParticleSystem() {
     if (tracked_) detail::RenderSystem::Get().Remove(this);
@@ -91,7 +104,7 @@ void ParticleSystem::ApplyOwn(Op op) {
                 emitting_ = true;
                 time_ = 0.0f;
                 toEmit_ = 0.0f;
-                lifetimes_.reserve(static_cast<size_t>(std::clamp(main_.maxParticles, 0, 100000)));
+                ReserveParticles();
             }
             break;
         case Op::Stop:
@@ -118,8 +131,20 @@ void ParticleSystem::Apply(Op op, bool withChildren) {
         ApplyOwn(op);
         return;
     }
-    for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
-        p->ApplyOwn(op);
+    // Walked in place, in the order the systems would be listed (an effect is started and stopped in
+    // the middle of a run, and a list of them would ask for memory each time).
+    struct Walk {
+        static void Run(const GameObject* go, Op op) {
+            const auto& components = go->components();
+            for (size_t i = 0; i < components.size(); ++i) {
+                auto* p = dynamic_cast<ParticleSystem*>(components[i].get());
+                if (p != nullptr && !p->IsDestroyPending()) p->ApplyOwn(op);
+            }
+            for (Transform* child : go->transform()->children())
+                Run(child->gameObject(), op);
+        }
+    };
+    Walk::Run(gameObject(), op);
 }
 
 void ParticleSystem::Play(bool withChildren) {

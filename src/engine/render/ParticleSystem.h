@@ -116,6 +116,10 @@ public:
     /// Moves within the cycle (clamped to the duration).
     void SetTime(float seconds);
 
+    /// Makes room for `maxParticles` particles: done when the limit is loaded and when the system is
+    /// copied, so that its first Play in the middle of a run asks for no memory.
+    void ReserveParticles();
+
     void OnEnable() override;
     void OnDisable() override;
 

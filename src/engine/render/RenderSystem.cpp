@@ -21,14 +21,31 @@ RenderSystem& RenderSystem::Get() {
     return system;
 }
 
+namespace {
+// Room made up front: effects start and stop all through a run, and cameras come and go.
+constexpr size_t kParticleRoom = 256;
+constexpr size_t kViewRoom = 8;
+}  // namespace
+
+RenderSystem::RenderSystem() {
+    particles_.reserve(kParticleRoom);
+    snapshot_.reserve(kParticleRoom);
+    views_.reserve(kViewRoom);
+}
+
+// The frame's working copy grows with the lists, when they grow, not later in a frame of its own.
 void RenderSystem::Add(Renderer* r) {
-    if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end()) renderers_.push_back(r);
+    if (std::find(renderers_.begin(), renderers_.end(), r) != renderers_.end()) return;
+    renderers_.push_back(r);
+    if (snapshot_.capacity() < renderers_.capacity()) snapshot_.reserve(renderers_.capacity());
 }
 void RenderSystem::Remove(Renderer* r) {
     std::erase(renderers_, r);
 }
 void RenderSystem::Add(ParticleSystem* p) {
-    if (std::find(particles_.begin(), particles_.end(), p) == particles_.end()) particles_.push_back(p);
+    if (std::find(particles_.begin(), particles_.end(), p) != particles_.end()) return;
+    particles_.push_back(p);
+    if (snapshot_.capacity() < particles_.capacity()) snapshot_.reserve(particles_.capacity());
 }
 void RenderSystem::Remove(ParticleSystem* p) {
     std::erase(particles_, p);

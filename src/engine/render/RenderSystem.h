@@ -39,6 +39,7 @@ public:
     void OnReset() override;
 
 private:
+    RenderSystem();
     struct Entry {
         Object* object;
         uint32_t slot;

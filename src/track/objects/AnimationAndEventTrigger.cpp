@@ -184,7 +184,7 @@ void Trigger::AnimationWithEvents::OnResetEvent(Trigger& trigger) {
     bool same = have.size() == wanted.size();
     for (size_t i = 0; same && i < have.size(); ++i)
         same = SameEvent(have[i], wanted[i]);
-    if (!same) clip->SetEvents(std::vector<AnimationEvent>(wanted.begin(), wanted.end()));
+    if (!same) clip->SetEvents(wanted);
 }
 
 Routine Trigger::AnimationWithEvents::PlayAnimation(Trigger& trigger) {

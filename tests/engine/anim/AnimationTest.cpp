@@ -71,6 +71,44 @@ TEST_F(AnimationTest, EventsFireOnTheFrameTheirTimeIsPassed) {
     EXPECT_FALSE(anim->IsPlaying("roll"));
 }
 
+TEST_F(AnimationTest, ReplacedEventsFireInTimeOrderWithTiesAsGiven) {
+    // An obstacle's clip has its events replaced at each lay, longer and shorter lists alike. Frames
+    // are counted from the Play; times lie inside a frame's tenth of a second.
+    struct Case {
+        const char* name;
+        std::vector<AnimationEvent> events;
+        std::vector<std::string> expected;
+    };
+    std::vector<AnimationEvent> many;
+    for (int i = 39; i >= 0; --i)
+        many.push_back(Event(i % 2 == 0 ? 0.55f : 0.75f, i % 2 == 0 ? "Even" : "Odd", i));
+    std::vector<std::string> manyFired;
+    for (int i = 38; i >= 0; i -= 2)
+        manyFired.push_back("6:Even(" + std::to_string(i) + ")");
+    for (int i = 39; i >= 1; i -= 2)
+        manyFired.push_back("8:Odd(" + std::to_string(i) + ")");
+    const Case cases[] = {
+        {"out of order, a tie",
+         {Event(0.55f, "Shake"), Event(0.15f, "Sound"), Event(0.55f, "Particles"), Event(0.0f, "Start")},
+         {"1:Start", "2:Sound", "6:Shake", "6:Particles"}},
+        {"fewer than before", {Event(0.35f, "Only")}, {"4:Only"}},
+        {"more than are put in order in place", many, manyFired},
+        {"none", {}, {}},
+    };
+    auto clip = Clip("swing", 1.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clip->SetEvents(c.events);
+        log->calls.clear();
+        const int start = Time::frameCount();
+        anim->Play("swing");
+        Tenth(11);
+        for (std::string& call : log->calls)
+            call = std::to_string(std::stoi(call) - start) + call.substr(call.find(':'));
+        EXPECT_EQ(log->calls, c.expected);
+    }
+}
+
 TEST_F(AnimationTest, IsPlayingEndsWithANonLoopingClip) {
     struct Case {
         WrapMode mode;

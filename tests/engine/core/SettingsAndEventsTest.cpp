@@ -2,6 +2,9 @@
 
 #include <climits>
 #include <filesystem>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -183,6 +186,101 @@ TEST_F(SettingsTest, AnUnchangedValueDoesNotDirtyTheStore) {
     PlayerPrefs::Save();
     PlayerPrefs::SetInt("a", 1);
     EXPECT_FALSE(PlayerPrefs::IsDirty());
+}
+
+TEST_F(SettingsTest, TheFileHoldsWhatTheJsonLibraryWritesForTheStore) {
+    // The store writes its own text; it must be the text the JSON library makes of the same entries,
+    // so that files read as they always did.
+    const float floats[] = {0.25f,
+                            0.1f,
+                            -3.0f,
+                            1e20f,
+                            1e-5f,
+                            123456.0f,
+                            1e15f,
+                            1e16f,
+                            3.4e38f,
+                            1e-40f,
+                            -0.0f,
+                            0.0f,
+                            0.001f,
+                            0.0001f,
+                            7.5e-5f,
+                            16777216.0f,
+                            2.5e-3f,
+                            std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    const int ints[] = {0, -1, 42, INT_MIN, INT_MAX};
+    const std::string texts[] = {
+        "",
+        "Kai \"the\" runner \\ /",
+        "tab\tline\nreturn\rback\bfeed\f\x01\x1f\x7f",
+        "h\xC3\xA9llo \xE4\xB8\x96 \xF0\x9F\x98\x80",
+        "lone \xFF byte, \x80 continuation",
+        "cut \xE2\x82",
+        "broken \xE2x and \xF0\x9F\x98x",
+        "overlong \xC0\xAF \xE0\x80\xAF surrogate \xED\xA0\x80 too high \xF4\x90\x80\x80",
+        "\xE2\x82\xAC\xEF\xBF\xBD\xF4\x8F\xBF\xBF end",
+        "ends cut \xF0\x9F\x98",
+    };
+    nlohmann::json doc = nlohmann::json::object();
+    for (size_t i = 0; i < std::size(floats); ++i) {
+        const std::string key = "float" + std::to_string(i);
+        PlayerPrefs::SetFloat(key, floats[i]);
+        doc[key] = {{"float", floats[i]}};
+    }
+    for (size_t i = 0; i < std::size(ints); ++i) {
+        const std::string key = "int" + std::to_string(i);
+        PlayerPrefs::SetInt(key, ints[i]);
+        doc[key] = {{"int", ints[i]}};
+    }
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        const std::string key = "text" + std::to_string(i);
+        PlayerPrefs::SetString(key, texts[i]);
+        doc[key] = {{"string", texts[i]}};
+    }
+    PlayerPrefs::SetInt("key \"quoted\" \xFF", 1);
+    doc["key \"quoted\" \xFF"] = {{"int", 1}};
+    PlayerPrefs::Save();
+    EXPECT_EQ(FileSystem::ReadText(PlayerPrefs::FilePath()).value_or(""),
+              doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Save();
+    EXPECT_EQ(FileSystem::ReadText(PlayerPrefs::FilePath()).value_or(""), "{}");
+}
+
+TEST_F(SettingsTest, KeysSetForTheFirstTimeAllKeepTheirValues) {
+    // Many new keys at once (a first launch), long and short, some taken away and set again, with
+    // frames between them.
+    std::map<std::string, int> expected;
+    for (int i = 0; i < 60; ++i) {
+        const std::string key =
+            std::string(static_cast<size_t>(i % 7 == 0 ? 70 : 1 + i % 20), 'k') + std::to_string(i);
+        PlayerPrefs::SetInt(key, i);
+        expected[key] = i;
+        if (i % 3 == 0) {
+            PlayerPrefs::DeleteKey(key);
+            expected.erase(key);
+        }
+        if (i % 10 == 9) Frames(1);
+    }
+    for (int i = 0; i < 60; i += 6) {
+        const std::string key =
+            std::string(static_cast<size_t>(i % 7 == 0 ? 70 : 1 + i % 20), 'k') + std::to_string(i);
+        PlayerPrefs::SetInt(key, -i);
+        expected[key] = -i;
+    }
+    Frames(1);
+    EXPECT_FALSE(PlayerPrefs::IsDirty());
+    PlayerPrefs::Reset();
+    const nlohmann::json file =
+        nlohmann::json::parse(FileSystem::ReadText(PlayerPrefs::FilePath()).value_or(""));
+    EXPECT_EQ(file.size(), expected.size());
+    for (const auto& [key, value] : expected) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(PlayerPrefs::GetInt(key, 999), value);
+    }
 }
 
 struct Listener {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "PhysicsTestUtil.h"
 #include "engine/core/Engine.h"
@@ -169,6 +171,39 @@ TEST_F(RaycastTest, LongRaysAcrossAWideScene) {
     ASSERT_TRUE(Physics::Raycast(Vector3(40.0f, 0.0f, 1e5f), Vector3::back(), hit));
     EXPECT_EQ(hit.collider->name(), "block199");
     EXPECT_EQ(Physics::RaycastAll(Ray(Vector3(40.0f, 0.0f, -10.0f), Vector3::forward())).size(), 200u);
+}
+
+TEST_F(RaycastTest, CrowdsParkedAtOneSpotAreFoundWhereverTheyMove) {
+    // Idle pieces parked together crowd one spot far past what a cell first has room for; they leave
+    // and come back in any mix, and each spot keeps finding exactly the ones there now.
+    constexpr int kCrowd = 150;
+    const Vector3 a(500.0f, -100.0f, 0.0f);
+    const Vector3 b(-500.0f, -100.0f, 0.0f);
+    std::vector<BoxCollider*> parked;
+    for (int i = 0; i < kCrowd; ++i)
+        parked.push_back(MakeBox("parked" + std::to_string(i), a, Vector3::one()));
+    const auto countAt = [](const Vector3& spot) {
+        return Physics::RaycastAll(Ray(spot + Vector3(0.0f, 5.0f, 0.0f), Vector3::down()), 10.0f).size();
+    };
+    struct Step {
+        const char* name;
+        int firstAtA;  // parked[0, firstAtA) go to a, the rest to b
+    };
+    const Step steps[] = {
+        {"all at a", kCrowd}, {"all moved to b", 0},      {"most back at a", 110},
+        {"a few at a", 20},   {"all at a again", kCrowd}, {"all at b again", 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (int i = 0; i < kCrowd; ++i)
+            parked[static_cast<size_t>(i)]->transform()->SetPosition(i < step.firstAtA ? a : b);
+        Frames(1);
+        EXPECT_EQ(countAt(a), static_cast<size_t>(step.firstAtA));
+        EXPECT_EQ(countAt(b), static_cast<size_t>(kCrowd - step.firstAtA));
+    }
+    // One taken off the world while its crowd stays is no longer found.
+    parked.front()->SetEnabled(false);
+    EXPECT_EQ(countAt(b), static_cast<size_t>(kCrowd - 1));
 }
 
 TEST_F(RaycastTest, BadLayersAreRefused) {
