@@ -299,17 +299,17 @@ def powerup_templates():
 
 
 # A thief path: markers in running order along lane x (local z; the path may run past its piece's
-# end, where the escaping thief goes on). A jump's curve covers about a hundred units, so the marker
-# after a jump lies beyond its landing.
+# end, where the escaping thief goes on). A jump is the runner's jump at the thief's speed: 0.98 x the
+# run speed, about 216 units at the top of the endless band (220), so the marker after a jump lies
+# 240 on, beyond the longest landing (a marker passed in the air would turn the thief back).
 THIEF_PATHS = [
-    [(60, "none"), (100, "none"), (140, "jump"), (260, "none"), (300, "roll"), (340, "none"), (380, "thiefSpeedDown"),
-     (420, "none"), (480, "none"), (600, "none"), (800, "none"), (1000, "none"), (1300, "none"), (1600, "none"),
-     (2000, "none")],
+    [(60, "none"), (100, "none"), (140, "jump"), (380, "none"), (420, "roll"), (460, "none"), (500, "thiefSpeedDown"),
+     (540, "none"), (600, "none"), (800, "none"), (1000, "none"), (1300, "none"), (1600, "none"), (2000, "none")],
     [(60, "none"), (120, "roll"), (180, "none"), (220, "turnLeft"), (260, "none"), (300, "thiefSpeedDown"),
      (360, "none"), (440, "none"), (560, "backRun"), (700, "none"), (900, "none"), (1200, "none"), (1600, "none"),
      (2000, "none")],
-    [(60, "none"), (100, "jump"), (220, "none"), (260, "turnRight"), (320, "none"), (360, "thiefSpeedDown"),
-     (420, "none"), (500, "none"), (640, "none"), (800, "none"), (1100, "none"), (1500, "none"), (2000, "none")],
+    [(60, "none"), (100, "jump"), (340, "none"), (380, "turnRight"), (440, "none"), (480, "thiefSpeedDown"),
+     (540, "none"), (620, "none"), (760, "none"), (900, "none"), (1100, "none"), (1500, "none"), (2000, "none")],
 ]
 
 

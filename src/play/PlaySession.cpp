@@ -138,7 +138,8 @@ void ResetRunStatics() {
 
 const char* ThiefName(const ThiefMove* thief) {
     if (thief == nullptr) return "none";
-    if (thief->beAttacked) return "attacked";
+    // A touch attack knocks the thief back without setting beAttacked.
+    if (thief->beAttacked || thief->IsKnockedBack()) return "attacked";
     if (thief->IsInThiefSpeace) {
         if (!thief->isAttackTime) return "window";
         return thief->thiefSpeedDown ? "slowed" : "ahead";

@@ -321,13 +321,16 @@ Routine Game::TopMenu() {
 }
 
 void Game::StageMenuSequence() {
-    // The city scenes load after the controller starts: the spawners are looked up when the menu is
-    // staged, not per frame.
-    carSpawners.clear();
+    // The first menu is staged before the city scenes have loaded: those spawners join when they
+    // wake (AddCarSpawner), and start then if the menu is still on.
+    carSpawners.erase(std::remove_if(carSpawners.begin(), carSpawners.end(),
+                                     [](const Ref<CarSpawner>& spawner) { return !spawner; }),
+                      carSpawners.end());
     for (CarSpawner* spawner : Object::FindObjectsOfType<CarSpawner>(true))
-        carSpawners.emplace_back(spawner);
+        AddCarSpawner(spawner);
     for (const Ref<CarSpawner>& spawner : carSpawners)
         spawner->StartSpawn();
+    menuTraffic = true;
     TrafficSystem::Instance()->SetActive();
     if (character != nullptr) {
         character->StopAllRoutines();
@@ -338,12 +341,21 @@ void Game::StageMenuSequence() {
     OnStageMenuSequence.Invoke();
 }
 
+void Game::AddCarSpawner(CarSpawner* spawner) {
+    if (spawner == nullptr) return;
+    for (const Ref<CarSpawner>& known : carSpawners)
+        if (known.Get() == spawner) return;
+    carSpawners.emplace_back(spawner);
+    if (menuTraffic) spawner->StartSpawn();
+}
+
 Routine Game::Intro() {
     _isIntroEnd = false;
     if (attachment) {
         attachment->SetAllStop();
         attachment->Update();
     }
+    menuTraffic = false;
     for (const Ref<CarSpawner>& spawner : carSpawners)
         if (CarSpawner* live = spawner.Get()) live->EndSpawn();
     if (TrafficSystem* traffic = Object::FindObjectOfType<TrafficSystem>(true)) traffic->SetDisactive();

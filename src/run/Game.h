@@ -110,8 +110,10 @@ public:
     engine::Event<bool> OnPauseChange;
     /// Fired when the top-menu sequence starts.
     engine::Event<> OnStageMenuSequence;
-    /// The city's car spawners (found in the loaded scenes when the top menu is staged).
+    /// The city's car spawners: those of the loaded scenes, and each one that wakes later.
     std::vector<engine::Ref<CarSpawner>> carSpawners;
+    /// Adds a spawner that woke; it starts at once while the top menu's traffic runs.
+    void AddCarSpawner(CarSpawner* spawner);
     /// Fired when a run's intro starts.
     engine::Event<> OnIntroRun;
     /// Whether a run is on.
@@ -334,5 +336,7 @@ private:
     bool _paused = false;
     bool _gamePaused = false;
     bool _isIntroEnd = false;
+    /// Whether the top menu's traffic runs (from the menu's staging to a run's intro).
+    bool menuTraffic = false;
     float _lastControllerTime = 0.0f;
 };

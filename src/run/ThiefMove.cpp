@@ -113,6 +113,7 @@ void ThiefMove::ResetThiefMove() {
     showJiaoxue = false;
     canMove = false;
     beAttacked = false;
+    knockedBack_ = false;
     thiefSpeedDown = false;
     isAttackTime = false;
     thiefSpeed = 0.0f;
@@ -130,6 +131,7 @@ void ThiefMove::InitThiefMove() {
     thiefJumpPoints.clear();
     SetCanAttack(false);
     beAttacked = false;
+    knockedBack_ = false;
     thiefSpeedDown = false;
     thiefStealCoins = 0;
     if (currentShowPathWay != nullptr) {
@@ -279,6 +281,7 @@ Routine ThiefMove::KeepThiefOfCamera() {
         transform()->SetPosition(Vector3(c.x, 15.0f, c.z + 20.0f));
         co_await NextFrame();
     }
+    knockedBack_ = false;
 }
 
 void ThiefMove::ThiefBeAttacked() {
@@ -300,6 +303,7 @@ void ThiefMove::ThiefBeAttacked() {
     }
     const Vector3 p = transform()->position();
     const Vector3 c = CameraPosition();
+    knockedBack_ = true;
     StartRoutine(KnockTween(p, c));
     StartRoutine(KeepThiefOfCamera());
     SetCanAttack(false);

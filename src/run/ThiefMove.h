@@ -108,6 +108,9 @@ public:
     engine::Routine RestThiefPostion();
     /// Keeps the knocked thief before the camera for a second.
     engine::Routine KeepThiefOfCamera();
+    /// Whether an attack is knocking the thief back (a tap or a swipe also sets `beAttacked`, a touch
+    /// does not).
+    bool IsKnockedBack() const { return knockedBack_; }
 
     /// The jump curve's shape: 4z(1 - z).
     static float NormalizedJumpCurve(float z);
@@ -124,4 +127,5 @@ private:
     void ShowAim(bool show);
     engine::Routine KnockTween(engine::Vector3 from, engine::Vector3 camera);
     bool pressedOnThief_ = false;
+    bool knockedBack_ = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/lang/Format.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/ComponentRegistration.h"
+#include "run/Game.h"
 #include "track/TrafficCar.h"
 
 using namespace engine;
@@ -31,6 +32,7 @@ const bool registration = [] {
 
 void CarSpawner::Awake() {
     PreLoad();
+    if (Game* game = Game::Instance()) game->AddCarSpawner(this);
 }
 
 void CarSpawner::PreLoad() {

@@ -17,8 +17,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/TemplateCache.h"
+#include "run/FollowingGuard.h"
 #include "run/Game.h"
 #include "run/SpeedManager.h"
+#include "run/ThiefAnimationController.h"
+#include "run/ThiefMove.h"
 #include "support/RunnerScene.h"
 
 using namespace engine;
@@ -91,6 +94,79 @@ TEST_F(RunnerAnimationTest, EveryNameARowCanDrawIsAClipOfTheRunner) {
             EXPECT_NE(Anim()->GetState(name), nullptr) << name;
     }
     EXPECT_EQ(a.JUMP, (Names{"jump", "jump2", "jump_salto", "Jump_5_1"}));
+}
+
+TEST_F(RunnerAnimationTest, EveryClipThePowerUpsTheThiefTheGuardTheAimAndTheStarsCanPlayIsTheirs) {
+    StartRun();
+    // The power-ups' sets swap whole rows: each of their clips is a state of the runner.
+    using ClipList = RacePlayerRendering::ClipList;
+    struct Set {
+        const char* name;
+        const ClipList* clips;
+    };
+    const Set sets[] = {{"jetpack run", &rendering->jetpackAnimations.run},
+                        {"jetpack dodgeLeft", &rendering->jetpackAnimations.dodgeLeft},
+                        {"jetpack dodgeRight", &rendering->jetpackAnimations.dodgeRight},
+                        {"elephant run", &rendering->elephantAnimations.run},
+                        {"pogostick run", &rendering->pogostickClips.run},
+                        {"pogostick hangtime", &rendering->pogostickClips.hangtime},
+                        {"pogostick dodgeLeft", &rendering->pogostickClips.dodgeLeft},
+                        {"pogostick dodgeRight", &rendering->pogostickClips.dodgeRight},
+                        {"speedup run", &rendering->speedupClips.run},
+                        {"speedup runWithHelemet", &rendering->speedupClips.runWithHelemet},
+                        {"speedup dodgeLeft", &rendering->speedupClips.dodgeLeft},
+                        {"speedup dodgeRight", &rendering->speedupClips.dodgeRight}};
+    for (const Set& set : sets) {
+        EXPECT_FALSE(set.clips->empty()) << set.name;
+        for (const auto& clip : *set.clips) {
+            ASSERT_NE(clip, nullptr) << set.name;
+            EXPECT_NE(Anim()->GetState(clip->name()), nullptr) << set.name << ": " << clip->name();
+        }
+    }
+    // The stars over a stumbling runner.
+    ASSERT_NE(rendering->stumbleAnim, nullptr);
+    EXPECT_NE(rendering->stumbleAnim->GetState("xuanyun"), nullptr);
+
+    // The thief's rows and its aim marker.
+    GameObject* thief = Object::Instantiate(TemplateCache::Load("Prefabs/Characters/Thief"));
+    auto* thiefClips = thief->GetComponent<ThiefAnimationController>();
+    ASSERT_NE(thiefClips, nullptr);
+    ASSERT_NE(thiefClips->thiefAnimation, nullptr);
+    const ThiefAnimationController::AnimationNames& t = thiefClips->animationNames;
+    for (const Names* row : {&t.RUN, &t.JUMP, &t.LANDING, &t.ROLL, &t.TURNLEFT, &t.TURNRIGHT, &t.ATTACKED,
+                             &t.ESCAPE, &t.BACKRUN, &t.WAITING}) {
+        EXPECT_FALSE(row->empty());
+        EXPECT_LE(row->size(), 2u);  // one or two clips a kind
+        for (const std::string& name : *row)
+            EXPECT_NE(thiefClips->thiefAnimation->GetState(name), nullptr) << name;
+    }
+    const ThiefMove* move = thief->GetComponent<ThiefMove>();
+    ASSERT_NE(move, nullptr);
+    ASSERT_NE(move->zhunxinAni, nullptr);
+    ASSERT_NE(move->zhunxinAni->clip(), nullptr);  // the clip the marker plays
+    EXPECT_NE(move->zhunxinAni->GetState(move->zhunxinAni->clip()->name()), nullptr);
+
+    // The guard's rows, the names it plays by name, and its catches on both sides.
+    auto* guard =
+        Object::Instantiate(TemplateCache::Load("Prefabs/Characters/Guard"))->GetComponent<FollowingGuard>();
+    ASSERT_NE(guard, nullptr);
+    guard->Initialize();
+    ASSERT_NE(guard->guardAnimation, nullptr);
+    const FollowingGuard::DefaultAnimations& g = guard->defaultAnimations;
+    for (const FollowingGuard::ClipList* row : {&g.introGuard, &g.runGuard, &g.jumpGuard, &g.dodgeLeftGuard,
+                                                &g.dodgeRigthGuard, &g.rollGuard, &g.catchupGuard}) {
+        EXPECT_FALSE(row->empty());
+        for (const auto& clip : *row)
+            EXPECT_NE(guard->guardAnimation->GetState(clip->name()), nullptr) << clip->name();
+    }
+    for (const char* name : {"Guard_Run", "Guard_death_moving", "FallIntoWater"})
+        EXPECT_NE(guard->guardAnimation->GetState(name), nullptr) << name;
+    ASSERT_FALSE(guard->caughtLeft.empty());
+    for (const FollowingGuard::CatchAnimationSet& set : guard->caughtLeft) {
+        ASSERT_TRUE(set.avatar && set.guard);
+        EXPECT_NE(Anim()->GetState(set.avatar->name()), nullptr) << set.avatar->name();
+        EXPECT_NE(guard->guardAnimation->GetState(set.guard->name()), nullptr) << set.guard->name();
+    }
 }
 
 TEST_F(RunnerAnimationTest, ADodgeFadesBackToRunningFastWithoutTheHelmetAndSlowlyWithIt) {

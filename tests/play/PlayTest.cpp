@@ -694,7 +694,7 @@ TEST_F(ReturningTest, ARunnerComesOutOfACityChangeOnTheStreetInEveryLane) {
     // Seeds whose runner takes the first portal; the first ones that cover the three lanes are enough.
     std::set<int> lanes;
     std::string taken;
-    for (uint32_t seed : {31u, 18u, 82u, 13u, 19u, 20u}) {
+    for (uint32_t seed : {31u, 18u, 82u, 5u, 12u, 33u, 13u, 19u, 20u, 9u, 17u, 35u}) {
         if (lanes.size() == 3) break;
         testsupport::TempDir data;
         CopyTo(data);
@@ -825,7 +825,7 @@ TEST_F(ReturningTest, AutopilotRunsMeetEveryMovementPowerUpAndPlayOnToGameOver) 
     std::set<std::string> met;
     std::string seen;
     // Seeds whose runs meet them all; the first that does is enough.
-    for (uint32_t seed : {7u, 15u, 21u}) {
+    for (uint32_t seed : {1u, 6u}) {
         if (met.size() == kinds.size()) break;
         testsupport::TempDir data;
         CopyTo(data);

@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/scene/TemplateCache.h"
+#include "meta/TaskTarget.h"
+#include "meta/TasksManager.h"
 #include "run/FollowingGuard.h"
 #include "run/Game.h"
 #include "run/GuardSwitchLane.h"
@@ -71,6 +73,31 @@ TEST_F(FollowingGuardTest, AJumpIsRepeatedWhenTheGuardReachesItsSpot) {
     Frames(2, kDt);
     EXPECT_GT(guard->transform()->position().y, 0.5f);
     EXPECT_TRUE(guard->guardAnimation->IsPlaying("Guard_jump"));
+}
+
+TEST_F(FollowingGuardTest, AJumpWithTheGuardTenOrCloserCountsOneGuardJumpAndFartherNone) {
+    struct Case {
+        float distance;
+        int counted;
+    };
+    int guardJumps = 0;
+    TasksManager::Instance().onPlayerDidThis.Add(this, [&](TaskTarget target, int amount) {
+        if (target == TaskTarget::GuardJump) guardJumps += amount;
+    });
+    guard->Initialize();
+    StartRun();
+    for (const Case c : {Case{10.0f, 1}, Case{10.5f, 0}, Case{50.0f, 0}}) {
+        SCOPED_TRACE(c.distance);
+        guard->Restart(c.distance <= guard->distanceToCharacterMin);
+        guard->distanceToCharacter = c.distance;
+        guardJumps = 0;
+        Swipe({100, 100}, {100, 300});  // up
+        ASSERT_TRUE(scene.character->isJumping);
+        EXPECT_EQ(guardJumps, c.counted);
+        Frames(60, kDt);  // landed again
+        ASSERT_FALSE(scene.character->isJumping);
+    }
+    TasksManager::Instance().onPlayerDidThis.Remove(this);
 }
 
 TEST_F(FollowingGuardTest, CatchUpClosesInOnlyFromFarAndStartsTheLoop) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "run/ThiefAnimationController.h"
 #include "run/ThiefMove.h"
 #include "support/RunnerScene.h"
+#include "track/RandomizerOne.h"
 #include "track/objects/Coin.h"
 
 using namespace engine;
@@ -259,6 +261,8 @@ TEST_F(ThiefChaseTest, TheRunnerTouchingTheThiefAttacksItOnlyDuringTheChase) {
     const int before = GameStats::Instance().coins();
     ASSERT_GT(FramesUntil([&] { return !thief->IsInThiefSpeace; }, 120), 0);
     EXPECT_EQ(thief->thiefStealCoins, 1);
+    EXPECT_FALSE(thief->beAttacked);
+    EXPECT_TRUE(thief->IsKnockedBack()) << "a touch attack reads as no attack";
     // Once knocked before the camera it comes down in the runner's way while its coin is still
     // coming back: that touch is no second attack.
     Frames(70, kDt);
@@ -266,6 +270,7 @@ TEST_F(ThiefChaseTest, TheRunnerTouchingTheThiefAttacksItOnlyDuringTheChase) {
     Frames(30, kDt);
     Frames(4 * 60, kDt);
     EXPECT_EQ(GameStats::Instance().coins(), before + 1);
+    EXPECT_FALSE(thief->IsKnockedBack());
 }
 
 TEST_F(ThiefChaseTest, ACrashStopsTheThiefAndARevivesLetsItGoOn) {
@@ -304,6 +309,29 @@ TEST_F(ThiefChaseTest, AChaseSoonAfterAnAttackIsNotParkedByTheLastOnesTimer) {
     EXPECT_GT(thief->distanceofChar, 0.0f);
 }
 
+TEST_F(ThiefChaseTest, AChaseWhileTheLastOnesCoinsComeBackKeepsItsOwnStolenCoins) {
+    StartRun();
+    Path(0.0f, kLongPath);
+    CoinAhead(0.0f, 120.0f);
+    Trigger(5.0f);
+    ASSERT_GT(FramesUntil([&] { return scene.game->canAttackThief; }), 0);
+    ASSERT_EQ(thief->thiefStealCoins, 1);
+    const int before = GameStats::Instance().coins();
+    SwipeDown();
+    // The next thief piece comes 1 s later and its thief steals while the first coin comes back.
+    Frames(60, kDt);
+    Path(0.0f, kLongPath);
+    for (float ahead : {100.0f, 120.0f})
+        CoinAhead(0.0f, ahead);
+    Trigger(5.0f);
+    ASSERT_GT(FramesUntil([&] { return thief->IsInThiefSpeace; }, 60), 0);
+    ASSERT_GT(FramesUntil([&] { return thief->thiefStealCoins == 2; }, 120), 0);
+    Frames(4 * 60, kDt);  // the first return has ended
+    ASSERT_TRUE(thief->IsInThiefSpeace);
+    EXPECT_EQ(thief->thiefStealCoins, 2) << "the second chase's coins were cleared";
+    EXPECT_EQ(GameStats::Instance().coins(), before + 1);
+}
+
 TEST_F(ThiefChaseTest, ARunStartParksTheThief) {
     StartRun();
     Path(0.0f, kLongPath);
@@ -339,6 +367,54 @@ TEST_F(ThiefChaseTest, AJumpMarkerSamplesACurveFromTheThiefsOwnPlaceAndLandsOnTh
               0);
     EXPECT_GT(peak, 10.0f);
     EXPECT_TRUE(thief->thiefJumpPoints.empty());
+}
+
+TEST_F(ThiefChaseTest, AtTheTopSpeedEachContentPathsJumpsLandShortOfTheNextMarkerAndTheWindowOpens) {
+    // The endless band's top (the game keeps the band's default): the thief's longest jumps.
+    const float top = SpeedManager::SpeedInfo{}.max;
+    scene.speeds->normalSpeed = {top, top, 100.0f};
+    StartRun();
+    ASSERT_NEAR(RunSpeed(), top, 1e-3f);
+    for (const char* piece : {"Prefabs/Track/City/City_S0_Thief", "Prefabs/Track/Mine/Mine_S0_Thief"}) {
+        GameObject* content = TemplateCache::Load(piece);
+        ASSERT_NE(content, nullptr) << piece;
+        RandomizerOne* variants = content->GetComponentInChildren<RandomizerOne>(true);
+        ASSERT_NE(variants, nullptr) << piece;
+        for (int v = 0; v < variants->transform()->childCount(); ++v) {
+            SCOPED_TRACE(std::string(piece) + " variant " + std::to_string(v));
+            std::vector<std::pair<float, Action>> points;
+            for (PathPoint* point :
+                 variants->transform()->GetChild(v)->gameObject()->GetComponentsInChildren<PathPoint>(true))
+                points.emplace_back(point->transform()->position().z - content->transform()->position().z,
+                                    point->thiefActionType);
+            Path(0.0f, points);
+            Trigger(5.0f);
+            ASSERT_GT(FramesUntil([&] { return thief->IsInThiefSpeace; }, 60), 0);
+            // Never back toward a marker a jump passed: the thief only goes forward until the window.
+            float lastZ = thief->transform()->position().z;
+            int jumps = 0;
+            bool jumping = false;
+            const int window = FramesUntil(
+                [&] {
+                    const float z = thief->transform()->position().z;
+                    EXPECT_GE(z, lastZ - 1e-3f) << "the thief ran back at runner z " << RunnerZ();
+                    lastZ = z;
+                    jumps += thief->isThiefJump && !jumping;
+                    jumping = thief->isThiefJump;
+                    return !thief->isAttackTime;
+                },
+                60 * 20);
+            ASSERT_GT(window, 0) << "the chase never opened its window";
+            EXPECT_TRUE(thief->thiefSpeedDown);
+            EXPECT_LT(thief->distanceofChar, 20.0f);
+            EXPECT_GE(thief->distanceofChar, 0.0f);
+            const bool hasJump = std::any_of(points.begin(), points.end(),
+                                             [](const auto& p) { return p.second == Action::jump; });
+            EXPECT_EQ(jumps > 0, hasJump);
+            // The thief escapes; the next path waits for it to be parked.
+            ASSERT_GT(FramesUntil([&] { return Parked(); }, 60 * 8), 0);
+        }
+    }
 }
 
 }  // namespace

@@ -226,19 +226,22 @@ TEST_F(TrafficTest, AnOpenSceneCarStopsAtTheWaitPointForItsWaitOrDrivesThroughAn
     }
 }
 
-// The top menu of the content's start city: the cars cross the menu camera's view.
+// The top menu of the content's start city: the cars cross the menu camera's view. As in the game,
+// the first menu is staged before the city's scene (with its street) has loaded.
 class TopMenuTrafficTest : public testsupport::RunnerSceneTest {};
 
 TEST_F(TopMenuTrafficTest, InTheTopMenuCarsCrossTheViewAndTheRunsIntroTakesThemOff) {
+    scene.game->StartTopMenu();
+    Frames(1);
     GameObject* street = Object::Instantiate(TemplateCache::Load("Prefabs/Street/Street"));
     ASSERT_NE(street, nullptr);
     street->SetActive(true);
     Frames(1);
     std::vector<CarSpawner*> spawners = street->GetComponentsInChildren<CarSpawner>(true);
     ASSERT_EQ(spawners.size(), 2u);
-    scene.game->StartTopMenu();
-    Frames(1);
     ASSERT_EQ(scene.game->carSpawners.size(), 2u);
+    for (CarSpawner* s : spawners)
+        EXPECT_TRUE(s->isActive) << "a spawner that woke after the menu was staged stays idle";
     Camera* camera = scene.camera->Camera();
     ASSERT_NE(camera, nullptr);
     bool seen = false;

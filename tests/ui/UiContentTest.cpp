@@ -7,6 +7,7 @@
 
 #include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
+#include "core/profile/PropType.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationState.h"
@@ -80,6 +81,10 @@ TEST_F(UiContentTest, EverySpriteTheTableAndItsFormatsNameExists) {
         names.push_back(Format("A_sz{0}", digit));
     for (const CollectUpgradeManager::Collect& c : CollectUpgradeManager::Instance().campaignInfoList)
         names.push_back(c.icon);
+    // The in-run power-up slot shows its upgrade's icon.
+    ASSERT_TRUE(Upgrades::LoadFile());
+    for (int kind = 0; kind <= static_cast<int>(PropType::blocks); ++kind)
+        if (const Upgrade* upgrade = Upgrades::Find(kind)) names.push_back(upgrade->iconName);
     // And every sprite a template's image names.
     for (GameObject* go : UiTemplates())
         for (ui::Image* image : go->GetComponentsInChildren<ui::Image>(true))

@@ -460,7 +460,9 @@ engine::Routine IngameScreen::ChangeCoinsNum() {
         }
         co_await engine::NextFrame();
     }
-    if (ThiefMove* again = ThiefMove::instance()) again->thiefStealCoins = 0;
+    // A chase that started while these came back counts its own stolen coins: they stay.
+    ThiefMove* again = ThiefMove::instance();
+    if (again != nullptr && !again->IsInThiefSpeace) again->thiefStealCoins = 0;
 }
 
 void IngameScreen::SetMarathonTokenCount(int total) {
