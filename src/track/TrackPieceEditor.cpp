@@ -1,5 +1,7 @@
 #include "track/TrackPieceEditor.h"
 
+#include "track/objects/ObjectJumpCurve.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -20,6 +22,7 @@
 #include "track/TrackController.h"
 #include "track/objects/FlagObject.h"
 #include "track/objects/HideRoof_run.h"
+#include "track/objects/ObjectJumpCurve.h"
 #include "track/objects/TrackObject.h"
 
 using namespace engine;
@@ -87,6 +90,9 @@ void TrackPieceEditor::Awake() {
     OrderObjects();
     // Obstacles are hidden as the piece is laid, in the middle of a run: their list has room now.
     ReserveHiddenObstacles();
+    // An arc in a variant first shown mid-run wakes then: its room is made now.
+    for (ObjectJumpCurve* arc : gameObject()->GetComponentsInChildren<ObjectJumpCurve>(true))
+        arc->ReserveCoins();
 }
 
 void TrackPieceEditor::OnDestroy() {

@@ -694,7 +694,7 @@ TEST_F(ReturningTest, ARunnerComesOutOfACityChangeOnTheStreetInEveryLane) {
     // Seeds whose runner takes the first portal; the first ones that cover the three lanes are enough.
     std::set<int> lanes;
     std::string taken;
-    for (uint32_t seed : {31u, 18u, 82u, 5u, 12u, 33u, 13u, 19u, 20u, 9u, 17u, 35u}) {
+    for (uint32_t seed : {5u, 19u, 52u, 29u, 49u}) {
         if (lanes.size() == 3) break;
         testsupport::TempDir data;
         CopyTo(data);
@@ -825,7 +825,7 @@ TEST_F(ReturningTest, AutopilotRunsMeetEveryMovementPowerUpAndPlayOnToGameOver) 
     std::set<std::string> met;
     std::string seen;
     // Seeds whose runs meet them all; the first that does is enough.
-    for (uint32_t seed : {1u, 6u}) {
+    for (uint32_t seed : {15u, 22u, 33u}) {
         if (met.size() == kinds.size()) break;
         testsupport::TempDir data;
         CopyTo(data);
@@ -987,8 +987,10 @@ TEST_F(ReturningTest, AutopilotRunsTakeTheStairsAndRunAlongTheRoofsAndComeDown) 
     SceneryWatch watch;
     std::string seen;
     // Seeds whose runs meet both a stair tunnel and a roof piece; the first that does is enough.
-    for (uint32_t seed : {1u, 2u, 3u}) {
-        if (watch.stairPieces > 0 && watch.cameDown && watch.bridges > 0) break;
+    for (uint32_t seed : {1u, 2u, 4u, 5u, 6u}) {
+        if (watch.stairPieces > 0 && watch.cameDown && watch.bridges > 0 && watch.arcCoinsTaken > 0 &&
+            watch.jumpArcs > 0)
+            break;
         testsupport::TempDir data;
         CopyTo(data);
         PlaySession session(Options(seed, data.path(), 30000), nullptr, nullptr);

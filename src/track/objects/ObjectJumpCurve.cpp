@@ -60,13 +60,16 @@ void ObjectJumpCurve::Awake() {
     if (pool == nullptr) pool = CoinPlacer::FindPool(poolName);
     if (pool == nullptr) return;
     Subscribe();
+    ReserveCoins();
+}
+
+void ObjectJumpCurve::ReserveCoins() {
     // Room for the arc's coins at the fastest run while the scene loads, not at its first lay in a run.
-    if (coinSpacing > 0.0f) {
-        const float longest = JumpLength(kFastestSpeed) * std::max(0.0f, endRatio - beginRatio);
-        const int coins = static_cast<int>(std::ceil(std::min(longest / coinSpacing, 256.0f))) + 1;
-        objs.reserve(static_cast<size_t>(coins));
-        transform()->ReserveChildren(coins);
-    }
+    if (coinSpacing <= 0.0f) return;
+    const float longest = JumpLength(kFastestSpeed) * std::max(0.0f, endRatio - beginRatio);
+    const int coins = static_cast<int>(std::ceil(std::min(longest / coinSpacing, 256.0f))) + 1;
+    objs.reserve(static_cast<size_t>(coins));
+    transform()->ReserveChildren(coins);
 }
 
 Vector3 ObjectJumpCurve::CalcJumpCurve(float ratio) const {

@@ -25,6 +25,8 @@ public:
     int previewSteps = 10;
 
     void Awake() override;
+    /// Makes room for the arc's coins; the piece calls it at load for arcs of variants not shown yet.
+    void ReserveCoins();
     void OnActivate() override;
     void OnDeactivate() override;
     void OnDestroy() override;
