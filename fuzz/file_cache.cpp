@@ -28,8 +28,11 @@ std::string ReadIndex(std::string text) {
     std::string indexed;
     {
         Cache cache(10);
-        engine::Engine::Run(4, 1.0f / 60.0f);
-        indexed = cache.IndexText();
+        // The index is read as a local file request, polled once a frame.
+        for (int frame = 0; frame < 30 && indexed.empty(); ++frame) {
+            engine::Engine::Run(1, 1.0f / 60.0f);
+            indexed = cache.IndexText();
+        }
     }
     engine::Engine::Reset();
     return indexed;
