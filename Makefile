@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PLAY_ARGS ?=
 
-.PHONY: deps play test bench format format-check clean
+.PHONY: deps play test bench fuzz format format-check clean
 
 deps:
 	@scripts/deps.sh
@@ -22,7 +22,15 @@ bench: deps
 	cmake --build --preset release --target tubrail_bench
 	./build/release/tubrail_bench
 
-SOURCES_CMD = find src apps tests bench \( -name '*.h' -o -name '*.cpp' \) -print0
+# Every reader harness for FUZZ_SECONDS each (default 60), FUZZ_JOBS at a time (default 2); names
+# in FUZZ_NAMES run only those.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 2
+FUZZ_NAMES ?=
+fuzz: deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_NAMES)
+
+SOURCES_CMD = find src apps tests bench fuzz \( -name '*.h' -o -name '*.cpp' \) -print0
 
 format:
 	$(SOURCES_CMD) | xargs -0 clang-format -i

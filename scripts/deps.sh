@@ -4,7 +4,8 @@ set -eu
 packages=(cmake ninja-build g++ pkg-config make clang-format
           libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev
-          libssl-dev libpng-dev zlib1g-dev python3)
+          libssl-dev libpng-dev zlib1g-dev python3
+          clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

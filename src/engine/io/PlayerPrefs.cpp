@@ -123,7 +123,16 @@ void Load(PrefsState& s) {
                 continue;
             }
             if (v.contains("float") && v["float"].is_number()) {
-                s.values[it.key()] = v["float"].get<float>();
+                // Beyond a float's range the value would read as infinity, which the store cannot
+                // write back: the entry would be lost at the next save.
+                const double d = v["float"].get<double>();
+                if (std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max())) {
+                    s.values[it.key()] = static_cast<float>(d);
+                    continue;
+                }
+                Debug::LogWarning("Settings store entry '" + it.key() + "' holds " + v["float"].dump() +
+                                  ", which is beyond a float's range; it keeps its default");
+                s.skipped = true;
                 continue;
             }
             if (v.contains("string") && v["string"].is_string()) {

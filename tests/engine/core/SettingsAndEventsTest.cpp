@@ -59,7 +59,8 @@ TEST_F(SettingsTest, DamagedFileIsLoggedAndKeptAside) {
 TEST_F(SettingsTest, EntriesThatDoNotReadKeepTheirDefaultAndTheFileIsKeptBeforeTheNextSave) {
     const std::string original =
         R"({"coins": {"int": 4}, "odd": {"bool": true}, "big": {"int": 4294967296},)"
-        R"( "low": {"int": -2147483649}, "least": {"int": -2147483648}, "most": {"int": 2147483647}})";
+        R"( "low": {"int": -2147483649}, "least": {"int": -2147483648}, "most": {"int": 2147483647},)"
+        R"( "huge": {"float": 1e39}, "tiny": {"float": -1e39}, "edge": {"float": 3.4028234663852886e38}})";
     ASSERT_TRUE(FileSystem::WriteAtomic(PlayerPrefs::FilePath(), original));
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 4);
     EXPECT_EQ(PlayerPrefs::GetInt("least"), INT_MIN);
@@ -69,6 +70,11 @@ TEST_F(SettingsTest, EntriesThatDoNotReadKeepTheirDefaultAndTheFileIsKeptBeforeT
     EXPECT_FALSE(PlayerPrefs::HasKey("odd"));
     EXPECT_TRUE(Logged("'odd' is malformed"));
     EXPECT_TRUE(Logged("'big' holds 4294967296, which is no 32-bit integer"));
+    // Beyond a float's range a value would read as infinity and be lost at the next save.
+    EXPECT_EQ(PlayerPrefs::GetFloat("huge", 2.0f), 2.0f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("tiny", 2.0f), 2.0f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("edge"), std::numeric_limits<float>::max());
+    EXPECT_TRUE(Logged("'huge' holds 1e+39, which is beyond a float's range"));
 
     PlayerPrefs::SetInt("coins", 5);
     PlayerPrefs::Save();
