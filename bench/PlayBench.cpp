@@ -149,8 +149,11 @@ void BM_AutopilotFrames(benchmark::State& state) {
     const TopRun* lastBeaten = nullptr;
     int64_t markerFrames = 0;
     int64_t targetsPassed = 0;
+    int64_t markerSearch = 0;
     const auto watchMarker = [&] {
-        if (!marker) marker = engine::Object::FindObjectOfType<HighestScoreHelper>(true);
+        // A whole-scene search each frame would be most of a race frame's cost (no marker there).
+        if (!marker && markerSearch++ % 60 == 0)
+            marker = engine::Object::FindObjectOfType<HighestScoreHelper>(true);
         if (!marker || !session->Running()) return;
         using S = HighestScoreHelper::AnimatingState;
         const S shown = marker->currentAnimationState;
