@@ -238,6 +238,24 @@ TEST_F(ServerValuesTest, TheWeeksTopListIsKeptSoThatOfflineItAnswersFromTheCache
     EXPECT_EQ(Values().GetGlobalTopRun("90001")->rank, 1);
 }
 
+TEST_F(ServerValuesTest, TheWeeksTargetsSkipRowsWithoutAWhole32BitScoreAsTheLeaderboardDoes) {
+    server->SetBest("1", "week", kWeek, "90001", 5000000000);
+    server->SetBest("1", "week", kWeek, "90002", 4000);
+    server->SetRecord("90002", "AURun", {{"score", "7"}});
+    server->SetBest("1", "week", kWeek, "90003", 3000);
+    server->SetRecord("90003", "AURun", {{"score", nullptr}});
+    server->SetBest("1", "week", kWeek, "90004", 300);
+    server->SetRecord("90004", "AURun", {{"playerName", "Kept"}});
+    LogIn();
+    HighestScoreSystem* targets = HighestScoreSystem::Instance();
+    targets->Request();
+    Settle();
+    ASSERT_EQ(targets->topRunList, std::vector<std::string>{"90004"});
+    EXPECT_EQ(Values().GetGlobalTopRun("90004")->highestScore, 300);
+    EXPECT_EQ(Values().GetGlobalTopRun("90004")->rank, 1);
+    EXPECT_EQ(Values().GetTopRunInfo("90004")->playerName, "Kept");
+}
+
 TEST_F(ServerValuesTest, ASecondClientSeesTheFirstOnesNameCountryAndScore) {
     LogIn();
     const std::string first = Login()->userId();

@@ -18,7 +18,9 @@ TEST_F(TopRunDataTest, ItDrawsItsNameFromItsOwnStreamAndLeavesTheGamesAlone) {
     EXPECT_EQ(engine::Random::value(), expected) << "the shared stream goes on as seeded";
     EXPECT_TRUE(std::regex_match(made.playerName, std::regex("Player[1-9][0-9]{3}[1-9][0-9]")))
         << made.playerName;
+    // The name follows the seed alone.
     EXPECT_EQ(TopRunData(42).playerName, TopRunData(42).playerName);
+    EXPECT_NE(TopRunData(42).playerName, TopRunData(43).playerName);
     EXPECT_EQ(made.country, "NOTSET");
     EXPECT_EQ(made.weekstring, "2419_201917_week");
 }

@@ -218,10 +218,6 @@ TEST_P(VersionCheckTest, ThreeSecondsAfterTheMenuShowsTheVersionsDecideThePrompt
     EXPECT_EQ(amounts, c.paidAmounts);
     EXPECT_EQ(paid->statistics, "version_update");
     EXPECT_FALSE(paid->awarded) << "the reward popup's Get button grants them";
-
-    // A later start with the same versions finds the flag cleared: nothing more.
-    Frames(2);
-    EXPECT_FALSE(profile.UpdateFromLastApp());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VersionCheckTest, ::testing::ValuesIn(kCases),

@@ -372,11 +372,15 @@ Reply GameServer::Ranking(const Call& call) {
         for (size_t i = 0; i < order.size() && i < count; ++i) {
             const auto& [id, score] = order[i];
             Json entry = Json::object();
+            const Json* record = nullptr;
             if (auto user = records_.find(id); user != records_.end())
-                if (auto it = user->second.find("AURun"); it != user->second.end())
-                    for (const char* name : {"playerName", "country", "subscription", "picturlurl"})
-                        if (it->second.contains(name)) entry[name] = it->second[name];
-            entry["score"] = score;
+                if (auto it = user->second.find("AURun"); it != user->second.end()) record = &it->second;
+            if (record != nullptr)
+                for (const char* name : {"playerName", "country", "subscription", "picturlurl"})
+                    if (record->contains(name)) entry[name] = (*record)[name];
+            // A record's own "score" stands in for the board's: a damaged row.
+            entry["score"] =
+                record != nullptr && record->contains("score") ? (*record)["score"] : Json(score);
             data[id] = entry;
         }
         return Ok(data);

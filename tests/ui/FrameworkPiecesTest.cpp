@@ -279,6 +279,11 @@ TEST_F(FrameworkPiecesTest, EveryScreenTemplateLoadsUnderItsOwnName) {
         EXPECT_NE(popup->gameObject()->GetComponent<engine::ui::Canvas>(), nullptr) << name;
         EXPECT_NE(probe.Find(std::string("UIRoot/PopupCanvas/") + name + "/Panel/Close"), nullptr) << name;
     }
+    // The beaten player's name shows as they typed it, tags and all.
+    engine::GameObject* other = probe.Find("UIRoot/PopupCanvas/HighScorePopup/Panel/Other/Name");
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other->GetComponent<engine::ui::Text>(), nullptr);
+    EXPECT_FALSE(other->GetComponent<engine::ui::Text>()->supportRichText());
     EXPECT_FALSE(engine::Debug::CapturedContains("", engine::LogType::Error));
 }
 

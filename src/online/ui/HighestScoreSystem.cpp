@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/text/Localization.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -17,6 +18,7 @@
 #include "online/ServerManager.h"
 #include "online/ui/TopRun.h"
 #include "online/ui/TopRunInfo.h"
+#include "online/ui/TopRunScrollView.h"
 #include "run/GameStats.h"
 
 namespace {
@@ -114,21 +116,24 @@ void HighestScoreSystem::GlobalListener(int code, const VellJson::Value& data) {
     Network::ServerManager& server = Network::ServerManager::Instance();
     int rank = 0;
     for (const auto& [userId, record] : data.items()) {
+        // Read as the leaderboard reads the same list, so both show the same entries.
+        int score = 0;
+        if (userId.empty() || !record.is_object() ||
+            !TopRunScrollView::ReadScore(record.value("score", VellJson::Value()), score)) {
+            engine::Debug::LogWarning("a week's target without a whole 32-bit score is skipped");
+            continue;
+        }
         std::shared_ptr<TopRun> entry = server.GetGlobalTopRun(userId);
         if (!entry) {
             entry = std::make_shared<TopRun>(userId);
             server.AddGlobalTopRun(entry);
         }
-        if (record.is_object()) {
-            std::shared_ptr<TopRunInfo> info = server.GetTopRunInfo(userId);
-            if (auto it = record.find("playerName"); it != record.end() && it->is_string())
-                info->playerName = it->get<std::string>();
-            if (auto it = record.find("picturlurl"); it != record.end() && it->is_string())
-                info->pictureUrl = it->get<std::string>();
-            if (auto it = record.find("score"); it != record.end() && it->is_number_integer())
-                entry->highestScore =
-                    static_cast<int32_t>(std::clamp<int64_t>(it->get<int64_t>(), INT32_MIN, INT32_MAX));
-        }
+        std::shared_ptr<TopRunInfo> info = server.GetTopRunInfo(userId);
+        if (auto it = record.find("playerName"); it != record.end() && it->is_string())
+            info->playerName = it->get<std::string>();
+        if (auto it = record.find("picturlurl"); it != record.end() && it->is_string())
+            info->pictureUrl = it->get<std::string>();
+        entry->highestScore = score;
         entry->rank = ++rank;
         Add(userId);
     }
