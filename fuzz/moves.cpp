@@ -17,15 +17,18 @@
 namespace {
 
 // The lines of `text` as a reader of moves must hand them out: a last line without its line end
-// still counts.
-std::vector<std::string> LinesOf(std::string_view text) {
+// still counts; a descriptor's reader skips a line too long to be a move.
+std::vector<std::string> LinesOf(std::string_view text, bool skipLong) {
     std::vector<std::string> lines;
+    auto keep = [&](std::string_view line) {
+        if (!skipLong || line.size() <= MoveReader::kMaxLine) lines.emplace_back(line);
+    };
     size_t start = 0;
     for (size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', start)) {
-        lines.emplace_back(text.substr(start, end - start));
+        keep(text.substr(start, end - start));
         start = end + 1;
     }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
+    if (start < text.size()) keep(text.substr(start));
     return lines;
 }
 
@@ -53,7 +56,7 @@ void RequireSame(const std::vector<std::string>& got, const std::vector<std::str
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::vector<std::string> want = LinesOf(text);
+    const std::vector<std::string> want = LinesOf(text, true);
 
     // A file of moves given as standard input ("tubrail < moves"): every line is there at once.
     const std::string path = fuzzsupport::Folder() + "/moves";
@@ -65,8 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzsupport::Require(!reader.paced(), "a file's moves are not paced");
         std::vector<std::string> got;
         bool ended = false;
-        Drain(reader, got, ended);
-        fuzzsupport::Require(ended, "a file's reader never waits");
+        // A file is read a bounded piece a call: it ends after as many calls as it has pieces.
+        for (size_t calls = 0; !ended && calls <= size / MoveReader::kMaxReadPerCall + 1; ++calls)
+            Drain(reader, got, ended);
+        fuzzsupport::Require(ended, "a file's reader ends");
         std::string line;
         fuzzsupport::Require(reader.Next(line) == MoveReader::Status::Ended,
                              "asked again, an ended reader stays ended");
@@ -83,17 +88,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<std::string> got;
         bool ended = false;
         size_t sent = 0;
-        size_t lineEnds = 0;
+        size_t lineStart = 0;
+        size_t wholeLines = 0;
         while (sent < size) {
             const size_t piece = std::min<size_t>(size - sent, 1 + data[sent] % 97);
             fuzzsupport::Require(::write(ends[1], data + sent, piece) == static_cast<ssize_t>(piece),
                                  "a piece goes into the pipe");
-            for (size_t i = sent; i < sent + piece; ++i)
-                lineEnds += data[i] == '\n';
+            for (size_t i = sent; i < sent + piece; ++i) {
+                if (data[i] != '\n') continue;
+                wholeLines += i - lineStart <= MoveReader::kMaxLine;
+                lineStart = i + 1;
+            }
             sent += piece;
             Drain(reader, got, ended);
             fuzzsupport::Require(!ended, "an open pipe has not ended");
-            fuzzsupport::Require(got.size() == lineEnds, "every whole line sent is handed out before a wait");
+            fuzzsupport::Require(got.size() == wholeLines,
+                                 "every whole line sent is handed out before a wait");
         }
         ::close(ends[1]);
         Drain(reader, got, ended);
@@ -109,6 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool ended = false;
     Drain(reader, got, ended);
     fuzzsupport::Require(ended, "a stream's reader never waits");
-    RequireSame(got, want, "a stream");
+    RequireSame(got, LinesOf(text, false), "a stream");
     return 0;
 }
