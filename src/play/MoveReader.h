@@ -1,12 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
 /// Where typed moves come from: lines read without ever waiting for them, so that the run goes on
-/// while the player has not typed anything yet.
+/// while the player has not typed anything yet. A descriptor's line longer than kMaxLine is no move:
+/// it is skipped (logged) as it comes, so that an input that never ends a line (a device, a binary
+/// file) holds neither the frame nor unbounded memory.
 class MoveReader {
 public:
+    /// The longest line a descriptor's reader hands out.
+    static constexpr size_t kMaxLine = 1024;
+    /// The most bytes one `Next` reads from a descriptor; the rest waits for the next call.
+    static constexpr size_t kMaxReadPerCall = 64 * 1024;
+
     /// What `Next` found.
     enum class Status { Line, Waiting, Ended };
 
@@ -29,10 +37,13 @@ public:
 
 private:
     bool TakeLine(std::string& line);
+    void Append(const char* bytes, size_t count);
 
     std::istream* in_ = nullptr;
     int fd_ = -1;
     bool paced_ = false;
     bool ended_ = false;
     std::string pending_;
+    // Whether the rest of an overlong line is still to be skipped.
+    bool skipping_ = false;
 };

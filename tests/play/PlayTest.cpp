@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -43,6 +44,7 @@
 #include "run/SaveMePopup.h"
 #include "support/EngineTest.h"
 #include "support/GameServer.h"
+#include "support/LargestAllocation.h"
 #include "support/ResourceFolder.h"
 #include "support/UiProbe.h"
 #include "track/Bridge.h"
@@ -279,6 +281,43 @@ TEST(MoveReaderTest, ADescriptorIsReadWithoutWaitingAndItsEndEndsTheMoves) {
     EXPECT_EQ(reader.Next(line), MoveReader::Status::Ended);
     EXPECT_TRUE(reader.ended());
     ::close(fds[0]);
+}
+
+TEST(MoveReaderTest, AnInputThatNeverEndsALineHoldsNoFrameAndNoMoreThanALine) {
+    engine::Debug::SetCapture(true);
+    engine::Debug::ClearCaptured();
+    // A line too long to be a move is skipped, logged; the moves around it still come.
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string typed = "left\n" + std::string(3000, 'x') + "\nright\n" + std::string(1100, 'y');
+    ASSERT_EQ(::write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    ::close(fds[1]);
+    {
+        MoveReader reader(fds[0]);
+        std::vector<std::string> lines;
+        std::string line;
+        while (reader.Next(line) == MoveReader::Status::Line)
+            lines.push_back(line);
+        ASSERT_EQ(lines, (std::vector<std::string>{"left", "right"}));
+    }
+    ::close(fds[0]);
+    EXPECT_TRUE(engine::Debug::CapturedContains("is no move; skipped", engine::LogType::Warning));
+
+    // A device that never ends a line: each call reads a bounded piece, and keeps none of it.
+    const int zero = ::open("/dev/zero", O_RDONLY);
+    ASSERT_GE(zero, 0);
+    {
+        MoveReader reader(zero);
+        testsupport::LargestAllocation largest;
+        std::string line;
+        for (int call = 0; call < 40; ++call)
+            ASSERT_EQ(reader.Next(line), MoveReader::Status::Waiting) << call;
+        if (testsupport::LargestAllocation::available()) {
+            EXPECT_LE(largest.bytes(), 2 * MoveReader::kMaxLine);
+        }
+    }
+    ::close(zero);
+    engine::Debug::SetCapture(false);
 }
 
 TEST_F(PlayTest, MovesFromAnOpenPipeThatSendsNothingArePlayedInRealTimeAndAFilesAsFastAsItPlays) {
