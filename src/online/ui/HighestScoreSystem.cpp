@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/text/Localization.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/scene/ComponentRegistration.h"
@@ -17,11 +18,15 @@
 #include "online/ServerManager.h"
 #include "online/ui/TopRun.h"
 #include "online/ui/TopRunInfo.h"
+#include "online/ui/TopRunScrollView.h"
 #include "run/GameStats.h"
 
 namespace {
 
 engine::Ref<HighestScoreSystem> registered;
+
+// The rows of the week's list asked for, and the most taken from an answer.
+constexpr int kTopCount = 100;
 
 // Each built-in target is {"userId": localisation key, "highestScore": n}.
 bool ReadTargets(HighestScoreSystem& system, const engine::SceneJson& v, engine::LoadContext& ctx) {
@@ -101,7 +106,7 @@ void HighestScoreSystem::Add(const std::string& userId) {
 void HighestScoreSystem::Request() {
     engine::Ref<HighestScoreSystem> self(this);
     Network::ScoreRankRequest::Instance().GetRankList_Server(
-        "allrank", Network::RankType::week, Network::ServeTimeUpdate::Instance()->Date(), 100,
+        "allrank", Network::RankType::week, Network::ServeTimeUpdate::Instance()->Date(), kTopCount,
         Network::RankOrder::Desc, [self](int code, const VellJson::Value& data) {
             if (self) self->GlobalListener(code, data);
         });
@@ -114,21 +119,26 @@ void HighestScoreSystem::GlobalListener(int code, const VellJson::Value& data) {
     Network::ServerManager& server = Network::ServerManager::Instance();
     int rank = 0;
     for (const auto& [userId, record] : data.items()) {
+        // As the leaderboard reads the list: a row without a whole 32-bit score is no target (a made-up
+        // or clamped score would put a runner where the board shows none).
+        int score = 0;
+        if (userId.empty() || !record.is_object() ||
+            !TopRunScrollView::ReadScore(record.value("score", VellJson::Value()), score)) {
+            engine::Debug::LogWarning("a global list entry without a whole 32-bit score is no target");
+            continue;
+        }
+        if (rank == kTopCount) break;
         std::shared_ptr<TopRun> entry = server.GetGlobalTopRun(userId);
         if (!entry) {
             entry = std::make_shared<TopRun>(userId);
             server.AddGlobalTopRun(entry);
         }
-        if (record.is_object()) {
-            std::shared_ptr<TopRunInfo> info = server.GetTopRunInfo(userId);
-            if (auto it = record.find("playerName"); it != record.end() && it->is_string())
-                info->playerName = it->get<std::string>();
-            if (auto it = record.find("picturlurl"); it != record.end() && it->is_string())
-                info->pictureUrl = it->get<std::string>();
-            if (auto it = record.find("score"); it != record.end() && it->is_number_integer())
-                entry->highestScore =
-                    static_cast<int32_t>(std::clamp<int64_t>(it->get<int64_t>(), INT32_MIN, INT32_MAX));
-        }
+        std::shared_ptr<TopRunInfo> info = server.GetTopRunInfo(userId);
+        if (auto it = record.find("playerName"); it != record.end() && it->is_string())
+            info->playerName = it->get<std::string>();
+        if (auto it = record.find("picturlurl"); it != record.end() && it->is_string())
+            info->pictureUrl = it->get<std::string>();
+        entry->highestScore = score;
         entry->rank = ++rank;
         Add(userId);
     }
