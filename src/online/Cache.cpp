@@ -23,6 +23,22 @@ const bool registration = [] {
 // The member that names a kept list's week.
 constexpr const char* kWeekMember = "week";
 
+// Whether two values are the same down to their number kinds (5 and 5.0 compare equal otherwise).
+bool Same(const VellJson::Value& a, const VellJson::Value& b) {
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_object()) {
+        for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+            if (i.key() != j.key() || !Same(*i, *j)) return false;
+        return true;
+    }
+    if (a.is_array()) {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!Same(a[i], b[i])) return false;
+        return true;
+    }
+    return a == b;
+}
+
 std::string Folder() {
     return engine::FileSystem::Join(engine::Application::persistentDataPath(), Cache::kFolder);
 }
@@ -74,7 +90,14 @@ void Cache::WriteAllRank(const std::string& week, const std::string& data) {
     VellJson::Value json = VellJson::Deserialize(data);
     if (!json.is_object()) return;
     json[kWeekMember] = week;
-    Save(allrank, VellJson::Serialize(json));
+    const std::string text = VellJson::Serialize(json);
+    // The kept list stands in for the server's: one that would read back otherwise (bytes that are no
+    // UTF-8, a whole number written with a point) is not kept, so that it never shows other rows.
+    if (!Same(VellJson::Deserialize(text), json)) {
+        engine::Debug::LogWarning("the global list does not read back as it came: not kept");
+        return;
+    }
+    Save(allrank, text);
 }
 
 void Cache::WriteAURun(const std::string& data) {

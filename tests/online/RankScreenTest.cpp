@@ -401,3 +401,45 @@ TEST_F(RankScreenTest, AKeptListPlacesThePlayerByTheWeekScoreAndKeepsTheirRowLas
 }
 
 }  // namespace
+
+// A server answering more rows than a list asks for: the list keeps its own rows, best first.
+TEST_F(RankScreenTest, AListKeepsNoMoreRowsThanItAsksForWhateverTheServerAnswers) {
+    LogIn();
+    VellJson::Value data = VellJson::Value::object();
+    for (int i = 0; i < 130; ++i)
+        data[std::to_string(90001 + i)] = {{"playerName", "R"}, {"score", 5000 - i}};
+    engine::GameObject* go = engine::GameObject::Create("Lists");
+    auto* global = go->AddComponent<GlobalScrollView>();
+    auto* vip = go->AddComponent<VipScrollView>();
+    struct Case {
+        const char* list;
+        std::function<void()> answer;
+        std::function<const std::vector<std::shared_ptr<TopRun>>&()> rows;
+        size_t most;
+    };
+    const Case cases[] = {
+        {"global", [&] { global->Listener(1, data); }, [&]() -> const auto& {return global->topRunList;
+}
+, static_cast<size_t>(GlobalScrollView::kMaxRows)
+}
+, {"kept global", [&] { global->Listener(2, data); }, [&]() -> const auto& {return global->topRunList;
+}
+, static_cast<size_t>(GlobalScrollView::kMaxRows)
+}
+, {"subscribers", [&] { vip->Listener(1, data); }, [&]() -> const auto& {return vip->topRunList;
+}
+, static_cast<size_t>(VipScrollView::kMaxRows)
+}
+,
+}
+;
+for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    c.answer();
+    const auto& rows = c.rows();
+    ASSERT_EQ(rows.size(), c.most);
+    EXPECT_EQ(rows.front()->userId, "90001");
+    EXPECT_EQ(rows.back()->rank, static_cast<int>(c.most));
+}
+EXPECT_LE(HighestScoreSystem::Instance()->topRunList.size(), static_cast<size_t>(GlobalScrollView::kMaxRows));
+}

@@ -18,7 +18,10 @@
 #include "online/ScoreRankRequest.h"
 #include "online/SecondManager.h"
 #include "online/ServeTimeUpdate.h"
+#include "online/ServerManager.h"
 #include "online/StringKeyValueRequest.h"
+#include "online/ui/HighestScoreSystem.h"
+#include "online/ui/TopRun.h"
 #include "sdk/VellSdk.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -263,3 +266,70 @@ TEST_F(RequestReadersTest, TheRankListsWaitForTheLoginAndTheClockAndOtherwiseSen
 }
 
 }  // namespace
+
+// A kept list stands in for the server's: one that would read back with other rows is not kept.
+TEST_F(RequestReadersTest, AWeekListThatWouldNotReadBackAsItCameIsNotKept) {
+    LoggedIn();
+    Online();
+    auto ask = [this] {
+        return Run([](Answer& a) {
+            Network::ScoreRankRequest::Instance().GetRankList_Server(
+                "allrank", Network::RankType::week, "202611", 100, Network::RankOrder::Desc, Into(a));
+        });
+    };
+    struct Case {
+        const char* what;
+        std::string list;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a good list", R"({"status":1,"data":{"70003":{"playerName":"Zoë","score":5}}})", true},
+        {"a user id that is no UTF-8", "{\"status\":1,\"data\":{\"7\xff\":{\"score\":5}}}", false},
+        {"a whole score with a point", R"({"status":1,"data":{"70003":{"score":5.0}}})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::FileSystem::Remove(Network::Cache::GetPersistentPath("allRank"));
+        server.On("/Appdata/getRankList", {200, c.list, "application/json"});
+        const Answer fresh = ask();
+        ASSERT_EQ(fresh.code, 1);
+        server.On("/Appdata/getRankList", {500, "", "text/plain"});
+        const Answer cached = ask();
+        EXPECT_EQ(cached.came, c.kept);
+        if (c.kept) {
+            EXPECT_EQ(cached.code, 2);
+            EXPECT_EQ(cached.payload, fresh.payload);
+        }
+    }
+}
+
+// The in-run targets are the rows the leaderboard shows: each with a whole 32-bit score.
+TEST_F(RequestReadersTest, TheInRunTargetsAreTheWeekRowsWithAWhole32BitScore) {
+    LoggedIn();
+    Online();
+    server.On("/Appdata/getRankList",
+              {200,
+               R"({"status":1,"data":{"a":{"score":900},"b":{"score":5.5},"c":{"score":2147483648},)"
+               R"("d":{"score":"7"},"e":{"score":true},"f":{"score":-5},"g":{},"h":3}})",
+               "application/json"});
+    HighestScoreSystem* targets = HighestScoreSystem::Instance();
+    targets->Request();
+    testsupport::PumpUntil([&] { return !targets->topRunList.empty(); }, 300);
+    EXPECT_EQ(targets->topRunList, (std::vector<std::string>{"a", "f"}));
+    Network::ServerManager& values = Network::ServerManager::Instance();
+    ASSERT_NE(values.GetGlobalTopRun("a"), nullptr);
+    EXPECT_EQ(values.GetGlobalTopRun("a")->highestScore, 900);
+    EXPECT_EQ(values.GetGlobalTopRun("f")->rank, 2);
+    EXPECT_EQ(values.GetGlobalTopRun("c"), nullptr);
+
+    // An answer longer than the 100 rows asked for gives the top 100.
+    std::string rows;
+    for (int i = 0; i < 120; ++i)
+        rows += (i > 0 ? "," : "") +
+                ("\"" + std::to_string(90001 + i) + "\":{\"score\":" + std::to_string(9000 - i) + "}");
+    server.On("/Appdata/getRankList", {200, R"({"status":1,"data":{)" + rows + "}}", "application/json"});
+    targets->Request();
+    testsupport::PumpUntil([&] { return targets->topRunList.size() > 2; }, 300);
+    ASSERT_EQ(targets->topRunList.size(), 100u);
+    EXPECT_EQ(targets->topRunList.back(), "90100");
+}

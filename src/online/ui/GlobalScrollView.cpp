@@ -77,6 +77,12 @@ void GlobalScrollView::Listener(int code, const VellJson::Value& data) {
             engine::Debug::LogWarning("a global list entry without a whole 32-bit score is skipped");
             continue;
         }
+        // The list asks for its top rows only; the rest of a longer answer is neither shown nor a target.
+        if (position == kMaxRows) {
+            engine::Debug::LogWarning("the global list answered more than " + std::to_string(kMaxRows) +
+                                      " rows: the rest is not shown");
+            break;
+        }
         std::shared_ptr<TopRun> entry = server.GetGlobalTopRun(userId);
         if (!entry) {
             entry = std::make_shared<TopRun>(userId);

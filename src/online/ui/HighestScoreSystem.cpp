@@ -25,6 +25,9 @@ namespace {
 
 engine::Ref<HighestScoreSystem> registered;
 
+// The rows of the week's list asked for, and the most taken from an answer.
+constexpr int kTopCount = 100;
+
 // Each built-in target is {"userId": localisation key, "highestScore": n}.
 bool ReadTargets(HighestScoreSystem& system, const engine::SceneJson& v, engine::LoadContext& ctx) {
     if (!v.is_array()) {
@@ -103,7 +106,7 @@ void HighestScoreSystem::Add(const std::string& userId) {
 void HighestScoreSystem::Request() {
     engine::Ref<HighestScoreSystem> self(this);
     Network::ScoreRankRequest::Instance().GetRankList_Server(
-        "allrank", Network::RankType::week, Network::ServeTimeUpdate::Instance()->Date(), 100,
+        "allrank", Network::RankType::week, Network::ServeTimeUpdate::Instance()->Date(), kTopCount,
         Network::RankOrder::Desc, [self](int code, const VellJson::Value& data) {
             if (self) self->GlobalListener(code, data);
         });
@@ -116,13 +119,15 @@ void HighestScoreSystem::GlobalListener(int code, const VellJson::Value& data) {
     Network::ServerManager& server = Network::ServerManager::Instance();
     int rank = 0;
     for (const auto& [userId, record] : data.items()) {
-        // Read as the leaderboard reads the same list, so both show the same entries.
+        // As the leaderboard reads the list: a row without a whole 32-bit score is no target (a made-up
+        // or clamped score would put a runner where the board shows none).
         int score = 0;
         if (userId.empty() || !record.is_object() ||
             !TopRunScrollView::ReadScore(record.value("score", VellJson::Value()), score)) {
-            engine::Debug::LogWarning("a week's target without a whole 32-bit score is skipped");
+            engine::Debug::LogWarning("a global list entry without a whole 32-bit score is no target");
             continue;
         }
+        if (rank == kTopCount) break;
         std::shared_ptr<TopRun> entry = server.GetGlobalTopRun(userId);
         if (!entry) {
             entry = std::make_shared<TopRun>(userId);

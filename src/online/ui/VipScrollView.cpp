@@ -1,8 +1,10 @@
 #include "online/ui/VipScrollView.h"
 
 #include <memory>
+#include <string>
 
 #include "core/profile/GameDataInfo.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistration.h"
 #include "online/RankOrder.h"
@@ -59,6 +61,12 @@ void VipScrollView::Listener(int code, const VellJson::Value& data) {
         if (userId.empty() || !record.is_object() ||
             !ReadScore(record.value("score", VellJson::Value()), score))
             continue;
+        // The list asks for its rows only; a longer answer would lay a cell for every row.
+        if (rank == kMaxRows) {
+            engine::Debug::LogWarning("the subscribers' list answered more than " + std::to_string(kMaxRows) +
+                                      " rows: the rest is not shown");
+            break;
+        }
         std::shared_ptr<TopRun> entry = server.GetVipTopRun(userId);
         if (!entry) {
             entry = std::make_shared<TopRun>(userId);
