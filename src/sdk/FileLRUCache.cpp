@@ -42,6 +42,17 @@ std::vector<std::string> SplitBy(const std::string& text, const std::string& sep
     }
 }
 
+// Whether a record reads back from the index text as it is written: the separators are plain text,
+// so a name or path holding one, or ending in the start of one, would split into other records.
+bool ReadsBack(const std::string& key, const std::string& value) {
+    using Cache = VellSdk::FileLRUCache;
+    const std::string kv = Cache::KEY_VALUE_SPLIT_FLAG;
+    const std::string record = key + kv + value;
+    return record.find(Cache::SPLIT_FLAG) == std::string::npos &&
+           (record + Cache::SPLIT_FLAG).find(Cache::SPLIT_FLAG) == record.size() &&
+           record.find(kv) == key.size() && value.find(kv) == std::string::npos;
+}
+
 engine::RoutineHandle Host(engine::Routine routine) {
     VellSdkListener* listener = VellSdkListener::Instance();
     return listener != nullptr ? listener->StartRoutine(std::move(routine)) : engine::RoutineHandle{};
@@ -118,6 +129,11 @@ void VellSdk::FileLRUCache::Put(const std::string& key, const std::string& value
         Debug::LogWarning("FileLRUCache: " + value + " lies outside the cache folder and is not kept");
         return;
     }
+    if (!ReadsBack(key, value)) {
+        Debug::LogWarning("FileLRUCache: " + key + " at " + value +
+                          " holds the index's separators and is not kept");
+        return;
+    }
     auto known = cache.find(key);
     if (known != cache.end()) {
         Unlink(known->second.get());
@@ -172,6 +188,11 @@ void VellSdk::FileLRUCache::ReadIndexText(const std::string& text) {
         if (!InFolder(parts[1])) {
             Debug::LogWarning("FileLRUCache: the index names " + parts[1] +
                               " outside the cache folder; skipped");
+            continue;
+        }
+        if (!ReadsBack(parts[0], parts[1])) {
+            Debug::LogWarning("FileLRUCache: the index record " + parts[0] + " at " + parts[1] +
+                              " would not read back as written; skipped");
             continue;
         }
         Append(parts[0], parts[1]);

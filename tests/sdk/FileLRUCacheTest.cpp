@@ -131,4 +131,30 @@ TEST_F(FileLRUCacheTest, AnIndexRecordOutsideTheCacheFolderIsSkippedAndNeverDele
     EXPECT_TRUE(FileSystem::Exists(outside));
 }
 
+TEST_F(FileLRUCacheTest, ARecordThatWouldNotReadBackIsNeitherReadNorKept) {
+    const std::string folder = cache().folder();
+    Frames(70);  // the new index was created empty and read
+    // The last record's path ends in the start of the record separator: written back before another
+    // record, it would split into other records.
+    ASSERT_TRUE(FileSystem::WriteAtomic(folder + VellSdk::FileLRUCache::CACHE_FILE,
+                                        "ok^_^" + folder + "ok@^@cut^_^" + folder + "cut@^"));
+    Restart(data.path());
+    EXPECT_EQ(cache().Keys(), (std::vector<std::string>{"ok"}));
+    EXPECT_TRUE(Logged("would not read back"));
+    // Nor does the cache take such a record from a download or a local read.
+    struct Case {
+        std::string key, value;
+    };
+    for (const Case& c : {Case{"a^_", folder + "a"}, Case{"b", folder + "b@^"}, Case{"c", folder + "c^_^d"},
+                          Case{"d@^@e", folder + "d"}}) {
+        SCOPED_TRACE(c.key + " " + c.value);
+        cache().Put(c.key, c.value);
+        EXPECT_EQ(cache().Keys(), (std::vector<std::string>{"ok"}));
+    }
+    cache().Put("fine", folder + "fine");
+    Frames(70);
+    Restart(data.path());
+    EXPECT_EQ(cache().Keys(), (std::vector<std::string>{"fine", "ok"}));
+}
+
 }  // namespace

@@ -59,7 +59,9 @@ void BuildIndex(ResourceState& s) {
         std::string ext = Lower(p.extension().string());
         if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
         if (ExtensionRank(ext) < 0) continue;
-        fs::path rel = fs::relative(p, s.indexedRoot, ec);
+        // The walk names every file below the root as given, so the relative name is lexical: resolving
+        // each path on disk cost a system call per folder of it, on every index build.
+        fs::path rel = p.lexically_relative(s.indexedRoot);
         rel.replace_extension();
         auto& files = s.index[Lower(rel.generic_string())];
         files.push_back(p.string());
