@@ -1,10 +1,16 @@
 // The SDK's messages to the game: each line "method text" is a callback the phone posts to the
 // object "VellSdkListener" (delivered at the start of the next frame, as the device delivers them),
-// parsed by the listener into its events. "@frame" lets a frame pass; "@payments N" has the payment
-// listener hear N more reports and then leave from inside its handler ("@payments" alone: it stays;
-// "@payments 0": it leaves now); "@quiet" and "@loud" take the other listeners away and back.
+// parsed by the listener into its events, which the game's own subscribers hear as the game wires
+// them: the run controller (ads and payments) over the UI scene with its ad strategy (store-icon
+// clicks), the box video popup's reward offer, and the social login once it is asked for.
+// "@frame" lets a frame pass; "@payments N" has the payment listeners (a recorder and the run
+// controller) hear N more reports and then leave from inside the recorder's handler ("@payments"
+// alone: they stay; "@payments 0": they leave now); "@quiet" and "@loud" take the recorder's other
+// listeners away and back; "@box" opens the box video popup again, "@video" presses its video
+// button, "@login" asks for the social login.
 // No payment report is ever lost: each one whose bill id is a decimal number (and every payment
-// system report) is heard exactly once, in the order it came, whenever a listener comes.
+// system report) is heard exactly once, in the order it came, whenever a listener comes, and the run
+// controller hears each one the recorder hears. A reward video grants no more often than it was asked.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,28 +18,66 @@
 #include <utility>
 #include <vector>
 
+#include "core/catalogue/Characters.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
 #include "engine/lang/Parse.h"
+#include "online/FacebookManger.h"
 #include "platform/SimulatedDevice.h"
+#include "run/BaseGameManager.h"
+#include "run/Game.h"
+#include "sdk/BoxVideoPopup.h"
 #include "sdk/VellSdk.h"
 #include "sdk/VellSdkListener.h"
+#include "shop/Helmets.h"
 #include "support/FuzzSupport.h"
+#include "ui/framework/UIScreenController.h"
 
 namespace {
 
 using Payment = std::pair<VellSdk::PaymentResult, int>;
 using L = VellSdkListener;
 
+// The catalogues the screens read, parsed once and put back before every input.
+struct Catalogues {
+    decltype(Characters::characterData) characters;
+    decltype(Characters::characterOrder) characterOrder;
+    decltype(Helmets::helmData) helmets;
+    decltype(Helmets::helmOrder) helmetOrder;
+};
+
+const Catalogues& Shipped() {
+    static const Catalogues shipped = [] {
+        Characters::LoadFile();
+        Helmets::Load();
+        return Catalogues{Characters::characterData, Characters::characterOrder, Helmets::helmData,
+                          Helmets::helmOrder};
+    }();
+    return shipped;
+}
+
+// The reports the run controller heard, read from its log line for each.
+int gamePayments = 0;
+
+void CountGamePayments(void*, engine::LogType, std::string_view text) {
+    if (text.starts_with("PayResult:")) ++gamePayments;
+}
+
 struct Harness {
     std::vector<Payment> heard;
-    // Reports the payment listener still hears before it leaves; -1 for no end.
+    // Reports the payment listeners still hear before they leave; -1 for no end.
     int budget = -1;
     bool listening = false;
     int events = 0;
+    engine::Ref<Game> game;
 
     void Listen() {
         listening = true;
+        if (Game* run = game.Get()) run->SetEnabled(true);
         L::OnPaymentEvent.Remove(this);
         L::OnPaymentEvent.Add(this, [this](VellSdk::PaymentResult result, int bill) {
             heard.emplace_back(result, bill);
@@ -43,6 +87,7 @@ struct Harness {
     void Leave() {
         listening = false;
         L::OnPaymentEvent.Remove(this);
+        if (Game* run = game.Get()) run->SetEnabled(false);
     }
     // Every other event the listener raises has a listener, so that every parse runs.
     void Loud() {
@@ -108,25 +153,60 @@ void Frame() {
     engine::Engine::Run(1, 1.0f / 60.0f);
 }
 
-}  // namespace
+// The box video popup, up with its reward offer.
+engine::Ref<BoxVideoPopup> OpenBox() {
+    UIScreenController* ui = UIScreenController::Instance();
+    if (ui == nullptr) return {};
+    ui->PushPopup(BoxVideoPopup::kName);
+    Frame();
+    UIBaseScreen* screen = ui->GetScreenFromCache(BoxVideoPopup::kName);
+    return screen != nullptr ? screen->GetComponent<BoxVideoPopup>() : nullptr;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// The game as it starts: the run controller with its mode over the UI scene (which holds the ad
+// strategy) on a fresh engine over the harness's folder.
+Game* StartGame() {
+    const Catalogues& shipped = Shipped();
     engine::Engine::Reset();
     fuzzsupport::ClearFolder();
     engine::Application::SetPersistentDataPath(fuzzsupport::Folder());
+    engine::Clock::SetFixedUtc(engine::DateTime(2030, 5, 6, 12, 0, 0, engine::DateTimeKind::Utc));
+    Characters::characterData = shipped.characters;
+    Characters::characterOrder = shipped.characterOrder;
+    Helmets::helmData = shipped.helmets;
+    Helmets::helmOrder = shipped.helmetOrder;
+    engine::GameObject* run = engine::GameObject::Create("Game");
+    Game* game = run->AddComponent<Game>();
+    game->gameManager = run->AddComponent<BaseGameManager>();
+    fuzzsupport::Require(engine::SceneManager::LoadScene("UI", engine::LoadSceneMode::Additive) != nullptr,
+                         "the UI scene loads");
+    Frame();
+    return game;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzsupport::Folder();
     Harness harness;
+    harness.game = StartGame();
     harness.Listen();
     harness.Loud();
     // The game binds the bridge at start; the phone's own start-up reports come first.
     VellSdk::Instance().Init();
     Frame();
     Frame();
+    engine::Ref<BoxVideoPopup> box = OpenBox();
+    fuzzsupport::Require(box.Get() != nullptr, "the box video popup opens");
     harness.heard.clear();
+    gamePayments = 0;
+    engine::Debug::SetSink(CountGamePayments, nullptr);
 
     platform::SimulatedDevice& device = platform::SimulatedDevice::Instance();
     std::vector<Payment> expected;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     int frames = 0;
+    int videos = 0;
     while (!text.empty() && frames < 64) {
         const size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
@@ -150,6 +230,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             harness.Quiet();
         } else if (method == "@loud") {
             harness.Loud();
+        } else if (method == "@box") {
+            // Another instance would start its own count of grants.
+            if (!box) box = OpenBox();
+            ++frames;
+        } else if (method == "@video") {
+            if (BoxVideoPopup* popup = box.Get()) {
+                popup->OnFreeViewClick();
+                ++videos;
+            }
+        } else if (method == "@login") {
+            Network::FacebookManger::Instance()->LoginFacebook();
         } else {
             Payment payment;
             if (PaymentOf(method, argument, payment)) expected.push_back(payment);
@@ -161,11 +252,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     harness.budget = -1;
     harness.Listen();
     Frame();
+    engine::Debug::SetSink(nullptr, nullptr);
     fuzzsupport::Require(L::Instance()->keptPayments().empty(),
                          "no payment report is kept once a listener came");
     fuzzsupport::Require(harness.heard == expected, "every payment report is heard once, in order (" +
                                                         std::to_string(harness.heard.size()) + " heard, " +
                                                         std::to_string(expected.size()) + " sent)");
+    fuzzsupport::Require(gamePayments == static_cast<int>(harness.heard.size()),
+                         "the run controller hears every payment report the recorder hears (" +
+                             std::to_string(gamePayments) + " of " + std::to_string(harness.heard.size()) +
+                             ")");
+    if (BoxVideoPopup* popup = box.Get())
+        fuzzsupport::Require(popup->offer().grants() <= videos, "a reward video grants only when asked");
     harness.Leave();
     harness.Quiet();
     engine::Engine::Reset();

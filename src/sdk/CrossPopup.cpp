@@ -1,5 +1,8 @@
 #include "sdk/CrossPopup.h"
 
+#include <cstdint>
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/ImageConversion.h"
@@ -7,6 +10,7 @@
 #include "engine/scene/ComponentRegistration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
+#include "online/services/ImageManager.h"
 #include "sdk/AdStrategy.h"
 #include "sdk/VellSdk.h"
 #include "ui/framework/UIScreenController.h"
@@ -37,6 +41,14 @@ void CrossPopup::Show() {
     const AdStrategy* ads = AdStrategy::Instance();
     const std::string path = ads != nullptr ? ads->FilePath() : std::string();
     if (path.empty() || !engine::FileSystem::Exists(path)) return;
+    // The path comes with the SDK's click: only a file of a picture's size is read (a device or a
+    // huge file would hold the frame or fill the memory).
+    const int64_t size = engine::FileSystem::Size(path);
+    if (size < 0 || size > static_cast<int64_t>(ImageManager::kMaxPictureBytes)) {
+        engine::Debug::LogWarning("CrossRushPopup: " + path + " is not a picture file (" +
+                                  std::to_string(size) + " bytes); no picture shown");
+        return;
+    }
     const auto bytes = engine::FileSystem::ReadBytes(path);
     if (!bytes) return;
     auto picture = std::make_shared<engine::Texture2D>();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/FileSystem.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/UIGuildNotify.h"
+#include "online/services/ImageManager.h"
 #include "run/BaseGameManager.h"
 #include "sdk/AdStrategy.h"
 #include "sdk/SdkFixture.h"
@@ -196,6 +199,34 @@ TEST_F(AdStrategyTest, APromotionIconClickOpensItsPopupAndItsLinkTheStore) {
     EXPECT_EQ(device().CallCount("getApp"), 1);
     Frames(2);
     EXPECT_FALSE(ui->IsPopupAlreadyQueued("CrossRushPopup"));
+}
+
+TEST_F(AdStrategyTest, ThePromotionPictureIsReadOnlyFromAFileOfAPicturesSize) {
+    const std::vector<uint8_t> png = engine::ImageConversion::EncodeToPNG(engine::Texture2D(4, 2));
+    struct Case {
+        const char* name;
+        size_t padding;
+        bool shown;
+    };
+    // The same picture, once with bytes after it past the largest picture: that file is not read.
+    for (const Case& c :
+         {Case{"huge.png", ImageManager::kMaxPictureBytes, false}, Case{"icon.png", 0, true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = engine::FileSystem::Join(data.path(), c.name);
+        std::string bytes(png.begin(), png.end());
+        bytes.resize(png.size() + c.padding);
+        ASSERT_TRUE(engine::FileSystem::WriteAtomic(path, bytes));
+        engine::Debug::ClearCaptured();
+        device().Post("onDeliciousIconClicked", R"({"filePath":")" + path + R"(","storeUrl":"market://x"})");
+        Frames(2);
+        ASSERT_EQ(ui->GetCurrentPopupName(), "CrossRushPopup");
+        engine::GameObject* picture = probe.Find(PopupPath("CrossRushPopup", "Picture"));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->GetComponent<engine::ui::RawImage>()->texture() != nullptr, c.shown);
+        EXPECT_EQ(Logged("is not a picture file"), !c.shown);
+        ui->CloseActivePopup("CrossRushPopup");
+        Frames(2);
+    }
 }
 
 }  // namespace
