@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue/CharacterThemes.h"
-#include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/store/FileUtil.h"
 #include "core/store/SaveSecret.h"
@@ -16,46 +14,19 @@
 #include "engine/crypto/Digest.h"
 #include "engine/io/Application.h"
 #include "engine/lang/BinaryWriter.h"
-#include "shop/Helmets.h"
 #include "support/FuzzSupport.h"
+#include "support/ShippedCatalogues.h"
 
 namespace {
-
-// The catalogues the profile checks names against, as the shipped files give them. Parsing them
-// costs far more than the rest of an input, so they are read once and put back whole before every
-// load: nothing one input does to them reaches the next.
-struct Catalogues {
-    decltype(Characters::characterData) characters;
-    decltype(Characters::characterOrder) characterOrder;
-    decltype(CharacterThemes::characterCustomThemes) themes;
-    decltype(Helmets::helmData) helmets;
-    decltype(Helmets::helmOrder) helmetOrder;
-};
-
-const Catalogues& Shipped() {
-    static const Catalogues shipped = [] {
-        Characters::LoadFile();
-        CharacterThemes::LoadFile();
-        Helmets::Load();
-        return Catalogues{Characters::characterData, Characters::characterOrder,
-                          CharacterThemes::characterCustomThemes, Helmets::helmData, Helmets::helmOrder};
-    }();
-    return shipped;
-}
 
 // A fresh engine over the harness's folder, with the shipped catalogues. The clock stands after any
 // file time, so no copy looks written in the future.
 void Start() {
-    const Catalogues& shipped = Shipped();
     engine::Engine::Reset();
     engine::Application::SetPersistentDataPath(fuzzsupport::Folder());
     engine::Clock::SetFixedUtc(engine::DateTime(2040, 3, 7, 23, 30, 15, engine::DateTimeKind::Utc));
     engine::Clock::SetTimeZoneOffsetMinutes(120);
-    Characters::characterData = shipped.characters;
-    Characters::characterOrder = shipped.characterOrder;
-    CharacterThemes::characterCustomThemes = shipped.themes;
-    Helmets::helmData = shipped.helmets;
-    Helmets::helmOrder = shipped.helmetOrder;
+    fuzzsupport::RestoreShippedCatalogues();
 }
 
 // The slot file of `bytes` as the store writes it: digest length, digest, data length, data.

@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/catalogue/Characters.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -33,32 +32,14 @@
 #include "sdk/BoxVideoPopup.h"
 #include "sdk/VellSdk.h"
 #include "sdk/VellSdkListener.h"
-#include "shop/Helmets.h"
 #include "support/FuzzSupport.h"
+#include "support/ShippedCatalogues.h"
 #include "ui/framework/UIScreenController.h"
 
 namespace {
 
 using Payment = std::pair<VellSdk::PaymentResult, int>;
 using L = VellSdkListener;
-
-// The catalogues the screens read, parsed once and put back before every input.
-struct Catalogues {
-    decltype(Characters::characterData) characters;
-    decltype(Characters::characterOrder) characterOrder;
-    decltype(Helmets::helmData) helmets;
-    decltype(Helmets::helmOrder) helmetOrder;
-};
-
-const Catalogues& Shipped() {
-    static const Catalogues shipped = [] {
-        Characters::LoadFile();
-        Helmets::Load();
-        return Catalogues{Characters::characterData, Characters::characterOrder, Helmets::helmData,
-                          Helmets::helmOrder};
-    }();
-    return shipped;
-}
 
 // The reports the run controller heard, read from its log line for each.
 int gamePayments = 0;
@@ -166,15 +147,11 @@ engine::Ref<BoxVideoPopup> OpenBox() {
 // The game as it starts: the run controller with its mode over the UI scene (which holds the ad
 // strategy) on a fresh engine over the harness's folder.
 Game* StartGame() {
-    const Catalogues& shipped = Shipped();
     engine::Engine::Reset();
     fuzzsupport::ClearFolder();
     engine::Application::SetPersistentDataPath(fuzzsupport::Folder());
     engine::Clock::SetFixedUtc(engine::DateTime(2030, 5, 6, 12, 0, 0, engine::DateTimeKind::Utc));
-    Characters::characterData = shipped.characters;
-    Characters::characterOrder = shipped.characterOrder;
-    Helmets::helmData = shipped.helmets;
-    Helmets::helmOrder = shipped.helmetOrder;
+    fuzzsupport::RestoreShippedCatalogues();
     engine::GameObject* run = engine::GameObject::Create("Game");
     Game* game = run->AddComponent<Game>();
     game->gameManager = run->AddComponent<BaseGameManager>();
