@@ -41,7 +41,7 @@ void CrossPopup::Show() {
     const AdStrategy* ads = AdStrategy::Instance();
     const std::string path = ads != nullptr ? ads->FilePath() : std::string();
     if (path.empty() || !engine::FileSystem::Exists(path)) return;
-    // The path comes with the SDK's click: only a file of a picture's size is read (a device or a
+    // The SDK hands the path over with the click: only a file of a picture's size is read (a device or a
     // huge file would hold the frame or fill the memory).
     const int64_t size = engine::FileSystem::Size(path);
     if (size < 0 || size > static_cast<int64_t>(ImageManager::kMaxPictureBytes)) {

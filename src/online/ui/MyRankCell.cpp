@@ -19,6 +19,7 @@
 #include "online/Score.h"
 #include "online/SecondManager.h"
 #include "online/ServerManager.h"
+#include "online/ShownPlayerName.h"
 #include "online/services/ImageManager.h"
 #include "online/ui/TopRunCell.h"
 
@@ -45,22 +46,6 @@ void Hook(engine::ui::Button* button, const void* key, F&& f) {
     if (button == nullptr) return;
     button->onClick.Remove(key);
     button->onClick.Add(key, std::forward<F>(f));
-}
-
-std::string Trim(const std::string& s) {
-    const size_t first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const size_t last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
-
-std::string PresentName() {
-    if (Network::SecondManager::Instance()->facebook()) {
-        const auto& me = Network::FacebookManger::Instance()->me;
-        return me ? me->name : std::string();
-    }
-    Network::PlayerName* name = Network::ServerManager::Instance().PlayerName();
-    return name != nullptr ? name->Value() : std::string();
 }
 
 }  // namespace
@@ -112,7 +97,7 @@ void MyRankCell::UpdateUI(int type) {
 }
 
 void MyRankCell::RefreshPlayerName() {
-    if (nameLabel != nullptr) nameLabel->SetText(PresentName());
+    if (nameLabel != nullptr) nameLabel->SetText(Network::ShownPlayerName());
     if (changeNameButton != nullptr)
         changeNameButton->SetInteractable(Network::ServerManager::Instance().CanUploadPlayerName());
 }
@@ -151,12 +136,13 @@ void MyRankCell::RefreshHead() {
 
 void MyRankCell::OnChangeNameClick() {
     if (changeNamePanel != nullptr) changeNamePanel->SetActive(true);
-    if (inputField != nullptr) inputField->SetText(PresentName());
+    if (inputField != nullptr) inputField->SetText(Network::ShownPlayerName());
 }
 
 void MyRankCell::SubmitNameClick() {
     if (changeNamePanel != nullptr) changeNamePanel->SetActive(false);
-    const std::string name = Trim(inputField != nullptr ? inputField->text() : std::string());
+    const std::string name =
+        Network::TrimTypedName(inputField != nullptr ? inputField->text() : std::string());
     Network::ServerManager& values = Network::ServerManager::Instance();
     Network::PlayerName* current = values.PlayerName();
     if (current == nullptr || name.empty() || name == current->Value()) return;

@@ -19,6 +19,7 @@
 #include "online/Score.h"
 #include "online/SecondManager.h"
 #include "online/ServerManager.h"
+#include "online/ShownPlayerName.h"
 #include "run/GlobalInit.h"
 #include "run/InitAssets.h"
 #include "sdk/VellSdk.h"
@@ -68,23 +69,6 @@ void Hook(ui::Button* button, const void* key, F&& f) {
     button->onClick.Add(key, std::forward<F>(f));
 }
 
-std::string Trim(const std::string& s) {
-    const size_t first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const size_t last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
-
-// The name shown: the Facebook name while logged in through Facebook, else the synchronised one.
-std::string PresentName() {
-    if (Network::SecondManager::Instance()->facebook()) {
-        const auto& me = Network::FacebookManger::Instance()->me;
-        return me ? me->name : std::string();
-    }
-    Network::PlayerName* name = Network::ServerManager::Instance().PlayerName();
-    return name != nullptr ? name->Value() : std::string();
-}
-
 }  // namespace
 
 void SettingsPopup::Init() {
@@ -127,7 +111,7 @@ void SettingsPopup::Hide() {
 }
 
 void SettingsPopup::RefreshName() {
-    if (playerNameLbl != nullptr) playerNameLbl->SetText(PresentName());
+    if (playerNameLbl != nullptr) playerNameLbl->SetText(Network::ShownPlayerName());
     const bool canRename = Network::ServerManager::Instance().CanUploadPlayerName();
     InitAssets* assets = InitAssets::Instance();
     Material* material = assets == nullptr ? nullptr
@@ -155,7 +139,7 @@ void SettingsPopup::RefreshScore() {
 
 void SettingsPopup::OnChangeNameClick() {
     if (changeNamePanel != nullptr) changeNamePanel->SetActive(true);
-    const std::string name = PresentName();
+    const std::string name = Network::ShownPlayerName();
     if (inputField != nullptr) inputField->SetText(name.empty() ? "player" : name);
 }
 
@@ -165,7 +149,8 @@ void SettingsPopup::OnChangeNameCloseClick() {
 
 void SettingsPopup::SubmitNameClick() {
     if (changeNamePanel != nullptr) changeNamePanel->SetActive(false);
-    const std::string name = Trim(inputField != nullptr ? inputField->text() : std::string());
+    const std::string name =
+        Network::TrimTypedName(inputField != nullptr ? inputField->text() : std::string());
     if (name.empty()) return;
     Network::ServerManager::Instance().UploadPlayerName(name);
 }
