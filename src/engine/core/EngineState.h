@@ -113,6 +113,9 @@ struct EngineState {
     // pooled objects made again take no new memory for their children.
     std::vector<std::vector<Transform*>> spareChildLists;
 
+    // Watched transforms whose world pose may have changed since their watcher last read them.
+    std::vector<Transform*> movedTransforms;
+
     int suspendActivation = 0;  // > 0 while a scene or a clone is being built
     Scene* buildScene = nullptr;
     double fixedAccumulator = 0.0;

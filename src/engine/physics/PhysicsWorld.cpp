@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -85,6 +86,8 @@ PhysicsWorld::PhysicsWorld() {
     passExits_.reserve(kPairs);
     hitScratch_.reserve(kPairs);
     moveSegments_.reserve(kMoveSegments);
+    due_.reserve(kColliders);
+    unionStale_ = true;
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -121,6 +124,7 @@ void PhysicsWorld::Add(Collider* c) {
     Entry e{};
     e.transform = c->transform();
     e.collider = c;
+    ++e.transform->moveWatchers_;         // Sync below reads it clean; its next change is heard
     std::memset(e.m, 0xff, sizeof(e.m));  // NaN: never equal to a real matrix
     entries_.push_back(e);
     c->syncedVersion_ = c->shapeVersion_ - 1;  // forces a full refresh
@@ -138,6 +142,8 @@ void PhysicsWorld::Remove(Collider* c) {
     if (c->activeIndex_ < 0) return;
     RemoveFromCells(c);
     const size_t index = static_cast<size_t>(c->activeIndex_);
+    --entries_[index].transform->moveWatchers_;
+    LeaveUnion(entries_[index]);
     entries_[index] = entries_.back();
     entries_[index].collider->activeIndex_ = static_cast<int>(index);
     entries_.pop_back();
@@ -187,11 +193,13 @@ bool PhysicsWorld::Sync(Collider* c) {
     c->syncedVersion_ = c->shapeVersion_;
     c->shape_ = c->ComputeWorldShape();
     c->aabb_ = c->shape_.Aabb();
+    LeaveUnion(e);
     e.finite = FiniteBounds(c->aabb_);
     const Vector3 lo = c->aabb_.min();
     const Vector3 hi = c->aabb_.max();
     e.lo[0] = lo.x, e.lo[1] = lo.y, e.lo[2] = lo.z;
     e.hi[0] = hi.x, e.hi[1] = hi.y, e.hi[2] = hi.z;
+    JoinUnion(e);
     UpdateCells(c);
     if (e.finite) {
         if (hasOccupied_) {
@@ -213,6 +221,20 @@ void PhysicsWorld::SyncRecent() {
         Sync(recent_[i]);
 }
 
+void PhysicsWorld::LeaveUnion(const Entry& e) {
+    if (!e.finite || unionStale_) return;
+    for (int k = 0; k < 3; ++k)
+        if (e.lo[k] <= unionLo_[k] || e.hi[k] >= unionHi_[k]) unionStale_ = true;
+}
+
+void PhysicsWorld::JoinUnion(const Entry& e) {
+    if (!e.finite) return;
+    for (int k = 0; k < 3; ++k) {
+        unionLo_[k] = std::min(unionLo_[k], e.lo[k]);
+        unionHi_[k] = std::max(unionHi_[k], e.hi[k]);
+    }
+}
+
 void PhysicsWorld::SyncAll() {
     SyncRecent();  // new and reshaped colliders
     if (syncedBodyEpoch_ != bodyEpoch_) {
@@ -220,25 +242,39 @@ void PhysicsWorld::SyncAll() {
             Rebody(e.collider, e);
         syncedBodyEpoch_ = bodyEpoch_;
     }
-    // The steady-state poll: one matrix comparison per collider, in one sequential array.
-    float lo[3] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
-                   std::numeric_limits<float>::infinity()};
-    float hi[3] = {-lo[0], -lo[1], -lo[2]};
-    bool any = false;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        if (i + 8 < entries_.size()) __builtin_prefetch(entries_[i + 8].transform);
-        Entry& e = entries_[i];
-        const Matrix4x4& m = e.transform->localToWorldMatrix();
-        if (std::memcmp(m.m, e.m, sizeof(e.m)) != 0 || e.parent != e.transform->parent()) Sync(e.collider);
-        if (!e.finite) continue;
-        any = true;
-        for (int k = 0; k < 3; ++k) {
-            lo[k] = std::min(lo[k], e.lo[k]);
-            hi[k] = std::max(hi[k], e.hi[k]);
+    // Only the colliders of transforms heard to change can have moved; they are refreshed in the
+    // order of the collider list, as a poll of every collider would meet them.
+    std::vector<Transform*>& heard = State().movedTransforms;
+    due_.clear();
+    for (Transform* t : heard) {
+        t->moveQueued_ = false;
+        for (const auto& comp : t->gameObject()->components()) {
+            const auto* c = dynamic_cast<const Collider*>(comp.get());
+            if (c != nullptr && c->activeIndex_ >= 0 &&
+                entries_[static_cast<size_t>(c->activeIndex_)].transform == t)
+                due_.push_back(c->activeIndex_);
         }
     }
-    hasOccupied_ = any;
-    if (any) occupied_.SetMinMax(Vector3(lo[0], lo[1], lo[2]), Vector3(hi[0], hi[1], hi[2]));
+    heard.clear();
+    std::sort(due_.begin(), due_.end());
+    for (const int i : due_) {
+        Entry& e = entries_[static_cast<size_t>(i)];
+        const Matrix4x4& m = e.transform->localToWorldMatrix();
+        if (std::memcmp(m.m, e.m, sizeof(e.m)) != 0 || e.parent != e.transform->parent()) Sync(e.collider);
+    }
+    if (unionStale_) {
+        for (int k = 0; k < 3; ++k) {
+            unionLo_[k] = std::numeric_limits<float>::infinity();
+            unionHi_[k] = -std::numeric_limits<float>::infinity();
+        }
+        for (const Entry& e : entries_)
+            JoinUnion(e);
+        unionStale_ = false;
+    }
+    hasOccupied_ = unionLo_[0] <= unionHi_[0];
+    if (hasOccupied_)
+        occupied_.SetMinMax(Vector3(unionLo_[0], unionLo_[1], unionLo_[2]),
+                            Vector3(unionHi_[0], unionHi_[1], unionHi_[2]));
     // What changed this round is what queries keep refreshing until the next full refresh.
     for (Collider* c : recent_)
         c->recent_ = false;
@@ -811,8 +847,10 @@ void PhysicsWorld::AddMoveSegment(const CharacterController* cc, const Vector3& 
 }
 
 void PhysicsWorld::OnReset() {
-    for (Entry& e : entries_)
+    for (Entry& e : entries_) {
         e.collider->activeIndex_ = -1;
+        --e.transform->moveWatchers_;
+    }
     entries_.clear();
     moved_.clear();
     large_.clear();
@@ -829,6 +867,7 @@ void PhysicsWorld::OnReset() {
     moveSegments_.clear();
     grid_.Clear();
     hasOccupied_ = false;
+    unionStale_ = true;
     std::fill(ignore_, ignore_ + 32, 0u);
     queriesHitTriggers = false;
     ++bodyEpoch_;
