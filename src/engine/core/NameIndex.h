@@ -7,15 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/RecycledAllocator.h"
+
 namespace engine {
 
 class GameObject;
 
 namespace detail {
 
-/// The objects that bear one name, in no particular order (the find orders its answer itself).
+/// The objects that bear one name, in no particular order (the find orders its answer itself). The
+/// list's memory is recycled, so copies of a template made in the middle of a run take none.
 struct NameList {
-    std::vector<GameObject*> objects;
+    std::vector<GameObject*, RecycledAllocator<GameObject*>> objects;
 };
 
 /// The index from names to the objects that bear them (templates and objects of every scene alike).

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/Component.h"
+#include "engine/core/RecycledAllocator.h"
 #include "engine/core/SceneOrder.h"
 
 namespace engine::detail {
@@ -16,7 +17,8 @@ namespace {
 // component to test (a dynamic_cast needs an object), so a list with members has been tested
 // against every query made so far; an empty one catches up when its first member comes.
 struct Bucket {
-    std::vector<Component*> members;
+    std::vector<Component*, RecycledAllocator<Component*>>
+        members;                    // recycled: a new peak mid-run takes no heap
     std::vector<uint32_t> queries;  // the queries this class answers
     size_t tested = 0;              // the queries made before this many were tested
 };
