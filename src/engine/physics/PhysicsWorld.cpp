@@ -248,11 +248,15 @@ void PhysicsWorld::SyncAll() {
     due_.clear();
     for (Transform* t : heard) {
         t->moveQueued_ = false;
+        int left = t->moveWatchers_;  // its colliders held here; the search ends once all are met
         for (const auto& comp : t->gameObject()->components()) {
+            if (left == 0) break;
             const auto* c = dynamic_cast<const Collider*>(comp.get());
             if (c != nullptr && c->activeIndex_ >= 0 &&
-                entries_[static_cast<size_t>(c->activeIndex_)].transform == t)
+                entries_[static_cast<size_t>(c->activeIndex_)].transform == t) {
                 due_.push_back(c->activeIndex_);
+                --left;
+            }
         }
     }
     heard.clear();
