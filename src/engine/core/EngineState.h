@@ -115,6 +115,8 @@ struct EngineState {
 
     // Watched transforms whose world pose may have changed since their watcher last read them.
     std::vector<Transform*> movedTransforms;
+    // Counts the transforms that went from clean to dirty: no world pose changed while it stands still.
+    uint64_t poseChanges = 0;
 
     int suspendActivation = 0;  // > 0 while a scene or a clone is being built
     Scene* buildScene = nullptr;

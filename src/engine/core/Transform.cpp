@@ -40,6 +40,7 @@ void Transform::MarkDirty() {
     hasChanged = true;
     if (dirty_) return;  // its subtree is already dirty
     dirty_ = true;
+    ++detail::State().poseChanges;
     // Whoever takes a watched transform off the list reads its pose, which makes it clean again: so
     // each change after that is a new clean-to-dirty step, and is heard.
     if (moveWatchers_ > 0 && !moveQueued_) QueueMove();

@@ -140,6 +140,7 @@ void PhysicsWorld::Add(Collider* c) {
 
 void PhysicsWorld::Remove(Collider* c) {
     if (c->activeIndex_ < 0) return;
+    recentFresh_ = false;
     RemoveFromCells(c);
     const size_t index = static_cast<size_t>(c->activeIndex_);
     --entries_[index].transform->moveWatchers_;
@@ -165,6 +166,7 @@ void PhysicsWorld::Remove(Collider* c) {
 }
 
 void PhysicsWorld::MarkChanged(Collider* c) {
+    recentFresh_ = false;
     if (c->activeIndex_ < 0 || c->recent_) return;
     c->recent_ = true;
     recent_.push_back(c);
@@ -217,8 +219,12 @@ bool PhysicsWorld::Sync(Collider* c) {
 }
 
 void PhysicsWorld::SyncRecent() {
+    if (recentFresh_ && recentPose_ == State().poseChanges && recentEpoch_ == bodyEpoch_) return;
     for (size_t i = 0; i < recent_.size(); ++i)
         Sync(recent_[i]);
+    recentFresh_ = true;
+    recentPose_ = State().poseChanges;
+    recentEpoch_ = bodyEpoch_;
 }
 
 void PhysicsWorld::LeaveUnion(const Entry& e) {
@@ -286,6 +292,7 @@ void PhysicsWorld::SyncAll() {
     recent_.swap(moved_);
     for (Collider* c : recent_)
         c->recent_ = true;
+    recentFresh_ = false;
     ++round_;
 }
 
@@ -872,6 +879,7 @@ void PhysicsWorld::OnReset() {
     grid_.Clear();
     hasOccupied_ = false;
     unionStale_ = true;
+    recentFresh_ = false;
     std::fill(ignore_, ignore_ + 32, 0u);
     queriesHitTriggers = false;
     ++bodyEpoch_;

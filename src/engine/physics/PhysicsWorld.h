@@ -138,6 +138,11 @@ private:
     void LeaveUnion(const Entry& e);
     void JoinUnion(const Entry& e);
     std::vector<int> due_;  // entries whose transforms moved, this step
+    // The recent colliders were refreshed and nothing has moved, been reshaped or changed its body
+    // since: a query between steps need not look at them again.
+    bool recentFresh_ = false;
+    uint64_t recentPose_ = 0;
+    uint32_t recentEpoch_ = 0;
     uint32_t ignore_[32] = {};
     uint32_t bodyEpoch_ = 1;
     uint32_t syncedBodyEpoch_ = 1;
