@@ -41,11 +41,16 @@ int CellIndex(float v, float cellSize) {
 
 // Clips the ray's span [t0, t1] to a box; false when the ray misses it.
 bool ClipToBox(const Vector3& o, const Vector3& d, const Bounds& box, float& t0, float& t1) {
-    const Vector3 lo = box.min();
-    const Vector3 hi = box.max();
+    const Vector3 mn = box.min();
+    const Vector3 mx = box.max();
+    // Plain arrays: every ray comes through here.
+    const float lo[3] = {mn.x, mn.y, mn.z};
+    const float hi[3] = {mx.x, mx.y, mx.z};
+    const float ov[3] = {o.x, o.y, o.z};
+    const float dv[3] = {d.x, d.y, d.z};
     for (int i = 0; i < 3; ++i) {
-        const float oi = o[i];
-        const float di = d[i];
+        const float oi = ov[i];
+        const float di = dv[i];
         if (std::fabs(di) < 1e-12f) {
             if (oi < lo[i] || oi > hi[i]) return false;
             continue;
@@ -640,12 +645,14 @@ void PhysicsWorld::RayQuery(const Vector3& origin, const Vector3& direction, flo
     float t1 = maxDistance;
     if (hasOccupied_ && ClipToBox(origin, dir, occupied_, t0, t1)) {
         // Walk the grid cells the ray crosses, in order (colliders sit in cells padded for rounding).
-        const Vector3 p = origin + dir * t0;
+        const Vector3 start = origin + dir * t0;
+        const float p[3] = {start.x, start.y, start.z};
+        const float along[3] = {dir.x, dir.y, dir.z};
         int cell[3], step[3];
         float tMax[3], tDelta[3];
         for (int i = 0; i < 3; ++i) {
             cell[i] = CellIndex(p[i], cellSize_);
-            const float di = dir[i];
+            const float di = along[i];
             if (di > 1e-12f) {
                 step[i] = 1;
                 tMax[i] = t0 + ((static_cast<float>(cell[i]) + 1.0f) * cellSize_ - p[i]) / di;
