@@ -16,8 +16,10 @@ struct NameHash {
 };
 
 // A name's list stays when its last object goes: pooled objects come back under the same names.
-std::unordered_map<std::string, NameList, NameHash, std::equal_to<>>& Lists() {
-    static std::unordered_map<std::string, NameList, NameHash, std::equal_to<>> lists;
+// Never destroyed: objects freed by other statics' destructors at exit still take themselves off.
+using Index = std::unordered_map<std::string, NameList, NameHash, std::equal_to<>>;
+Index& Lists() {
+    static Index& lists = *new Index;
     return lists;
 }
 

@@ -31,8 +31,9 @@ struct Registry {
     std::vector<std::unique_ptr<TypeQuery>> queries;
 };
 
+// Never destroyed: components freed by other statics' destructors at exit still unlist themselves.
 Registry& R() {
-    static Registry registry;
+    static Registry& registry = *new Registry;
     return registry;
 }
 
