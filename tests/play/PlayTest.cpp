@@ -100,7 +100,7 @@ TEST_F(PlayTest, AFreshRunEndsAtTheTopMenuPaidAndARestartReadsItBack) {
     ASSERT_NE(out, nullptr);
     RunSummary first;
     {
-        PlaySession session(Options(3, data.path(), 20000), nullptr, out);
+        PlaySession session(Options(9, data.path(), 20000), nullptr, out);
         first = session.Play();
         EXPECT_EQ(session.error(), "");
     }
@@ -119,7 +119,7 @@ TEST_F(PlayTest, AFreshRunEndsAtTheTopMenuPaidAndARestartReadsItBack) {
     std::FILE* again = std::tmpfile();
     ASSERT_NE(again, nullptr);
     {
-        PlaySession session(Options(3, data.path(), 60), nullptr, again);
+        PlaySession session(Options(9, data.path(), 60), nullptr, again);
         session.Play();
     }
     const std::string read = Read(again);
@@ -1036,13 +1036,14 @@ TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {
 TEST_F(ReturningTest, TheTraceHasOneLinePerFrameWithStateLanePositionSpeedAndEvents) {
     testsupport::TempDir folder;
     const std::string path = folder.File("trace.txt");
-    // A returning player's run with one typed jump: without more moves it ends in a crash.
+    // A returning player's run with one typed jump, once the camera's pan (which takes no swipe) is
+    // over: without more moves it ends in a crash.
     testsupport::TempDir data;
     CopyTo(data);
     PlayOptions options = Options(3, data.path(), 20000);
     options.autopilot = false;
     options.trace = path;
-    std::istringstream typed("up\n");
+    std::istringstream typed("\n\n\n\n\n\nup\n");
     MoveReader moves(typed);
     RunSummary summary;
     {
@@ -1190,7 +1191,8 @@ TEST_F(PlayTest, HomeOnThePauseScreenEndsTheRunForTheTopMenuAndTheNextRunStartsC
     EXPECT_FALSE(game->IsInGame.Value());
 
     ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/FrontUI/Play"));
-    for (int i = 0; i < 600 && !(game->IsInGame.Value() && game->IsIntroEnd()); ++i)
+    for (int i = 0; i < 600 && !(game->IsInGame.Value() && game->IsIntroEnd() && game->IsInRunningMode());
+         ++i)
         probe.Frames(1);
     ASSERT_TRUE(game->IsInGame.Value());
     EXPECT_TRUE(game->IsInRunningMode());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -101,63 +102,6 @@ TEST_F(PlayTest, TheTutorialHintSlowsTheWorldUntilTheSwipeAndTheRunnerStandsClea
     EXPECT_EQ(summary.stopped, "the moves ended while the tutorial waits for a swipe down") << summary.Text();
 }
 
-TEST_F(ReturningTest, TheTrialFacesCloseTurnsToTheKeysAndVideoFaceWhoseKeysRevive) {
-    // The first seed whose autopilot crashes soon.
-    testsupport::TempDir data;
-    std::unique_ptr<PlaySession> session;
-    for (uint32_t seed : {8u, 36u, 38u, 4u}) {
-        engine::Engine::Reset();
-        CopyTo(data);
-        session = std::make_unique<PlaySession>(Options(seed, data.path(), 9000), nullptr, nullptr);
-        ASSERT_TRUE(session->Boot()) << session->error();
-        bool rich = false;
-        while (session->Frame() && CurrentPopup() != "SaveMePopup") {
-            if (!rich && session->Running()) {
-                rich = true;
-                GameDataInfo::Instance().SetAmountOfKeys(10);
-            }
-        }
-        if (CurrentPopup() == "SaveMePopup") break;
-    }
-    ASSERT_EQ(CurrentPopup(), "SaveMePopup") << session->Summary().Text();
-    // From here the player answers the offer, by taps on what the screen shows.
-    testsupport::UiProbe probe;
-    SaveMePopup* popup = SaveMePopup::Instance();
-    ASSERT_NE(popup, nullptr);
-    // The shipped remote setting offers the trial character first.
-    ASSERT_TRUE(popup->TryRolePop->activeSelf());
-    EXPECT_FALSE(popup->Normal->activeSelf());
-    EXPECT_TRUE(probe.IsVisible(std::string(kSaveMe) + "TryRole/Close"));
-    // The popup's own decline waits out its first half second on this face too.
-    ASSERT_TRUE(probe.Click(std::string(kSaveMe) + "Close"));
-    EXPECT_EQ(CurrentPopup(), "SaveMePopup");
-    EXPECT_TRUE(popup->TryRolePop->activeSelf());
-    probe.Frames(30);
-    ASSERT_TRUE(probe.Click(std::string(kSaveMe) + "TryRole/Close"));
-    EXPECT_EQ(CurrentPopup(), "SaveMePopup");
-    EXPECT_FALSE(popup->TryRolePop->activeSelf());
-    EXPECT_TRUE(popup->Normal->activeSelf());
-    EXPECT_TRUE(probe.IsVisible(std::string(kSaveMe) + "Normal/Clock"));
-    // A reward video is ready: the video shows, with the keys beside it unless their price is the
-    // video's (the second offer of a run).
-    const bool video = probe.IsVisible(std::string(kSaveMe) + "Normal/WatchVideo");
-    const bool keys = probe.IsVisible(std::string(kSaveMe) + "Normal/UseKeys");
-    ASSERT_TRUE(video);
-    // The revive it offers brings the runner back, who runs on.
-    const int balance = GameDataInfo::Instance().amountOfKeys();
-    ASSERT_TRUE(probe.Click(std::string(kSaveMe) + (keys ? "Normal/UseKeys" : "Normal/WatchVideo")));
-    for (int i = 0; i < 600 && !CurrentPopup().empty(); ++i)
-        probe.Frames(1);
-    EXPECT_EQ(CurrentPopup(), "");
-    if (keys) {
-        EXPECT_LT(GameDataInfo::Instance().amountOfKeys(), balance);
-    }
-    bool ranOn = false;
-    for (int i = 0; i < 600 && !ranOn && session->Frame(); ++i)
-        ranOn = session->Running() && Game::Instance()->IsInRunningMode();
-    EXPECT_TRUE(ranOn) << session->Summary().Text();
-}
-
 TEST_F(ReturningTest, AStockedBoosterIsUsedByItsTapAndNothingIsBought) {
     testsupport::TempDir data;
     CopyTo(data);
@@ -196,58 +140,128 @@ TEST_F(ReturningTest, AStockedBoosterIsUsedByItsTapAndNothingIsBought) {
     EXPECT_TRUE(offered(buy));
 }
 
-TEST_F(ReturningTest, ACityChangeFadesToBlackAndBackWhileTheRunnerMoves) {
-    CameraFade* fade = nullptr;
-    std::string cityBefore;
-    std::string cityAfter;
+// A session on `data`, fresh (its first launch, through the tutorial) or a returning player's, played
+// with the first of `seeds` for which `until` comes true, stopped there; null when none does.
+template <class F>
+std::unique_ptr<PlaySession> SessionUntil(bool returning, const std::vector<uint32_t>& seeds,
+                                          const testsupport::TempDir& data, F until) {
+    for (uint32_t seed : seeds) {
+        engine::Engine::Reset();
+        std::filesystem::remove_all(data.path());
+        std::filesystem::create_directories(data.path());
+        if (returning) ReturningTest::CopyTo(data);
+        auto session = std::make_unique<PlaySession>(Options(seed, data.path(), 12000), nullptr, nullptr);
+        if (!session->Boot()) return nullptr;
+        while (session->Frame())
+            if (until(*session)) return session;
+    }
+    return nullptr;
+}
+
+// The first save-me offer of a session, answered by taps: its trial face's close, then a revive.
+void AnswerTheFirstOffer(bool returning) {
+    testsupport::TempDir data;
+    bool rich = false;
+    // Seeds whose autopilot crashes soon (on a fresh folder, after the tutorial).
+    const std::vector<uint32_t> seeds =
+        returning ? std::vector<uint32_t>{8, 36, 38} : std::vector<uint32_t>{9, 8, 13};
+    std::unique_ptr<PlaySession> session = SessionUntil(returning, seeds, data, [&rich](PlaySession& s) {
+        if (!rich && s.Running()) {
+            rich = true;
+            GameDataInfo::Instance().SetAmountOfKeys(10);
+        }
+        return CurrentPopup() == "SaveMePopup";
+    });
+    ASSERT_NE(session, nullptr) << "no seed's runner crashed";
+    // From here the player answers the offer, by taps on what the screen shows.
+    testsupport::UiProbe probe;
+    SaveMePopup* popup = SaveMePopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    // The shipped remote setting offers the trial character first.
+    ASSERT_TRUE(popup->TryRolePop->activeSelf());
+    EXPECT_FALSE(popup->Normal->activeSelf());
+    EXPECT_TRUE(probe.IsVisible(std::string(kSaveMe) + "TryRole/Close"));
+    // The popup's own decline waits out its first half second on this face too.
+    ASSERT_TRUE(probe.Click(std::string(kSaveMe) + "Close"));
+    EXPECT_EQ(CurrentPopup(), "SaveMePopup");
+    EXPECT_TRUE(popup->TryRolePop->activeSelf());
+    probe.Frames(30);
+    ASSERT_TRUE(probe.Click(std::string(kSaveMe) + "TryRole/Close"));
+    EXPECT_EQ(CurrentPopup(), "SaveMePopup");
+    EXPECT_FALSE(popup->TryRolePop->activeSelf());
+    EXPECT_TRUE(popup->Normal->activeSelf());
+    EXPECT_TRUE(probe.IsVisible(std::string(kSaveMe) + "Normal/Clock"));
+    // A reward video is ready: the video shows, with the keys beside it unless their price is the
+    // video's (the second offer of a run).
+    const bool keys = probe.IsVisible(std::string(kSaveMe) + "Normal/UseKeys");
+    ASSERT_TRUE(probe.IsVisible(std::string(kSaveMe) + "Normal/WatchVideo"));
+    // The revive it offers brings the runner back, who runs on.
+    const int balance = GameDataInfo::Instance().amountOfKeys();
+    ASSERT_TRUE(probe.Click(std::string(kSaveMe) + (keys ? "Normal/UseKeys" : "Normal/WatchVideo")));
+    for (int i = 0; i < 600 && !CurrentPopup().empty(); ++i)
+        probe.Frames(1);
+    EXPECT_EQ(CurrentPopup(), "");
+    if (keys) {
+        EXPECT_LT(GameDataInfo::Instance().amountOfKeys(), balance);
+    }
+    bool ranOn = false;
+    for (int i = 0; i < 600 && !ranOn && session->Frame(); ++i)
+        ranOn = session->Running() && Game::Instance()->IsInRunningMode();
+    EXPECT_TRUE(ranOn) << session->Summary().Text();
+}
+
+TEST_F(ReturningTest, TheTrialFacesCloseTurnsToTheKeysAndVideoFaceWhoseRevivePlaysOn) {
+    for (const bool returning : {false, true}) {
+        SCOPED_TRACE(returning ? "returning" : "fresh");
+        AnswerTheFirstOffer(returning);
+        engine::Engine::Reset();
+    }
+}
+
+// The first city change of a session, watched on the runner's camera.
+void WatchTheFirstCityChange(bool returning) {
+    testsupport::TempDir data;
+    // Seeds whose runner takes a portal soon.
+    const std::vector<uint32_t> seeds =
+        returning ? std::vector<uint32_t>{49, 7, 6, 28} : std::vector<uint32_t>{7, 19, 14};
+    std::unique_ptr<PlaySession> session = SessionUntil(returning, seeds, data, [](PlaySession&) {
+        Game* game = Game::Instance();
+        return game != nullptr &&
+               game->GetCharacterState() == static_cast<CharacterState*>(game->traversingCity);
+    });
+    ASSERT_NE(session, nullptr) << "no seed's runner took a portal";
+    ASSERT_NE(CharacterCamera::Instance(), nullptr);
+    CameraFade* fade = CharacterCamera::Instance()->GetComponent<CameraFade>();
+    ASSERT_NE(fade, nullptr) << "the runner's camera has no fade";
+    EXPECT_EQ(TraversingCity::Instance()->cameraFade, fade);
+    TrackController* track = TrackController::Instance();
+    const std::string before = track->GetCurrentCity()->cityName;
     float tintAtChange = -1.0f;
     float darkest = 1.0f;
-    int fadeFrames = 0;
-    bool traversed = false;
+    int fadeFrames = 1;  // the traversal's first frame faded already
     bool restored = false;
-    // The first seed whose runner takes a portal.
-    for (uint32_t seed : {49u, 7u, 6u, 28u}) {
-        if (traversed) break;
-        engine::Engine::Reset();
-        testsupport::TempDir data;
-        CopyTo(data);
-        PlaySession session(Options(seed, data.path(), 9000), nullptr, nullptr);
-        ASSERT_TRUE(session.Boot()) << session.error();
-        fade = nullptr;
-        while (session.Frame()) {
-            Game* game = Game::Instance();
-            TrackController* track = TrackController::Instance();
-            if (game == nullptr || track == nullptr || track->GetCurrentCity() == nullptr) continue;
-            if (fade == nullptr && CharacterCamera::Instance() != nullptr)
-                fade = CharacterCamera::Instance()->GetComponent<CameraFade>();
-            const std::string city = track->GetCurrentCity()->cityName;
-            const bool traversing =
-                game->GetCharacterState() == static_cast<CharacterState*>(game->traversingCity);
-            if (traversing && !traversed) {
-                traversed = true;
-                cityBefore = city;
-            }
-            if (!traversed || fade == nullptr) continue;
-            if (fade->enabled()) ++fadeFrames;
-            darkest = std::min(darkest, fade->Tint());
-            if (cityAfter.empty() && city != cityBefore) {
-                cityAfter = city;
-                tintAtChange = fade->Tint();
-            }
-            if (!cityAfter.empty() && !fade->enabled() && session.Running()) {
-                restored = fade->Tint() == 1.0f;
-                break;
-            }
+    while (session->Frame()) {
+        if (fade->enabled()) ++fadeFrames;
+        darkest = std::min(darkest, fade->Tint());
+        if (tintAtChange < 0.0f && track->GetCurrentCity()->cityName != before) tintAtChange = fade->Tint();
+        if (tintAtChange >= 0.0f && !fade->enabled() && session->Running()) {
+            restored = fade->Tint() == 1.0f;
+            break;
         }
     }
-    ASSERT_NE(fade, nullptr) << "the runner's camera has no fade";
-    ASSERT_TRUE(traversed) << "no seed took a portal";
-    EXPECT_NE(cityAfter, "");
     // The city changes under a black screen, and the picture comes back after it.
     EXPECT_EQ(tintAtChange, 0.0f);
     EXPECT_EQ(darkest, 0.0f);
     EXPECT_TRUE(restored);
     EXPECT_NEAR(fadeFrames / 60.0f, 0.9f, 3.0f / 60.0f);
+}
+
+TEST_F(ReturningTest, ACityChangeFadesToBlackAndBackWhileTheRunnerMoves) {
+    for (const bool returning : {false, true}) {
+        SCOPED_TRACE(returning ? "returning" : "fresh");
+        WatchTheFirstCityChange(returning);
+        engine::Engine::Reset();
+    }
 }
 
 TEST_F(PlayTest, TheEndlessIntroPansTheCameraAndBlendsItsViewToTheRunsOverThePan) {
