@@ -718,18 +718,22 @@ def transition(prefix, sub, kind, key, next_order=None):
 
 
 def tutorial(prefix):
-    # Each zone shows its swipe hint as the runner leaves it; the last one ends the tutorial.
+    # Each zone shows its swipe hint as the runner leaves it; the last one ends the tutorial. The
+    # runner runs on 0.35 s into each hint's hold (about 39 m at the start speed) and then stands: each
+    # zone lies far enough before its obstacle that the runner stands clear of it with room to jump,
+    # roll or change lane from there, and each checkpoint lies before the zone of the obstacle after it.
+    # The first zone lies past where the run's intro leaves the runner (z 39).
     zones = [obj(n, [0, 0, z], [box([60, 20, 4], [0, 10, 0], True), {"Tutorial": t}]) for n, z, t in
-             [("TutorialJump", 60, {"displayMesh": True, "meshDir": "Up"}),
-              ("TutorialRoll", 200, {"displayMesh": True, "meshDir": "Down"}),
-              ("TutorialLeft", 340, {"displayMesh": True, "meshDir": "Left"}),
+             [("TutorialJump", 55, {"displayMesh": True, "meshDir": "Up"}),
+              ("TutorialRoll", 165, {"displayMesh": True, "meshDir": "Down"}),
+              ("TutorialLeft", 315, {"displayMesh": True, "meshDir": "Left"}),
               ("TutorialRight", 440, {"displayMesh": True, "meshDir": "Right"}),
               ("TutorialEnd", 580, {"endTutorial": True})]]
-    obstacles = [jump_barrier(0, 100), roll_barrier(0, 220), train(0, 380), train(20, 460)]
+    obstacles = [jump_barrier(0, 115), roll_barrier(0, 220), train(0, 380), train(20, 460)]
     return piece("%s_Tutorial" % prefix, {"key": 200, "subscene": 0, "trackPieceType": "Tutorial",
                                           "cantReplaceByMarathon": True,
                                           "CheckPoints": [{"TrackNumber": 1, "y": 0, "Z": 0},
-                                                          {"TrackNumber": 1, "y": 0, "Z": 160},
+                                                          {"TrackNumber": 1, "y": 0, "Z": 150},
                                                           {"TrackNumber": 1, "y": 0, "Z": 300}]},
                  600, zones + obstacles + [coin_line(-20, 20, 10), coin_line(20, 240, 10)])
 

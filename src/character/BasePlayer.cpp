@@ -140,7 +140,9 @@ void BasePlayer::MoveForward() {
         // ground alone (adding it every frame made the runner hop without end).
         characterController->Move(Vector3(target.x - p0.x + v.x, v.y, target.z - p0.z + v.z));
     } else {
-        transform()->SetPosition(p0 + Vector3(target.x - p0.x, target.y, target.z - p0.z));
+        // Without a working controller nothing moves the runner up or down: the track point's height
+        // added every frame lifted it out of reach of the ground and the zones it runs through.
+        transform()->SetPosition(Vector3(target.x, p0.y, target.z));
     }
     z = transform()->position().z;
     if (characterController != nullptr && characterController->isGrounded()) lastGroundedY = p0.y;

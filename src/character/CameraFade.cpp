@@ -5,10 +5,42 @@
 #include "core/util/Shaders.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
+#include "engine/scene/ComponentRegistration.h"
 
 using namespace engine;
 
 namespace {
+
+// {"color": [r, g, b, a], "fadeInDuration": s, "onDuration": s, "fadeOutDuration": s}
+bool ReadFadeData(CameraFade& fade, const SceneJson& v, LoadContext& ctx) {
+    if (!v.is_object()) {
+        ctx.Error("a fade is an object of its colour and durations");
+        return false;
+    }
+    FadeData& d = fade.defaultFadeData;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        if (it.key() == "color")
+            FieldCodec<Color>::Read(*it, d.color, ctx);
+        else if (it.key() == "fadeInDuration")
+            FieldCodec<float>::Read(*it, d.fadeInDuration, ctx);
+        else if (it.key() == "onDuration")
+            FieldCodec<float>::Read(*it, d.onDuration, ctx);
+        else if (it.key() == "fadeOutDuration")
+            FieldCodec<float>::Read(*it, d.fadeOutDuration, ctx);
+        else
+            ctx.Error("unknown key '" + it.key() + "' in a fade");
+    }
+    return true;
+}
+
+const bool registration = [] {
+    ComponentRegistry::Register<CameraFade>("CameraFade")
+        .Custom("defaultFadeData", ReadFadeData)
+        .Field("fadeupDuration", &CameraFade::fadeupDuration)
+        .Field("ingDuration", &CameraFade::ingDuration)
+        .Field("fadedownDuration", &CameraFade::fadedownDuration);
+    return true;
+}();
 
 // A phase of no length passes in one frame.
 float Rate(float dt, float duration) {

@@ -34,6 +34,9 @@ namespace {
 
 Ref<Running> registered;
 
+// Where the run takes the runner over from its walk onto the track.
+constexpr float kStartLine = 10.0f;
+
 const bool registration = [] {
     ComponentRegistry::Register<Running>("Running");
     return true;
@@ -102,9 +105,13 @@ void Running::OnIntroRun() {
 
 void Running::IntroEnd() {
     if (TopMenuAnimations* menu = MenuFigures()) menu->RemovePlayerOnStopEvent(this);
-    // A walk that ends short of the start line hands over where the runner stands.
-    if (walkedByFigures_ && !introPassedStart && character != nullptr && characterTransform != nullptr)
+    // A walk that ends short of the start line hands over where the runner stands; one that ended past
+    // it before this state ran (under the camera's pan) leaves the passing to this state's first step.
+    if (walkedByFigures_ && !introPassedStart && character != nullptr && characterTransform != nullptr) {
         character->z = characterTransform->localPosition().z;
+        startLinePending_ = game != nullptr && game->GetCharacterState() != this &&
+                            characterTransform->position().z > kStartLine;
+    }
     walkedByFigures_ = false;
     intro = false;
     if (character != nullptr) character->StopStumble();
@@ -193,16 +200,21 @@ void Running::IntroStep() {
         character->ApplyGravity();
         character->MoveForward();
     }
-    if (introPassedStart || characterTransform->position().z <= 10.0f) return;
+    if (introPassedStart || characterTransform->position().z <= kStartLine) return;
+    PassStartLine();
+    // The runner's walker ends the intro.
+    if (intro) IntroEnd();
+}
+
+void Running::PassStartLine() {
     introPassedStart = true;
+    startLinePending_ = false;
     character->z = characterTransform->localPosition().z;
     if (InitAssets* assets = InitAssets::Instance()) {
         TrackController* track = TrackController::Instance();
         assets->SetDifferentSky(track != nullptr ? track->GetCurrentCity() : nullptr, 1.0f);
     }
-    // Past the start line the run takes over: the figures stop, and the runner's walker ends the intro.
     if (TopMenuAnimations* menu = MenuFigures()) menu->StopPlayIdleRummagesAnimation();
-    if (intro) IntroEnd();
 }
 
 void Running::FollowWithCamera(float dt, float y, bool& transitionWithRoll, bool& fastTransition,
@@ -279,6 +291,7 @@ Routine Running::Begin() {
     if (characterController != nullptr) characterController->Move(Vector3(0.0f, -2.0f, 0.0f));
     float timeaa = 0.0f;
     float factor = 0.0f;
+    if (startLinePending_) PassStartLine();
     for (;;) {
         const float dt = Time::deltaTime();
         // The frame in which the intro walk ends has moved the runner already.

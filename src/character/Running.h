@@ -126,12 +126,17 @@ private:
                    const std::string&);
     /// The intro's step: the runner passes z 10 onto the track.
     void IntroStep();
+    /// Past the start line the run takes over: the track's sky, and the figures stop.
+    void PassStartLine();
     /// The camera's follow of one frame (tunnel progress, height bound, transitions from a height).
     void FollowWithCamera(float dt, float y, bool& transitionWithRoll, bool& fastTransition,
                           float& transitionTime, float transitionTimeLength);
     bool bound_ = false;
     // The runner's walker moves it through this intro (else it runs there itself).
     bool walkedByFigures_ = false;
+    // The walk ended past the start line before the running state took over (the camera's pan
+    // outlasted it): the first step passes the line.
+    bool startLinePending_ = false;
     // The current mode's menu figures, or null.
     TopMenuAnimations* MenuFigures() const;
 };

@@ -63,6 +63,10 @@ void TraversingCity::TakeReferences() {
     if (game == nullptr) game = Game::Instance();
     if (characterCamera == nullptr) characterCamera = CharacterCamera::Instance();
     if (trackController == nullptr) trackController = TrackController::Instance();
+    // The states and the camera come from templates of their own, so the fade is the one on the
+    // runner's camera unless the scene names another.
+    if (cameraFade == nullptr && characterCamera != nullptr)
+        cameraFade = characterCamera->GetComponent<CameraFade>();
 }
 
 Routine TraversingCity::Begin() {

@@ -13,7 +13,7 @@ const bool registration = [] {
 }  // namespace
 
 void SaveMeCancelButton::OnPointerClick() {
-    if (saveMePopup == nullptr || saveMePopup->timeLeft >= 4.5f) return;
+    if (saveMePopup == nullptr || saveMePopup->timeLeft >= kIgnoredFrom) return;
     CloseSaveMe();
 }
 

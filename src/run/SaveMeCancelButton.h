@@ -8,6 +8,9 @@ class SaveMePopup;
 /// The save-me offer's cancel control.
 class SaveMeCancelButton : public engine::Behaviour, public engine::ui::IPointerClickHandler {
 public:
+    /// A click is ignored while the popup's clock shows this many seconds or more.
+    static constexpr float kIgnoredFrom = 4.5f;
+
     SaveMePopup* saveMePopup = nullptr;
 
     /// A click on the control; ignored during the clock's first half second.

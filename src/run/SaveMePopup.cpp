@@ -16,6 +16,7 @@
 #include "run/GlobalInit.h"
 #include "run/Revive.h"
 #include "run/SaveMeAnimateClock.h"
+#include "run/SaveMeCancelButton.h"
 #include "run/SaveMeManager.h"
 #include "run/SaveMe_TryRole.h"
 #include "sdk/VellSdk.h"
@@ -157,6 +158,28 @@ void SaveMePopup::ShowTrialFace() {
     if (TryRolePop != nullptr) TryRolePop->SetActive(true);
     if (Normal != nullptr) Normal->SetActive(false);
     if (SaveMe_TryRole* face = tryRole()) face->show();
+    // The trial face has no time-out of its own, but its cancel waits out the same first half second:
+    // without a clock running here, the one the cancel reads would be left from another showing.
+    if (!clock_) {
+        if (guard_) StopRoutine(guard_);
+        guard_ = StartRoutine(GuardClock());
+    }
+}
+
+Routine SaveMePopup::GuardClock() {
+    timeLeft = ANIMATION_DURATION;
+    while (timeLeft >= SaveMeCancelButton::kIgnoredFrom) {
+        Game* game = Game::Instance();
+        if (!pause && (game == nullptr || !game->isPaused())) timeLeft -= Time::deltaTime();
+        co_await NextFrame();
+    }
+    guard_ = {};
+}
+
+void SaveMePopup::StopGuardClock() {
+    if (!guard_) return;
+    StopRoutine(guard_);
+    guard_ = {};
 }
 
 void SaveMePopup::GainFocus() {
@@ -179,6 +202,7 @@ void SaveMePopup::ShowModelAnchor(bool show) {
 }
 
 void SaveMePopup::NormalShow() {
+    StopGuardClock();
     if (clock_) StopRoutine(clock_);
     clock_ = StartRoutine(startClockAnimation());
     if (UIScreenController* ui = UIScreenController::Instance();
@@ -265,6 +289,7 @@ void SaveMePopup::Close() {
         StopRoutine(clock_);
         clock_ = {};
     }
+    StopGuardClock();
     if (UIScreenController* ui = UIScreenController::Instance();
         ui != nullptr && ui->GetCurrentPopupName() == "SaveMePopup")
         ui->ClosePopup("");

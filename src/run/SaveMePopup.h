@@ -87,7 +87,11 @@ private:
     bool DeclineTurnsFace();
     bool TrialOfferPossible() const;
     void ShowTrialFace();
+    /// Runs `timeLeft` down through the cancel's first half second on a face without the clock.
+    engine::Routine GuardClock();
+    void StopGuardClock();
     engine::RoutineHandle clock_;
+    engine::RoutineHandle guard_;
     /// Entry indices, each as often as its weight (kept to reuse its storage).
     std::vector<int> drawList_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -30,6 +31,7 @@
 #include "sdk/VellSdk.h"
 #include "sdk/VellSdkListener.h"
 #include "support/RunnerScene.h"
+#include "track/Track.h"
 #include "track/TrackController.h"
 #include "track/TrackPieceEditor.h"
 #include "track/Upgrades.h"
@@ -154,6 +156,11 @@ TEST_F(CrashRoadTest, TheHelmetAbsorbsACrashAndThrowsTheRunnerUp) {
 }
 
 TEST_F(CrashRoadTest, ACrashOnTheTutorialTrackReturnsToTheCheckpoint) {
+    // The lane markers stand at the shipped streets' height above the ground.
+    for (Transform* marker : {scene.street->trackLeft, scene.street->trackRight}) {
+        const Vector3 p = marker->position();
+        marker->SetPosition(Vector3(p.x, 0.68f, p.z));
+    }
     StartRun();
     // The tutorial piece under the runner, with checkpoints at 0 and 30.
     GameObject* tutorial = GameObject::Create("Tutorial");
@@ -176,7 +183,13 @@ TEST_F(CrashRoadTest, ACrashOnTheTutorialTrackReturnsToTheCheckpoint) {
     Seconds(0.5f);
     EXPECT_EQ(moves, 1);
     EXPECT_TRUE(runner->stopColliding);
-    Seconds(1.1f);
+    // It goes back along the ground, where it meets the zones before the obstacle again.
+    float highest = 0.0f;
+    for (int i = 0; i < 66; ++i) {
+        Frames(1);
+        highest = std::max(highest, runner->transform()->position().y);
+    }
+    EXPECT_LT(highest, 1.0f);
     EXPECT_FALSE(scene.endless->isDead);
     EXPECT_FALSE(scene.endless->GoingBackToCheckpoint());
     EXPECT_FALSE(runner->stopColliding);

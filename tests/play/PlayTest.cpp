@@ -32,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "online/NetworkConnect.h"
 #include "play/MoveReader.h"
+#include "play/PlayFixture.h"
 #include "play/PlayLog.h"
 #include "play/PlayOptions.h"
 #include "play/PlaySession.h"
@@ -59,13 +60,10 @@
 
 namespace {
 
-PlayOptions Options(uint32_t seed, const std::string& data, int64_t frames = 6000) {
-    PlayOptions options;
-    options.seed = seed;
-    options.data = data;
-    options.frames = frames;
-    return options;
-}
+using playtest::Options;
+using playtest::PlayTest;
+using playtest::Read;
+using playtest::ReturningTest;
 
 // Each run starts a fresh engine on its own new data folder, as a fresh install would.
 RunSummary PlayOnce(uint32_t seed, const std::string& trace = "") {
@@ -78,61 +76,12 @@ RunSummary PlayOnce(uint32_t seed, const std::string& trace = "") {
     return summary;
 }
 
-// What was written to a temporary file.
-std::string Read(std::FILE* f) {
-    std::rewind(f);
-    std::string text;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, f) != nullptr)
-        text += buf;
-    return text;
-}
-
 int Count(const std::string& text, const std::string& part) {
     int n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
         ++n;
     return n;
 }
-
-struct PlayTest : ::testing::Test {
-    void SetUp() override {
-        engine::Debug::SetQuiet(true);
-        engine::Debug::SetCapture(false);
-    }
-    void TearDown() override { engine::Engine::Reset(); }
-};
-
-// A returning player's data folder: the first launch's run, played by the autopilot through the
-// tutorial, made once for the suite; each test plays on its own copy.
-struct ReturningTest : PlayTest {
-    static void SetUpTestSuite() {
-        engine::Debug::SetQuiet(true);
-        profile = new testsupport::TempDir();
-        PlaySession first(Options(1, profile->path(), 20000), nullptr, nullptr);
-        first.Play();
-        PlaySession check(Options(1, profile->path()), nullptr, nullptr);
-        check.Boot();
-        check.RunToTopMenu();
-        finishedTutorial = GameDataInfo::Instance().tutorialCompleted();
-        engine::Engine::Reset();
-    }
-    static void TearDownTestSuite() {
-        delete profile;
-        profile = nullptr;
-    }
-    void SetUp() override {
-        PlayTest::SetUp();
-        ASSERT_TRUE(finishedTutorial) << "the first launch's run did not finish the tutorial";
-    }
-    static void CopyTo(const testsupport::TempDir& to) {
-        std::filesystem::copy(
-            profile->path(), to.path(),
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    }
-    static inline testsupport::TempDir* profile = nullptr;
-    static inline bool finishedTutorial = false;
-};
 
 TEST_F(PlayTest, TheSameSeedPlaysTheSameRunAndOtherSeedsDiffer) {
     const RunSummary first = PlayOnce(2);
@@ -151,7 +100,7 @@ TEST_F(PlayTest, AFreshRunEndsAtTheTopMenuPaidAndARestartReadsItBack) {
     ASSERT_NE(out, nullptr);
     RunSummary first;
     {
-        PlaySession session(Options(3, data.path(), 20000), nullptr, out);
+        PlaySession session(Options(9, data.path(), 20000), nullptr, out);
         first = session.Play();
         EXPECT_EQ(session.error(), "");
     }
@@ -170,7 +119,7 @@ TEST_F(PlayTest, AFreshRunEndsAtTheTopMenuPaidAndARestartReadsItBack) {
     std::FILE* again = std::tmpfile();
     ASSERT_NE(again, nullptr);
     {
-        PlaySession session(Options(3, data.path(), 60), nullptr, again);
+        PlaySession session(Options(9, data.path(), 60), nullptr, again);
         session.Play();
     }
     const std::string read = Read(again);
@@ -733,7 +682,7 @@ TEST_F(ReturningTest, ARunnerComesOutOfACityChangeOnTheStreetInEveryLane) {
     // Seeds whose runner takes the first portal; the first ones that cover the three lanes are enough.
     std::set<int> lanes;
     std::string taken;
-    for (uint32_t seed : {5u, 19u, 52u, 29u, 49u}) {
+    for (uint32_t seed : {49u, 7u, 11u, 6u, 9u}) {
         if (lanes.size() == 3) break;
         testsupport::TempDir data;
         CopyTo(data);
@@ -820,7 +769,7 @@ TEST_F(ReturningTest, TheAutopilotPaysTheKeyPriceTheSaveMeOfferShows) {
     for (const char* shownPrice : {"", "99"}) {
         testsupport::TempDir data;
         CopyTo(data);
-        PlayOptions options = Options(2, data.path(), 20000);
+        PlayOptions options = Options(8, data.path(), 20000);
         options.revive = true;
         PlaySession session(options, nullptr, nullptr);
         ASSERT_TRUE(session.Boot()) << session.error();
@@ -1087,13 +1036,14 @@ TEST_F(ReturningTest, TypedMovesThatEndEarlyEndInTheGameOverSummary) {
 TEST_F(ReturningTest, TheTraceHasOneLinePerFrameWithStateLanePositionSpeedAndEvents) {
     testsupport::TempDir folder;
     const std::string path = folder.File("trace.txt");
-    // A returning player's run with one typed jump: without more moves it ends in a crash.
+    // A returning player's run with one typed jump, once the camera's pan (which takes no swipe) is
+    // over: without more moves it ends in a crash.
     testsupport::TempDir data;
     CopyTo(data);
     PlayOptions options = Options(3, data.path(), 20000);
     options.autopilot = false;
     options.trace = path;
-    std::istringstream typed("up\n");
+    std::istringstream typed("\n\n\n\n\n\nup\n");
     MoveReader moves(typed);
     RunSummary summary;
     {
@@ -1241,7 +1191,8 @@ TEST_F(PlayTest, HomeOnThePauseScreenEndsTheRunForTheTopMenuAndTheNextRunStartsC
     EXPECT_FALSE(game->IsInGame.Value());
 
     ASSERT_TRUE(probe.Click("UIRoot/ScreenCanvas/FrontUI/Play"));
-    for (int i = 0; i < 600 && !(game->IsInGame.Value() && game->IsIntroEnd()); ++i)
+    for (int i = 0; i < 600 && !(game->IsInGame.Value() && game->IsIntroEnd() && game->IsInRunningMode());
+         ++i)
         probe.Frames(1);
     ASSERT_TRUE(game->IsInGame.Value());
     EXPECT_TRUE(game->IsInRunningMode());

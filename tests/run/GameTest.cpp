@@ -250,10 +250,14 @@ TEST_F(GameFlowTest, ARunGoesFromTheTopMenuThroughTheIntroAndBack) {
     EXPECT_EQ(GameDataInfo::Instance().numberOfRuns(), runs + 1);
     Frames(1);  // the intro's first step
     EXPECT_EQ(intros, 1);
-    EXPECT_TRUE(game->IsInRunningMode());
-    // The running state ends the intro once the runner has passed z 10 onto the track.
+    // The camera's pan (its clip lasts a second) comes before the running state.
     int introFrames = 1;
-    for (; introFrames < 30 && !game->IsIntroEnd(); ++introFrames) {
+    for (; introFrames < 90 && !game->IsInRunningMode(); ++introFrames)
+        Frames(1);
+    EXPECT_TRUE(game->IsInRunningMode());
+    EXPECT_NEAR(introFrames, 61, 2);
+    // The running state ends the intro once the runner has passed z 10 onto the track.
+    for (const int pan = introFrames; introFrames < pan + 30 && !game->IsIntroEnd(); ++introFrames) {
         EXPECT_EQ(started, 1);
         Frames(1);
     }

@@ -24,7 +24,7 @@ struct GameOverAdTest : testsupport::RunnerSceneTest {
         RunnerSceneTest::SetUp();
         VellSdk::Instance().Init();
         GameObject::Create("AdStrategy")->AddComponent<AdStrategy>();
-        platform::SimulatedDevice::Instance().SetRemoteConfig(AdStrategy::gameOverAdRemoteKey, "2");
+        platform::SimulatedDevice::Instance().SetRemoteConfig(AdStrategy::gameOverAdRemoteKey, "3");
     }
     // A head-on crash ends the run; the offer to revive is declined.
     void CrashAndDecline() {
@@ -47,7 +47,7 @@ TEST_F(GameOverAdTest, TheDeathStatesGameOverAsksForTheInterstitialAfterALongEno
     GameDataInfo& profile = GameDataInfo::Instance();
     const int counted = profile.gameOverFullAdCount();
     StartRun();
-    Frames(60);  // a run of 1 s: not longer than the remote 2 s
+    Frames(60);  // a run of 1 s after the intro's second: not longer than the remote 3 s
     CrashAndDecline();
     ASSERT_EQ(scene.ui->GetTopScreenName(), "EndlessGameoverUI");
     EXPECT_EQ(profile.gameOverFullAdCount(), counted);

@@ -157,7 +157,7 @@ void RunnerSceneTest::TearDown() {
 
 void RunnerSceneTest::StartRun() {
     scene.game->StartNewRun(true);
-    for (int i = 0; i < 60 && !(scene.game->IsInRunningMode() && scene.game->IsIntroEnd()); ++i)
+    for (int i = 0; i < 240 && !(scene.game->IsInRunningMode() && scene.game->IsIntroEnd()); ++i)
         Frames(1);
     Frames(1);
 }

@@ -300,9 +300,12 @@ TEST_F(ContentRunTest, ARunCrossesAPortalIntoTheSecondCity) {
     AudioSource* playing = music->backgroundMusic.Get();
     ASSERT_NE(playing, nullptr);
     EXPECT_EQ(playing->clip(), music->cityBgClip);
-    // A fade whose fade-in (0.3 s) is shorter than half a second: the city still changes after 0.5 s.
-    auto* fade = scene.camera->gameObject()->AddComponent<CameraFade>();
-    TraversingCity::Instance()->cameraFade = fade;
+    // The runner's camera carries the fade; its fade-in (0.3 s) is shorter than half a second, and the
+    // city still changes after 0.5 s.
+    auto* fade = scene.camera->GetComponent<CameraFade>();
+    ASSERT_NE(fade, nullptr);
+    ASSERT_LT(fade->defaultFadeData.fadeInDuration, 0.5f);
+    float darkest = 1.0f;
     bool traversed = false;
     float endBefore = 0.0f;
     float quietest = 1.0f;
@@ -315,11 +318,14 @@ TEST_F(ContentRunTest, ARunCrossesAPortalIntoTheSecondCity) {
             }
             if (scene.game->characterState == TraversingCity::Instance()) ++dark;
             if (traversed) quietest = std::min(quietest, playing->volume());
+            if (traversed) darkest = std::min(darkest, fade->Tint());
             return CityName() == "Mine" && scene.game->IsInRunningMode();
         },
         60 * 600);
     ASSERT_TRUE(arrived) << "still in " << CityName() << " at z " << RunnerZ();
     EXPECT_TRUE(traversed);
+    EXPECT_EQ(TraversingCity::Instance()->cameraFade, fade);
+    EXPECT_EQ(darkest, 0.0f) << "the screen never went dark";
     // At least half a second of dark, then the fade's hold less 0.1 s.
     EXPECT_NEAR(dark / 60.0f, 0.5f + fade->defaultFadeData.onDuration - 0.1f, 2.0f / 60.0f);
     // The second city snows on the runner.

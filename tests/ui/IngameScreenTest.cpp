@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -212,12 +213,28 @@ TEST_F(IngameScreenTest, PickupBoxCountsChestsAndPiecesThenHides) {
     OpenRun();
     GameStats::Instance().PickupBlocks(1);
     GameStats::Instance().PickupBlocks(4);
+    // The shipped clips time the box: the icon's flight, then the box's own clip.
+    ASSERT_NE(screen->pickIconAni, nullptr);
+    ASSERT_NE(screen->pickBoxAni, nullptr);
+    ASSERT_NE(screen->pickIconAni->GetClip("UIani04"), nullptr);
+    ASSERT_NE(screen->pickBoxAni->GetClip("UIani01"), nullptr);
+    const int flight =
+        static_cast<int>(std::ceil((screen->pickIconAni->GetClip("UIani04")->length() + 0.1f) * 60.0f));
+    const int box =
+        static_cast<int>(std::ceil((screen->pickBoxAni->GetClip("UIani01")->length() + 0.5f) * 60.0f));
     screen->ShowPickBox(PropType::blocks, 0, 0);
     EXPECT_TRUE(probe.Find("UIRoot/ScreenCanvas/IngameUI/PickBox")->activeSelf());
     EXPECT_EQ(probe.GetText("UIRoot/ScreenCanvas/IngameUI/PickBox/Num"), "X 1");
-    Frames(12);
+    EXPECT_TRUE(screen->pickIconAni->IsPlaying("UIani04"));
+    ASSERT_NE(screen->tuoweiEffect, nullptr);
+    EXPECT_TRUE(screen->tuoweiEffect->isPlaying()) << "the icon flies with its trail";
+    Frames(flight - 2);
+    EXPECT_EQ(probe.GetText("UIRoot/ScreenCanvas/IngameUI/PickBox/Num"), "X 1");
+    Frames(3);
     EXPECT_EQ(probe.GetText("UIRoot/ScreenCanvas/IngameUI/PickBox/Num"), "X 2");
-    Frames(40);
+    EXPECT_TRUE(screen->pickBoxAni->IsPlaying("UIani01"));
+    EXPECT_FALSE(screen->tuoweiEffect->isPlaying());
+    Frames(box + 2);
     EXPECT_FALSE(probe.Find("UIRoot/ScreenCanvas/IngameUI/PickBox")->activeSelf());
 }
 
@@ -330,35 +347,24 @@ namespace {
 struct HintTest : IngameScreenTest {
     engine::GameObject* hint = nullptr;
     std::vector<engine::Animation*> parts;
-    void MakeHint() {
-        // The screen's own hint, when its layout has one, gets clips whose length the test knows.
-        if (engine::Transform* own = screen->transform()->Find("TeacHua");
-            own != nullptr && own->childCount() > 0) {
-            hint = own->GetChild(0)->gameObject();
-            hint->SetActive(false);
-            for (engine::Animation* animation :
-                 own->gameObject()->GetComponentsInChildren<engine::Animation>(true)) {
-                animation->SetClip(
-                    std::make_shared<engine::AnimationClip>(animation->gameObject()->name(), 1.0f));
-                parts.push_back(animation);
-            }
-            return;
-        }
-        engine::Transform* teach = engine::GameObject::Create("TeacHua", screen->transform())->transform();
-        hint = engine::GameObject::Create("Hint", teach);
-        hint->SetActive(false);
-        for (const char* name : {"Finger", "Arrow"}) {
-            auto* animation =
-                engine::GameObject::Create(name, hint->transform())->AddComponent<engine::Animation>();
-            animation->SetClip(std::make_shared<engine::AnimationClip>(std::string(name), 1.0f));
-            parts.push_back(animation);
-        }
+    // Frames of one length of the first part's clip.
+    int clipFrames = 0;
+    // The screen's own hint: its two moving parts under "TeacHua", with the clips the template gives.
+    void TakeHint() {
+        parts = screen->Mesh();
+        ASSERT_GE(parts.size(), 2u) << "the in-run screen has no hint";
+        hint = parts[0]->transform()->parent()->gameObject();
+        EXPECT_FALSE(hint->activeSelf());
+        for (engine::Animation* part : parts)
+            ASSERT_TRUE(part->clip()) << part->name() << " has no clip";
+        clipFrames = static_cast<int>(std::lround(parts[0]->clip()->length() * 60.0f));
+        ASSERT_GE(clipFrames, 20);
     }
 };
 
 TEST_F(HintTest, TutorialHintSlowsTheWorldOnRealTimeUntilTheSwipe) {
     OpenRun();
-    MakeHint();
+    TakeHint();
     screen->TutorialTeach(SwipeDir::Left);
     EXPECT_TRUE(game->tutorialPause);
     EXPECT_EQ(game->tutorialEnableDir, SwipeDir::Left);
@@ -367,12 +373,12 @@ TEST_F(HintTest, TutorialHintSlowsTheWorldOnRealTimeUntilTheSwipe) {
     for (engine::Animation* part : parts)
         EXPECT_NEAR(engine::Quaternion::Angle(part->transform()->localRotation(), halfTurn), 0.0f, 0.01f);
 
-    Frames(15);  // a quarter of the clip: the time scale is 1 - sqrt(1/4)
+    Frames(clipFrames / 4);  // a quarter of the clip: the time scale is 1 - sqrt(1/4)
     EXPECT_NEAR(engine::Time::timeScale(), 0.5f, 0.05f);
-    Frames(60);
+    Frames(clipFrames);
     const float held = engine::Time::timeScale();
     EXPECT_LT(held, 0.15f);
-    Frames(30);
+    Frames(clipFrames / 2);
     EXPECT_EQ(engine::Time::timeScale(), held);  // past one clip length it is left where it was
 
     game->tutorialPause = false;  // the asked swipe
@@ -383,15 +389,15 @@ TEST_F(HintTest, TutorialHintSlowsTheWorldOnRealTimeUntilTheSwipe) {
 
 TEST_F(HintTest, FirstAttackHintShowsForTwoClipLengthsWithoutPausing) {
     OpenRun();
-    MakeHint();
+    TakeHint();
     PlayerPrefsDict::SetInt("IsFirstAttack", 0);
     screen->ShowJianTou();
     EXPECT_TRUE(hint->activeSelf());
     EXPECT_FALSE(game->tutorialPause);
-    Frames(60);
+    Frames(2 * clipFrames - 5);
     EXPECT_TRUE(hint->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    Frames(65);
+    Frames(10);
     EXPECT_FALSE(hint->activeSelf());
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "character/Character.h"
+#include "character/CharacterCamera.h"
 #include "character/Running.h"
 #include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
@@ -264,6 +265,11 @@ TEST_F(TopMenuFiguresTest, TheTopMenuStartsTheFiguresAndAnEndlessRunWalksTheRunn
     EXPECT_GT(lastZ, 10.0f);
     EXPECT_FALSE(scene.running->intro);
     EXPECT_NEAR(scene.character->z, scene.character->transform()->localPosition().z, 2.0f);
+    // The run takes over once the camera's pan has ended, the runner past the start line.
+    for (int i = 0; i < 90 && !scene.game->IsInRunningMode(); ++i)
+        Frames(1);
+    ASSERT_TRUE(scene.game->IsInRunningMode());
+    Frames(1);  // the running state's first step
     EXPECT_FALSE(menu->enabled()) << "past the start line the run stops the figures";
     EXPECT_EQ(menu->player->currentPoint, nullptr);
     Frames(60);
@@ -293,6 +299,9 @@ TEST_F(TopMenuFiguresTest, WithoutARunOffNodeTheRunnersPathEndsAndWithItTheIntro
 }
 
 TEST_F(TopMenuFiguresTest, ACrashOnTheWayToTheStartLineStopsTheWalkWithTheRun) {
+    // Without the camera's pan the running state takes over at once, while the runner still walks.
+    ASSERT_NE(scene.camera->Animation(), nullptr);
+    scene.camera->Animation()->RemoveClip("startPan");
     scene.game->StartTopMenu();
     Frames(10);
     scene.game->StartNewRun(true);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "character/CharacterCamera.h"
+#include "character/CharacterModel.h"
 #include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/profile/PropType.h"
@@ -18,7 +20,19 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/TemplateCache.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
+#include "run/SaveMe_TryRole.h"
+#include "sdk/FreeViewBox.h"
 #include "shop/CollectUpgradeManager.h"
 #include "shop/TrialManager.h"
 #include "shop/TrycharacterSystem.h"
@@ -28,7 +42,9 @@
 #include "ui/framework/RD.h"
 #include "ui/framework/SpriteAtlasManager.h"
 #include "ui/framework/UIAnimation.h"
+#include "ui/framework/UIBaseScreen.h"
 #include "ui/framework/UIModelController.h"
+#include "ui/screens/IngameScreen.h"
 #include "ui/widgets/NGUITools.h"
 #include "ui/widgets/SlideinPowerupButton.h"
 #include "ui/widgets/SlideinPowerupHelper.h"
@@ -138,16 +154,48 @@ TEST_F(UiContentTest, TrialCharactersExistAreLockedInANewProfileAndWeigh) {
     }
 }
 
+// The clip a component plays by name, on the animation its object uses.
+struct ClipUse {
+    const char* what;
+    const char* templatePath;
+    // The animation the component plays on, from an instance of the template (null when unset).
+    std::function<Animation*(GameObject*)> animation;
+    // The clips it plays by name; none: it plays the animation's own clip.
+    std::vector<const char*> clips;
+};
+
+Animation* AnimationOf(GameObject* go) {
+    return go != nullptr ? go->GetComponent<Animation>() : nullptr;
+}
+
+template <class T>
+T* In(GameObject* root) {
+    return root != nullptr ? root->GetComponentInChildren<T>(true) : nullptr;
+}
+
+// The animation `pick` takes from the template's component T (null without the component).
+template <class T, class F>
+Animation* Of(GameObject* root, F pick) {
+    T* component = In<T>(root);
+    return component != nullptr ? pick(*component) : nullptr;
+}
+
 TEST_F(UiContentTest, EveryClipATemplateNamesExistsWithALength) {
-    std::vector<GameObject*> roots = UiTemplates();
+    std::vector<GameObject*> roots;
+    for (GameObject* tpl : UiTemplates())
+        roots.push_back(Object::Instantiate(tpl));
     UIModelController* models = UIModelController::Instance();
     ASSERT_NE(models, nullptr);
     roots.push_back(models->gameObject());
+    Frames(1);
+    // An animation without a clip plays nothing: every one holds clips, each with a length.
     int uiAnimations = 0;
     for (GameObject* root : roots) {
-        for (Animation* animation : root->GetComponentsInChildren<Animation>(true))
+        for (Animation* animation : root->GetComponentsInChildren<Animation>(true)) {
+            EXPECT_FALSE(animation->states().empty()) << NGUITools::GetHierarchy(animation->gameObject());
             for (AnimationState* state : animation->states())
                 EXPECT_GT(state->length(), 0.0f) << root->name() << ": " << state->name();
+        }
         for (UIAnimation* anim : root->GetComponentsInChildren<UIAnimation>(true)) {
             ++uiAnimations;
             Animation* player = anim->self != nullptr ? anim->self : anim->GetComponent<Animation>();
@@ -160,6 +208,103 @@ TEST_F(UiContentTest, EveryClipATemplateNamesExistsWithALength) {
         }
     }
     EXPECT_GE(uiAnimations, 1);
+
+    // What the code plays by name, on the animation each component's object uses.
+    const char* const ingame = "Prefabs/UGUI/Screens/IngameUI";
+    const char* const saveMe = "Prefabs/UGUI/Popups/SaveMePopup";
+    const ClipUse uses[] = {
+        {"the pickup box's flying icon",
+         ingame,
+         [](GameObject* r) { return Of<IngameScreen>(r, [](IngameScreen& s) { return s.pickIconAni; }); },
+         {"UIani04"}},
+        {"the pickup box",
+         ingame,
+         [](GameObject* r) { return Of<IngameScreen>(r, [](IngameScreen& s) { return s.pickBoxAni; }); },
+         {"UIani01"}},
+        {"the flying marathon token",
+         ingame,
+         [](GameObject* r) {
+             return Of<IngameScreen>(r, [](IngameScreen& s) { return AnimationOf(s.marathonTokenFlyObj); });
+         },
+         {"Marathon_fly"}},
+        {"the marathon counter's icon",
+         ingame,
+         [](GameObject* r) {
+             return Of<IngameScreen>(r, [](IngameScreen& s) {
+                 return s.marathonTokenIcon != nullptr ? AnimationOf(s.marathonTokenIcon->gameObject())
+                                                       : nullptr;
+             });
+         },
+         {"InGameCollectGet"}},
+        {"the first tutorial hint part",
+         ingame,
+         [](GameObject* r) {
+             return Of<IngameScreen>(r, [](IngameScreen& s) {
+                 const auto& parts = s.Mesh();
+                 return parts.size() >= 2 ? parts[0] : nullptr;
+             });
+         },
+         {}},
+        {"the second tutorial hint part",
+         ingame,
+         [](GameObject* r) {
+             return Of<IngameScreen>(r, [](IngameScreen& s) {
+                 const auto& parts = s.Mesh();
+                 return parts.size() >= 2 ? parts[1] : nullptr;
+             });
+         },
+         {}},
+        {"the save-me trial face's entrance",
+         saveMe,
+         [](GameObject* r) { return Of<SaveMe_TryRole>(r, [](SaveMe_TryRole& f) { return f.saveme_try; }); },
+         {"saveme_try"}},
+        {"the save-me try button",
+         saveMe,
+         [](GameObject* r) { return Of<SaveMe_TryRole>(r, [](SaveMe_TryRole& f) { return f.saveBtu; }); },
+         {}},
+        {"the model on the save-me trial face",
+         nullptr,
+         [models](GameObject*) {
+             GameObject* model =
+                 models->ModelPrefab != nullptr ? Object::Instantiate(models->ModelPrefab) : nullptr;
+             CharacterModel* body = model != nullptr ? In<CharacterModel>(model) : nullptr;
+             return body != nullptr ? body->GetAnimation() : nullptr;
+         },
+         {"save_down", "save_alert1", "save_alert2", "save_alert3"}},
+        {"the camera rig (endless intro, race start and matchmaking)",
+         "Prefabs/Characters/CameraRig",
+         [](GameObject* r) {
+             return Of<CharacterCamera>(r, [](CharacterCamera& c) { return c.Animation(); });
+         },
+         {"startPan", "BeginRun", "StartMatch", "MatchIdle", "BackMenu", "menuIdle"}},
+        {"the menu's gift box",
+         "Prefabs/UGUI/Screens/FrontUI",
+         [](GameObject* r) { return Of<FreeViewBox>(r, [](FreeViewBox& b) { return b.anim; }); },
+         {"Box_fall", "Prop_box_Alert"}},
+    };
+    for (const ClipUse& use : uses) {
+        GameObject* root = nullptr;
+        if (use.templatePath != nullptr) {
+            GameObject* tpl = TemplateCache::Load(use.templatePath);
+            ASSERT_NE(tpl, nullptr) << use.templatePath;
+            root = Object::Instantiate(tpl);
+        }
+        Animation* animation = use.animation(root);
+        if (animation == nullptr) {
+            ADD_FAILURE() << use.what << " has no animation";
+            continue;
+        }
+        if (use.clips.empty()) {
+            EXPECT_TRUE(animation->clip()) << use.what << " has no clip of its own";
+            if (animation->clip()) EXPECT_GT(animation->clip()->length(), 0.0f) << use.what;
+        }
+        for (const char* clip : use.clips) {
+            const AnimationState* state = animation->GetState(clip);
+            EXPECT_NE(state, nullptr) << use.what << " lacks the clip \"" << clip << "\"";
+            if (state != nullptr) EXPECT_GT(state->length(), 0.0f) << use.what << ": " << clip;
+        }
+    }
+
     std::vector<std::shared_ptr<AnimationClip>> clips = models->highScoreClips;
     clips.push_back(models->raceIdleClip);
     clips.push_back(models->raceConculationClip);
@@ -172,6 +317,136 @@ TEST_F(UiContentTest, EveryClipATemplateNamesExistsWithALength) {
          {models->CharacterAnchor, models->GameOverAnchor, models->SaveMePopupAnchor,
           models->CelebrationPopupAnchor, models->TutorialPopupAnchor, models->CharSpecialsPopupAnchor})
         EXPECT_NE(anchor, nullptr);
+}
+
+// The control a tap at `point` reaches: the handler of what the tap hits first.
+GameObject* TapReaches(const Vector2& point) {
+    ui::EventSystem* events = ui::EventSystem::current();
+    if (events == nullptr) return nullptr;
+    static std::vector<ui::RaycastResult> hits;
+    ui::PointerEventData pointer(events);
+    pointer.position = point;
+    events->RaycastAll(pointer, hits);
+    return hits.empty()
+               ? nullptr
+               : ui::ExecuteEvents::GetEventHandler<ui::IPointerClickHandler>(hits.front().gameObject.Get());
+}
+
+// Whether a control is offered to a tap now: shown, enabled, interactable and taking touches.
+bool Offered(Component* c) {
+    GameObject* control = c->gameObject();
+    if (!control->activeInHierarchy()) return false;
+    if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && !b->isActiveAndEnabled()) return false;
+    if (auto* s = dynamic_cast<ui::Selectable*>(c); s != nullptr && !s->IsInteractable()) return false;
+    for (Transform* t = control->transform(); t != nullptr; t = t->parent())
+        for (ui::CanvasGroup* group : t->gameObject()->GetComponents<ui::CanvasGroup>())
+            if (group->isActiveAndEnabled() && !group->blocksRaycasts()) return false;
+    auto* rect = control->GetComponent<ui::RectTransform>();
+    if (rect == nullptr || !ui::RectTransformUtility::IsInScreenSpace(rect)) return false;
+    for (ui::Graphic* g : control->GetComponentsInChildren<ui::Graphic>(false))
+        if (g->raycastTarget() && g->isActiveAndEnabled()) return true;
+    return false;
+}
+
+// "" when a tap on the control reaches it: at its centre, or, when what lies over its centre is no
+// control, somewhere on it; else which control (or what) takes the taps instead.
+std::string Covered(Component* c) {
+    GameObject* control = c->gameObject();
+    const Rect r = ui::RectTransformUtility::ScreenRect(control->GetComponent<ui::RectTransform>());
+    GameObject* atCentre = TapReaches(r.center());
+    if (atCentre == control) return "";
+    if (atCentre == nullptr) {
+        for (float fx : {0.25f, 0.75f})
+            for (float fy : {0.25f, 0.75f})
+                if (TapReaches(Vector2(r.x + r.width * fx, r.y + r.height * fy)) == control) return "";
+        return NGUITools::GetHierarchy(control) + " takes no tap anywhere";
+    }
+    return NGUITools::GetHierarchy(control) + " lies under " + NGUITools::GetHierarchy(atCentre);
+}
+
+// Every control of the screen, each shown as its code shows it: with its hidden ancestors shown, and
+// at each level the siblings in the same place put away (the alternatives shown instead of it).
+std::vector<std::string> CoveredControls(GameObject* root) {
+    std::vector<std::string> faults;
+    for (Component* c : root->GetComponentsInChildren<Component>(true)) {
+        if (dynamic_cast<ui::IPointerClickHandler*>(c) == nullptr) continue;
+        std::vector<std::pair<GameObject*, bool>> undo;
+        auto set = [&undo](GameObject* go, bool on) {
+            undo.emplace_back(go, go->activeSelf());
+            go->SetActive(on);
+        };
+        std::vector<GameObject*> chain;
+        for (Transform* t = c->transform(); t != nullptr && t != root->transform(); t = t->parent())
+            chain.push_back(t->gameObject());
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            GameObject* go = *it;
+            if (!go->activeSelf()) set(go, true);
+            auto* rect = go->GetComponent<ui::RectTransform>();
+            if (rect == nullptr) continue;
+            const Rect shown = ui::RectTransformUtility::ScreenRect(rect);
+            for (Transform* sibling : go->transform()->parent()->children()) {
+                auto* other = sibling->gameObject()->GetComponent<ui::RectTransform>();
+                if (sibling == go->transform() || other == nullptr || !sibling->gameObject()->activeSelf())
+                    continue;
+                if (ui::RectTransformUtility::ScreenRect(other).Overlaps(shown))
+                    set(sibling->gameObject(), false);
+            }
+        }
+        if (Offered(c))
+            if (std::string fault = Covered(c); !fault.empty()) faults.push_back(fault);
+        for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+            it->first->SetActive(it->second);
+    }
+    return faults;
+}
+
+// The controls shown as they stand (a screen laid out by its code): each reached by a tap on it.
+std::vector<std::string> CoveredShownControls(GameObject* root) {
+    std::vector<std::string> faults;
+    for (Component* c : root->GetComponentsInChildren<Component>(false))
+        if (dynamic_cast<ui::IPointerClickHandler*>(c) != nullptr && Offered(c))
+            if (std::string fault = Covered(c); !fault.empty()) faults.push_back(fault);
+    return faults;
+}
+
+TEST_F(UiContentTest, NoControlOfAScreenLiesUnderAnother) {
+    ASSERT_TRUE(Upgrades::LoadFile());
+    for (const auto& [folder, popup] :
+         {std::pair{"Prefabs/UGUI/Screens", false}, {"Prefabs/UGUI/Popups", true}}) {
+        for (const std::string& path : Resources::List(folder)) {
+            const std::string name = path.substr(path.rfind('/') + 1);
+            UIBaseScreen* screen = ui->Preloading(name, popup);
+            if (screen == nullptr) continue;
+            GameObject* root = screen->gameObject();
+            root->SetActive(true);
+            Frames(1);
+            for (const std::string& fault : CoveredControls(root))
+                ADD_FAILURE() << fault;
+            root->SetActive(false);
+        }
+    }
+
+    // The run's power-up offers, placed as the in-run screen shows them at a run's start: a stocked
+    // score booster to use and a head start to buy.
+    GameDataInfo& profile = GameDataInfo::Instance();
+    profile.SetUpgradeAmount(PropType::scorebooster, 1);
+    profile.SetUpgradeAmount(PropType::headsprint, 0);
+    profile.SetAmountOfCoins(profile.GetPowerupPrice(PropType::headsprint) + 1);
+    ui->PushScreen("IngameUI");
+    auto* ingame = dynamic_cast<IngameScreen*>(ui->GetScreenFromCache("IngameUI"));
+    ASSERT_NE(ingame, nullptr);
+    ASSERT_NE(ingame->slideinPowerupHelper, nullptr);
+    ASSERT_NE(ingame->buySlideinPowerupHelper, nullptr);
+    ingame->slideinPowerupHelper->ShowPowerups();
+    ingame->buySlideinPowerupHelper->ShowPowerups();
+    Frames(60);
+    int offered = 0;
+    for (SlideinPowerupButton* button :
+         ingame->gameObject()->GetComponentsInChildren<SlideinPowerupButton>(false))
+        if (button->_background != nullptr && button->_background->raycastTarget()) ++offered;
+    EXPECT_EQ(offered, 2);
+    for (const std::string& fault : CoveredShownControls(ingame->gameObject()))
+        ADD_FAILURE() << "with the power-ups offered: " << fault;
 }
 
 TEST_F(UiContentTest, FlightsTakeTime) {
