@@ -21,6 +21,7 @@
 #include "character/Swing.h"
 #include "character/TraversingCity.h"
 #include "core/profile/GameDataInfo.h"
+#include "core/profile/PropType.h"
 #include "core/sound/IngameLoop.h"
 #include "core/sound/SoundManager.h"
 #include "engine/anim/Animation.h"
@@ -34,6 +35,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/TemplateCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "run/ActiveProp.h"
@@ -51,6 +53,7 @@
 #include "track/objects/BoundJumpPickup.h"
 #include "track/objects/ChestPickup.h"
 #include "track/objects/ElephantPickUp.h"
+#include "track/objects/FlypackPickup.h"
 #include "track/objects/LineManager.h"
 #include "track/objects/MoveRecycle.h"
 #include "track/objects/MovingTrain.h"
@@ -416,6 +419,50 @@ TEST_F(ContentRunTest, EachMovementPickupOfTheContentStartsItsState) {
         60 * 600);
     EXPECT_TRUE(done) << "spring " << seen[Spring] << ", pad " << seen[Bound] << ", rope " << seen[Rope]
                       << ", boost " << seen[Boost] << ", elephant " << seen[Mount];
+}
+
+TEST_F(ContentRunTest, ASpringChestsJetpackFliesOverTheCityItLandsInAndTheSpecialCityComesAfterIt) {
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return RunnerZ() > 400.0f; }, 2000));
+    Game* game = scene.game;
+    TrackController* track = scene.track;
+    // The special city is due at the first chance: never shown, its gap passed, no power-up near.
+    GameDataInfo::Instance().SetHadShowSpecialTrack(false);
+    track->mainTrackData.lastSpecialZ = -1e6f;
+    track->lastFlypackSpawnZ = 0.0f;
+    track->lastSpringJumpSpawnZ = 0.0f;
+    // The game's chest, whose draw falls on its jetpack.
+    SpringJump* spring = game->springJump;
+    const GameObject* states = TemplateCache::Load("Prefabs/Characters/States");
+    ASSERT_NE(states, nullptr);
+    const SpringJump* authored = states->GetComponentInChildren<SpringJump>(true);
+    ASSERT_NE(authored, nullptr);
+    spring->chestPrefab = authored->chestPrefab;
+    for (const SpringJump::pickupWeight& entry : authored->weightList)
+        if (entry.type == PropType::flypack) spring->weightList = {entry};
+    ASSERT_EQ(spring->weightList.size(), 1u);
+    Debug::ClearCaptured();
+    game->StartSpringJump(true);
+    Frames(1);
+    ASSERT_TRUE(spring->chestPrefab->activeSelf());
+    ASSERT_FALSE(spring->weightedList.empty());
+    ASSERT_TRUE(spring->weightedIgnoreFlyPackList.empty()) << "only the jetpack is drawn";
+    const float chestZ = spring->chestPrefab->transform()->position().z;
+    float specialFrom = -1.0f;
+    bool flew = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (specialFrom < 0.0f && track->specialTrack != nullptr)
+                specialFrom = track->mainTrackData.trackPieceZ;
+            flew = flew || game->IsInFlypackMode();
+            if (game->GetCharacterState() == static_cast<CharacterState*>(spring)) SteerTo<FlypackPickup>();
+            return flew && game->IsInRunningMode();
+        },
+        60 * 60));
+    EXPECT_FALSE(Logged("Illegal TrackChunk"));
+    EXPECT_FALSE(Logged("No track piece to draw"));
+    EXPECT_FALSE(Logged("is not laid again"));
+    if (specialFrom >= 0.0f) EXPECT_GT(specialFrom, chestZ) << "the special city began before the chest";
 }
 
 TEST_F(ContentRunTest, AJetpackFlightClimbsCruisesAndLandsJustBeforeItsLandingPiece) {
