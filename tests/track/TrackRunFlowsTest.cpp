@@ -20,6 +20,8 @@
 #include "character/SpringJump.h"
 #include "character/Swing.h"
 #include "character/TraversingCity.h"
+#include "core/catalogue/Characters.h"
+#include "core/profile/AttributeType.h"
 #include "core/profile/GameDataInfo.h"
 #include "core/profile/PropType.h"
 #include "core/sound/IngameLoop.h"
@@ -42,6 +44,7 @@
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/InitAssets.h"
+#include "run/SpeedManager.h"
 #include "shop/Helmets.h"
 #include "support/RunnerScene.h"
 #include "track/City.h"
@@ -49,6 +52,7 @@
 #include "track/Track.h"
 #include "track/TrackPieceEditor.h"
 #include "track/TrackTestUtil.h"
+#include "track/Upgrade.h"
 #include "track/Upgrades.h"
 #include "track/objects/BoundJumpPickup.h"
 #include "track/objects/ChestPickup.h"
@@ -463,6 +467,40 @@ TEST_F(ContentRunTest, ASpringChestsJetpackFliesOverTheCityItLandsInAndTheSpecia
     EXPECT_FALSE(Logged("No track piece to draw"));
     EXPECT_FALSE(Logged("is not laid again"));
     if (specialFrom >= 0.0f) EXPECT_GT(specialFrom, chestZ) << "the special city began before the chest";
+}
+
+TEST_F(ContentRunTest, AJetpackOfTheLongestTierAtTheTopSpeedIsLaidWholeBeforeItsLanding) {
+    // The endless band held at its top.
+    const float top = SpeedManager::SpeedInfo().max;
+    scene.speeds->normalSpeed = {top, top, 1.0f};
+    GameDataInfo& profile = GameDataInfo::Instance();
+    const auto runner = static_cast<Characters::CharacterType>(profile.currentCharacter());
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return RunnerZ() > 400.0f; }, 2000));
+    Game* game = scene.game;
+    const Upgrade* jetpack = Upgrades::Find(static_cast<int>(PropType::flypack));
+    ASSERT_NE(jetpack, nullptr);
+    profile.GetTiersOfCurrentCharacter(runner,
+                                       AttributeType::FP);  // the runner's entry, as the shop makes it
+    profile.SetCurrentCharacterAttributeTier(runner, AttributeType::FP,
+                                             static_cast<int>(jetpack->durations.size()) - 1);
+    ASSERT_FLOAT_EQ(profile.GetPowerupDuration(PropType::flypack), jetpack->durations.back());
+    Debug::ClearCaptured();
+    const float z0 = RunnerZ();
+    game->StartFlypack();
+    Frames(1);
+    ASSERT_TRUE(game->IsInFlypackMode());
+    Flypack* flypack = game->flypack;
+    EXPECT_NEAR(flypack->flypackSpeed, top * flypack->speedup, 1.0f);
+    EXPECT_FALSE(Logged("Illegal TrackChunk"));
+    float landingZ = -1.0f;
+    for (TrackPieceEditor* p : scene.track->ActiveTrackPieces())
+        if (p->trackPieceType == TrackPieceType::Jetpacklanding) landingZ = p->transform()->position().z;
+    EXPECT_GE(landingZ - z0 + 1.0f,
+              (flypack->Powerup->time + flypack->flyAheadDuration) * flypack->flypackSpeed);
+    ASSERT_TRUE(RunUntil([&] { return !game->IsInFlypackMode(); }, 60 * 60));
+    EXPECT_TRUE(game->IsInRunningMode());
+    EXPECT_FALSE(Logged("Illegal TrackChunk"));
 }
 
 TEST_F(ContentRunTest, AJetpackFlightClimbsCruisesAndLandsJustBeforeItsLandingPiece) {
