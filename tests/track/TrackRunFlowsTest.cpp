@@ -56,8 +56,10 @@
 #include "track/Upgrades.h"
 #include "track/objects/BoundJumpPickup.h"
 #include "track/objects/ChestPickup.h"
+#include "track/objects/Coin.h"
 #include "track/objects/ElephantPickUp.h"
 #include "track/objects/FlypackPickup.h"
+#include "track/objects/InAirCoinsManager.h"
 #include "track/objects/LineManager.h"
 #include "track/objects/MoveRecycle.h"
 #include "track/objects/MovingTrain.h"
@@ -501,6 +503,26 @@ TEST_F(ContentRunTest, AJetpackOfTheLongestTierAtTheTopSpeedIsLaidWholeBeforeIts
     ASSERT_TRUE(RunUntil([&] { return !game->IsInFlypackMode(); }, 60 * 60));
     EXPECT_TRUE(game->IsInRunningMode());
     EXPECT_FALSE(Logged("Illegal TrackChunk"));
+}
+
+TEST_F(ContentRunTest, HomeDuringAFlightTakesBackItsCoinsInTheAirAndLaysNoMore) {
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return RunnerZ() > 400.0f; }, 2000));
+    auto* trail = Object::FindObjectOfType<InAirCoinsManager>();
+    ASSERT_NE(trail, nullptr) << "the start city carries the jetpack's coin trail";
+    scene.game->StartFlypack();
+    Frames(20);
+    ASSERT_FALSE(trail->objs.empty()) << "the trail is being laid";
+    // The player goes home from the pause screen in mid-flight.
+    scene.game->StartTopMenu();
+    Frames(2);
+    EXPECT_TRUE(trail->objs.empty());
+    Frames(120);
+    EXPECT_TRUE(trail->objs.empty()) << "no coin is laid after the flight was left";
+    int collectable = 0;
+    for (Coin* coin : Object::FindObjectsOfType<Coin>(false))
+        if (coin->canPickup && coin->transform()->position().y > 50.0f) ++collectable;
+    EXPECT_EQ(collectable, 0) << "coins float over the menu";
 }
 
 TEST_F(ContentRunTest, AJetpackFlightClimbsCruisesAndLandsJustBeforeItsLandingPiece) {
