@@ -152,7 +152,7 @@ TEST_F(GameServicesTest, AFailedSaveMeKeyBillSkipsTheReviveAndClosesBothPopupsFo
     ui->CloseAllPopups();
 }
 
-TEST_F(GameServicesTest, TheEndOfAnAdClosesTheTopPopupOnlyWhenTheLoadingPopupAskedForIt) {
+TEST_F(GameServicesTest, TheEndOfAnAdClosesTheLoadingPopupByNameOnlyWhenItAskedForIt) {
     UIScreenController* ui = UIScreenController::Instance();
     ASSERT_NE(ui, nullptr);
     using Ad = VellSdk::AdEventType;
@@ -177,9 +177,8 @@ TEST_F(GameServicesTest, TheEndOfAnAdClosesTheTopPopupOnlyWhenTheLoadingPopupAsk
             scene.game->OnFreeReward(static_cast<int>(c.event), 1, "Default", c.adType);
             const bool closed = c.closes && asked;
             EXPECT_EQ(ui->popupQueue().size(), closed ? 1u : 2u);
-            if (closed) {
-                EXPECT_EQ(ui->GetCurrentPopupName(), VideoLoadingPopup::kName) << "the top one goes";
-            }
+            EXPECT_EQ(ui->IsPopupAlreadyQueued(VideoLoadingPopup::kName), !closed);
+            EXPECT_EQ(ui->GetCurrentPopupName(), kOver) << "the popup over it stays";
             EXPECT_EQ(scene.game->closePopupOnAdEvent, asked && !c.closes);
         }
     }
