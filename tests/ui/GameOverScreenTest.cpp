@@ -141,6 +141,18 @@ TEST_F(GameOverScreenTest, TheNativeAdShowsOnceTheRunsPopupsHaveClosedAndGoesWit
     EXPECT_TRUE(VellSdk::Instance().BACK_HOME_AD_ENABLE);
 }
 
+TEST_F(GameOverScreenTest, ThePlayButtonOfTheFooterStartsTheNextRunFromTheScreen) {
+    EndRun(0);
+    ASSERT_TRUE(FramesUntil([&] { return Active("Footer/Play"); }, 600))
+        << "the footer shows its play button";
+    const int runs = GameDataInfo::Instance().runsStarted();
+    ASSERT_TRUE(probe.Click(Path("Footer/Play")));
+    Frames(3);
+    EXPECT_EQ(GameDataInfo::Instance().runsStarted(), runs + 1);
+    EXPECT_TRUE(game->IsInGame.Value());
+    EXPECT_EQ(ui->GetTopScreenName(), "IngameUI");
+}
+
 TEST_F(GameOverScreenTest, AtTheLargestRunCountEveryRunIsStillPaidOnce) {
     GameDataInfo& profile = GameDataInfo::Instance();
     profile.SetNumberOfRuns(INT_MAX);
