@@ -11,10 +11,12 @@
 
 #include "AllocationCounter.h"
 #include "core/profile/GameDataInfo.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/io/FileSystem.h"
 #include "online/ui/HighestScoreHelper.h"
 #include "online/ui/HighestScoreSystem.h"
@@ -111,14 +113,33 @@ void BM_StartupToTopMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToTopMenu)->Arg(0)->Arg(1)->ArgName("returning")->Unit(benchmark::kMillisecond);
 
+// Objects that do nothing, kept across scene loads: a scene this much larger must cost a frame next
+// to nothing (no per-frame work walks the scene).
+class IdleMarker : public engine::Behaviour {};
+
+void AddIdleObjects(int count) {
+    engine::GameObject* root = nullptr;
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* go = i % 10 == 0 ? engine::GameObject::Create("Idle")
+                                             : engine::GameObject::Create("Idle", root->transform());
+        if (i % 10 == 0) {
+            root = go;
+            engine::Object::DontDestroyOnLoad(root);
+        }
+        go->AddComponent<IdleMarker>();
+    }
+}
+
 // Frames of autopilot play: each session is run 1,000 frames into its run before frames are timed and
 // their heap allocations counted; a run that ends is replaced by a new one (untimed). A session whose
 // run ends within its first 1,000 frames is dropped and counted. Argument: 0 fresh, 1 returning, 2 a
-// race against two seed recordings on a fresh folder.
+// race against two seed recordings on a fresh folder, 3 fresh with 10,000 idle objects added once the
+// top menu shows (trees of ten kept across loads; the same seeds as fresh, so the two compare).
 void BM_AutopilotFrames(benchmark::State& state) {
     engine::Debug::SetQuiet(true);
     const bool returning = state.range(0) == 1;
     const bool race = state.range(0) == 2;
+    const bool idle = state.range(0) == 3;
     if (returning) ReturningTemplate();
     std::unique_ptr<Folder> folder;
     std::unique_ptr<PlaySession> session;
@@ -131,6 +152,7 @@ void BM_AutopilotFrames(benchmark::State& state) {
         session = NewSession(*folder, seed++, 0, race);
         session->Boot();
         session->RunToTopMenu();
+        if (idle) AddIdleObjects(10000);
         int inRun = 0;
         while (inRun < 1000 && session->Frame())
             if (session->Running()) ++inRun;
@@ -203,7 +225,13 @@ void BM_AutopilotFrames(benchmark::State& state) {
     session.reset();
     engine::Engine::Reset();
 }
-BENCHMARK(BM_AutopilotFrames)->Arg(0)->Arg(1)->Arg(2)->ArgName("returning")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutopilotFrames)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->ArgName("returning")
+    ->Unit(benchmark::kMicrosecond);
 
 // How far the autopilot gets: seeds 1-50, each a whole run on its own copy of a returning player's
 // folder, to the game-over screen or 20 minutes of play. Reports the median and the shortest

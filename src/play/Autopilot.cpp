@@ -836,11 +836,28 @@ int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow, float f
                 mark(settle[l], o.nearZ - kSettle, o.farZ);
         }
     }
-    auto clear = [&](int l, int from, int to) {
-        for (int k = std::max(from, 0); k <= std::min(to, steps); ++k)
-            if (!open[l][k]) return false;
-        return true;
+    // Counts of the steps that break each rule, up to each step, so that every range below is read
+    // in two looks (the route is planned every frame).
+    int shut[3][kMax + 1];
+    int unsettled[3][kMax + 1];
+    int barred[3][kMax + 1];  // not enterable, or walled
+    int walls[3][kMax + 1];
+    for (int l = 0; l < lanes; ++l) {
+        shut[l][0] = unsettled[l][0] = barred[l][0] = walls[l][0] = 0;
+        for (int k = 0; k <= steps; ++k) {
+            shut[l][k + 1] = shut[l][k] + (open[l][k] ? 0 : 1);
+            unsettled[l][k + 1] = unsettled[l][k] + (settle[l][k] ? 0 : 1);
+            barred[l][k + 1] = barred[l][k] + (enter[l][k] && !walled[l][k] ? 0 : 1);
+            walls[l][k + 1] = walls[l][k] + (walled[l][k] ? 1 : 0);
+        }
+    }
+    // Whether no step from `from` to `to` (clipped to the planned steps) counts in `row`.
+    auto none = [steps](const int(&row)[kMax + 1], int from, int to) {
+        from = std::max(from, 0);
+        to = std::min(to, steps);
+        return from > to || row[to + 1] == row[from];
     };
+    auto clear = [&](int l, int from, int to) { return none(shut[l], from, to); };
     // Forward over the steps: for each lane and step, whether the runner can be there, and on the best
     // way there its first change (direction and step) and how many changes it made.
     struct Way {
@@ -874,14 +891,9 @@ int Autopilot::Route(int cur, int lanes, float range, bool canChangeNow, float f
                 // Out of this lane over the first half of the change, into the next over the second.
                 if (!clear(l, k, k + 3) || !clear(n, k + 3, k + kChange + 1)) continue;
                 const int at = std::min(k + kChange, steps);
-                bool fits = true;
-                for (int j = k + 3; j <= at; ++j)
-                    fits = fits && settle[n][j];
-                for (int j = k + 2; j <= std::min(k + kChange + 1, steps); ++j)
-                    fits = fits && enter[n][j] && !walled[n][j];
-                for (int j = k; j <= std::min(k + 3, steps); ++j)
-                    fits = fits && !walled[l][j];
-                if (!fits) continue;
+                if (!none(unsettled[n], k + 3, at) || !none(barred[n], k + 2, k + kChange + 1) ||
+                    !none(walls[l], k, k + 3))
+                    continue;
                 Way next = w;
                 next.reached = true;
                 ++next.changes;

@@ -1,12 +1,15 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
 Component::Component(const Component& other) : Object(other), type_(other.type_) {}
 
-Component::~Component() = default;
+Component::~Component() {
+    detail::TypeRegistry::Remove(this);
+}
 
 Transform* Component::transform() const {
     return gameObject_ ? gameObject_->transform() : nullptr;

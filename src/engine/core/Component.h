@@ -12,7 +12,8 @@ namespace engine {
 
 namespace detail {
 struct Lifecycle;
-}
+class TypeRegistry;
+}  // namespace detail
 
 class GameObject;
 class Transform;
@@ -61,6 +62,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend struct detail::Lifecycle;
+    friend class detail::TypeRegistry;
     friend class Transform;
     template <class T>
     friend ComponentType detail::MakeComponentType();
@@ -68,6 +70,8 @@ private:
     GameObject* gameObject_ = nullptr;
     const ComponentType* type_ = nullptr;
     uint64_t sequence_ = 0;
+    uint32_t listedIn_ = 0;  // 1 + its list in the type registry; 0 while unlisted
+    uint32_t listedAt_ = 0;  // its place in that list
 };
 
 /// The mapping from original objects to their copies during Instantiate.

@@ -113,6 +113,11 @@ struct EngineState {
     // pooled objects made again take no new memory for their children.
     std::vector<std::vector<Transform*>> spareChildLists;
 
+    // Watched transforms whose world pose may have changed since their watcher last read them.
+    std::vector<Transform*> movedTransforms;
+    // Counts the transforms that went from clean to dirty: no world pose changed while it stands still.
+    uint64_t poseChanges = 0;
+
     int suspendActivation = 0;  // > 0 while a scene or a clone is being built
     Scene* buildScene = nullptr;
     double fixedAccumulator = 0.0;

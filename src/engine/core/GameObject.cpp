@@ -5,8 +5,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/NameIndex.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneOrder.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
@@ -24,12 +27,14 @@ bool IsSuspended() {
 }  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
+    detail::NameIndex::Add(this);
     transform_ = new Transform();
     AttachComponent(transform_, ComponentTypeOf<Transform>());
 }
 
 GameObject::GameObject(std::string name, Transform* transform, const ComponentType* type)
     : name_(std::move(name)) {
+    detail::NameIndex::Add(this);
     transform_ = transform;
     AttachComponent(transform_, type);
 }
@@ -91,9 +96,11 @@ void GameObject::ReplaceTransform(Transform* replacement, const ComponentType* t
         }
     }
     transform_ = replacement;
+    detail::TypeRegistry::Add(replacement);
 }
 
 GameObject::~GameObject() {
+    detail::NameIndex::Remove(this);
     // Children first (their transforms point at ours), then our components.
     while (!transform_->children_.empty()) {
         Transform* child = transform_->children_.back();
@@ -102,6 +109,12 @@ GameObject::~GameObject() {
         delete child->gameObject();
     }
     components_.clear();
+}
+
+void GameObject::SetName(std::string name) {
+    detail::NameIndex::Remove(this);
+    name_ = std::move(name);
+    detail::NameIndex::Add(this);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -118,6 +131,7 @@ void GameObject::AttachComponent(Component* component, const ComponentType* type
     component->type_ = type;
     component->sequence_ = detail::State().nextSequence++;
     components_.emplace_back(component);
+    detail::TypeRegistry::Add(component);
     if (type != nullptr && type->isBehaviour) {
         auto* b = static_cast<Behaviour*>(component);
         if (fresh && !b->orderSet_) b->executionOrder_ = type->executionOrder;
@@ -201,23 +215,24 @@ void FindAll(GameObject* go, F&& match, std::vector<GameObject*>& out) {
 }  // namespace
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
+    // From the objects of that name (a path's first part names a root), the one a walk of the scenes
+    // would meet first: active, under a root not waiting for destruction, in any scene.
     const size_t slash = nameOrPath.find('/');
-    for (const auto& scene : SceneManager::AllScenes()) {
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            if (root->IsDestroyPending()) continue;
-            if (slash != std::string_view::npos) {
-                std::string_view head = nameOrPath.substr(0, slash);
-                if (root->activeInHierarchy() && root->name() == head) {
-                    Transform* t = root->transform()->Find(nameOrPath.substr(slash + 1));
-                    if (t != nullptr && t->gameObject()->activeInHierarchy()) return t->gameObject();
-                }
-                continue;
-            }
-            if (GameObject* hit = FindFirst(root, [&](GameObject* g) { return g->name() == nameOrPath; }))
-                return hit;
+    const detail::NameList* named = detail::NameIndex::Named(nameOrPath.substr(0, slash));
+    if (named == nullptr) return nullptr;
+    GameObject* best = nullptr;
+    for (GameObject* go : named->objects) {
+        GameObject* hit = go;
+        if (slash != std::string_view::npos) {
+            if (go->transform_->parent() != nullptr || !go->activeInHierarchy()) continue;
+            Transform* t = go->transform_->Find(nameOrPath.substr(slash + 1));
+            if (t == nullptr || !t->gameObject()->activeInHierarchy()) continue;
+            hit = t->gameObject();
         }
+        if (!detail::SceneOrder::Reached(go, slash == std::string_view::npos, false)) continue;
+        if (best == nullptr || detail::SceneOrder::Before(hit, best)) best = hit;
     }
-    return nullptr;
+    return best;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {

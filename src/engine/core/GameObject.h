@@ -13,7 +13,9 @@ namespace engine {
 
 namespace detail {
 struct Lifecycle;
-}
+struct NameList;
+class NameIndex;
+}  // namespace detail
 
 class Scene;
 class Transform;
@@ -45,7 +47,7 @@ public:
 
     const std::string& name() const override { return name_; }
     /// Renames the object.
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     /// The object's transform (always present).
     Transform* transform() const { return transform_; }
     /// The object's own active flag.
@@ -127,6 +129,7 @@ public:
 private:
     friend class Engine;
     friend struct detail::Lifecycle;
+    friend class detail::NameIndex;
     friend class Transform;
     friend class Scene;
     friend class Object;
@@ -146,6 +149,8 @@ private:
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     ComponentList components_;
+    detail::NameList* nameList_ = nullptr;  // its list in the name index
+    uint32_t nameAt_ = 0;                   // its place in that list
 };
 
 }  // namespace engine
@@ -153,32 +158,29 @@ private:
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
 template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
-    for (const auto& scene : SceneManager::AllScenes()) {
-        if (!scene->isLoaded()) continue;
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            if (root->IsDestroyPending()) continue;
-            if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
-        }
-    }
-    return nullptr;
+    // A type with nothing alive answers at once: an absent singleton costs its accessor no search.
+    const detail::TypeQuery& query = detail::QueryOf<T>();
+    if (query.live == 0) return nullptr;
+    Component* found = detail::TypeRegistry::First(query, includeInactive);
+    return found != nullptr ? dynamic_cast<T*>(found) : nullptr;
 }
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
-    for (const auto& scene : SceneManager::AllScenes()) {
-        if (!scene->isLoaded()) continue;
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            if (root->IsDestroyPending()) continue;
-            for (T* t : root->GetComponentsInChildren<T>(includeInactive))
-                out.push_back(t);
-        }
-    }
+    const detail::TypeQuery& query = detail::QueryOf<T>();
+    if (query.live == 0) return out;
+    static std::vector<Component*> found;
+    detail::TypeRegistry::All(query, includeInactive, found);
+    out.reserve(found.size());
+    for (Component* c : found)
+        out.push_back(dynamic_cast<T*>(c));
     return out;
 }
 

@@ -28,6 +28,7 @@ EngineState::EngineState() {
     destroyQueue.reserve(kDestroys);
     spareDestroyQueue.reserve(kDestroys);
     delayedDestroys.reserve(kDestroys);
+    movedTransforms.reserve(kRoutines);
 }
 
 EngineState& State() {

@@ -27,6 +27,7 @@ constexpr size_t kMaxSpareChildLists = 4096;
 }  // namespace
 
 Transform::~Transform() {
+    if (moveQueued_) std::erase(detail::State().movedTransforms, this);
     if (children_.capacity() == 0) return;
     auto& spares = detail::State().spareChildLists;
     if (spares.size() >= kMaxSpareChildLists) return;
@@ -39,8 +40,17 @@ void Transform::MarkDirty() {
     hasChanged = true;
     if (dirty_) return;  // its subtree is already dirty
     dirty_ = true;
+    ++detail::State().poseChanges;
+    // Whoever takes a watched transform off the list reads its pose, which makes it clean again: so
+    // each change after that is a new clean-to-dirty step, and is heard.
+    if (moveWatchers_ > 0 && !moveQueued_) QueueMove();
     for (Transform* child : children_)
         child->MarkDirty();
+}
+
+void Transform::QueueMove() {
+    moveQueued_ = true;
+    detail::State().movedTransforms.push_back(this);
 }
 
 void Transform::Recompute() const {

@@ -12,7 +12,8 @@ namespace engine {
 
 namespace detail {
 struct Lifecycle;
-}
+class PhysicsWorld;
+}  // namespace detail
 
 /// Which frame a translation or rotation is given in.
 enum class Space { World = 0, Self = 1 };
@@ -132,8 +133,10 @@ private:
     friend class GameObject;
     friend class Engine;
     friend struct detail::Lifecycle;
+    friend class detail::PhysicsWorld;
     void MarkDirty();
     void Recompute() const;
+    void QueueMove();
 
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
@@ -142,6 +145,11 @@ private:
     std::vector<Transform*> children_;
 
     mutable bool dirty_ = true;
+    // Watched transforms (those the physics scene holds a collider of) go on the engine's list of
+    // moved transforms when their world pose may have changed, so that the physics step refreshes
+    // the colliders that moved instead of polling every one.
+    uint16_t moveWatchers_ = 0;
+    bool moveQueued_ = false;
     mutable Matrix4x4 localToWorld_ = Matrix4x4::identity();
     mutable Quaternion worldRotation_ = Quaternion::identity();
     mutable Vector3 worldScale_ = Vector3::one();

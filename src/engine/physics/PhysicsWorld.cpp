@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -40,11 +41,16 @@ int CellIndex(float v, float cellSize) {
 
 // Clips the ray's span [t0, t1] to a box; false when the ray misses it.
 bool ClipToBox(const Vector3& o, const Vector3& d, const Bounds& box, float& t0, float& t1) {
-    const Vector3 lo = box.min();
-    const Vector3 hi = box.max();
+    const Vector3 mn = box.min();
+    const Vector3 mx = box.max();
+    // Plain arrays: every ray comes through here.
+    const float lo[3] = {mn.x, mn.y, mn.z};
+    const float hi[3] = {mx.x, mx.y, mx.z};
+    const float ov[3] = {o.x, o.y, o.z};
+    const float dv[3] = {d.x, d.y, d.z};
     for (int i = 0; i < 3; ++i) {
-        const float oi = o[i];
-        const float di = d[i];
+        const float oi = ov[i];
+        const float di = dv[i];
         if (std::fabs(di) < 1e-12f) {
             if (oi < lo[i] || oi > hi[i]) return false;
             continue;
@@ -85,6 +91,8 @@ PhysicsWorld::PhysicsWorld() {
     passExits_.reserve(kPairs);
     hitScratch_.reserve(kPairs);
     moveSegments_.reserve(kMoveSegments);
+    due_.reserve(kColliders);
+    unionStale_ = true;
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -121,6 +129,7 @@ void PhysicsWorld::Add(Collider* c) {
     Entry e{};
     e.transform = c->transform();
     e.collider = c;
+    ++e.transform->moveWatchers_;         // Sync below reads it clean; its next change is heard
     std::memset(e.m, 0xff, sizeof(e.m));  // NaN: never equal to a real matrix
     entries_.push_back(e);
     c->syncedVersion_ = c->shapeVersion_ - 1;  // forces a full refresh
@@ -136,8 +145,11 @@ void PhysicsWorld::Add(Collider* c) {
 
 void PhysicsWorld::Remove(Collider* c) {
     if (c->activeIndex_ < 0) return;
+    recentFresh_ = false;
     RemoveFromCells(c);
     const size_t index = static_cast<size_t>(c->activeIndex_);
+    --entries_[index].transform->moveWatchers_;
+    LeaveUnion(entries_[index]);
     entries_[index] = entries_.back();
     entries_[index].collider->activeIndex_ = static_cast<int>(index);
     entries_.pop_back();
@@ -159,6 +171,7 @@ void PhysicsWorld::Remove(Collider* c) {
 }
 
 void PhysicsWorld::MarkChanged(Collider* c) {
+    recentFresh_ = false;
     if (c->activeIndex_ < 0 || c->recent_) return;
     c->recent_ = true;
     recent_.push_back(c);
@@ -187,11 +200,13 @@ bool PhysicsWorld::Sync(Collider* c) {
     c->syncedVersion_ = c->shapeVersion_;
     c->shape_ = c->ComputeWorldShape();
     c->aabb_ = c->shape_.Aabb();
+    LeaveUnion(e);
     e.finite = FiniteBounds(c->aabb_);
     const Vector3 lo = c->aabb_.min();
     const Vector3 hi = c->aabb_.max();
     e.lo[0] = lo.x, e.lo[1] = lo.y, e.lo[2] = lo.z;
     e.hi[0] = hi.x, e.hi[1] = hi.y, e.hi[2] = hi.z;
+    JoinUnion(e);
     UpdateCells(c);
     if (e.finite) {
         if (hasOccupied_) {
@@ -209,8 +224,26 @@ bool PhysicsWorld::Sync(Collider* c) {
 }
 
 void PhysicsWorld::SyncRecent() {
+    if (recentFresh_ && recentPose_ == State().poseChanges && recentEpoch_ == bodyEpoch_) return;
     for (size_t i = 0; i < recent_.size(); ++i)
         Sync(recent_[i]);
+    recentFresh_ = true;
+    recentPose_ = State().poseChanges;
+    recentEpoch_ = bodyEpoch_;
+}
+
+void PhysicsWorld::LeaveUnion(const Entry& e) {
+    if (!e.finite || unionStale_) return;
+    for (int k = 0; k < 3; ++k)
+        if (e.lo[k] <= unionLo_[k] || e.hi[k] >= unionHi_[k]) unionStale_ = true;
+}
+
+void PhysicsWorld::JoinUnion(const Entry& e) {
+    if (!e.finite) return;
+    for (int k = 0; k < 3; ++k) {
+        unionLo_[k] = std::min(unionLo_[k], e.lo[k]);
+        unionHi_[k] = std::max(unionHi_[k], e.hi[k]);
+    }
 }
 
 void PhysicsWorld::SyncAll() {
@@ -220,25 +253,43 @@ void PhysicsWorld::SyncAll() {
             Rebody(e.collider, e);
         syncedBodyEpoch_ = bodyEpoch_;
     }
-    // The steady-state poll: one matrix comparison per collider, in one sequential array.
-    float lo[3] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
-                   std::numeric_limits<float>::infinity()};
-    float hi[3] = {-lo[0], -lo[1], -lo[2]};
-    bool any = false;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        if (i + 8 < entries_.size()) __builtin_prefetch(entries_[i + 8].transform);
-        Entry& e = entries_[i];
-        const Matrix4x4& m = e.transform->localToWorldMatrix();
-        if (std::memcmp(m.m, e.m, sizeof(e.m)) != 0 || e.parent != e.transform->parent()) Sync(e.collider);
-        if (!e.finite) continue;
-        any = true;
-        for (int k = 0; k < 3; ++k) {
-            lo[k] = std::min(lo[k], e.lo[k]);
-            hi[k] = std::max(hi[k], e.hi[k]);
+    // Only the colliders of transforms heard to change can have moved; they are refreshed in the
+    // order of the collider list, as a poll of every collider would meet them.
+    std::vector<Transform*>& heard = State().movedTransforms;
+    due_.clear();
+    for (Transform* t : heard) {
+        t->moveQueued_ = false;
+        int left = t->moveWatchers_;  // its colliders held here; the search ends once all are met
+        for (const auto& comp : t->gameObject()->components()) {
+            if (left == 0) break;
+            const auto* c = dynamic_cast<const Collider*>(comp.get());
+            if (c != nullptr && c->activeIndex_ >= 0 &&
+                entries_[static_cast<size_t>(c->activeIndex_)].transform == t) {
+                due_.push_back(c->activeIndex_);
+                --left;
+            }
         }
     }
-    hasOccupied_ = any;
-    if (any) occupied_.SetMinMax(Vector3(lo[0], lo[1], lo[2]), Vector3(hi[0], hi[1], hi[2]));
+    heard.clear();
+    std::sort(due_.begin(), due_.end());
+    for (const int i : due_) {
+        Entry& e = entries_[static_cast<size_t>(i)];
+        const Matrix4x4& m = e.transform->localToWorldMatrix();
+        if (std::memcmp(m.m, e.m, sizeof(e.m)) != 0 || e.parent != e.transform->parent()) Sync(e.collider);
+    }
+    if (unionStale_) {
+        for (int k = 0; k < 3; ++k) {
+            unionLo_[k] = std::numeric_limits<float>::infinity();
+            unionHi_[k] = -std::numeric_limits<float>::infinity();
+        }
+        for (const Entry& e : entries_)
+            JoinUnion(e);
+        unionStale_ = false;
+    }
+    hasOccupied_ = unionLo_[0] <= unionHi_[0];
+    if (hasOccupied_)
+        occupied_.SetMinMax(Vector3(unionLo_[0], unionLo_[1], unionLo_[2]),
+                            Vector3(unionHi_[0], unionHi_[1], unionHi_[2]));
     // What changed this round is what queries keep refreshing until the next full refresh.
     for (Collider* c : recent_)
         c->recent_ = false;
@@ -246,6 +297,7 @@ void PhysicsWorld::SyncAll() {
     recent_.swap(moved_);
     for (Collider* c : recent_)
         c->recent_ = true;
+    recentFresh_ = false;
     ++round_;
 }
 
@@ -593,12 +645,14 @@ void PhysicsWorld::RayQuery(const Vector3& origin, const Vector3& direction, flo
     float t1 = maxDistance;
     if (hasOccupied_ && ClipToBox(origin, dir, occupied_, t0, t1)) {
         // Walk the grid cells the ray crosses, in order (colliders sit in cells padded for rounding).
-        const Vector3 p = origin + dir * t0;
+        const Vector3 start = origin + dir * t0;
+        const float p[3] = {start.x, start.y, start.z};
+        const float along[3] = {dir.x, dir.y, dir.z};
         int cell[3], step[3];
         float tMax[3], tDelta[3];
         for (int i = 0; i < 3; ++i) {
             cell[i] = CellIndex(p[i], cellSize_);
-            const float di = dir[i];
+            const float di = along[i];
             if (di > 1e-12f) {
                 step[i] = 1;
                 tMax[i] = t0 + ((static_cast<float>(cell[i]) + 1.0f) * cellSize_ - p[i]) / di;
@@ -811,8 +865,10 @@ void PhysicsWorld::AddMoveSegment(const CharacterController* cc, const Vector3& 
 }
 
 void PhysicsWorld::OnReset() {
-    for (Entry& e : entries_)
+    for (Entry& e : entries_) {
         e.collider->activeIndex_ = -1;
+        --e.transform->moveWatchers_;
+    }
     entries_.clear();
     moved_.clear();
     large_.clear();
@@ -829,6 +885,8 @@ void PhysicsWorld::OnReset() {
     moveSegments_.clear();
     grid_.Clear();
     hasOccupied_ = false;
+    unionStale_ = true;
+    recentFresh_ = false;
     std::fill(ignore_, ignore_ + 32, 0u);
     queriesHitTriggers = false;
     ++bodyEpoch_;

@@ -130,6 +130,19 @@ private:
     std::vector<uint64_t> ignoredPairs_;  // sorted keys of collider pairs that ignore each other
     Bounds occupied_;
     bool hasOccupied_ = false;
+    // The exact union of the colliders' boxes, kept as they move; a box that leaves a face of it may
+    // shrink it, and the next step computes it again from every collider.
+    float unionLo_[3] = {};
+    float unionHi_[3] = {};
+    bool unionStale_ = false;
+    void LeaveUnion(const Entry& e);
+    void JoinUnion(const Entry& e);
+    std::vector<int> due_;  // entries whose transforms moved, this step
+    // The recent colliders were refreshed and nothing has moved, been reshaped or changed its body
+    // since: a query between steps need not look at them again.
+    bool recentFresh_ = false;
+    uint64_t recentPose_ = 0;
+    uint32_t recentEpoch_ = 0;
     uint32_t ignore_[32] = {};
     uint32_t bodyEpoch_ = 1;
     uint32_t syncedBodyEpoch_ = 1;

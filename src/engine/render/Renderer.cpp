@@ -91,10 +91,11 @@ Bounds Renderer::bounds() const {
     const Vector3 c = m.MultiplyPoint3x4(localBounds_.center);
     const Vector3 e = localBounds_.extents;
     // The world box of a turned box: each axis spans the absolute sum of the turned extents.
-    Vector3 ext;
-    for (int row = 0; row < 3; ++row) {
-        ext[row] = std::fabs(m(row, 0)) * e.x + std::fabs(m(row, 1)) * e.y + std::fabs(m(row, 2)) * e.z;
-    }
+    // The matrix's elements read directly (column-major): this runs for every renderer every frame.
+    const float* a = m.m;
+    const Vector3 ext(std::fabs(a[0]) * e.x + std::fabs(a[4]) * e.y + std::fabs(a[8]) * e.z,
+                      std::fabs(a[1]) * e.x + std::fabs(a[5]) * e.y + std::fabs(a[9]) * e.z,
+                      std::fabs(a[2]) * e.x + std::fabs(a[6]) * e.y + std::fabs(a[10]) * e.z);
     Bounds b;
     b.center = c;
     b.extents = ext;

@@ -63,7 +63,11 @@ struct Walk {
             if (!g->raycastTarget()) continue;
             const RectTransform* rt = g->rectTransform();
             if (ignoreReversed && Reversed(rt)) continue;
-            if (!RectTransformUtility::RectangleContainsScreenPoint(rt, data.position, camera)) continue;
+            // Everything under a screen-space canvas is in screen space: no walk up to its canvas.
+            if (camera == nullptr
+                    ? !RectTransformUtility::RectangleContainsScreenPoint(rt, data.position)
+                    : !RectTransformUtility::RectangleContainsScreenPoint(rt, data.position, camera))
+                continue;
             if (!g->Raycast(data.position, camera)) continue;
             RaycastResult r;
             r.gameObject = go;
@@ -75,8 +79,11 @@ struct Walk {
             r.renderOrder = renderOrder;
             r.distance = distance;
             r.screenPosition = data.position;
-            RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, data.position, camera,
-                                                                     r.worldPosition);
+            if (camera == nullptr)
+                RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, data.position, r.worldPosition);
+            else
+                RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, data.position, camera,
+                                                                         r.worldPosition);
             r.worldNormal = rt->rotation() * Vector3::back();
             results.push_back(r);
         }

@@ -3,6 +3,8 @@
 #include "engine/scene/ComponentRegistration.h"
 #include "run/ActiveProp.h"
 #include "run/GameStats.h"
+#include "track/Upgrades.h"
+#include "ui/framework/SpriteAtlasManager.h"
 
 namespace {
 
@@ -24,6 +26,11 @@ void UIPowerupHandler::Awake() {
     // Room for every power-up kind at once.
     actived.reserve(8);
     disActived.reserve(8);
+    // The icons a slot may show are looked up now, so that a power-up's first pick-up in a run
+    // fills no cache mid-run.
+    if (SpriteAtlasManager* sprites = SpriteAtlasManager::Instance())
+        for (const auto& entry : Upgrades::upgrades)
+            if (!entry.second.iconName.empty()) sprites->GetSprite(entry.second.iconName);
 }
 
 float UIPowerupHandler::getNumberOfSpacesofWight(int i) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -158,6 +160,63 @@ TEST_F(RaycastTest, SeesCollidersWhereTheyAreNow) {
     cc->SetDetectCollisions(false);
     ASSERT_TRUE(Physics::Raycast(Vector3(0.0f, 40.0f, 0.0f), Vector3::down(), hit));
     EXPECT_EQ(hit.collider, roof);
+}
+
+TEST_F(RaycastTest, CollidersMovedThroughTheirHierarchyAreSeenWhereTheyStandAfterAStep) {
+    GameObject* top = GameObject::Create("top");
+    GameObject* mid = GameObject::Create("mid", top->transform());
+    BoxCollider* crate = MakeBox("crate", Vector3::zero(), Vector3::one());
+    crate->transform()->SetParent(mid->transform(), false);
+    GameObject* other = GameObject::Create("other");
+    other->transform()->SetPosition(Vector3(-30.0f, 0.0f, 0.0f));
+    // A ray down onto where the crate should stand meets its top; one onto where it stood does not.
+    const auto seenAt = [&](const Vector3& at) {
+        RaycastHit hit;
+        return Physics::Raycast(at + Vector3(0.0f, 5.0f, 0.0f), Vector3::down(), hit, 8.0f) &&
+               hit.collider == crate && std::fabs(hit.distance - 4.5f) < 1e-3f;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> move;
+        Vector3 at;
+        int frames;  // steps run before looking (several: nothing looks between them)
+    };
+    const std::vector<Step> steps = {
+        {"its grandparent moves", [&] { top->transform()->SetPosition(Vector3(20.0f, 30.0f, 0.0f)); },
+         Vector3(20.0f, 30.0f, 0.0f), 1},
+        {"its parent moves", [&] { mid->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, 10.0f)); },
+         Vector3(20.0f, 30.0f, 10.0f), 3},
+        {"its grandparent turns",
+         [&] { top->transform()->SetRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f)); },
+         Vector3(30.0f, 30.0f, 0.0f), 1},
+        {"it is re-parented", [&] { crate->transform()->SetParent(other->transform(), false); },
+         Vector3(-30.0f, 0.0f, 0.0f), 2},
+        {"its parent is switched off, moved and switched on",
+         [&] {
+             other->SetActive(false);
+             other->transform()->SetPosition(Vector3(-30.0f, 0.0f, 40.0f));
+             other->SetActive(true);
+         },
+         Vector3(-30.0f, 0.0f, 40.0f), 1},
+        {"it moves itself", [&] { crate->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, 20.0f)); },
+         Vector3(-30.0f, 0.0f, 60.0f), 4},
+    };
+    Vector3 was = Vector3::zero();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.move();
+        Frames(step.frames);
+        EXPECT_TRUE(seenAt(step.at));
+        EXPECT_FALSE(seenAt(was));
+        was = step.at;
+    }
+    // Moved in the last step, it is followed between steps, also between two looks.
+    crate->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, 25.0f));
+    Frames(1);
+    crate->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, 30.0f));
+    EXPECT_TRUE(seenAt(Vector3(-30.0f, 0.0f, 70.0f)));
+    crate->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, 35.0f));
+    EXPECT_TRUE(seenAt(Vector3(-30.0f, 0.0f, 75.0f)));
 }
 
 TEST_F(RaycastTest, LongRaysAcrossAWideScene) {
