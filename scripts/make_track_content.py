@@ -683,14 +683,17 @@ def normal_pieces(prefix, sub, rng, count):
     return pieces
 
 
-def flight_pieces(prefix, sub, count=11):
+def flight_pieces(prefix, sub, count=15, length=600):
+    # Enough to carry the longest flight: the longest jetpack duration of any tier, with its climb, at
+    # the top of the endless band times the jetpack's speed-up ((18 + 1.5) s x 440 = 8580 units), in
+    # few pieces: every piece is a scene object kept for the whole session.
     out = []
     for i in range(count):
         # zMinimum keeps the list in lay order (lists are sorted by it).
         out.append(piece("%s_Jetpack%02d" % (prefix, i), {"key": 100 + i, "subscene": sub, "trackPieceType": "Jetpack",
                                                            "zMinimum": i, "cantReplaceByMarathon": True},
-                         400, [coin_line(LANES[i % 3], 20, 10)]))
-    out.append(piece("%s_Landing" % prefix, {"key": 120, "subscene": sub, "trackPieceType": "Jetpacklanding",
+                         length, [coin_line(LANES[i % 3], 20, 10)]))
+    out.append(piece("%s_Landing" % prefix, {"key": 130, "subscene": sub, "trackPieceType": "Jetpacklanding",
                                              "cantReplaceByMarathon": True},
                      120, [coin_line(0, 20), jump_barrier(-20, 80), jump_barrier(20, 80)]))
     return out

@@ -20,6 +20,7 @@
 #include "track/TrackController.h"
 #include "track/Upgrade.h"
 #include "track/Upgrades.h"
+#include "track/objects/FlypackPickup.h"
 #include "track/objects/HideRoofManager.h"
 #include "track/objects/IPickup.h"
 #include "track/objects/LineManager.h"
@@ -146,8 +147,9 @@ void SpringJump::PlaceChest(float endZ) {
     const std::vector<IPickup*>& choices = flypackAllowed ? weightedList : weightedIgnoreFlyPackList;
     // No weighted pickup, no chest.
     if (choices.empty()) return;
+    const float chestZ = endZ + kChestAhead;
     chestPrefab->transform()->SetPosition(
-        Vector3(20.0f * lane - 20.0f, jumpCurve.curve.Evaluate(1.0f) * jumpHeight, endZ + kChestAhead));
+        Vector3(20.0f * lane - 20.0f, jumpCurve.curve.Evaluate(1.0f) * jumpHeight, chestZ));
     chestPrefab->SetActive(true);
     IPickup* chosen = choices[Random::Range(0, static_cast<int>(choices.size()))];
     for (IPickup* pickup : list) {
@@ -157,6 +159,10 @@ void SpringJump::PlaceChest(float endZ) {
     }
     chosen->gameObject()->SetActive(true);
     chosen->OnActivate();
+    // A jetpack in the chest is a jetpack spawned there: the track keeps laying where a flight can
+    // be laid (no special city, no change of sub-scene) until the runner is past it.
+    if (trackController != nullptr && dynamic_cast<FlypackPickup*>(chosen) != nullptr)
+        trackController->SetLastFlypackSpawnZ(chestZ);
 }
 
 void SpringJump::HandleSwipe(SwipeDir swipeDir) {

@@ -172,7 +172,9 @@ void EndlessManager::OnStumble(BasePlayer::StumbleType, BasePlayer::StumbleHoriz
 }
 
 Routine EndlessManager::StumbleDeath() {
+    const int absorbed = absorbedCrashes_;
     co_await WaitForSeconds(0.2f);
+    if (absorbed != absorbedCrashes_) co_return;
     if (game == nullptr || game->IsInFlypackMode()) co_return;
     if (!game->IsInGame.Value() || game->IsInSpringJumpMode()) co_return;
     TakeCharacterAnimation();
@@ -195,6 +197,7 @@ void EndlessManager::OnCriticalHit(BasePlayer::CriticalHitType type) {
 
 void EndlessManager::HandleCriticalHit() {
     if (Helmet::IsActive()) {
+        ++absorbedCrashes_;
         if (Helmet* helmet = Helmet::Instance()) helmet->SetStop(1);
         if (character != nullptr) character->StopStumble();
         GameStats::Instance().RemoveHoverHelmPowerup();

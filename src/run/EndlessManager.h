@@ -66,6 +66,9 @@ public:
     static const char* TutorialSingleRunDurationEvent(float seconds);
 
 private:
+    /// Moves on when the helmet takes a crash: a stumble's crash still waiting then never comes.
+    int absorbedCrashes_ = 0;
+
     engine::Routine StumbleDeath();
     engine::Routine BackToCheckpoint();
     void Listen(bool on);

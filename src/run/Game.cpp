@@ -54,6 +54,7 @@
 #include "sdk/PromotionGameInfoManager.h"
 #include "sdk/VellSdk.h"
 #include "sdk/VellSdkListener.h"
+#include "sdk/VideoLoadingPopup.h"
 #include "shop/CharacterSpecialsInfo.h"
 #include "shop/CollectUpgradeManager.h"
 #include "shop/InAppData.h"
@@ -583,8 +584,10 @@ void Game::OnFreeReward(int event, int id, const std::string& tag, int adType) {
     const bool interstitialEnd =
         adType == VellSdk::ADTYPE_INTERTITIAL && type == VellSdk::AdEventType::FullAdClosed;
     if (videoEnd || interstitialEnd) {
+        // By name: a popup opened over the loading popup while the ad showed stays.
         if (closePopupOnAdEvent)
-            if (UIScreenController* ui = UIScreenController::Instance()) ui->ClosePopup("");
+            if (UIScreenController* ui = UIScreenController::Instance())
+                ui->CloseActivePopup(VideoLoadingPopup::kName);
         closePopupOnAdEvent = false;
         return;
     }

@@ -1,5 +1,6 @@
 #include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
+#include "engine/core/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "run/Game.h"
 #include "shop/CharacterScreenManager.h"
@@ -59,8 +60,16 @@ void Game::ResetTest() {
     GameDataInfo& profile = GameDataInfo::Instance();
     if (IsTestChar()) {
         SetIsTestChar(false);
-        const int character = PlayerPrefs::GetInt("preCharacter", 0);
-        const int skin = PlayerPrefs::GetInt("preCharacterSkin", 0);
+        int character = PlayerPrefs::GetInt("preCharacter", 0);
+        int skin = PlayerPrefs::GetInt("preCharacterSkin", 0);
+        // The settings file can be edited or damaged: a character the catalogue does not know would
+        // become the runner. The trial still ends, on character 0, as a profile with such a character.
+        if (Characters::Find(static_cast<Characters::CharacterType>(character)) == nullptr) {
+            Debug::LogWarning("The character before the trial, " + std::to_string(character) +
+                              ", is not in the catalogue; character 0 is chosen");
+            character = 0;
+            skin = 0;
+        }
         const auto type = static_cast<Characters::CharacterType>(character);
         profile.SetCurrentCharacter(character);
         profile.SetLastSelectedTheme(type, skin);
@@ -75,6 +84,12 @@ void Game::ResetTest() {
     if (IsTestHelm) {
         IsTestHelm = false;
         PlayerPrefs::SetInt(kIsTestHelm, 0);
+        const auto helmet = static_cast<Helmets::HelmType>(preHelmet);
+        if (helmet != Helmets::HelmType::notset && Helmets::Find(helmet) == nullptr) {
+            Debug::LogWarning("The helmet before the trial, " + std::to_string(preHelmet) +
+                              ", is not in the catalogue; no helmet is worn");
+            preHelmet = static_cast<int>(Helmets::HelmType::notset);
+        }
         profile.SetCurrentHelmet(static_cast<Helmets::HelmType>(preHelmet));
         profile.SaveIfDirty();
     }

@@ -65,6 +65,7 @@ void GiveBack(std::vector<std::vector<T>>& spares, std::vector<T>& list) {
 TrackController::TrackController() {
     activeTrackPieces.reserve(5);
     trackPiecesForDeactivation.reserve(5);
+    trackPieces.SetLaidPieces(&activeTrackPieces);
 }
 
 TrackController* TrackController::Instance() {
@@ -74,6 +75,8 @@ TrackController* TrackController::Instance() {
 
 void TrackController::Awake() {
     if (!instance) instance = this;
+    // A copy's candidate set must leave out the copy's own laid pieces.
+    trackPieces.SetLaidPieces(&activeTrackPieces);
     // Room for the busiest laying a run sees (a city's pieces laid at once, each walked by its own
     // routine), made at load rather than at the first such moment in the middle of a run.
     constexpr size_t kPiecesAtOnce = 32;
@@ -608,6 +611,10 @@ City* TrackController::GetCurrentCity() const {
 bool TrackController::AllowFlypack() const {
     const SubScene* s = GetCurrentSubScene();
     return s != nullptr && s->allowFlypack;
+}
+
+bool TrackController::CanLayFlight() const {
+    return trackPieces.HasFlightPieces();
 }
 
 int TrackController::NumberOfTracks() const {

@@ -146,6 +146,9 @@ public:
     SubScene* GetCurrentSubScene() const;
     City* GetCurrentCity() const;
     bool AllowFlypack() const;
+    /// Whether a flight can be laid from where the track is laid now: its candidate source holds
+    /// jetpack pieces and a landing piece.
+    bool CanLayFlight() const;
     int NumberOfTracks() const;
     /// The world position of lane coordinate x and z.
     engine::Vector3 GetPosition(float x, float z) const;

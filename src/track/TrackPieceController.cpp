@@ -126,23 +126,29 @@ TrackPieceEditor* TrackPieceController::FallbackNormal(const char* what) {
     // The draw that found nothing left the random space without the normal candidates: the next lay
     // call would find nothing to deliver and the track would stop for good.
     Recalculate(false);
-    std::vector<TrackPieceEditor*> normals;
+    // A piece still laid cannot be laid again: the fallback takes only free ones.
+    const auto free = [this](TrackPieceEditor* p) {
+        return laidPieces == nullptr ||
+               std::find(laidPieces->begin(), laidPieces->end(), p) == laidPieces->end();
+    };
     int total = 0;
-    for (TrackPieceEditor* p : activeTrackPieces) {
-        if (IsNormal(p) && p->probability > 0) {
-            normals.push_back(p);
-            total += p->probability;
-        }
-    }
+    for (TrackPieceEditor* p : activeTrackPieces)
+        if (IsNormal(p) && p->probability > 0 && free(p)) total += p->probability;
     if (total > 0) {
         int u = Random::Range(0, total);
-        for (TrackPieceEditor* p : normals) {
+        for (TrackPieceEditor* p : activeTrackPieces) {
+            if (!IsNormal(p) || p->probability <= 0 || !free(p)) continue;
             if (u < p->probability) return p;
             u -= p->probability;
         }
     }
-    const auto& normal = List(TrackPieceType::Normal);
-    return normal.empty() ? nullptr : normal.front();
+    for (TrackPieceEditor* p : List(TrackPieceType::Normal))
+        if (free(p)) return p;
+    return nullptr;
+}
+
+bool TrackPieceController::HasFlightPieces() const {
+    return !List(TrackPieceType::Jetpack).empty() && !List(TrackPieceType::Jetpacklanding).empty();
 }
 
 TrackPieceEditor* TrackPieceController::GetRandomActive() {

@@ -63,11 +63,16 @@ public:
     TrackPieceEditor* GetNormalPieces(float z);
     /// The first candidate (then the first normal piece of the source) that is not in `laid`.
     TrackPieceEditor* FirstNotIn(const std::vector<TrackPieceEditor*>& laid) const;
+    /// The pieces laid now, which a fallback draw leaves out (none when not set).
+    void SetLaidPieces(const std::vector<TrackPieceEditor*>* laid) { laidPieces = laid; }
+    /// Whether the source holds what a flight lays: jetpack pieces and a landing piece.
+    bool HasFlightPieces() const;
 
 private:
     const std::vector<TrackPieceEditor*>& List(TrackPieceType type) const;
     TrackPieceEditor* FallbackNormal(const char* what);
     const PieceMap* source = nullptr;
+    const std::vector<TrackPieceEditor*>* laidPieces = nullptr;
     // The last fallback logged for the current source.
     std::string reportedFallback;
     // Thief pieces whose window moved past z while the admission walked over them: admitted once z

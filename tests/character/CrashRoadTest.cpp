@@ -155,6 +155,22 @@ TEST_F(CrashRoadTest, TheHelmetAbsorbsACrashAndThrowsTheRunnerUp) {
     EXPECT_TRUE(scene.helmet->isAllowed);
 }
 
+TEST_F(CrashRoadTest, ACrashTheHelmetTakesRightAfterASecondStumbleEndsTheStumblesCrashToo) {
+    StartRun();
+    game->Attachment()->Add(scene.helmet);
+    Frames(2);
+    ASSERT_TRUE(Helmet::IsActive());
+    Seconds(2.0f);
+    Stumble();
+    Seconds(1.0f);
+    Stumble();  // a second stumble: its crash comes 0.2 s later
+    Crash();    // and the helmet takes a crash before it
+    EXPECT_FALSE(scene.endless->isDead);
+    Seconds(1.0f);
+    EXPECT_FALSE(scene.endless->isDead) << "the helmet's crash also ended the stumble's";
+    EXPECT_TRUE(game->IsInRunningMode());
+}
+
 TEST_F(CrashRoadTest, ACrashOnTheTutorialTrackReturnsToTheCheckpoint) {
     // The lane markers stand at the shipped streets' height above the ground.
     for (Transform* marker : {scene.street->trackLeft, scene.street->trackRight}) {

@@ -220,6 +220,36 @@ TEST_F(RankScreenTest, FromTheMenuTheWeekTop100ShowsOnceAndAgainOnlyAfterTwoMinu
         EXPECT_NE(entry->userId, "80050");
 }
 
+TEST_F(RankScreenTest, ThePlayersOwnRowWithoutANameOrCountrySendsThePlayersOwnAgain) {
+    LogIn();
+    Board(3);
+    const std::string me = Network::SecondManager::Instance()->userId();
+    ASSERT_FALSE(me.empty());
+    Network::ServerManager::Instance().SynchronisePlayerName("Ann");
+    Settle();
+    const auto sent = [this](const char* key) {
+        int n = 0;
+        for (const auto& call : server->Calls("/Appdata/commit"))
+            n += call.Field("rk") == key ? 1 : 0;
+        return n;
+    };
+    const int countries = sent("countryCode");
+    ASSERT_EQ(sent("playerName"), 0);
+    // The player stands on the board, but the server's copy of their record has neither, and the
+    // server keeps no record the game sends meanwhile.
+    server->SetBest(kBoard, "week", onlinetest::kWeek, me, 95000);
+    server->SetRecord(me, "AURun", {{"subscription", "no"}});
+    server->Misbehave("/Appdata/hcommit", GameServer::Trouble::Refuse);
+    OpenFromMenu();
+    ASSERT_TRUE(Until([this] { return Global()->result == GlobalScrollView::kLoaded; }));
+    Settle();
+    EXPECT_EQ(sent("playerName"), 1);
+    EXPECT_EQ(server->Value(me, "playerName").value_or(""), "Ann");
+    EXPECT_EQ(sent("countryCode"), countries + 1);
+    // Other players' rows without a picture send nothing: only the player's own row is mended.
+    EXPECT_EQ(server->Calls("/Appdata/commit").size(), 2u + static_cast<size_t>(countries));
+}
+
 TEST_F(RankScreenTest, TheBestScoreEverIsOfferedAsTheWeeksScore) {
     LogIn();
     GameDataInfo::Instance().SetHighestScore(4321);

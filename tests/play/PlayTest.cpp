@@ -31,6 +31,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/ui/Text.h"
 #include "online/NetworkConnect.h"
+#include "platform/SimulatedDevice.h"
 #include "play/MoveReader.h"
 #include "play/PlayFixture.h"
 #include "play/PlayLog.h"
@@ -773,6 +774,8 @@ TEST_F(ReturningTest, TheAutopilotPaysTheKeyPriceTheSaveMeOfferShows) {
         options.revive = true;
         PlaySession session(options, nullptr, nullptr);
         ASSERT_TRUE(session.Boot()) << session.error();
+        // The phone has no reward video to hand.
+        platform::SimulatedDevice::Instance().config().rewardAd.available = false;
         bool offered = false;
         bool rich = false;
         int64_t after = 0;
@@ -784,15 +787,13 @@ TEST_F(ReturningTest, TheAutopilotPaysTheKeyPriceTheSaveMeOfferShows) {
             UIScreenController* ui = UIScreenController::Instance();
             if (!offered && ui != nullptr && ui->GetCurrentPopupName() == "SaveMePopup") {
                 offered = true;
-                // The keys alone, as the offer shows them without a reward video to hand.
+                // Without a video the offer is the keys alone: no video button, no trial face.
                 SaveMePopup* popup = engine::Object::FindObjectOfType<SaveMePopup>();
                 ASSERT_NE(popup, nullptr);
-                // Without a video the trial character's face is not offered either.
-                popup->TryRolePop->SetActive(false);
-                popup->Normal->SetActive(true);
-                popup->WatchVideoBtn->SetActive(false);
-                popup->freeBtn->SetActive(false);
-                popup->UseKeysBtn->SetActive(true);
+                EXPECT_FALSE(popup->TryRolePop->activeInHierarchy());
+                EXPECT_FALSE(popup->WatchVideoBtn->activeInHierarchy());
+                EXPECT_FALSE(popup->freeBtn->activeInHierarchy());
+                ASSERT_TRUE(popup->UseKeysBtn->activeInHierarchy());
                 for (SaveMeButton* button : engine::Object::FindObjectsOfType<SaveMeButton>())
                     if (button->onClick == SaveMeButton::Action::Keys && *shownPrice != '\0')
                         button->saveMePrice->SetText(shownPrice);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/catalogue/Characters.h"
 #include "core/profile/GameDataInfo.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/lang/DateTime.h"
@@ -26,8 +29,10 @@ using Type = Characters::CharacterType;
 class GameServicesTest : public testsupport::RunnerSceneTest {
 protected:
     void SetUp() override {
-        // The profile sizes its character slots by the catalogue.
+        // The profile sizes its character slots by the catalogue; a trial's end checks what it puts
+        // back against both catalogues, as start-up loads them.
         ASSERT_TRUE(Characters::LoadFile());
+        ASSERT_TRUE(Helmets::Load());
         RunnerSceneTest::SetUp();
     }
     void TearDown() override {
@@ -152,7 +157,7 @@ TEST_F(GameServicesTest, AFailedSaveMeKeyBillSkipsTheReviveAndClosesBothPopupsFo
     ui->CloseAllPopups();
 }
 
-TEST_F(GameServicesTest, TheEndOfAnAdClosesTheTopPopupOnlyWhenTheLoadingPopupAskedForIt) {
+TEST_F(GameServicesTest, TheEndOfAnAdClosesTheLoadingPopupByNameOnlyWhenItAskedForIt) {
     UIScreenController* ui = UIScreenController::Instance();
     ASSERT_NE(ui, nullptr);
     using Ad = VellSdk::AdEventType;
@@ -177,9 +182,8 @@ TEST_F(GameServicesTest, TheEndOfAnAdClosesTheTopPopupOnlyWhenTheLoadingPopupAsk
             scene.game->OnFreeReward(static_cast<int>(c.event), 1, "Default", c.adType);
             const bool closed = c.closes && asked;
             EXPECT_EQ(ui->popupQueue().size(), closed ? 1u : 2u);
-            if (closed) {
-                EXPECT_EQ(ui->GetCurrentPopupName(), VideoLoadingPopup::kName) << "the top one goes";
-            }
+            EXPECT_EQ(ui->IsPopupAlreadyQueued(VideoLoadingPopup::kName), !closed);
+            EXPECT_EQ(ui->GetCurrentPopupName(), kOver) << "the popup over it stays";
             EXPECT_EQ(scene.game->closePopupOnAdEvent, asked && !c.closes);
         }
     }
@@ -205,6 +209,41 @@ TEST_F(GameServicesTest, TrialsLeftOnByAnEndedProcessAreUndoneAtTheNextStart) {
     EXPECT_EQ(profile.currentCharacter(), static_cast<int>(Type::slick));
     EXPECT_EQ(profile.currentHelmet(), Helmets::HelmType::normal);
     EXPECT_EQ(PlayerPrefs::GetInt("isTestChar", 1), 0);
+}
+
+TEST_F(GameServicesTest, DamagedTrialEntriesLeftInTheSettingsAreLoggedAndNeverWorn) {
+    GameDataInfo& profile = GameDataInfo::Instance();
+    const struct {
+        int character;
+        int helmet;
+    } cases[] = {{999, 12345}, {-3, -1}, {static_cast<int>(Type::frank), 12345}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.character) + " " + std::to_string(c.helmet));
+        profile.SetCurrentCharacter(static_cast<int>(Type::slick));
+        profile.SetCurrentHelmet(Helmets::HelmType::normal);
+        scene.game->TestCharacter(static_cast<int>(Type::monster), 0);
+        scene.game->TestHelmet(static_cast<int>(Helmets::HelmType::snowhelm));
+        // The process ends during the trial run, and the settings file is damaged meanwhile.
+        PlayerPrefs::SetInt("preCharacter", c.character);
+        PlayerPrefs::SetInt("preHelmet", c.helmet);
+        PlayerPrefs::Save();
+        Object::Destroy(scene.game->gameObject());
+        Frames(1);
+        Debug::ClearCaptured();
+        scene.game = GameObject::Create("Game")->AddComponent<Game>();
+        Frames(1);
+        EXPECT_FALSE(scene.game->IsInTest());
+        const auto worn = static_cast<Type>(profile.currentCharacter());
+        EXPECT_NE(Characters::Find(worn), nullptr) << "character " << profile.currentCharacter();
+        EXPECT_NE(worn, Type::monster) << "the trial character stays";
+        if (Characters::Find(static_cast<Type>(c.character)) != nullptr)
+            EXPECT_EQ(profile.currentCharacter(), c.character) << "a known character is taken back";
+        EXPECT_TRUE(profile.currentHelmet() == Helmets::HelmType::notset ||
+                    Helmets::Find(profile.currentHelmet()) != nullptr)
+            << "helmet " << static_cast<int>(profile.currentHelmet());
+        EXPECT_NE(profile.currentHelmet(), Helmets::HelmType::snowhelm) << "the trial helmet stays";
+        EXPECT_TRUE(Logged("is not in the catalogue"));
+    }
 }
 
 TEST_F(GameServicesTest, TheRemoteCharacterSaleIsOfferedOnlyWhenItParsesAndANewSaleRestartsItsVideos) {

@@ -426,17 +426,20 @@ TEST_F(RaceModeTest, TheResultPaysOncePerRaceAndADoubledThirdAddsTwoHundred) {
     screen->Show();
     EXPECT_EQ(profile.amountOfCoins(), before + 100);
     EXPECT_EQ(record->raceRunCount, 1);
-    // The double video: the 100 paid are taken back and 200 granted through the reward road, once.
+    // The double video, reported twice: the balance holds the doubled prize at once, so a save from
+    // now on keeps all of it, and the reward road shows the 200 without paying them again.
     screen->OnFreeView(VellSdk::AdEventType::RewardAdShowFinished, RaceGameOverScreen::kDoubleRewardId, "",
                        2);
     screen->OnFreeView(VellSdk::AdEventType::RewardAdShowFinished, RaceGameOverScreen::kDoubleRewardId, "",
                        2);
-    EXPECT_EQ(profile.amountOfCoins(), before);
+    EXPECT_EQ(profile.amountOfCoins(), before + 200);
     const FreeRewardPopupData* reward = FreeRewardManager::Instance().GetRewardPopupData();
     ASSERT_NE(reward, nullptr);
     ASSERT_EQ(reward->rewards.size(), 1u);
     EXPECT_EQ(reward->rewards[0].number, 200);
-    EXPECT_FALSE(reward->awarded);
+    EXPECT_TRUE(reward->awarded);
+    Frames(30, kDt);
+    EXPECT_EQ(profile.amountOfCoins(), before + 200);
 }
 
 // The matchmaking screen as the race button opens it: it loads two opponents from the folder, places

@@ -112,14 +112,29 @@ TEST_F(StartupTest, TheNoticesAreReadFromTheProfileItMade) {
     using Kind = NotificationsObserver::NotificationType;
     Boot();
     GameDataInfo& profile = GameDataInfo::Instance();
+    {
+        const std::map<Kind, bool>& notices = NotificationsObserver::instance().notificationData;
+        // A new player's first daily reward waits and the starting coins buy a character: both dots
+        // are lit from the start; no week's board has come up yet.
+        EXPECT_TRUE(notices.at(Kind::DialyLandingReward));
+        EXPECT_TRUE(notices.at(Kind::CharacterCanUnlock));
+        EXPECT_FALSE(notices.at(Kind::TopRunUp));
+        EXPECT_FALSE(notices.at(Kind::AchiementFinished));
+        EXPECT_FALSE(notices.at(Kind::UpgradeCanBuy));
+    }
+    // The next start, the same day, reads a profile with a new week's board and without coins or keys.
+    profile.SetTopRunHasUp(true);
+    profile.SetAmountOfCoins(0);
+    profile.SetAmountOfKeys(0);
+    profile.Save();
+    Restart();
+    Boot();
     const std::map<Kind, bool>& notices = NotificationsObserver::instance().notificationData;
-    // A new player's first daily reward waits: its dot is lit from the start.
-    ASSERT_TRUE(profile.DailyLandingTip());
-    EXPECT_TRUE(notices.at(Kind::DialyLandingReward));
-    EXPECT_EQ(notices.at(Kind::AchiementFinished), profile.GetAllAchievementAward());
-    EXPECT_EQ(notices.at(Kind::TopRunUp), profile.TopRunHasUp());
-    EXPECT_EQ(notices.at(Kind::CharacterCanUnlock), profile.CanUnlockCharacterOrCTheme());
-    EXPECT_FALSE(notices.at(Kind::UpgradeCanBuy));
+    EXPECT_TRUE(notices.at(Kind::DialyLandingReward)) << "the same day's reward still waits";
+    EXPECT_FALSE(notices.at(Kind::CharacterCanUnlock));
+    EXPECT_TRUE(notices.at(Kind::TopRunUp));
+    EXPECT_FALSE(notices.at(Kind::AchiementFinished));
+    EXPECT_FALSE(notices.at(Kind::UpgradeCanBuy)) << "never lit at start";
 }
 
 TEST_F(StartupTest, ASecondStartUpObjectDestroysItselfAndStartUpRunsOnce) {

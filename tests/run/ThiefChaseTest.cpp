@@ -29,6 +29,7 @@
 #include "support/RunnerScene.h"
 #include "track/RandomizerOne.h"
 #include "track/objects/Coin.h"
+#include "ui/framework/UIScreenController.h"
 
 using namespace engine;
 
@@ -217,6 +218,29 @@ TEST_F(ThiefChaseTest, ASwipeDownInItsLaneReturnsTheStolenCoinsAndKeepsTheRunner
         made.clear();
         Frames(2, kDt);
     }
+}
+
+TEST_F(ThiefChaseTest, CoinsStillComingBackWhenTheRunEndsAreCreditedToTheRun) {
+    StartRun();
+    Path(0.0f, kLongPath);
+    for (int i = 0; i < 10; ++i)
+        CoinAhead(0.0f, 110.0f + 10.0f * static_cast<float>(i));
+    Trigger(5.0f);
+    ASSERT_GT(FramesUntil([&] { return scene.game->canAttackThief; }), 0);
+    ASSERT_EQ(thief->thiefStealCoins, 10);
+    GameStats& stats = GameStats::Instance();
+    const int before = stats.coins();
+    SwipeDown();
+    Frames(60, kDt);
+    ASSERT_LT(stats.coins(), before + 10) << "a third of the way back";
+    // The run ends now: the game-over screen takes the in-run screen's place.
+    scene.endless->HandleCriticalHit();
+    scene.ui->EndlessGameOver();
+    Frames(3, kDt);
+    ASSERT_EQ(scene.ui->GetTopScreenName(), "EndlessGameoverUI");
+    EXPECT_EQ(stats.coins(), before + 10);
+    Frames(4 * 60, kDt);
+    EXPECT_EQ(stats.coins(), before + 10) << "and only once";
 }
 
 TEST_F(ThiefChaseTest, BesideTheThiefNoSwipeAttacksButATapUnderFortyUnitsDoes) {

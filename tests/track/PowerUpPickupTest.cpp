@@ -11,6 +11,7 @@
 #include "core/profile/GameDataInfo.h"
 #include "core/profile/PropType.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
@@ -43,14 +44,16 @@ TEST_F(PowerUpPickupTest, MovementPowerUpsStartTheirStates) {
     Game* game = scene.game;
     GameStats& stats = GameStats::Instance();
 
-    Make<FlypackPickup>()->NotifyPickup(nullptr);
+    // The flat street has no jetpack pieces to lay a flight with: its jetpack is not taken. (The
+    // content's jetpacks start their flights in the track run tests.)
+    auto* jetpack = Make<FlypackPickup>();
+    jetpack->NotifyPickup(nullptr);
     Frames(1);
-    EXPECT_EQ(game->characterState, game->flypack);
-    EXPECT_TRUE(game->flypack->isActive);
-    EXPECT_EQ(stats.flypackPickups(), 1);
-    EXPECT_FALSE(game->flypack->headStart);
-    game->ChangeState(game->running);
+    EXPECT_EQ(game->characterState, game->running);
     EXPECT_FALSE(game->flypack->isActive);
+    EXPECT_TRUE(jetpack->canPickup);
+    EXPECT_EQ(stats.flypackPickups(), 0);
+    EXPECT_TRUE(Debug::CapturedContains("The jetpack is not taken", LogType::Log));
 
     auto* spring = Make<SpringJumpPickup>();
     spring->willShowPickup = true;

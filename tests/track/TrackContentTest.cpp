@@ -6,7 +6,9 @@
 #include <functional>
 #include <set>
 
+#include "character/Flypack.h"
 #include "core/profile/GameDataInfo.h"
+#include "core/profile/PropType.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,14 +16,18 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/TemplateCache.h"
 #include "run/PathPoint.h"
 #include "run/PathWay.h"
 #include "run/Record.h"
+#include "run/SpeedManager.h"
 #include "track/City.h"
 #include "track/RandomizerOne.h"
 #include "track/SubScene.h"
 #include "track/TrackTestUtil.h"
 #include "track/Tunnel.h"
+#include "track/Upgrade.h"
+#include "track/Upgrades.h"
 #include "track/objects/PoolManager.h"
 #include "track/objects/SpawnObject.h"
 #include "track/objects/SpawnPool.h"
@@ -31,9 +37,6 @@ using namespace engine;
 
 namespace {
 
-// The longest flight the flypack can make: its longest upgraded duration at a top speed of 200
-// units a second, with the look-ahead laid before the flight starts.
-constexpr float kTopSpeed = 200.0f;
 // Every obstacle tag the runner reacts to.
 const char* const kObstacleTags[] = {
     "HitTrain",   "HitMovingTrain", "JumpTrain", "JumpBarrier", "RollBarrier",      "JumpHighBarrier",
@@ -58,15 +61,24 @@ protected:
         return it == s.TrackPieces().end() ? none : it->second;
     }
 
+    // The longest flight the game can lay, as the jetpack state measures it (its time at its speed,
+    // and its climb): a jetpack of the longest duration any tier gives, flown at the top of the endless
+    // band times the jetpack's speed-up, or the head start.
     static float LongestFlight() {
-        auto doc = Resources::LoadJson("Text/Upgrades");
+        if (!Upgrades::LoadFile()) return 0.0f;
+        const GameObject* states = TemplateCache::Load("Prefabs/Characters/States");
+        const Flypack* jetpack = states != nullptr ? states->GetComponentInChildren<Flypack>(true) : nullptr;
+        const Upgrade* pickup = Upgrades::Find(static_cast<int>(PropType::flypack));
+        const Upgrade* headStart = Upgrades::Find(static_cast<int>(PropType::headsprint));
+        if (jetpack == nullptr || pickup == nullptr || headStart == nullptr) return 0.0f;
         float longest = 0.0f;
-        if (doc && doc->contains("0")) {
-            auto flypack = nlohmann::json::parse((*doc)["0"].get<std::string>());
-            for (float d : flypack["durations"])
-                longest = std::max(longest, d);
-        }
-        return longest * kTopSpeed;
+        for (float d : pickup->durations)
+            longest = std::max(longest, d);
+        const float top = SpeedManager::SpeedInfo().max * jetpack->speedup;
+        const float flight = (longest + jetpack->flyAheadDuration) * top;
+        // The head start flies its duration, climb included, at its own speed.
+        const float head = headStart->GetDuration(0) * headStart->speed;
+        return std::max(flight, head);
     }
 
     static void Walk(Transform* t, const std::function<void(GameObject*)>& visit) {
@@ -115,15 +127,18 @@ TEST_F(TrackContentTest, EverySubSceneHoldsWhatTheGeneratorReliesOn) {
             if (Of(*sub, TrackPieceType::Normal).empty() && !Of(*sub, TrackPieceType::Race).empty()) continue;
             // The first piece can be laid at z 0 and, after a city change, at z 1. There a stage may
             // offer its start or arrival piece alone: the next draw comes past it.
-            for (float z : {0.0f, 1.0f}) {
+            for (float start : {0.0f, 1.0f}) {
                 TrackPieceController set;
                 set.SetTrackPieces(sub);
+                float z = start;
                 set.Initialize(z, false);
                 EXPECT_TRUE(set.CanDeliver()) << "at z " << z;
-                if (set.activeTrackPieces.size() == 1) {
-                    EXPECT_GE(set.activeTrackPieces[0]->zSize, 1.0f);
-                    continue;
+                // A lone piece is laid alone: the window holds from the place after it.
+                while (set.activeTrackPieces.size() == 1 && set.activeTrackPieces[0]->zSize >= 1.0f) {
+                    z += set.activeTrackPieces[0]->zSize;
+                    set.MoveForward(z, false, false, false, false);
                 }
+                ASSERT_GT(set.activeTrackPieces.size(), 1u) << "from z " << start;
                 // Enough distinct pieces for every piece laid at once to be another one.
                 float shortest = 1e9f, longest = 0.0f;
                 for (TrackPieceEditor* p : set.activeTrackPieces) {
@@ -132,13 +147,16 @@ TEST_F(TrackContentTest, EverySubSceneHoldsWhatTheGeneratorReliesOn) {
                 }
                 const float window =
                     std::ceil((track->aheadDistance + track->cleanUpDistance + longest) / shortest) + 1;
-                EXPECT_GE(static_cast<float>(set.activeTrackPieces.size()), window) << "at z " << z;
+                EXPECT_GE(static_cast<float>(set.activeTrackPieces.size()), window)
+                    << "at z " << z << " from z " << start;
             }
             if (sub->allowFlypack) {
                 float covered = 0.0f;
                 for (TrackPieceEditor* p : Of(*sub, TrackPieceType::Jetpack))
                     covered += p->zSize;
-                EXPECT_GE(covered, flight + track->aheadDistance);
+                // The flight's pieces carry the track from the runner on (what is laid ahead of it
+                // already only shortens them) past the flight's end.
+                EXPECT_GE(covered, flight);
                 EXPECT_FALSE(Of(*sub, TrackPieceType::Jetpacklanding).empty());
             }
             if (sub->maxLength != std::numeric_limits<int>::max()) {

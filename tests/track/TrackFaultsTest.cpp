@@ -63,6 +63,50 @@ TEST_F(TrackFaultsTest, ADrawOfAMissingKindLogsAndLaysANormalPiece) {
     EXPECT_EQ(ContiguityFault(controller->ActiveTrackPieces()), "");
 }
 
+TEST_F(TrackFaultsTest, ALandingDrawnAsAFallbackIsNeverAPieceStillLaid) {
+    // Seven normal pieces and no landing piece: five are laid ahead of the runner, two are free.
+    StartCity(Normals("n", 7));
+    for (uint32_t seed = 0; seed < 20; ++seed) {
+        SCOPED_TRACE(seed);
+        Random::InitState(seed);
+        controller->Restart(false);
+        controller->LayTrackPieces(0.0f);
+        const size_t before = controller->ActiveTrackPieces().size();
+        ASSERT_EQ(before, 5u);
+        Debug::ClearCaptured();
+        controller->LayJetpackPieces(0.0f, 100.0f);
+        EXPECT_TRUE(Logged("No track piece to draw for the kind Jetpacklanding"));
+        EXPECT_FALSE(Logged("is not laid again"));
+        EXPECT_EQ(controller->ActiveTrackPieces().size(), before + 1) << "a free piece lands the flight";
+        EXPECT_EQ(ContiguityFault(controller->ActiveTrackPieces()), "");
+    }
+}
+
+TEST_F(TrackFaultsTest, AFlightCanBeLaidOnlyFromASubSceneWithJetpackAndLandingPieces) {
+    // Sub-scene 0 has normal pieces only, 1 adds a jetpack piece, 2 a landing piece, 3 both.
+    std::vector<PieceDesc> pieces;
+    std::vector<std::string> subs;
+    for (int sub = 0; sub < 4; ++sub) {
+        subs.push_back(SubSceneJson(sub, -1, -1, false));
+        for (PieceDesc p : Normals("n" + std::to_string(sub) + "_", 6, 40.0f, sub))
+            pieces.push_back(p);
+        for (TrackPieceType type : {TrackPieceType::Jetpack, TrackPieceType::Jetpacklanding}) {
+            if ((sub & (type == TrackPieceType::Jetpack ? 1 : 2)) == 0) continue;
+            PieceDesc flight;
+            flight.name = (type == TrackPieceType::Jetpack ? "jet" : "landing") + std::to_string(sub);
+            flight.type = type;
+            flight.subscene = sub;
+            pieces.push_back(flight);
+        }
+    }
+    MakeCity(res, "Start", CityJson("Start", 0, false, subs), pieces);
+    controller->Restart(false);
+    for (int sub = 0; sub < 4; ++sub) {
+        controller->ChangeSubscene(sub);
+        EXPECT_EQ(controller->CanLayFlight(), sub == 3) << "sub-scene " << sub;
+    }
+}
+
 TEST_F(TrackFaultsTest, AForcedChangeWithoutItsTransitionPieceLaysNormalPiecesOn) {
     // The sub-scene must change from 300 on, and no piece can take the track there.
     MakeCity(res, "Start", CityJson("Start", 0, false, {SubSceneJson(0, 100, 300, false)}), Normals("n", 12),

@@ -55,11 +55,25 @@ protected:
     }
 };
 
-TEST_F(TrackObjectsTest, ActivatingWithoutSubscribersDoesNothing) {
-    auto* t = GameObject::Create("bare")->AddComponent<TrackObject>();
-    t->Activate();
-    t->Deactivate();
+TEST_F(TrackObjectsTest, ActivatingAfterItsBehaviourIsGoneCallsNothing) {
+    // A mirror that flips its child at every activation, then destroyed: its object still activates.
+    GameObject* go = Holder("bare");
+    GameObject* child = GameObject::Create("c", go->transform());
+    child->transform()->SetLocalPosition(Vector3(20.0f, 0.0f, 0.0f));
+    auto* mirror = go->AddComponent<Mirror>();
+    go->SetActive(true);
+    auto* t = go->GetComponent<TrackObject>();
+    ASSERT_TRUE(t->OnActivate.HasListeners());
+    Object::Destroy(mirror);
+    Frames(1);
     EXPECT_FALSE(t->OnActivate.HasListeners());
+    EXPECT_FALSE(t->OnDeactivate.HasListeners());
+    for (uint32_t seed = 0; seed < 8; ++seed) {
+        Random::InitState(seed);
+        t->Activate();
+        t->Deactivate();
+        EXPECT_FLOAT_EQ(child->transform()->localPosition().x, 20.0f) << "seed " << seed;
+    }
 }
 
 TEST_F(TrackObjectsTest, AMirrorFlipsItsChildrenAndTwoFlipsRestoreThem) {

@@ -20,7 +20,10 @@
 #include "character/SpringJump.h"
 #include "character/Swing.h"
 #include "character/TraversingCity.h"
+#include "core/catalogue/Characters.h"
+#include "core/profile/AttributeType.h"
 #include "core/profile/GameDataInfo.h"
+#include "core/profile/PropType.h"
 #include "core/sound/IngameLoop.h"
 #include "core/sound/SoundManager.h"
 #include "engine/anim/Animation.h"
@@ -34,12 +37,14 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/TemplateCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "run/ActiveProp.h"
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "run/InitAssets.h"
+#include "run/SpeedManager.h"
 #include "shop/Helmets.h"
 #include "support/RunnerScene.h"
 #include "track/City.h"
@@ -47,10 +52,14 @@
 #include "track/Track.h"
 #include "track/TrackPieceEditor.h"
 #include "track/TrackTestUtil.h"
+#include "track/Upgrade.h"
 #include "track/Upgrades.h"
 #include "track/objects/BoundJumpPickup.h"
 #include "track/objects/ChestPickup.h"
+#include "track/objects/Coin.h"
 #include "track/objects/ElephantPickUp.h"
+#include "track/objects/FlypackPickup.h"
+#include "track/objects/InAirCoinsManager.h"
 #include "track/objects/LineManager.h"
 #include "track/objects/MoveRecycle.h"
 #include "track/objects/MovingTrain.h"
@@ -422,6 +431,104 @@ TEST_F(ContentRunTest, EachMovementPickupOfTheContentStartsItsState) {
         60 * 600);
     EXPECT_TRUE(done) << "spring " << seen[Spring] << ", pad " << seen[Bound] << ", rope " << seen[Rope]
                       << ", boost " << seen[Boost] << ", elephant " << seen[Mount];
+}
+
+TEST_F(ContentRunTest, ASpringChestsJetpackFliesOverTheCityItLandsInAndTheSpecialCityComesAfterIt) {
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return RunnerZ() > 400.0f; }, 2000));
+    Game* game = scene.game;
+    TrackController* track = scene.track;
+    // The special city is due at the first chance: never shown, its gap passed, no power-up near.
+    GameDataInfo::Instance().SetHadShowSpecialTrack(false);
+    track->mainTrackData.lastSpecialZ = -1e6f;
+    track->lastFlypackSpawnZ = 0.0f;
+    track->lastSpringJumpSpawnZ = 0.0f;
+    // The game's chest, whose draw falls on its jetpack.
+    SpringJump* spring = game->springJump;
+    const GameObject* states = TemplateCache::Load("Prefabs/Characters/States");
+    ASSERT_NE(states, nullptr);
+    const SpringJump* authored = states->GetComponentInChildren<SpringJump>(true);
+    ASSERT_NE(authored, nullptr);
+    spring->chestPrefab = authored->chestPrefab;
+    for (const SpringJump::pickupWeight& entry : authored->weightList)
+        if (entry.type == PropType::flypack) spring->weightList = {entry};
+    ASSERT_EQ(spring->weightList.size(), 1u);
+    Debug::ClearCaptured();
+    game->StartSpringJump(true);
+    Frames(1);
+    ASSERT_TRUE(spring->chestPrefab->activeSelf());
+    ASSERT_FALSE(spring->weightedList.empty());
+    ASSERT_TRUE(spring->weightedIgnoreFlyPackList.empty()) << "only the jetpack is drawn";
+    const float chestZ = spring->chestPrefab->transform()->position().z;
+    float specialFrom = -1.0f;
+    bool flew = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (specialFrom < 0.0f && track->specialTrack != nullptr)
+                specialFrom = track->mainTrackData.trackPieceZ;
+            flew = flew || game->IsInFlypackMode();
+            if (game->GetCharacterState() == static_cast<CharacterState*>(spring)) SteerTo<FlypackPickup>();
+            return flew && game->IsInRunningMode();
+        },
+        60 * 60));
+    EXPECT_FALSE(Logged("Illegal TrackChunk"));
+    EXPECT_FALSE(Logged("No track piece to draw"));
+    EXPECT_FALSE(Logged("is not laid again"));
+    if (specialFrom >= 0.0f) EXPECT_GT(specialFrom, chestZ) << "the special city began before the chest";
+}
+
+TEST_F(ContentRunTest, AJetpackOfTheLongestTierAtTheTopSpeedIsLaidWholeBeforeItsLanding) {
+    // The endless band held at its top.
+    const float top = SpeedManager::SpeedInfo().max;
+    scene.speeds->normalSpeed = {top, top, 1.0f};
+    GameDataInfo& profile = GameDataInfo::Instance();
+    const auto runner = static_cast<Characters::CharacterType>(profile.currentCharacter());
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return RunnerZ() > 400.0f; }, 2000));
+    Game* game = scene.game;
+    const Upgrade* jetpack = Upgrades::Find(static_cast<int>(PropType::flypack));
+    ASSERT_NE(jetpack, nullptr);
+    profile.GetTiersOfCurrentCharacter(runner,
+                                       AttributeType::FP);  // the runner's entry, as the shop makes it
+    profile.SetCurrentCharacterAttributeTier(runner, AttributeType::FP,
+                                             static_cast<int>(jetpack->durations.size()) - 1);
+    ASSERT_FLOAT_EQ(profile.GetPowerupDuration(PropType::flypack), jetpack->durations.back());
+    Debug::ClearCaptured();
+    const float z0 = RunnerZ();
+    game->StartFlypack();
+    Frames(1);
+    ASSERT_TRUE(game->IsInFlypackMode());
+    Flypack* flypack = game->flypack;
+    EXPECT_NEAR(flypack->flypackSpeed, top * flypack->speedup, 1.0f);
+    EXPECT_FALSE(Logged("Illegal TrackChunk"));
+    float landingZ = -1.0f;
+    for (TrackPieceEditor* p : scene.track->ActiveTrackPieces())
+        if (p->trackPieceType == TrackPieceType::Jetpacklanding) landingZ = p->transform()->position().z;
+    EXPECT_GE(landingZ - z0 + 1.0f,
+              (flypack->Powerup->time + flypack->flyAheadDuration) * flypack->flypackSpeed);
+    ASSERT_TRUE(RunUntil([&] { return !game->IsInFlypackMode(); }, 60 * 60));
+    EXPECT_TRUE(game->IsInRunningMode());
+    EXPECT_FALSE(Logged("Illegal TrackChunk"));
+}
+
+TEST_F(ContentRunTest, HomeDuringAFlightTakesBackItsCoinsInTheAirAndLaysNoMore) {
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return RunnerZ() > 400.0f; }, 2000));
+    auto* trail = Object::FindObjectOfType<InAirCoinsManager>();
+    ASSERT_NE(trail, nullptr) << "the start city carries the jetpack's coin trail";
+    scene.game->StartFlypack();
+    Frames(20);
+    ASSERT_FALSE(trail->objs.empty()) << "the trail is being laid";
+    // The player goes home from the pause screen in mid-flight.
+    scene.game->StartTopMenu();
+    Frames(2);
+    EXPECT_TRUE(trail->objs.empty());
+    Frames(120);
+    EXPECT_TRUE(trail->objs.empty()) << "no coin is laid after the flight was left";
+    int collectable = 0;
+    for (Coin* coin : Object::FindObjectsOfType<Coin>(false))
+        if (coin->canPickup && coin->transform()->position().y > 50.0f) ++collectable;
+    EXPECT_EQ(collectable, 0) << "coins float over the menu";
 }
 
 TEST_F(ContentRunTest, AJetpackFlightClimbsCruisesAndLandsJustBeforeItsLandingPiece) {

@@ -17,6 +17,7 @@
 #include "run/Game.h"
 #include "run/GameStats.h"
 #include "sdk/SdkFixture.h"
+#include "sdk/VellSdk.h"
 #include "sdk/VideoLoadingPopup.h"
 #include "ui/screens/GameOverNewUI.h"
 #include "ui/screens/GameOverOldUI.h"
@@ -120,6 +121,36 @@ TEST_F(GameOverScreenTest, TheRunsCoinsArePaidWhenTheScreenShowsAndTheClaimAddsN
     ui->EndlessGameOver();
     Frames(3);
     EXPECT_EQ(profile.amountOfCoins(), before + 300);
+}
+
+TEST_F(GameOverScreenTest, TheNativeAdShowsOnceTheRunsPopupsHaveClosedAndGoesWithTheScreen) {
+    EndRun(40);
+    ASSERT_EQ(ui->GetCurrentPopupName(), "HighScorePopup");
+    EXPECT_EQ(device().CallCount("showNativeBanner"), 0) << "not under the new-best popup";
+    ASSERT_TRUE(probe.Click(PopupPath("HighScorePopup", "Panel/Close")));
+    Frames(2);
+    EXPECT_EQ(device().CallCount("showNativeBanner"), 1);
+    EXPECT_FALSE(VellSdk::Instance().BACK_HOME_AD_ENABLE) << "no back-home interstitial over it";
+    ASSERT_TRUE(UntilOffer());
+    ASSERT_TRUE(probe.Click(Path("Offers/Down/Claim")));
+    ASSERT_TRUE(FramesUntil([&] { return Active("Offers/Close"); }, 600));
+    ASSERT_TRUE(probe.Click(Path("Offers/Close")));
+    Frames(30);
+    EXPECT_NE(ui->GetTopScreenName(), "EndlessGameoverUI");
+    EXPECT_EQ(device().CallCount("closeNativeBanner"), 1);
+    EXPECT_TRUE(VellSdk::Instance().BACK_HOME_AD_ENABLE);
+}
+
+TEST_F(GameOverScreenTest, ThePlayButtonOfTheFooterStartsTheNextRunFromTheScreen) {
+    EndRun(0);
+    ASSERT_TRUE(FramesUntil([&] { return Active("Footer/Play"); }, 600))
+        << "the footer shows its play button";
+    const int runs = GameDataInfo::Instance().runsStarted();
+    ASSERT_TRUE(probe.Click(Path("Footer/Play")));
+    Frames(3);
+    EXPECT_EQ(GameDataInfo::Instance().runsStarted(), runs + 1);
+    EXPECT_TRUE(game->IsInGame.Value());
+    EXPECT_EQ(ui->GetTopScreenName(), "IngameUI");
 }
 
 TEST_F(GameOverScreenTest, AtTheLargestRunCountEveryRunIsStillPaidOnce) {

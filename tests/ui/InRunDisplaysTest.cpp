@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/profile/GameDataInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "run/GameStats.h"
 #include "support/EngineTest.h"
@@ -42,10 +45,19 @@ TEST_F(InRunDisplaysTest, TheBadgeShowsItsDigitsAndSettlesAtTheBoosterSize) {
     badge->unitsSpr = units;
     root->SetActive(true);
 
+    const auto shown = [](ui::Image* image) {
+        return image->sprite() != nullptr ? image->sprite()->name() : std::string();
+    };
     badge->SetDigital(12);
     EXPECT_TRUE(units->gameObject()->activeSelf());
+    EXPECT_EQ(shown(tens), "A_sz1");
+    EXPECT_EQ(shown(units), "A_sz2");
+    badge->SetDigital(10);
+    EXPECT_EQ(shown(tens), "A_sz1");
+    EXPECT_EQ(shown(units), "A_sz0");
     badge->SetDigital(7);
     EXPECT_FALSE(units->gameObject()->activeSelf());
+    EXPECT_EQ(shown(tens), "A_sz7") << "one digit shows on the first place";
     EXPECT_EQ(badge->Multiple, 7);
 
     GameStats::Instance().SetScoreBoosterActivated(true);

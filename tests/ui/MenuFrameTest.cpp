@@ -9,6 +9,7 @@
 #include "core/profile/GameDataInfo.h"
 #include "core/profile/PropType.h"
 #include "core/text/Localization.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/TemplateCache.h"
@@ -77,12 +78,16 @@ TEST_F(MenuFrameTest, TabsUnlockByTheGuideAndTheChestBadgeNeedsAChest) {
     profile.SetNumberOfRuns(2);
     profile.SetTutorialCompleted(true);
     profile.IncreaseUpgradeAmount(PropType::sliverChest, 1);
+    profile.StartOpenSliverChest(30);  // the next one opens in half an hour
     ui->PushScreen("IngameUI");
     Frames(2);
     ShowMenu();
     EXPECT_FALSE(probe.IsVisible(Bar(tab + "1/Lock")));
     EXPECT_FALSE(probe.IsVisible(Bar(tab + "4/Lock")));
-    EXPECT_EQ(probe.IsVisible(Bar("BottomPanel/ChestBadge")), profile.CanSliverOpenNow());
+    EXPECT_FALSE(probe.IsVisible(Bar("BottomPanel/ChestBadge"))) << "a chest in stock still waiting";
+    engine::Clock::SetFixedUtc(engine::Clock::UtcNow().AddMinutes(31));  // its wait is over
+    Frames(1);
+    EXPECT_TRUE(probe.IsVisible(Bar("BottomPanel/ChestBadge"))) << "a chest in stock that opens now";
 }
 
 TEST_F(MenuFrameTest, TheTopBarFollowsTheBalancesWhileItShows) {

@@ -41,6 +41,44 @@ TEST_F(ScreenAnimationTest, AScreenWithoutAnExitClipHidesAtOnceAndOneWithAClipAt
     EXPECT_FALSE(Cached("PromotionInfoPopup")->gameObject()->activeSelf()) << "hidden at the exit trigger";
 }
 
+TEST_F(ScreenAnimationTest, APopupShownAgainAfterAnEarlyExitStaysAndClosingItLetsTheNextOneShow) {
+    // An exit clip whose trigger comes before its end, and no enter clip.
+    ui->PushPopup("PromotionInfoPopup");
+    Frames(20);
+    auto* animation = Cached("PromotionInfoPopup")->GetComponent<UIAnimation>();
+    ASSERT_NE(animation, nullptr);
+    animation->enter.clear();
+    animation->exitTrigger = 0.5f;
+    ui->ClosePopup("");
+    Frames(20);
+    ASSERT_FALSE(Cached("PromotionInfoPopup")->isActive());
+    ui->PushPopup("PromotionInfoPopup");
+    Frames(20);
+    EXPECT_TRUE(Cached("PromotionInfoPopup")->isActive()) << "shown again, it stays";
+    ui->ClosePopup("");
+    Frames(20);
+    ui->QueuePopup("RatePopup");
+    Frames(2);
+    EXPECT_EQ(ui->GetCurrentPopupName(), "RatePopup");
+    EXPECT_TRUE(Cached("RatePopup") != nullptr && Cached("RatePopup")->isActive()) << "the next popup shows";
+}
+
+TEST_F(ScreenAnimationTest, AShowingPopupThatHidItselfStillClosesAndTheQueueMovesOn) {
+    ui->PushPopup("JigsawPopup");
+    Frames(2);
+    Cached("JigsawPopup")->Hide();  // gone without the controller's close
+    Frames(2);
+    ui->ClosePopup("");
+    ui->QueuePopup("RatePopup");
+    Frames(2);
+    EXPECT_EQ(ui->GetCurrentPopupName(), "RatePopup");
+    EXPECT_TRUE(Cached("RatePopup") != nullptr && Cached("RatePopup")->isActive());
+    EXPECT_TRUE(ui->isShowingPopup());
+    ui->ClosePopup("");
+    Frames(2);
+    EXPECT_FALSE(ui->isShowingPopup()) << "no popup holds the input";
+}
+
 // A screen with an entering state machine that starts six child animators, and its exit.
 struct AnimatedScreen {
     UIBaseScreen* screen = nullptr;

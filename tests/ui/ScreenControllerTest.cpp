@@ -317,15 +317,16 @@ TEST_F(ScreenControllerTest, LosingFocusInARunPausesAndRegainingItOpensThePauseS
 }
 
 TEST_F(ScreenControllerTest, FieldOfViewUsesTheScreenRatioAsAFraction) {
+    // The design is 1080 wide seen from 800: a square screen sees its half angle, atan(0.675), in
+    // degrees; a portrait screen (a ratio of 0 in whole numbers) a wider view, a landscape one a
+    // narrower one.
     struct Case {
         int width, height;
+        float degrees;
     };
-    for (const Case c : {Case{1080, 1920}, Case{1920, 1080}, Case{720, 720}}) {
-        const double a = std::atan(0.5 * 1080.0 / 800.0);
-        const double r = static_cast<double>(c.width) / c.height;
-        const double expected = 2.0 * std::atan(std::tan(0.5 * a) / r) * 180.0 / M_PI;
+    for (const Case c : {Case{1080, 1920, 57.0791f}, Case{1920, 1080, 19.5274f}, Case{720, 720, 34.0193f}}) {
         EXPECT_NEAR(UIScreenController::CalculateCameraFieldOfView(c.width, c.height, 1080.0f, 800.0f),
-                    expected, 1e-3)
+                    c.degrees, 1e-3)
             << c.width << " x " << c.height;
     }
     EXPECT_EQ(UIScreenController::CalculateCameraFieldOfView(1080, 0, 1080.0f, 800.0f), 0.0f);
@@ -333,8 +334,7 @@ TEST_F(ScreenControllerTest, FieldOfViewUsesTheScreenRatioAsAFraction) {
     // The camera form reads the camera's own viewport.
     engine::ui::UIScreen::SetSize(1080, 1920);
     auto* camera = engine::GameObject::Create("UICamera")->AddComponent<engine::Camera>();
-    EXPECT_FLOAT_EQ(UIScreenController::CalculateCameraFieldOfView(camera, 1080.0f, 800.0f),
-                    UIScreenController::CalculateCameraFieldOfView(1080, 1920, 1080.0f, 800.0f));
+    EXPECT_NEAR(UIScreenController::CalculateCameraFieldOfView(camera, 1080.0f, 800.0f), 57.0791f, 1e-3);
     EXPECT_EQ(UIScreenController::CalculateCameraFieldOfView(nullptr, 1080.0f, 800.0f), 0.0f);
 }
 

@@ -158,6 +158,46 @@ TEST_F(HyperlinkTest, TwoLinksCoverTheirOwnCharactersAndOnlyWebAddressesOpen) {
     EXPECT_TRUE(Logged("not a web address, not opened: javascript:alert(1)"));
 }
 
+TEST_F(HyperlinkTest, LinksAreReadAsThePatternSaysAndALongTextIsReadWhole) {
+    const struct Case {
+        std::string text;
+        std::string shown;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"a <url=x>b</url> c", "a b c", {"x"}},
+        {"<url=x>open", "<url=x>open", {}},
+        {"<url=a b>c</url>", "<url=a b>c</url>", {}},
+        {"<url=>c</url>", "<url=>c</url>", {}},
+        {"<url=x>a\nb</url>", "<url=x>a\nb</url>", {}},
+        {"<url=x>a\rb</url> <url=y>c</url>", "<url=x>a\rb</url> c", {"y"}},
+        {"<url=x><url=y>t</url>", "<url=y>t", {"x"}},
+        {"<url=a b><url=c>d</url>", "<url=a b>d", {"c"}},
+        {"<url=p>1</url><url=q></url>2", "12", {"p", "q"}},
+        {"<url=x>y</url></url>", "y</url>", {"x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Make(c.text, 1000.0f);
+        EXPECT_EQ(link->m_OutputText, c.shown);
+        std::vector<std::string> names;
+        for (const auto& info : link->m_HrefInfos)
+            names.push_back(info.name);
+        EXPECT_EQ(names, c.names);
+    }
+    // Fifty thousand characters in one link, and as many with links that never close.
+    const std::string body(50000, 'x');
+    Make("<url=https://a.example>" + body + "</url>", 1000.0f);
+    EXPECT_EQ(link->m_OutputText, body);
+    ASSERT_EQ(link->m_HrefInfos.size(), 1u);
+    EXPECT_EQ(link->m_HrefInfos[0].endByte - link->m_HrefInfos[0].firstByte, 50000);
+    std::string open;
+    while (open.size() < 50000)
+        open += "<url=x>" + std::string(20, 'y');
+    Make(open, 1000.0f);
+    EXPECT_EQ(link->m_OutputText, open);
+    EXPECT_TRUE(link->m_HrefInfos.empty());
+}
+
 TEST_F(HyperlinkTest, ALinkWrappedOverTwoLinesHasABoxOnEachAndEitherTaps) {
     Make("abcd <url=http://b.example>wrapped link</url>", 100.0f);  // ten characters a line
     ASSERT_EQ(link->m_HrefInfos.size(), 1u);

@@ -276,6 +276,26 @@ TEST_F(TopMenuFiguresTest, TheTopMenuStartsTheFiguresAndAnEndlessRunWalksTheRunn
     EXPECT_GT(scene.character->z, lastZ + 10.0f) << "the running state moves the runner on";
 }
 
+TEST_F(TopMenuFiguresTest, FiguresPlayedAgainDropTheirOldModelAndARunStartedAtOnceStillDrivesThem) {
+    scene.game->StartTopMenu();
+    Frames(150);
+    PointsManager* stroller = menu->managers[0];
+    ASSERT_NE(stroller->thing, nullptr) << "the stroller shows its figure";
+    // Back at the menu: the figures play from the start and their models go a tenth of a second later,
+    // before the stroller's next figure is made.
+    menu->StartPlayIdleRummagesAnimation();
+    Frames(9);
+    EXPECT_EQ(stroller->thing, nullptr);
+    EXPECT_FALSE(stroller->HasAnimation()) << "the old model's animation is gone with it";
+    // A run started now breaks every loop, and a menu after it plays them all again.
+    scene.game->StartNewRun(true);
+    Frames(3);
+    menu->StartPlayIdleRummagesAnimation();
+    Frames(150);
+    EXPECT_NE(stroller->thing, nullptr) << "the stroller makes a new figure";
+    EXPECT_TRUE(stroller->HasAnimation());
+}
+
 TEST_F(TopMenuFiguresTest, TheTopMenuAfterARaceStartsTheFiguresToo) {
     menu->StopPlayIdleRummagesAnimation();
     scene.game->SetGameManager(false);

@@ -89,6 +89,7 @@ void GlobalScrollView::Listener(int code, const VellJson::Value& data) {
             server.AddGlobalTopRun(entry);
         }
         ReadInfo(record, *server.GetTopRunInfo(userId));
+        if (code == 1) MendOwnRecord(userId, record);  // the server's copy, not the kept one
         entry->highestScore = score;
         entry->rank = ++position;
         targets->Add(userId);

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "online/SecondManager.h"
+#include "online/ServerManager.h"
 #include "online/ui/TopRunCell.h"
 #include "online/ui/TopRunInfo.h"
 #include "ui/framework/UIScreenController.h"
@@ -42,6 +44,19 @@ void TopRunScrollView::ReadInfo(const VellJson::Value& record, TopRunInfo& info)
     Take(record, "country", info.countryCode);
     Take(record, "subscription", info.isVip);
     Take(record, "picturlurl", info.pictureUrl);
+}
+
+void TopRunScrollView::MendOwnRecord(const std::string& userId, const VellJson::Value& record) {
+    const std::string& me = Network::SecondManager::Instance()->userId();
+    if (me.empty() || userId != me || !record.is_object()) return;
+    const auto missing = [&record](const char* name) {
+        auto it = record.find(name);
+        return it == record.end() || !it->is_string() || it->get<std::string>().empty();
+    };
+    Network::ServerManager& server = Network::ServerManager::Instance();
+    if (missing("playerName")) server.UploadPlayerNameWhenOutofExpire();
+    if (missing("country")) server.UploadCountryCodeWhenOutofExpire();
+    if (missing("picturlurl")) server.UploadPictrueUrlWhenOutofExpire();
 }
 
 bool TopRunScrollView::Fresh() const {

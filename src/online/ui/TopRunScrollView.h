@@ -59,6 +59,9 @@ public:
     static bool ReadScore(const VellJson::Value& value, int& score);
     /// Takes a record's "playerName", "country", "subscription" and "picturlurl" when present.
     static void ReadInfo(const VellJson::Value& record, TopRunInfo& info);
+    /// The logged-in player's own row as the server answered it: each of the name, the country and
+    /// the picture that the server's copy lacks is sent again from the player's own value.
+    static void MendOwnRecord(const std::string& userId, const VellJson::Value& record);
 
 protected:
     /// Whether the list loaded less than two minutes ago.

@@ -76,6 +76,7 @@ void VipScrollView::Listener(int code, const VellJson::Value& data) {
         entry->rank = ++rank;
         std::shared_ptr<TopRunInfo> info = server.GetTopRunInfo(userId);
         ReadInfo(record, *info);
+        if (code == 1) MendOwnRecord(userId, record);
         if (!me.empty() && userId == me)
             info->isVip = GameDataInfo::Instance().hasSubscribed() ? "yes" : "no";
         topRunList.push_back(entry);

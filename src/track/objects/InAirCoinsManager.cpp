@@ -45,6 +45,8 @@ void InAirCoinsManager::Start() {
 }
 
 void InAirCoinsManager::Spawn(float startZ, float length, float height) {
+    if (laying_) StopRoutine(laying_);
+    laying_ = {};
     // A fresh curve in the room of the last one.
     curve.Clear();
     curve.preWrapMode = WrapMode::Clamp;
@@ -63,7 +65,7 @@ void InAirCoinsManager::Spawn(float startZ, float length, float height) {
             curve.AddKey(z + stayInTrackDistance + change, trackController->GetTrackX(lane));
         }
     }
-    StartRoutine(MoveCoins(startZ, length, height));
+    laying_ = StartRoutine(MoveCoins(startZ, length, height));
 }
 
 Routine InAirCoinsManager::MoveCoins(float startZ, float length, float height) {
@@ -81,6 +83,8 @@ Routine InAirCoinsManager::MoveCoins(float startZ, float length, float height) {
 }
 
 void InAirCoinsManager::ReleaseCoins() {
+    if (laying_) StopRoutine(laying_);
+    laying_ = {};
     if (pool != nullptr) pool->Put(objs);
     objs.clear();
 }

@@ -28,8 +28,12 @@ public:
     void Start() override;
     /// Builds the lane curve and starts laying the trail.
     void Spawn(float startZ, float length, float height);
-    /// Gives back every trail coin.
+    /// Stops laying the trail and gives back every trail coin.
     void ReleaseCoins();
     /// Lays one coin a frame.
     engine::Routine MoveCoins(float startZ, float length, float height);
+
+private:
+    /// The trail being laid: a flight that ends before its trail is whole lays no more of it.
+    engine::RoutineHandle laying_;
 };

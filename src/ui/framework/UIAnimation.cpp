@@ -43,7 +43,14 @@ bool UIAnimation::Begin(const std::string& clip, int newState) {
 void UIAnimation::Enter(std::function<void()> onEnter, std::function<void()> onExit) {
     OnEnter = std::move(onEnter);
     OnExit = std::move(onExit);
-    Begin(enter, 0);
+    if (Begin(enter, 0)) return;
+    // Without an enter clip the screen is in at once; an exit left unfinished when the screen was
+    // last hidden must not run on and hide it again.
+    if (animationState != nullptr) animationState->SetEnabled(false);
+    animationState = nullptr;
+    time = 0.0f;
+    state = 2;
+    if (OnEnter) OnEnter();
 }
 
 bool UIAnimation::Exit() {

@@ -522,6 +522,7 @@ void UIScreenController::_ActivateNextPopup(const std::string& oldPopupName) {
         screen->Show();
     }
     _popupActive = true;
+    _shownPopup = head;
     OnChangedScreen.Invoke(head);
 }
 
@@ -554,8 +555,10 @@ void UIScreenController::_RemovePopup(const std::string& screenName) {
     }
     UIBaseScreen* popup = GetScreenFromCache(name);
     if (popup == nullptr || !popup->isActive()) {
-        // A queued popup that never showed has nothing to hide and no close to report: it only
-        // leaves the queue.
+        // The showing popup that hid itself has nothing left to hide, but its close is reported, so
+        // the input it held and the popups behind it are let go. A queued popup that never showed
+        // only leaves the queue.
+        if (_popupActive && name == _shownPopup) PopupClosed(name);
         return;
     }
     popup->Closed = [this, name] { PopupClosed(name); };
@@ -579,6 +582,7 @@ void UIScreenController::PopupClosed(const std::string& screenName) {
     }
     OnPopupClosed.Invoke(screenName);
     _popupActive = false;
+    if (_shownPopup == screenName) _shownPopup.clear();
     if (_popupQueue.empty()) {
         const std::string top = GetTopScreenName();
         if (UIBaseScreen* screen = GetScreenFromCache(top)) screen->GainFocus();

@@ -244,6 +244,8 @@ private:
     std::vector<std::string> _popupQueue;
     std::vector<std::string> _delayedPopups;
     bool _popupActive = false;
+    // The popup the queue showed last, until its close is reported.
+    std::string _shownPopup;
     std::vector<std::string> _screenNamesWithoutBackground{"FrontUI", "IngameUI", "SearchingUI",
                                                            "MatchIngameUI", "DecorateScreen"};
     std::vector<std::string> _screenNamesWithTopBottom{"ChestScreen", "CharacterScreen", "FrontUI",

@@ -288,6 +288,11 @@ void GameOverScreen::SetupBeforeChest() {
 void GameOverScreen::SetupAfterChest() {
     if (!hasBeenSetupAfterAGame) return;
     hasBeenSetupAfterAGame = false;
+    // The run's popups have closed: the native ad shows under the results until the screen hides.
+    if (AdStrategy* ads = AdStrategy::Instance()) {
+        ads->ShowNativeAd(false);
+        nativeAdShown_ = true;
+    }
     const int m = GameStats::Instance().coins();
     if (afterChestDone_) {
         // A later pass of the same run only redraws its final figures.
@@ -520,6 +525,10 @@ void GameOverScreen::Hide() {
     if (UIModelController* models = UIModelController::Instance()) models->ClearModels(true);
     if (UISliderInController* slideIns = UISliderInController::Instance()) slideIns->SetStop(false);
     if (UIGuildNotify* guide = UIGuildNotify::Instance()) guide->Cancel();
-    if (AdStrategy* ads = AdStrategy::Instance()) ads->CloseBanner();
+    if (AdStrategy* ads = AdStrategy::Instance()) {
+        ads->CloseBanner();
+        if (nativeAdShown_) ads->CloseNativeAd();
+    }
+    nativeAdShown_ = false;
     UIBaseScreen::Hide();
 }

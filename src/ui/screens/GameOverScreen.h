@@ -138,5 +138,7 @@ private:
     bool claimed_ = false;
     bool trialStarted_ = false;
     bool afterChestDone_ = false;
+    // The native ad this screen showed, closed when it hides.
+    bool nativeAdShown_ = false;
     bool targetsRegistered_ = false;
 };

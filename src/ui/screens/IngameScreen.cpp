@@ -111,6 +111,7 @@ void IngameScreen::OnDisable() {
     MarathonSpinManager::Instance().OnTokenCollectEvent.Remove(this);
     HideCoinIcons();
     StopHint();
+    CreditReturningCoins();
     StopAllRoutines();
     if (getGo != nullptr) getGo->SetActive(false);
 }
@@ -277,6 +278,7 @@ void IngameScreen::Hide() {
     UIBaseScreen::Hide();
     resetMultiplierLabel();
     _countingDown = false;
+    CreditReturningCoins();
     StopAllRoutines();
     if (countdownLabel != nullptr) countdownLabel->SetText("");
 }
@@ -351,6 +353,7 @@ void IngameScreen::AdvanceCountdown() {
 }
 
 void IngameScreen::ReSetIngame() {
+    CreditReturningCoins();
     StopAllRoutines();
     if (getGo != nullptr) getGo->SetActive(false);
     if (pickIconAni_Icon != nullptr) pickIconAni_Icon->SetEnabled(false);
@@ -438,12 +441,15 @@ engine::Routine IngameScreen::ChangeCoinsNum() {
     stats.SetCoinsForHelm(stats.coinsForHelm() + stolen);
     // The stolen coins are added to the live count, so coins picked up meanwhile stay; the count is
     // written only when it changes (each write is a coin task), and the last coin lands at 3 s.
+    // What is still on its way is kept, so that the run gets it even when the screen stops first.
     int added = 0;
+    returningCoins_ += stolen;
     for (float t = 0.0f;; t += engine::Time::deltaTime()) {
         const float k = engine::Mathf::Clamp01(t / 3.0f);
         const int due = t >= 3.0f ? stolen : static_cast<int>(static_cast<float>(stolen) * k);
         if (due > added) {
             stats.SetCoins(stats.coins() + (due - added));
+            returningCoins_ -= due - added;
             added = due;
         }
         if (t >= 3.0f) break;
@@ -463,6 +469,15 @@ engine::Routine IngameScreen::ChangeCoinsNum() {
     // A chase that started while these came back counts its own stolen coins: they stay.
     ThiefMove* again = ThiefMove::instance();
     if (again != nullptr && !again->IsInThiefSpeace) again->thiefStealCoins = 0;
+}
+
+void IngameScreen::CreditReturningCoins() {
+    if (returningCoins_ <= 0) return;
+    GameStats& stats = GameStats::Instance();
+    stats.SetCoins(stats.coins() + returningCoins_);
+    returningCoins_ = 0;
+    ThiefMove* thief = ThiefMove::instance();
+    if (thief != nullptr && !thief->IsInThiefSpeace) thief->thiefStealCoins = 0;
 }
 
 void IngameScreen::SetMarathonTokenCount(int total) {

@@ -99,6 +99,8 @@ public:
     /// Resume countdown state.
     float _countdownSeconds = 3.0f;
     bool _countingDown = false;
+    /// The coins won back from the thief that the count has not reached yet.
+    int returningCoins_ = 0;
     engine::Vector3 _cachedCountdownLabelScale{};
     /// Frames per frame-rate sample.
     int updateInterval = 30;
@@ -188,6 +190,8 @@ private:
     void StopHint();
     engine::Routine PickBoxRoutine(PropType pickType);
     engine::Routine ChangeCoinsNum();
+    /// Adds to the run the stolen coins still on their way back, as when the screen stops.
+    void CreditReturningCoins();
     engine::Routine MoveCoinsToIcon();
     engine::Routine SetCoinsIconPos(engine::ui::RectTransform* icon, int index);
     engine::Routine ShowMesh(SwipeDir dir);

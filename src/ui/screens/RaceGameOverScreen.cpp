@@ -183,10 +183,14 @@ void RaceGameOverScreen::OnFreeView(VellSdk::AdEventType eventType, int id, cons
     VellSdk::Instance().TrackEvent(kShow, "default,default");
     Statistic(kShow, 0);
     if (coinLbl != nullptr) coinLbl->SetText(std::to_string(2 * prize_));
-    GameDataInfo& profile = GameDataInfo::Instance();
-    profile.SetAmountOfCoins(profile.amountOfCoins() - prize_);
-    if (prize_ > 0)
+    // The prize paid at the show stays: the second half is added and saved now, and the reward popup
+    // shows the doubled prize without paying it again, so no save in between can lose either half.
+    if (prize_ > 0) {
+        GameDataInfo& profile = GameDataInfo::Instance();
+        profile.SetAmountOfCoins(GameDataInfo::AddSaturated(profile.amountOfCoins(), prize_));
+        profile.SaveIfDirty();
         FreeRewardManager::Instance().SetFreeRewardType(RewardType::Coins, 2 * prize_, "from_race", nullptr,
-                                                        false);
+                                                        true);
+    }
     SetDoubleView(false);
 }

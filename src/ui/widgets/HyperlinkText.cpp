@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -22,10 +22,61 @@ const bool registered = [] {
     return true;
 }();
 
-const std::regex& LinkPattern() {
-    static const std::regex pattern(HyperlinkText::kPattern);
-    return pattern;
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
+
+bool IsLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// Finds the links of HyperlinkText::kPattern one after another, as a regular-expression search
+// would: a name of one or more characters that are neither '>' nor white space, then the shortest
+// text without a line break up to the first "</url>". Its three look-ahead positions only move
+// forward, so a text of any length is read in linear time and without recursion.
+class LinkScanner {
+public:
+    explicit LinkScanner(std::string_view text) : s_(text) {}
+
+    // The next link at or after `from`: the match [start, end), its name and its text.
+    bool Next(size_t from, size_t& start, size_t& end, std::string_view& name, std::string_view& text) {
+        static constexpr std::string_view kOpen = "<url=";
+        static constexpr std::string_view kClose = "</url>";
+        for (size_t at = s_.find(kOpen, from); at != std::string_view::npos; at = s_.find(kOpen, at + 1)) {
+            const size_t nameBegin = at + kOpen.size();
+            if (stop_ < nameBegin) {
+                stop_ = nameBegin;
+                while (stop_ < s_.size() && s_[stop_] != '>' && !IsSpace(s_[stop_]))
+                    ++stop_;
+            }
+            if (stop_ == nameBegin || stop_ >= s_.size() || s_[stop_] != '>') continue;
+            const size_t textBegin = stop_ + 1;
+            if (close_ != std::string_view::npos && close_ < textBegin) close_ = s_.find(kClose, textBegin);
+            if (close_ == std::string_view::npos) return false;  // nothing after this closes a link
+            if (lineBreak_ != std::string_view::npos && lineBreak_ < textBegin) {
+                lineBreak_ = textBegin;
+                while (lineBreak_ < s_.size() && !IsLineBreak(s_[lineBreak_]))
+                    ++lineBreak_;
+                if (lineBreak_ == s_.size()) lineBreak_ = std::string_view::npos;
+            }
+            if (lineBreak_ < close_) continue;  // the text would run over a line break
+            start = at;
+            end = close_ + kClose.size();
+            name = s_.substr(nameBegin, stop_ - nameBegin);
+            text = s_.substr(textBegin, close_ - textBegin);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::string_view s_;
+    // The first '>' or white space at or after the last name's start.
+    size_t stop_ = 0;
+    // The first "</url>" and the first line break at or after the last text's start (npos: none).
+    size_t close_ = 0;
+    size_t lineBreak_ = 0;
+};
 
 // Counts the characters (not the bytes) of a UTF-8 text.
 size_t CharacterCount(std::string_view s) {
@@ -72,23 +123,22 @@ void HyperlinkText::BuildOutput() {
     s_UnderlineBuilder.clear();
     m_HrefInfos.clear();
     const std::string& source = text();
+    LinkScanner links(source);
     size_t index = 0;
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), LinkPattern());
-         it != std::sregex_iterator(); ++it) {
-        const std::smatch& match = *it;
-        const size_t start = static_cast<size_t>(match.position(0));
+    size_t start = 0, end = 0;
+    std::string_view name, linkText;
+    while (links.Next(index, start, end, name, linkText)) {
         const std::string_view plain(source.data() + index, start - index);
         s_TextBuilder += plain;
         s_UnderlineBuilder.append(CharacterCount(plain), ' ');
         HyperlinkInfo info;
-        info.name = match[1].str();
-        const std::string linkText = match[2].str();
+        info.name = std::string(name);
         info.firstByte = static_cast<int>(s_TextBuilder.size());
         s_TextBuilder += linkText;
         info.endByte = static_cast<int>(s_TextBuilder.size());
         s_UnderlineBuilder.append(CharacterCount(linkText), '_');
         m_HrefInfos.push_back(std::move(info));
-        index = start + static_cast<size_t>(match.length(0));
+        index = end;
     }
     s_TextBuilder.append(source, index, std::string::npos);
     m_OutputText = s_TextBuilder;

@@ -30,7 +30,7 @@ public:
     /// The link event: the target tapped.
     using HrefClickEvent = engine::Event<const std::string&>;
 
-    /// The link pattern.
+    /// The link pattern, read by a linear scan (a regular-expression engine recurses on a long text).
     static constexpr const char* kPattern = "<url=([^>\\n\\s]+)>(.*?)(</url>)";
 
     /// The text actually drawn, without the link markup.

@@ -175,7 +175,7 @@ TEST_F(NewProfileTest, TheSavedBytesOfAKnownProfileAreStable) {
     expected.keys.clear();
     for (const std::string& name : profiletest::SaveOrder())
         expected.keys.emplace_back(name, known.Text(name));
-    std::vector<uint8_t> first;
+    std::vector<std::vector<uint8_t>> saved;
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         Restart();
@@ -184,13 +184,14 @@ TEST_F(NewProfileTest, TheSavedBytesOfAKnownProfileAreStable) {
         WriteCopy(0, profiletest::Encode(profiletest::KnownProfile()));
         GameDataInfo::Instance().Save();
         const std::vector<uint8_t> bytes = NewestData();
-        if (run == 0) first = bytes;
-        EXPECT_EQ(bytes, first);
+        saved.push_back(bytes);
         EXPECT_EQ(bytes, profiletest::Encode(expected));
         // A change of the layout shows here first; change the digest only for an intended change.
         EXPECT_EQ(engine::Digest::ToHex(engine::Digest::Sha1(bytes.data(), bytes.size()).data(), 20),
                   "db640c817ef0fc87fa7b6809982f5f61848cb804");
     }
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[1], saved[0]) << "a second process saves the same bytes";
 }
 
 TEST(GameDataInfoAddSaturated, StopsAtTheEndsOfTheIntegerRange) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Animation;
@@ -15,10 +16,11 @@ class AnimationState;
 /// work of its own.
 class PointAnimationCtrl : public engine::Behaviour {
 public:
-    /// The animation driven.
-    engine::Animation* anim = nullptr;
+    /// The animation driven. Held weakly: it usually lives on a figure's model, which the walker destroys
+    /// and makes anew.
+    engine::Ref<engine::Animation> anim;
     /// A second animation that mirrors the commands, or null.
-    engine::Animation* follow = nullptr;
+    engine::Ref<engine::Animation> follow;
 
     /// Disables itself: it only answers calls.
     void Awake() override;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -35,8 +36,8 @@ public:
     PointAnimationCtrl* targetAnim = nullptr;
     /// Plays the nodes' sounds.
     engine::AudioSource* audioSource = nullptr;
-    /// The model created by a node, or null.
-    engine::GameObject* thing = nullptr;
+    /// The model created by a node, or null (held weakly, as the walker destroys it late).
+    engine::Ref<engine::GameObject> thing;
     /// Moves the walker when set and enabled.
     engine::CharacterController* characterController = nullptr;
     /// The transform that is moved (the walker's own when none is set).
@@ -44,7 +45,7 @@ public:
     /// Set by a `Wait` node; see SetWait.
     bool wait = false;
     /// The model's reference bone.
-    engine::Transform* refrence = nullptr;
+    engine::Ref<engine::Transform> refrence;
     /// Arrival distance to the target.
     float pointToPointThreshold = 2.0f;
     /// The current node, or null.
